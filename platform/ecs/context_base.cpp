@@ -1,0 +1,187 @@
+#include "platform/ecs/context_base.hpp"
+
+#include <exception>
+#include <utility>
+
+#include "platform/ecs/errors.hpp"
+
+namespace ecs {
+
+namespace {
+
+// Runs fn for every group interested in a slot. Every group is brought up to date even when a
+// listener of one throws; the first error follows afterwards. Indexed, because a listener may
+// create groups meanwhile (a new group is already filled, so visiting it again is harmless).
+template <class Fn>
+void ForEachGroup(const std::vector<GroupBase*>& groups, Fn&& fn) {
+    std::exception_ptr error;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        try {
+            fn(*groups[i]);
+        } catch (...) {
+            if (!error) {
+                error = std::current_exception();
+            }
+        }
+    }
+    if (error) {
+        std::rethrow_exception(error);
+    }
+}
+
+}  // namespace
+
+ContextBase::ContextBase(int totalComponents, int startCreationIndex, ContextInfo info)
+    : totalComponents_(totalComponents),
+      nextCreationIndex_(startCreationIndex),
+      info_(std::move(info)),
+      lifetime_(std::make_shared<int>(0)),
+      pools_(static_cast<std::size_t>(totalComponents)),
+      groupsForIndex_(static_cast<std::size_t>(totalComponents)) {}
+
+ContextBase::~ContextBase() {
+    // Indices unsubscribe from groups, so they go before the groups and entities they watch.
+    indices_.clear();
+    groups_.clear();
+}
+
+std::vector<IComponent*>& ContextBase::GetComponentPool(int index) {
+    return pools_.at(static_cast<std::size_t>(index));
+}
+
+void ContextBase::AddEntityIndex(std::unique_ptr<IEntityIndex> index) {
+    const std::string name = index->name();
+    auto [it, added] = indices_.try_emplace(name, nullptr);
+    if (!added) {
+        throw ContextEntityIndexDoesAlreadyExistException(
+            "Cannot add entity index '" + name + "' to context '" + info_.name +
+                "': an index with that name already exists.",
+            "Give every entity index of a context its own name.");
+    }
+    it->second = std::move(index);
+}
+
+IEntityIndex& ContextBase::GetEntityIndex(std::string_view name) {
+    auto it = indices_.find(std::string(name));
+    if (it == indices_.end()) {
+        throw ContextEntityIndexDoesNotExistException(
+            "Cannot get entity index '" + std::string(name) + "' from context '" + info_.name +
+                "': no index with that name exists.",
+            "Add the entity index to the context before looking it up.");
+    }
+    return *it->second;
+}
+
+void ContextBase::DestroyAllEntities() {
+    std::vector<Entity*> alive;
+    alive.reserve(static_cast<std::size_t>(liveCount_));
+    for (Entity* entity : live_) {
+        if (entity != nullptr) {
+            alive.push_back(entity);
+        }
+    }
+    for (Entity* entity : alive) {
+        if (entity->isEnabled()) {
+            entity->Destroy();
+        }
+    }
+}
+
+Entity* ContextBase::TakeReusableEntity() {
+    if (reusable_.empty()) {
+        return nullptr;
+    }
+    Entity* entity = reusable_.back();
+    reusable_.pop_back();
+    return entity;
+}
+
+Entity* ContextBase::AdoptEntity(std::unique_ptr<Entity> entity) {
+    Entity* raw = entity.get();
+    raw->context_ = this;
+    raw->components_.assign(static_cast<std::size_t>(totalComponents_), nullptr);
+    ownedEntities_.push_back(std::move(entity));
+    return raw;
+}
+
+void ContextBase::ActivateEntity(Entity& entity) {
+    entity.creationIndex_ = nextCreationIndex_++;
+    entity.enabled_ = true;
+    if (deadSlots_ > 16 && deadSlots_ * 2 > live_.size()) {
+        std::size_t kept = 0;
+        for (Entity* alive : live_) {
+            if (alive != nullptr) {
+                alive->livePosition_ = kept;
+                live_[kept++] = alive;
+            }
+        }
+        live_.resize(kept);
+        deadSlots_ = 0;
+    }
+    entity.livePosition_ = live_.size();
+    live_.push_back(&entity);
+    ++liveCount_;
+    ++entitiesVersion_;
+}
+
+GroupBase* ContextBase::FindGroup(const Matcher& matcher) const {
+    auto it = groups_.find(matcher);
+    return it == groups_.end() ? nullptr : it->second.get();
+}
+
+GroupBase& ContextBase::AddGroup(std::unique_ptr<GroupBase> group) {
+    GroupBase& added = *group;
+    for (Entity* entity : live_) {
+        if (entity != nullptr) {
+            added.HandleEntitySilently(entity);
+        }
+    }
+    for (int index : added.matcher().indices()) {
+        groupsForIndex_.at(static_cast<std::size_t>(index)).push_back(&added);
+    }
+    groups_.emplace(added.matcher(), std::move(group));
+    return added;
+}
+
+void ContextBase::ComponentAdded(Entity& entity, int index, IComponent* component) {
+    ForEachGroup(groupsForIndex_[static_cast<std::size_t>(index)],
+                 [&](GroupBase& group) { group.HandleEntity(&entity, index, component); });
+}
+
+void ContextBase::ComponentRemoved(Entity& entity, int index, IComponent* component) {
+    ForEachGroup(groupsForIndex_[static_cast<std::size_t>(index)],
+                 [&](GroupBase& group) { group.HandleEntity(&entity, index, component); });
+}
+
+void ContextBase::ComponentReplaced(Entity& entity, int index, IComponent* previous,
+                                    IComponent* replacement) {
+    ForEachGroup(groupsForIndex_[static_cast<std::size_t>(index)], [&](GroupBase& group) {
+        group.UpdateEntity(&entity, index, previous, replacement);
+    });
+}
+
+void ContextBase::EntityDestroyed(Entity& entity) {
+    live_[entity.livePosition_] = nullptr;
+    ++deadSlots_;
+    --liveCount_;
+    ++entitiesVersion_;
+    if (entity.owners_.empty()) {
+        EntityReleased(entity);
+    }
+}
+
+void ContextBase::EntityReleased(Entity& entity) {
+    if (reuseEntities_) {
+        reusable_.push_back(&entity);
+    }
+}
+
+void ContextBase::AdoptComponent(std::unique_ptr<IComponent> record) {
+    ownedRecords_.push_back(std::move(record));
+}
+
+std::ostream& operator<<(std::ostream& out, const ContextBase& context) {
+    return out << context.name();
+}
+
+}  // namespace ecs

@@ -1,0 +1,233 @@
+#include "platform/ecs/entity.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "platform/ecs/context_base.hpp"
+#include "platform/ecs/errors.hpp"
+
+namespace ecs {
+
+const ContextInfo& Entity::contextInfo() const {
+    return context_->contextInfo();
+}
+
+bool Entity::HasComponents(std::span<const int> indices) const {
+    return std::all_of(indices.begin(), indices.end(),
+                       [this](int index) { return HasComponent(index); });
+}
+
+bool Entity::HasAnyComponent(std::span<const int> indices) const {
+    return std::any_of(indices.begin(), indices.end(),
+                       [this](int index) { return HasComponent(index); });
+}
+
+IComponent* Entity::GetComponent(int index) const {
+    CheckIndex(index);
+    IComponent* component = components_[static_cast<std::size_t>(index)];
+    if (component == nullptr) {
+        throw EntityDoesNotHaveComponentException(
+            "Cannot get component '" + ComponentName(index) + "' from " + ToString() +
+                ": the entity does not have it.",
+            "Check that the entity has the component before getting it.");
+    }
+    return component;
+}
+
+std::vector<int> Entity::GetComponentIndices() const {
+    std::vector<int> indices;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (components_[i] != nullptr) {
+            indices.push_back(static_cast<int>(i));
+        }
+    }
+    return indices;
+}
+
+std::vector<IComponent*>& Entity::GetComponentPool(int index) const {
+    return context_->GetComponentPool(index);
+}
+
+void Entity::AddComponent(int index, IComponent* component) {
+    CheckIndex(index);
+    CheckEnabled("add", index);
+    if (components_[static_cast<std::size_t>(index)] != nullptr) {
+        throw EntityAlreadyHasComponentException(
+            "Cannot add component '" + ComponentName(index) + "' to " + ToString() +
+                ": the entity already has it.",
+            "Check that the entity lacks the component before adding it, or replace it.");
+    }
+    if (component != nullptr) {
+        AddInternal(index, component);
+    }
+}
+
+void Entity::ReplaceComponent(int index, IComponent* component) {
+    CheckIndex(index);
+    CheckEnabled("replace", index);
+    IComponent* previous = components_[static_cast<std::size_t>(index)];
+    if (previous == nullptr) {
+        if (component != nullptr) {
+            AddInternal(index, component);
+        }
+        return;
+    }
+    if (component == nullptr) {
+        RemoveInternal(index);
+        return;
+    }
+    components_[static_cast<std::size_t>(index)] = component;
+    // The displaced record joins the pool only after the listeners saw it, also when one throws.
+    std::exception_ptr error;
+    try {
+        context_->ComponentReplaced(*this, index, previous, component);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (previous != component) {
+        context_->GetComponentPool(index).push_back(previous);
+    }
+    if (error) {
+        std::rethrow_exception(error);
+    }
+}
+
+void Entity::RemoveComponent(int index) {
+    CheckIndex(index);
+    CheckEnabled("remove", index);
+    if (components_[static_cast<std::size_t>(index)] == nullptr) {
+        throw EntityDoesNotHaveComponentException(
+            "Cannot remove component '" + ComponentName(index) + "' from " + ToString() +
+                ": the entity does not have it.",
+            "Check that the entity has the component before removing it.");
+    }
+    RemoveInternal(index);
+}
+
+void Entity::RemoveAllComponents() {
+    std::exception_ptr error;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (components_[i] != nullptr) {
+            try {
+                RemoveInternal(static_cast<int>(i));
+            } catch (...) {
+                if (!error) {
+                    error = std::current_exception();
+                }
+            }
+        }
+    }
+    if (error) {
+        std::rethrow_exception(error);
+    }
+}
+
+void Entity::Destroy() {
+    if (!enabled_) {
+        throw EntityIsAlreadyDestroyedException(
+            "Cannot destroy " + ToString() + ": it has already been destroyed.",
+            "Destroy an entity only once; check isEnabled() when holding it across frames.");
+    }
+    // Disabled first, so listeners of the removals cannot add to a dying entity.
+    enabled_ = false;
+    std::exception_ptr error;
+    try {
+        RemoveAllComponents();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    context_->EntityDestroyed(*this);
+    if (error) {
+        std::rethrow_exception(error);
+    }
+}
+
+void Entity::Retain(const void* owner) {
+    if (IsRetainedBy(owner)) {
+        throw EntityIsAlreadyRetainedByOwnerException(
+            "Cannot retain " + ToString() + ": the owner already retains it.",
+            "Retain an entity only once per owner.");
+    }
+    owners_.push_back(owner);
+}
+
+void Entity::Release(const void* owner) {
+    auto it = std::find(owners_.begin(), owners_.end(), owner);
+    if (it == owners_.end()) {
+        throw EntityIsNotRetainedByOwnerException(
+            "Cannot release " + ToString() + ": the owner does not retain it.",
+            "Release an entity only with an owner that retained it.");
+    }
+    *it = owners_.back();
+    owners_.pop_back();
+    if (owners_.empty() && !enabled_) {
+        context_->EntityReleased(*this);
+    }
+}
+
+bool Entity::IsRetainedBy(const void* owner) const {
+    return std::find(owners_.begin(), owners_.end(), owner) != owners_.end();
+}
+
+std::string Entity::ToString() const {
+    std::string text = "Entity_" + std::to_string(creationIndex_);
+    if (context_ != nullptr) {
+        text += " of " + context_->name();
+    }
+    return text;
+}
+
+void Entity::Adopt(std::unique_ptr<IComponent> record) {
+    context_->AdoptComponent(std::move(record));
+}
+
+void Entity::CheckIndex(int index) const {
+    if (static_cast<std::size_t>(index) >= components_.size()) {
+        throw std::out_of_range("Component index " + std::to_string(index) +
+                                " is out of range for " + ToString() + ".");
+    }
+}
+
+void Entity::CheckEnabled(const char* action, int index) const {
+    if (!enabled_) {
+        throw EntityIsNotEnabledException(std::string("Cannot ") + action + " component '" +
+                                              ComponentName(index) + "' of " + ToString() +
+                                              ": the entity has been destroyed.",
+                                          "Check isEnabled() before changing an entity that "
+                                          "may have been destroyed.");
+    }
+}
+
+const std::string& Entity::ComponentName(int index) const {
+    static const std::string unknown = "?";
+    const auto& names = context_->contextInfo().componentNames;
+    return static_cast<std::size_t>(index) < names.size() ? names[static_cast<std::size_t>(index)]
+                                                          : unknown;
+}
+
+void Entity::AddInternal(int index, IComponent* component) {
+    components_[static_cast<std::size_t>(index)] = component;
+    context_->ComponentAdded(*this, index, component);
+}
+
+void Entity::RemoveInternal(int index) {
+    IComponent* previous = components_[static_cast<std::size_t>(index)];
+    components_[static_cast<std::size_t>(index)] = nullptr;
+    std::exception_ptr error;
+    try {
+        context_->ComponentRemoved(*this, index, previous);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    context_->GetComponentPool(index).push_back(previous);
+    if (error) {
+        std::rethrow_exception(error);
+    }
+}
+
+std::ostream& operator<<(std::ostream& out, const Entity& entity) {
+    return out << entity.ToString();
+}
+
+}  // namespace ecs

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <ostream>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/ecs/component.hpp"
+
+namespace ecs {
+
+class ContextBase;
+
+// An entity: a fixed array of component slots, a creation index, an enabled flag and the set of
+// owners that retain it. Entities are made, reused and freed only by their context.
+class Entity {
+public:
+    Entity() = default;
+    Entity(const Entity&) = delete;
+    Entity& operator=(const Entity&) = delete;
+    virtual ~Entity() = default;
+
+    int creationIndex() const { return creationIndex_; }
+    bool isEnabled() const { return enabled_; }
+    int totalComponents() const { return static_cast<int>(components_.size()); }
+    const ContextInfo& contextInfo() const;
+
+    bool HasComponent(int index) const {
+        return static_cast<std::size_t>(index) < components_.size() &&
+               components_[static_cast<std::size_t>(index)] != nullptr;
+    }
+    bool HasComponents(std::span<const int> indices) const;
+    bool HasAnyComponent(std::span<const int> indices) const;
+
+    // The record in slot index; EntityDoesNotHaveComponentException when the slot is empty.
+    IComponent* GetComponent(int index) const;
+    // Filled slots in index order.
+    std::vector<int> GetComponentIndices() const;
+
+    // A record for slot index: the top of the slot's pool (it keeps its old field values), else
+    // a new default record owned by the context.
+    template <class T>
+    T* CreateComponent(int index) {
+        std::vector<IComponent*>& pool = GetComponentPool(index);
+        if (!pool.empty()) {
+            IComponent* record = pool.back();
+            pool.pop_back();
+            return static_cast<T*>(record);
+        }
+        auto record = std::make_unique<T>();
+        T* raw = record.get();
+        Adopt(std::move(record));
+        return raw;
+    }
+    // The context's pool of spare records for slot index, shared by all its entities.
+    std::vector<IComponent*>& GetComponentPool(int index) const;
+
+    void AddComponent(int index, IComponent* component);
+    // Acts as add when the slot is empty; nullptr on a filled slot removes, on an empty one
+    // does nothing. Groups holding the entity see removed(old), added(new), updated(old, new).
+    void ReplaceComponent(int index, IComponent* component);
+    void RemoveComponent(int index);
+    void RemoveAllComponents();
+    // Removes every component (each as a remove) and ends the entity's life in its context.
+    void Destroy();
+
+    void Retain(const void* owner);
+    void Release(const void* owner);
+    int retainCount() const { return static_cast<int>(owners_.size()); }
+    bool IsRetainedBy(const void* owner) const;
+
+    // "Entity_3 of Game".
+    std::string ToString() const;
+
+private:
+    friend class ContextBase;
+
+    void Adopt(std::unique_ptr<IComponent> record);
+    void CheckIndex(int index) const;
+    void CheckEnabled(const char* action, int index) const;
+    const std::string& ComponentName(int index) const;
+    void AddInternal(int index, IComponent* component);
+    void RemoveInternal(int index);
+
+    ContextBase* context_ = nullptr;
+    int creationIndex_ = -1;
+    bool enabled_ = false;
+    std::size_t livePosition_ = 0;  // the entity's place in its context's list of live entities
+    std::vector<IComponent*> components_;
+    std::vector<const void*> owners_;
+};
+
+std::ostream& operator<<(std::ostream& out, const Entity& entity);
+
+}  // namespace ecs

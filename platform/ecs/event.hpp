@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace ecs {
+
+namespace detail {
+// Shared by an event and its subscriptions, so a subscription outliving its event is harmless.
+struct EventCoreBase {
+    virtual ~EventCoreBase() = default;
+    virtual void Remove(std::uint64_t id) = 0;
+};
+}  // namespace detail
+
+// Handle of one subscription; Unsubscribe() is a no-op once done or once the event is gone.
+class Subscription {
+public:
+    Subscription() = default;
+    Subscription(std::weak_ptr<detail::EventCoreBase> core, std::uint64_t id)
+        : core_(std::move(core)), id_(id) {}
+
+    void Unsubscribe() {
+        if (auto core = core_.lock()) {
+            core->Remove(id_);
+        }
+        core_.reset();
+    }
+    bool active() const { return !core_.expired(); }
+
+private:
+    std::weak_ptr<detail::EventCoreBase> core_;
+    std::uint64_t id_ = 0;
+};
+
+// Multicast event. Dispatch runs over the handler list as it was when dispatch began, so a
+// handler may subscribe or unsubscribe others meanwhile (a handler removed during a dispatch
+// is still called by that dispatch). Every handler runs even when one throws; the first error
+// is rethrown afterwards, so one failing listener never hides the event from the others.
+template <class... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    Event() : core_(std::make_shared<Core>()) {}
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    Subscription Subscribe(Handler handler) {
+        auto next = std::make_shared<List>(*core_->handlers);
+        const std::uint64_t id = ++core_->lastId;
+        next->push_back(Entry{id, std::move(handler)});
+        core_->handlers = std::move(next);
+        return Subscription(core_, id);
+    }
+
+    void Dispatch(Args... args) const {
+        if (core_->handlers->empty()) {
+            return;
+        }
+        std::shared_ptr<const List> snapshot = core_->handlers;
+        std::exception_ptr firstError;
+        for (const Entry& entry : *snapshot) {
+            try {
+                entry.handler(args...);
+            } catch (...) {
+                if (!firstError) {
+                    firstError = std::current_exception();
+                }
+            }
+        }
+        if (firstError) {
+            std::rethrow_exception(firstError);
+        }
+    }
+
+    std::size_t handlerCount() const { return core_->handlers->size(); }
+
+private:
+    struct Entry {
+        std::uint64_t id;
+        Handler handler;
+    };
+    using List = std::vector<Entry>;
+
+    struct Core : detail::EventCoreBase {
+        std::shared_ptr<const List> handlers = std::make_shared<List>();
+        std::uint64_t lastId = 0;
+
+        void Remove(std::uint64_t id) override {
+            auto next = std::make_shared<List>();
+            next->reserve(handlers->size());
+            for (const Entry& entry : *handlers) {
+                if (entry.id != id) {
+                    next->push_back(entry);
+                }
+            }
+            handlers = std::move(next);
+        }
+    };
+
+    std::shared_ptr<Core> core_;
+};
+
+}  // namespace ecs

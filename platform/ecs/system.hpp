@@ -1,0 +1,43 @@
+#pragma once
+
+namespace ecs {
+
+// Marker of every system; an object joins each phase list whose interface it implements.
+class ISystem {
+public:
+    virtual ~ISystem() = default;
+};
+
+// Runs once, before the first frame.
+class IInitializeSystem : public virtual ISystem {
+public:
+    virtual void Initialize() = 0;
+};
+
+// Runs every frame.
+class IExecuteSystem : public virtual ISystem {
+public:
+    virtual void Execute() = 0;
+};
+
+// Runs every frame after every execute system.
+class ICleanupSystem : public virtual ISystem {
+public:
+    virtual void Cleanup() = 0;
+};
+
+// Runs once, when the systems are shut down.
+class ITearDownSystem : public virtual ISystem {
+public:
+    virtual void TearDown() = 0;
+};
+
+// An execute system driven by collectors.
+class IReactiveSystem : public IExecuteSystem {
+public:
+    virtual void Activate() = 0;
+    virtual void Deactivate() = 0;
+    virtual void Clear() = 0;
+};
+
+}  // namespace ecs

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "test_context.hpp"
+
+namespace ecs_test {
+namespace {
+
+using ecs::Matcher;
+
+// Records every event of a group as text, in order.
+struct EventLog {
+    std::vector<std::string> lines;
+    std::vector<ecs::Subscription> subscriptions;
+
+    explicit EventLog(ecs::Group<TestEntity>& group) {
+        subscriptions.push_back(group.OnEntityAdded.Subscribe(
+            [this](auto&, TestEntity* e, int i, ecs::IComponent*) { Add("added", e, i); }));
+        subscriptions.push_back(group.OnEntityRemoved.Subscribe(
+            [this](auto&, TestEntity* e, int i, ecs::IComponent*) { Add("removed", e, i); }));
+        subscriptions.push_back(
+            group.OnEntityUpdated.Subscribe([this](auto&, TestEntity* e, int i, ecs::IComponent*,
+                                                   ecs::IComponent*) { Add("updated", e, i); }));
+    }
+    void Add(const char* what, TestEntity* e, int index) {
+        lines.push_back(std::string(what) + " " + std::to_string(e->creationIndex()) + " " +
+                        std::to_string(index));
+    }
+};
+
+class GroupTest : public ::testing::Test {
+protected:
+    TestContext context;
+};
+
+TEST_F(GroupTest, EqualMatchersShareOneGroup) {
+    const int order[] = {Score, Name, Score};
+    EXPECT_EQ(Matcher::AllOf({Name, Score}), Matcher::AllOf(order));
+    EXPECT_EQ(&context.GetGroup(Matcher::AllOf({Name, Score})),
+              &context.GetGroup(Matcher::AllOf(order)));
+    EXPECT_NE(&context.GetGroup(Matcher::AllOf({Name})), &context.GetGroup(Matcher::AnyOf({Name})));
+    EXPECT_NE(&context.GetGroup(Matcher::AllOf({Name})),
+              &context.GetGroup(Matcher::AllOf({Name}).NoneOf({Score})));
+}
+
+TEST_F(GroupTest, MatcherKinds) {
+    TestEntity* nameOnly = context.CreateEntity();
+    nameOnly->AddName("a");
+    TestEntity* nameScore = context.CreateEntity();
+    nameScore->AddName("b");
+    nameScore->AddScore(1);
+    TestEntity* flagged = context.CreateEntity();
+    flagged->isDestroyed(true);
+
+    EXPECT_EQ(context.GetGroup(Matcher::AllOf({Name}).NoneOf({Score})).GetEntities(),
+              (std::vector<TestEntity*>{nameOnly}));
+    EXPECT_EQ(context.GetGroup(Matcher::AnyOf({Score, Destroyed})).GetEntities(),
+              (std::vector<TestEntity*>{nameScore, flagged}));
+    // Slot 0 is an ordinary slot.
+    EXPECT_EQ(context.GetGroup(Matcher::AllOf({Destroyed})).GetEntities(),
+              (std::vector<TestEntity*>{flagged}));
+    EXPECT_EQ(context.GetGroup(Matcher::AllOf({Matcher::AllOf({Name}), Matcher::AllOf({Score})}))
+                  .GetEntities(),
+              (std::vector<TestEntity*>{nameScore}));
+}
+
+TEST_F(GroupTest, MatcherPrintsWithNames) {
+    Matcher matcher = Matcher::AllOf({Position, Name}).NoneOf({Destroyed});
+    EXPECT_EQ(matcher.ToString(), "AllOf(1, 2).NoneOf(0)");
+    matcher.componentNames = &context.contextInfo().componentNames;
+    EXPECT_EQ(matcher.ToString(), "AllOf(Name, Position).NoneOf(Destroyed)");
+    EXPECT_EQ(context.GetGroup(matcher).ToString(),
+              "Group(AllOf(Name, Position).NoneOf(Destroyed))");
+}
+
+TEST_F(GroupTest, NewGroupIsFilledSilentlyAndKeepsInsertionOrder) {
+    TestEntity* a = context.CreateEntity();
+    TestEntity* b = context.CreateEntity();
+    TestEntity* c = context.CreateEntity();
+    for (TestEntity* e : {c, a, b}) {
+        e->AddScore(1);
+    }
+    auto& group = context.GetGroup(Matcher::AllOf({Score}));
+    EXPECT_EQ(group.GetEntities(), (std::vector<TestEntity*>{a, b, c}));  // creation order
+
+    EventLog log(group);
+    a->RemoveComponent(Score);
+    a->AddScore(2);
+    EXPECT_EQ(group.GetEntities(), (std::vector<TestEntity*>{b, c, a}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"removed 0 3", "added 0 3"}));
+    std::vector<TestEntity*> iterated;
+    for (TestEntity* e : group) {
+        iterated.push_back(e);
+    }
+    EXPECT_EQ(iterated, group.GetEntities());
+}
+
+TEST_F(GroupTest, ReplaceOnAMemberIsRemovedAddedUpdatedEvenWithSameValues) {
+    TestEntity* entity = context.CreateEntity();
+    entity->AddScore(4);
+    auto& group = context.GetGroup(Matcher::AllOf({Score}));
+    EventLog log(group);
+    ecs::IComponent* seenOld = nullptr;
+    ecs::IComponent* seenNew = nullptr;
+    group.OnEntityUpdated.Subscribe(
+        [&](auto&, TestEntity*, int, ecs::IComponent* previous, ecs::IComponent* replacement) {
+            seenOld = previous;
+            seenNew = replacement;
+        });
+    ecs::IComponent* old = entity->GetComponent(Score);
+    entity->ReplaceScore(4);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"removed 0 3", "added 0 3", "updated 0 3"}));
+    EXPECT_EQ(seenOld, old);
+    EXPECT_EQ(seenNew, entity->GetComponent(Score));
+    EXPECT_EQ(context.CreateEntity()->CreateComponent<ScoreComponent>(Score), old);
+
+    // Even the very same record counts as a change.
+    log.lines.clear();
+    entity->ReplaceComponent(Score, entity->GetComponent(Score));
+    EXPECT_EQ(log.lines.size(), 3u);
+}
+
+TEST_F(GroupTest, ReplaceOnAnAbsentSlotIsOneAdd) {
+    TestEntity* entity = context.CreateEntity();
+    auto& group = context.GetGroup(Matcher::AllOf({Score}));
+    EventLog log(group);
+    entity->ReplaceScore(1);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"added 0 3"}));
+}
+
+TEST_F(GroupTest, ReplaceOfAComponentOutsideTheMatcherIsNotSeen) {
+    TestEntity* entity = context.CreateEntity();
+    entity->AddScore(1);
+    entity->AddName("n");
+    auto& group = context.GetGroup(Matcher::AllOf({Score}));
+    EventLog log(group);
+    entity->ReplaceName("m");
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(GroupTest, DestroyRemovesFromGroupsWithTheRemovedRecord) {
+    TestEntity* entity = context.CreateEntity();
+    entity->AddScore(9);
+    auto& group = context.GetGroup(Matcher::AllOf({Score}));
+    int seenValue = -1;
+    bool seenEnabled = true;
+    group.OnEntityRemoved.Subscribe([&](auto&, TestEntity* e, int, ecs::IComponent* component) {
+        seenValue = static_cast<ScoreComponent*>(component)->value;
+        seenEnabled = e->isEnabled();
+    });
+    entity->Destroy();
+    EXPECT_EQ(group.count(), 0);
+    EXPECT_EQ(seenValue, 9);
+    EXPECT_FALSE(seenEnabled);
+}
+
+TEST_F(GroupTest, DispatchRunsOverASnapshotOfHandlers) {
+    auto& group = context.GetGroup(Matcher::AllOf({Score}));
+    std::vector<std::string> calls;
+    ecs::Subscription second;
+    ecs::Subscription late;
+    group.OnEntityAdded.Subscribe([&](auto&, TestEntity*, int, ecs::IComponent*) {
+        calls.push_back("first");
+        second.Unsubscribe();
+        if (!late.active()) {
+            late = group.OnEntityAdded.Subscribe(
+                [&](auto&, TestEntity*, int, ecs::IComponent*) { calls.push_back("late"); });
+        }
+    });
+    second = group.OnEntityAdded.Subscribe(
+        [&](auto&, TestEntity*, int, ecs::IComponent*) { calls.push_back("second"); });
+
+    context.CreateEntity()->AddScore(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    calls.clear();
+    context.CreateEntity()->AddScore(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "late"}));
+}
+
+TEST_F(GroupTest, AThrowingListenerHidesTheEventFromNobody) {
+    auto& scored = context.GetGroup(Matcher::AllOf({Score}));
+    auto& scoredNamed = context.GetGroup(Matcher::AnyOf({Score, Name}));
+    scored.OnEntityAdded.Subscribe(
+        [](auto&, TestEntity*, int, ecs::IComponent*) { throw std::runtime_error("boom"); });
+    int later = 0;
+    scored.OnEntityAdded.Subscribe([&](auto&, TestEntity*, int, ecs::IComponent*) { ++later; });
+
+    TestEntity* entity = context.CreateEntity();
+    EXPECT_THROW(entity->AddScore(1), std::runtime_error);
+    EXPECT_TRUE(entity->HasComponent(Score));
+    EXPECT_EQ(later, 1);
+    EXPECT_TRUE(scoredNamed.ContainsEntity(entity));
+}
+
+TEST_F(GroupTest, SingleEntity) {
+    auto& group = context.GetGroup(Matcher::AllOf({Name}));
+    EXPECT_EQ(group.GetSingleEntity(), nullptr);
+    TestEntity* one = context.CreateEntity();
+    one->AddName("a");
+    EXPECT_EQ(group.GetSingleEntity(), one);
+    context.CreateEntity()->AddName("b");
+    EXPECT_THROW(group.GetSingleEntity(), ecs::GroupSingleEntityException);
+    one->Destroy();
+    EXPECT_NE(group.GetSingleEntity(), nullptr);
+}
+
+}  // namespace
+}  // namespace ecs_test
