@@ -1,0 +1,1 @@
+"""Generator of the typed component API from the TOML component schema."""
