@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/graph/task_registry.hpp"
+
+namespace graph {
+
+class Blackboard;
+
+/// One task as a graph names it: its class and the parameters the author set.
+struct TaskNode {
+    std::string className;
+    nlohmann::json params;  // an object, or null when the node sets none
+    TaskFactory factory;
+};
+
+enum class TransitionGuard {
+    Condition,  // the condition task holds (or, negated, does not)
+    Finished,   // every action of the state has ended
+    Succeeded,  // every action has ended and none failed
+    Failed,     // every action has ended and at least one failed
+};
+
+/// A way out of a state; a state's transitions are tried in the order they are declared.
+struct Transition {
+    std::size_t target = 0;  // index into `GraphAsset::states()`
+    TransitionGuard guard = TransitionGuard::Finished;
+    bool negate = false;
+    std::optional<TaskNode> condition;
+};
+
+/// A state of the machine: the actions it runs in parallel and its transitions.
+struct State {
+    std::string name;
+    std::size_t index = 0;
+    std::vector<TaskNode> actions;
+    std::vector<Transition> transitions;
+};
+
+/// A state-machine graph loaded from its JSON asset (format in README.md). Loading checks
+/// everything that can be checked without an agent, so a loaded graph always instantiates.
+class GraphAsset {
+public:
+    /// Throws `GraphLoadError` naming the graph (and state and task where it applies).
+    static GraphAsset FromJson(std::string name, const nlohmann::json& json,
+                               const TaskRegistry& registry);
+
+    const std::string& name() const { return name_; }
+    const std::vector<State>& states() const { return states_; }
+    const State& startState() const { return states_[start_]; }
+    const State* FindState(std::string_view name) const;
+    /// Declared float variables with their initial values.
+    const std::vector<std::pair<std::string, float>>& variables() const { return variables_; }
+
+    /// A fresh task for `node` with its parameters read; bound floats read `blackboard`.
+    std::unique_ptr<Task> MakeTask(const TaskNode& node, const Blackboard* blackboard) const;
+
+private:
+    GraphAsset() = default;
+
+    std::string name_;
+    std::vector<State> states_;
+    std::size_t start_ = 0;
+    std::vector<std::pair<std::string, float>> variables_;
+    std::set<std::string, std::less<>> variableNames_;
+};
+
+}  // namespace graph

@@ -1,0 +1,236 @@
+#include "platform/graph/owner.hpp"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/graph/runtime.hpp"
+
+namespace graph {
+
+namespace {
+
+std::string Describe(const GraphAsset& graph, const State& state, const TaskNode& node) {
+    return "Graph \"" + graph.name() + "\", state \"" + state.name + "\", task \"" +
+           node.className + "\"";
+}
+
+}  // namespace
+
+// Runs one task step; a step that throws is logged and, for an action, ends it with failure,
+// so one broken unit does not stop the others' graphs.
+template <class Step>
+bool Owner::Guarded(const State& state, const TaskNode& node, ActionTask* action, Step&& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& error) {
+        Log(LogLevel::Error, Describe(instance_->asset(), state, node) + " threw: " + error.what());
+    }
+    if (action != nullptr) {
+        // Its stop step may throw as well; once logged, the action stays failed.
+        try {
+            action->Fail();
+        } catch (const std::exception& error) {
+            Log(LogLevel::Error,
+                Describe(instance_->asset(), state, node) + " threw: " + error.what());
+        }
+    }
+    return false;
+}
+
+Owner::Owner(Runtime& runtime, Agent& agent, Blackboard& blackboard)
+    : runtime_(&runtime), agent_(agent), blackboard_(blackboard) {
+    runtime.Add(*this);
+}
+
+Owner::~Owner() {
+    if (runtime_ != nullptr) {
+        runtime_->Remove(*this);
+    }
+    // Running actions still get their stop step, so whatever they registered elsewhere
+    // (listeners on entities, say) does not outlive them. Listeners are not told: they may
+    // already be gone with the rest of the object.
+    if (instance_ != nullptr && entered_) {
+        instance_->InterruptAll([this](const std::exception& error) {
+            Log(LogLevel::Error,
+                std::string("A graph task threw while its owner was destroyed: ") + error.what());
+        });
+    }
+}
+
+bool Owner::SwitchGraph(const GraphAsset& graph, std::string_view startState) {
+    const State* start = startState.empty() ? &graph.startState() : graph.FindState(startState);
+    const bool found = start != nullptr;
+    if (!found) {
+        Log(LogLevel::Error, "Graph \"" + graph.name() + "\" has no state \"" +
+                                 std::string(startState) + "\"; starting from \"" +
+                                 graph.startState().name + "\"");
+        start = &graph.startState();
+    }
+    const std::uint64_t epoch = ++epoch_;
+    ExitCurrent();
+    if (epoch_ != epoch) {
+        return found;  // something told while stopping switched again; that switch stands
+    }
+    instance_ = nullptr;
+    current_ = nullptr;
+    entered_ = false;
+    auto it = instances_.find(&graph);
+    if (it == instances_.end()) {
+        it = instances_.emplace(&graph, std::make_unique<GraphInstance>(graph, agent_, blackboard_))
+                 .first;
+    }
+    instance_ = it->second.get();
+    current_ = start;
+    return found;
+}
+
+void Owner::ClearGraph() {
+    const std::uint64_t epoch = ++epoch_;
+    ExitCurrent();
+    if (epoch_ == epoch) {
+        instance_ = nullptr;
+        current_ = nullptr;
+        entered_ = false;
+    }
+}
+
+const GraphAsset* Owner::currentGraph() const {
+    return instance_ == nullptr ? nullptr : &instance_->asset();
+}
+
+std::string Owner::currentStateName() const {
+    return current_ == nullptr ? std::string() : current_->name;
+}
+
+void Owner::AddStateListener(StateListener& listener) {
+    if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end()) {
+        listeners_.push_back(&listener);
+    }
+}
+
+void Owner::RemoveStateListener(StateListener& listener) {
+    std::erase(listeners_, &listener);
+}
+
+void Owner::Tick(float dt) {
+    if (!enabled_ || instance_ == nullptr || current_ == nullptr) {
+        return;
+    }
+    const std::uint64_t epoch = epoch_;
+    if (!entered_) {
+        Enter(*current_);
+        return;
+    }
+    const State& state = *current_;
+    for (std::size_t i = 0; i < state.actions.size(); ++i) {
+        ActionTask& action = instance_->action(state.index, i);
+        Guarded(state, state.actions[i], &action, [&] { action.Update(dt); });
+        if (epoch_ != epoch) {
+            return;
+        }
+    }
+    Notify(&StateListener::OnStateUpdate, state);
+    for (std::size_t t = 0; t < state.transitions.size() && epoch_ == epoch; ++t) {
+        if (Holds(state, t) && epoch_ == epoch) {
+            ExitCurrent();
+            if (epoch_ == epoch) {
+                Enter(instance_->asset().states()[state.transitions[t].target]);
+            }
+            return;
+        }
+    }
+}
+
+void Owner::Enter(const State& state) {
+    const std::uint64_t epoch = epoch_;
+    current_ = &state;
+    entered_ = true;
+    Notify(&StateListener::OnStateEnter, state);
+    for (std::size_t i = 0; i < state.actions.size() && epoch_ == epoch; ++i) {
+        ActionTask& action = instance_->action(state.index, i);
+        Prepare(action, state, state.actions[i]);
+        Guarded(state, state.actions[i], &action, [&] { action.Start(); });
+    }
+}
+
+void Owner::ExitCurrent() {
+    if (instance_ == nullptr || current_ == nullptr || !entered_) {
+        return;
+    }
+    const State& state = *current_;
+    entered_ = false;
+    for (std::size_t i = 0; i < state.actions.size(); ++i) {
+        ActionTask& action = instance_->action(state.index, i);
+        Guarded(state, state.actions[i], nullptr, [&] { action.Interrupt(); });
+    }
+    Notify(&StateListener::OnStateExit, state);
+}
+
+bool Owner::Holds(const State& state, std::size_t index) {
+    const Transition& transition = state.transitions[index];
+    if (transition.guard == TransitionGuard::Condition) {
+        ConditionTask& condition = *instance_->condition(state.index, index);
+        // A condition that cannot run never fires its transition, negated or not.
+        if (!Prepare(condition, state, *transition.condition)) {
+            return false;
+        }
+        bool result = false;
+        if (!Guarded(state, *transition.condition, nullptr, [&] { result = condition.Check(); })) {
+            return false;
+        }
+        return result != transition.negate;
+    }
+    bool anyFailed = false;
+    for (std::size_t i = 0; i < state.actions.size(); ++i) {
+        const ActionTask& action = instance_->action(state.index, i);
+        if (action.isRunning()) {
+            return false;
+        }
+        anyFailed = anyFailed || action.status() == ActionStatus::Failure;
+    }
+    switch (transition.guard) {
+        case TransitionGuard::Succeeded:
+            return !anyFailed;
+        case TransitionGuard::Failed:
+            return anyFailed;
+        default:
+            return true;
+    }
+}
+
+bool Owner::Prepare(Task& task, const State& state, const TaskNode& node) {
+    if (!task.isInitialised()) {
+        const Injector none;
+        const auto& error = task.Initialise(runtime_ != nullptr ? runtime_->injector() : none);
+        if (error) {
+            Log(LogLevel::Error,
+                Describe(instance_->asset(), state, node) + " failed to initialise: " + *error);
+        }
+    }
+    return !task.initialiseError();
+}
+
+void Owner::Notify(void (StateListener::*notice)(const State&), const State& state) {
+    // A listener may add or remove listeners; only those still registered are told.
+    const std::vector<StateListener*> listeners = listeners_;
+    for (StateListener* listener : listeners) {
+        if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) {
+            continue;
+        }
+        try {
+            (listener->*notice)(state);
+        } catch (const std::exception& error) {
+            Log(LogLevel::Error, "Graph \"" + instance_->asset().name() + "\", state \"" +
+                                     state.name + "\": a state listener threw: " + error.what());
+        }
+    }
+}
+
+void Owner::Log(LogLevel level, const std::string& message) const {
+    if (runtime_ != nullptr) {
+        runtime_->log().Log(level, message);
+    }
+}
+
+}  // namespace graph

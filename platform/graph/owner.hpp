@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/graph/graph_asset.hpp"
+#include "platform/graph/graph_instance.hpp"
+#include "platform/graph/log_sink.hpp"
+#include "platform/graph/state_listener.hpp"
+
+namespace graph {
+
+class Agent;
+class Blackboard;
+class Runtime;
+
+/// Runs one state-machine graph at a time on an agent. While enabled, its runtime ticks it
+/// once per frame: a switched-to graph enters its first state at the next tick, and each
+/// later tick updates the current state's actions, tells listeners, and takes the first
+/// transition (in declared order) that holds. At most one state is entered per tick.
+class Owner {
+public:
+    /// `runtime`, `agent` and `blackboard` must outlive the owner (the runtime may go
+    /// first; the owner then no longer ticks through it).
+    Owner(Runtime& runtime, Agent& agent, Blackboard& blackboard);
+    ~Owner();
+    Owner(const Owner&) = delete;
+    Owner& operator=(const Owner&) = delete;
+
+    /// A disabled owner keeps its graph and state but is not ticked.
+    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    bool isEnabled() const { return enabled_; }
+
+    /// Stops the current graph (even when it is `graph`) and starts `graph` from its start
+    /// state, or from `startState` when that names one of its states. An unknown
+    /// `startState` is logged and the start state is used; the result tells which happened.
+    /// `graph` must outlive the owner.
+    bool SwitchGraph(const GraphAsset& graph, std::string_view startState = {});
+    /// Stops the current graph and leaves the owner without one.
+    void ClearGraph();
+
+    const GraphAsset* currentGraph() const;
+    /// Graphs run from an asset have no parent; nested graphs do not exist in this runtime.
+    const GraphAsset* parentGraph() const { return nullptr; }
+    /// The current state, or the one the next tick enters; null without a graph.
+    const State* currentState() const { return current_; }
+    /// Empty without a graph.
+    std::string currentStateName() const;
+
+    void AddStateListener(StateListener& listener);
+    void RemoveStateListener(StateListener& listener);
+
+    Agent& agent() const { return agent_; }
+    Blackboard& blackboard() const { return blackboard_; }
+
+    /// One frame of the graph; the runtime calls it for every enabled owner.
+    void Tick(float dt);
+
+private:
+    friend class Runtime;
+
+    void Enter(const State& state);
+    void ExitCurrent();
+    bool Holds(const State& state, std::size_t transition);
+    bool Prepare(Task& task, const State& state, const TaskNode& node);
+    template <class Step>
+    bool Guarded(const State& state, const TaskNode& node, ActionTask* action, Step&& step);
+    void Notify(void (StateListener::*notice)(const State&), const State& state);
+    void Log(LogLevel level, const std::string& message) const;
+
+    Runtime* runtime_;
+    Agent& agent_;
+    Blackboard& blackboard_;
+    bool enabled_ = true;
+    std::map<const GraphAsset*, std::unique_ptr<GraphInstance>> instances_;
+    GraphInstance* instance_ = nullptr;
+    const State* current_ = nullptr;
+    bool entered_ = false;
+    // Changes with every switch and clear, so a tick whose tasks or listeners switched the
+    // graph stops touching the state it was working on.
+    std::uint64_t epoch_ = 0;
+    std::vector<StateListener*> listeners_;
+};
+
+}  // namespace graph

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace graph {
+
+class Agent;
+class Blackboard;
+class Parameters;
+class Task;
+
+/// Fills a task's injected fields (services from the project-wide container).
+using Injector = std::function<void(Task&)>;
+
+/// The common part of action and condition tasks: the agent and blackboard of the graph
+/// instance the task belongs to, its parameters, and the once-only initialise step.
+class Task {
+public:
+    virtual ~Task() = default;
+    Task(const Task&) = delete;
+    Task& operator=(const Task&) = delete;
+
+    /// Reads the fields the graph's author sets (see `Parameters`).
+    virtual void ReadParameters(Parameters& /*params*/) {}
+
+    Agent& agent() const;
+    Blackboard& blackboard() const;
+
+    // Driven by the runtime (and by tests that run a task on its own).
+    void Attach(Agent& agent, Blackboard& blackboard);
+    /// Injects, then runs `OnInitialise` the first time only; later calls return the first
+    /// outcome. An exception thrown on the way counts as the error text.
+    const std::optional<std::string>& Initialise(const Injector& injector);
+    bool isInitialised() const { return initialised_; }
+    const std::optional<std::string>& initialiseError() const { return initialiseError_; }
+
+protected:
+    Task() = default;
+
+    /// Returns an error text when the task cannot run on this agent; such a task never runs
+    /// on this graph instance (an action fails, a condition is false).
+    virtual std::optional<std::string> OnInitialise() { return std::nullopt; }
+
+private:
+    Agent* agent_ = nullptr;
+    Blackboard* blackboard_ = nullptr;
+    bool initialised_ = false;
+    std::optional<std::string> initialiseError_;
+};
+
+}  // namespace graph

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/graph/action_task.hpp"
+#include "platform/graph/condition_task.hpp"
+
+namespace graph {
+
+enum class TaskKind { Action, Condition };
+
+/// How to make one task class named in graph assets.
+struct TaskFactory {
+    TaskKind kind;
+    std::function<std::unique_ptr<Task>()> make;
+};
+
+/// Maps the class names that graph assets use to task factories; C++ has no reflection,
+/// so every task class is registered here once.
+class TaskRegistry {
+public:
+    template <class T>
+    void Register(std::string className) {
+        static_assert(std::is_base_of_v<ActionTask, T> != std::is_base_of_v<ConditionTask, T>,
+                      "a task class is either an action or a condition");
+        constexpr TaskKind kind =
+            std::is_base_of_v<ActionTask, T> ? TaskKind::Action : TaskKind::Condition;
+        Add(std::move(className), TaskFactory{kind, [] { return std::make_unique<T>(); }});
+    }
+
+    /// Null when no class of that name is registered.
+    const TaskFactory* Find(std::string_view className) const;
+
+private:
+    void Add(std::string className, TaskFactory factory);
+
+    std::map<std::string, TaskFactory, std::less<>> factories_;
+};
+
+}  // namespace graph
