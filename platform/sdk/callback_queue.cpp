@@ -1,0 +1,67 @@
+#include "platform/sdk/callback_queue.hpp"
+
+#include <exception>
+#include <thread>
+#include <utility>
+
+namespace sdk {
+
+DeliveryMode CallbackQueue::mode() const {
+    std::lock_guard lock(mutex_);
+    return mode_;
+}
+
+void CallbackQueue::SetMode(DeliveryMode mode) {
+    std::lock_guard lock(mutex_);
+    mode_ = mode;
+}
+
+void CallbackQueue::Post(std::function<void()> callback) {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(callback));
+}
+
+std::size_t CallbackQueue::pendingCount() const {
+    std::lock_guard lock(mutex_);
+    return queue_.size();
+}
+
+std::size_t CallbackQueue::Pump() {
+    std::deque<std::function<void()>> batch;
+    DeliveryMode mode;
+    {
+        std::lock_guard lock(mutex_);
+        batch.swap(queue_);
+        mode = mode_;
+    }
+    std::size_t ran = 0;
+    std::exception_ptr failure;
+    auto deliver = [&] {
+        try {
+            while (!batch.empty()) {
+                auto callback = std::move(batch.front());
+                batch.pop_front();
+                ++ran;
+                callback();
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    };
+    if (mode == DeliveryMode::WorkerThread) {
+        std::thread worker(deliver);
+        worker.join();
+    } else {
+        deliver();
+    }
+    if (failure) {
+        // The undelivered rest goes back in front of whatever the batch posted meanwhile.
+        std::lock_guard lock(mutex_);
+        queue_.insert(queue_.begin(), std::make_move_iterator(batch.begin()),
+                      std::make_move_iterator(batch.end()));
+        std::rethrow_exception(failure);
+    }
+    return ran;
+}
+
+}  // namespace sdk
