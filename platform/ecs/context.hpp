@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ecs/arena.hpp"
 #include "platform/ecs/collector.hpp"
 #include "platform/ecs/context_base.hpp"
 #include "platform/ecs/group.hpp"
@@ -23,7 +24,8 @@ public:
     TEntity* CreateEntity() {
         Entity* entity = TakeReusableEntity();
         if (entity == nullptr) {
-            entity = AdoptEntity(std::make_unique<TEntity>());
+            entity = entities_.New();
+            AttachEntity(*entity);
         }
         ActivateEntity(*entity);
         return static_cast<TEntity*>(entity);
@@ -71,6 +73,7 @@ public:
     }
 
 private:
+    Arena<TEntity> entities_;
     std::vector<TEntity*> cache_;
     unsigned long cacheVersion_ = 0;
     bool cacheFilled_ = false;

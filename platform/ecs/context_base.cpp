@@ -36,17 +36,13 @@ ContextBase::ContextBase(int totalComponents, int startCreationIndex, ContextInf
       nextCreationIndex_(startCreationIndex),
       info_(std::move(info)),
       lifetime_(std::make_shared<int>(0)),
-      pools_(static_cast<std::size_t>(totalComponents)),
+      store_(totalComponents),
       groupsForIndex_(static_cast<std::size_t>(totalComponents)) {}
 
 ContextBase::~ContextBase() {
     // Indices unsubscribe from groups, so they go before the groups and entities they watch.
     indices_.clear();
     groups_.clear();
-}
-
-std::vector<IComponent*>& ContextBase::GetComponentPool(int index) {
-    return pools_.at(static_cast<std::size_t>(index));
 }
 
 void ContextBase::AddEntityIndex(std::unique_ptr<IEntityIndex> index) {
@@ -96,12 +92,12 @@ Entity* ContextBase::TakeReusableEntity() {
     return entity;
 }
 
-Entity* ContextBase::AdoptEntity(std::unique_ptr<Entity> entity) {
-    Entity* raw = entity.get();
-    raw->context_ = this;
-    raw->components_.assign(static_cast<std::size_t>(totalComponents_), nullptr);
-    ownedEntities_.push_back(std::move(entity));
-    return raw;
+void ContextBase::AttachEntity(Entity& entity) {
+    entity.context_ = this;
+    entity.slotCount_ = totalComponents_;
+    if (totalComponents_ > 0) {
+        entity.slots_ = slotArena_.New(static_cast<std::size_t>(totalComponents_));
+    }
 }
 
 void ContextBase::ActivateEntity(Entity& entity) {
@@ -111,14 +107,14 @@ void ContextBase::ActivateEntity(Entity& entity) {
         std::size_t kept = 0;
         for (Entity* alive : live_) {
             if (alive != nullptr) {
-                alive->livePosition_ = kept;
+                alive->livePosition_ = static_cast<std::uint32_t>(kept);
                 live_[kept++] = alive;
             }
         }
         live_.resize(kept);
         deadSlots_ = 0;
     }
-    entity.livePosition_ = live_.size();
+    entity.livePosition_ = static_cast<std::uint32_t>(live_.size());
     live_.push_back(&entity);
     ++liveCount_;
     ++entitiesVersion_;
@@ -174,10 +170,6 @@ void ContextBase::EntityReleased(Entity& entity) {
     if (reuseEntities_) {
         reusable_.push_back(&entity);
     }
-}
-
-void ContextBase::AdoptComponent(std::unique_ptr<IComponent> record) {
-    ownedRecords_.push_back(std::move(record));
 }
 
 std::ostream& operator<<(std::ostream& out, const ContextBase& context) {

@@ -7,7 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ecs/arena.hpp"
 #include "platform/ecs/component.hpp"
+#include "platform/ecs/component_store.hpp"
 #include "platform/ecs/entity.hpp"
 #include "platform/ecs/entity_index_base.hpp"
 #include "platform/ecs/group.hpp"
@@ -34,7 +36,7 @@ public:
         return entity != nullptr && entity->context_ == this && entity->enabled_;
     }
 
-    std::vector<IComponent*>& GetComponentPool(int index);
+    std::vector<IComponent*>& GetComponentPool(int index) { return store_.pool(index); }
 
     void AddEntityIndex(std::unique_ptr<IEntityIndex> index);
     IEntityIndex& GetEntityIndex(std::string_view name);
@@ -53,7 +55,8 @@ public:
 
 protected:
     Entity* TakeReusableEntity();
-    Entity* AdoptEntity(std::unique_ptr<Entity> entity);
+    // Binds a new entity object, owned by the derived context, to this context.
+    void AttachEntity(Entity& entity);
     void ActivateEntity(Entity& entity);
 
     GroupBase* FindGroup(const Matcher& matcher) const;
@@ -73,7 +76,6 @@ private:
                            IComponent* replacement);
     void EntityDestroyed(Entity& entity);
     void EntityReleased(Entity& entity);
-    void AdoptComponent(std::unique_ptr<IComponent> record);
 
     int totalComponents_;
     int nextCreationIndex_;
@@ -81,9 +83,8 @@ private:
     bool reuseEntities_ = true;
     std::shared_ptr<const void> lifetime_;
 
-    std::vector<std::unique_ptr<Entity>> ownedEntities_;
-    std::vector<std::unique_ptr<IComponent>> ownedRecords_;
-    std::vector<std::vector<IComponent*>> pools_;
+    ComponentStore store_;
+    Arena<IComponent*> slotArena_;
     std::vector<Entity*> live_;
     std::size_t deadSlots_ = 0;
     int liveCount_ = 0;

@@ -13,6 +13,10 @@ const ContextInfo& Entity::contextInfo() const {
     return context_->contextInfo();
 }
 
+ComponentStore& Entity::store() const {
+    return context_->store_;
+}
+
 bool Entity::HasComponents(std::span<const int> indices) const {
     return std::all_of(indices.begin(), indices.end(),
                        [this](int index) { return HasComponent(index); });
@@ -23,36 +27,32 @@ bool Entity::HasAnyComponent(std::span<const int> indices) const {
                        [this](int index) { return HasComponent(index); });
 }
 
-IComponent* Entity::GetComponent(int index) const {
+void Entity::ThrowMissing(int index) const {
     CheckIndex(index);
-    IComponent* component = components_[static_cast<std::size_t>(index)];
-    if (component == nullptr) {
-        throw EntityDoesNotHaveComponentException(
-            "Cannot get component '" + ComponentName(index) + "' from " + ToString() +
-                ": the entity does not have it.",
-            "Check that the entity has the component before getting it.");
-    }
-    return component;
+    throw EntityDoesNotHaveComponentException(
+        "Cannot get component '" + ComponentName(index) + "' from " + ToString() +
+            ": the entity does not have it.",
+        "Check that the entity has the component before getting it.");
 }
 
 std::vector<int> Entity::GetComponentIndices() const {
     std::vector<int> indices;
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        if (components_[i] != nullptr) {
-            indices.push_back(static_cast<int>(i));
+    for (int i = 0; i < slotCount_; ++i) {
+        if (slots_[i] != nullptr) {
+            indices.push_back(i);
         }
     }
     return indices;
 }
 
 std::vector<IComponent*>& Entity::GetComponentPool(int index) const {
-    return context_->GetComponentPool(index);
+    return store().pool(index);
 }
 
 void Entity::AddComponent(int index, IComponent* component) {
     CheckIndex(index);
     CheckEnabled("add", index);
-    if (components_[static_cast<std::size_t>(index)] != nullptr) {
+    if (slots_[index] != nullptr) {
         throw EntityAlreadyHasComponentException(
             "Cannot add component '" + ComponentName(index) + "' to " + ToString() +
                 ": the entity already has it.",
@@ -66,7 +66,7 @@ void Entity::AddComponent(int index, IComponent* component) {
 void Entity::ReplaceComponent(int index, IComponent* component) {
     CheckIndex(index);
     CheckEnabled("replace", index);
-    IComponent* previous = components_[static_cast<std::size_t>(index)];
+    IComponent* previous = slots_[index];
     if (previous == nullptr) {
         if (component != nullptr) {
             AddInternal(index, component);
@@ -77,7 +77,7 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
         RemoveInternal(index);
         return;
     }
-    components_[static_cast<std::size_t>(index)] = component;
+    slots_[index] = component;
     // The displaced record joins the pool only after the listeners saw it, also when one throws.
     std::exception_ptr error;
     try {
@@ -86,7 +86,7 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
         error = std::current_exception();
     }
     if (previous != component) {
-        context_->GetComponentPool(index).push_back(previous);
+        store().pool(index).push_back(previous);
     }
     if (error) {
         std::rethrow_exception(error);
@@ -96,7 +96,7 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
 void Entity::RemoveComponent(int index) {
     CheckIndex(index);
     CheckEnabled("remove", index);
-    if (components_[static_cast<std::size_t>(index)] == nullptr) {
+    if (slots_[index] == nullptr) {
         throw EntityDoesNotHaveComponentException(
             "Cannot remove component '" + ComponentName(index) + "' from " + ToString() +
                 ": the entity does not have it.",
@@ -107,10 +107,10 @@ void Entity::RemoveComponent(int index) {
 
 void Entity::RemoveAllComponents() {
     std::exception_ptr error;
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        if (components_[i] != nullptr) {
+    for (int i = 0; i < slotCount_; ++i) {
+        if (slots_[i] != nullptr) {
             try {
-                RemoveInternal(static_cast<int>(i));
+                RemoveInternal(i);
             } catch (...) {
                 if (!error) {
                     error = std::current_exception();
@@ -178,12 +178,8 @@ std::string Entity::ToString() const {
     return text;
 }
 
-void Entity::Adopt(std::unique_ptr<IComponent> record) {
-    context_->AdoptComponent(std::move(record));
-}
-
 void Entity::CheckIndex(int index) const {
-    if (static_cast<std::size_t>(index) >= components_.size()) {
+    if (static_cast<unsigned>(index) >= static_cast<unsigned>(slotCount_)) {
         throw std::out_of_range("Component index " + std::to_string(index) +
                                 " is out of range for " + ToString() + ".");
     }
@@ -207,20 +203,20 @@ const std::string& Entity::ComponentName(int index) const {
 }
 
 void Entity::AddInternal(int index, IComponent* component) {
-    components_[static_cast<std::size_t>(index)] = component;
+    slots_[index] = component;
     context_->ComponentAdded(*this, index, component);
 }
 
 void Entity::RemoveInternal(int index) {
-    IComponent* previous = components_[static_cast<std::size_t>(index)];
-    components_[static_cast<std::size_t>(index)] = nullptr;
+    IComponent* previous = slots_[index];
+    slots_[index] = nullptr;
     std::exception_ptr error;
     try {
         context_->ComponentRemoved(*this, index, previous);
     } catch (...) {
         error = std::current_exception();
     }
-    context_->GetComponentPool(index).push_back(previous);
+    store().pool(index).push_back(previous);
     if (error) {
         std::rethrow_exception(error);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <span>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/ecs/component.hpp"
+#include "platform/ecs/component_store.hpp"
 
 namespace ecs {
 
@@ -24,18 +26,23 @@ public:
 
     int creationIndex() const { return creationIndex_; }
     bool isEnabled() const { return enabled_; }
-    int totalComponents() const { return static_cast<int>(components_.size()); }
+    int totalComponents() const { return slotCount_; }
     const ContextInfo& contextInfo() const;
 
     bool HasComponent(int index) const {
-        return static_cast<std::size_t>(index) < components_.size() &&
-               components_[static_cast<std::size_t>(index)] != nullptr;
+        return static_cast<unsigned>(index) < static_cast<unsigned>(slotCount_) &&
+               slots_[index] != nullptr;
     }
     bool HasComponents(std::span<const int> indices) const;
     bool HasAnyComponent(std::span<const int> indices) const;
 
     // The record in slot index; EntityDoesNotHaveComponentException when the slot is empty.
-    IComponent* GetComponent(int index) const;
+    IComponent* GetComponent(int index) const {
+        if (HasComponent(index)) {
+            return slots_[index];
+        }
+        ThrowMissing(index);
+    }
     // Filled slots in index order.
     std::vector<int> GetComponentIndices() const;
 
@@ -43,16 +50,7 @@ public:
     // a new default record owned by the context.
     template <class T>
     T* CreateComponent(int index) {
-        std::vector<IComponent*>& pool = GetComponentPool(index);
-        if (!pool.empty()) {
-            IComponent* record = pool.back();
-            pool.pop_back();
-            return static_cast<T*>(record);
-        }
-        auto record = std::make_unique<T>();
-        T* raw = record.get();
-        Adopt(std::move(record));
-        return raw;
+        return store().Create<T>(index);
     }
     // The context's pool of spare records for slot index, shared by all its entities.
     std::vector<IComponent*>& GetComponentPool(int index) const;
@@ -77,19 +75,22 @@ public:
 private:
     friend class ContextBase;
 
-    void Adopt(std::unique_ptr<IComponent> record);
+    ComponentStore& store() const;
+    [[noreturn]] void ThrowMissing(int index) const;
     void CheckIndex(int index) const;
     void CheckEnabled(const char* action, int index) const;
     const std::string& ComponentName(int index) const;
     void AddInternal(int index, IComponent* component);
     void RemoveInternal(int index);
 
+    // Kept to one cache line, since group iteration touches every member.
     ContextBase* context_ = nullptr;
-    int creationIndex_ = -1;
-    bool enabled_ = false;
-    std::size_t livePosition_ = 0;  // the entity's place in its context's list of live entities
-    std::vector<IComponent*> components_;
+    IComponent** slots_ = nullptr;  // totalComponents() entries, held by the context
     std::vector<const void*> owners_;
+    int creationIndex_ = -1;
+    int slotCount_ = 0;
+    std::uint32_t livePosition_ = 0;  // the entity's place in its context's list of live ones
+    bool enabled_ = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const Entity& entity);

@@ -51,20 +51,31 @@ public:
     Event& operator=(const Event&) = delete;
 
     Subscription Subscribe(Handler handler) {
-        auto next = std::make_shared<List>(*core_->handlers);
+        auto next = std::make_unique<List>(*core_->handlers);
         const std::uint64_t id = ++core_->lastId;
         next->push_back(Entry{id, std::move(handler)});
-        core_->handlers = std::move(next);
+        core_->Swap(std::move(next));
         return Subscription(core_, id);
     }
 
     void Dispatch(Args... args) const {
-        if (core_->handlers->empty()) {
+        Core& core = *core_;
+        const List& snapshot = *core.handlers;
+        if (snapshot.empty()) {
             return;
         }
-        std::shared_ptr<const List> snapshot = core_->handlers;
+        // Lists replaced while dispatching are kept until the outermost dispatch ends.
+        struct Depth {
+            Core& core;
+            explicit Depth(Core& c) : core(c) { ++core.dispatching; }
+            ~Depth() {
+                if (--core.dispatching == 0) {
+                    core.retired.clear();
+                }
+            }
+        } depth(core);
         std::exception_ptr firstError;
-        for (const Entry& entry : *snapshot) {
+        for (const Entry& entry : snapshot) {
             try {
                 entry.handler(args...);
             } catch (...) {
@@ -88,18 +99,27 @@ private:
     using List = std::vector<Entry>;
 
     struct Core : detail::EventCoreBase {
-        std::shared_ptr<const List> handlers = std::make_shared<List>();
+        std::unique_ptr<const List> handlers = std::make_unique<List>();
+        std::vector<std::unique_ptr<const List>> retired;
+        int dispatching = 0;
         std::uint64_t lastId = 0;
 
+        void Swap(std::unique_ptr<const List> next) {
+            if (dispatching > 0) {
+                retired.push_back(std::move(handlers));
+            }
+            handlers = std::move(next);
+        }
+
         void Remove(std::uint64_t id) override {
-            auto next = std::make_shared<List>();
+            auto next = std::make_unique<List>();
             next->reserve(handlers->size());
             for (const Entry& entry : *handlers) {
                 if (entry.id != id) {
                     next->push_back(entry);
                 }
             }
-            handlers = std::move(next);
+            Swap(std::move(next));
         }
     };
 

@@ -1,23 +1,61 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
-#include <unordered_map>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace ecs {
 
-// Insertion-ordered set with O(1) insert, erase and contains. Erase leaves a tombstone that a
-// later insert compacts, so erasing while iterating is safe; inserting while iterating is not.
+// Insertion-ordered set with O(1) insert, erase and contains, and no allocation per insert.
+// Members sit in a dense array in insertion order; an open-addressing table maps each value to
+// its place. Erase leaves a tombstone that a later insert compacts, so erasing while iterating
+// is safe; inserting while iterating is not.
 template <class T, class Hash = std::hash<T>>
 class OrderedSet {
-    struct Slot {
+    // Pointer members mark their tombstones with nullptr (so nullptr is never a member); other
+    // types carry a flag.
+    static constexpr bool kNullMarksDead = std::is_pointer_v<T>;
+    struct FlaggedSlot {
         T value;
         bool alive;
     };
+    using Slot = std::conditional_t<kNullMarksDead, T, FlaggedSlot>;
+
+    static bool Alive(const Slot& slot) {
+        if constexpr (kNullMarksDead) {
+            return slot != nullptr;
+        } else {
+            return slot.alive;
+        }
+    }
+    static const T& Value(const Slot& slot) {
+        if constexpr (kNullMarksDead) {
+            return slot;
+        } else {
+            return slot.value;
+        }
+    }
+    static void Kill(Slot& slot) {
+        if constexpr (kNullMarksDead) {
+            slot = nullptr;
+        } else {
+            slot.alive = false;
+        }
+    }
+    static Slot Make(const T& value) {
+        if constexpr (kNullMarksDead) {
+            return value;
+        } else {
+            return FlaggedSlot{value, true};
+        }
+    }
 
 public:
     using value_type = T;
@@ -33,8 +71,8 @@ public:
         const_iterator() = default;
         const_iterator(const Slot* at, const Slot* end) : at_(at), end_(end) { SkipDead(); }
 
-        reference operator*() const { return at_->value; }
-        pointer operator->() const { return &at_->value; }
+        reference operator*() const { return Value(*at_); }
+        pointer operator->() const { return &Value(*at_); }
         const_iterator& operator++() {
             ++at_;
             SkipDead();
@@ -49,7 +87,7 @@ public:
 
     private:
         void SkipDead() {
-            while (at_ != end_ && !at_->alive) {
+            while (at_ != end_ && !Alive(*at_)) {
                 ++at_;
             }
         }
@@ -67,43 +105,58 @@ public:
 
     // Returns false when the value was already present (its position is kept).
     bool insert(const T& value) {
-        auto [it, inserted] = positions_.try_emplace(value, slots_.size());
-        if (!inserted) {
+        if constexpr (kNullMarksDead) {
+            if (value == nullptr) {
+                return false;
+            }
+        }
+        if (Find(value) != kNotFound) {
             return false;
         }
-        if (slots_.size() >= 16 && dead_ * 2 > slots_.size()) {
+        if (dead_ >= 16 && dead_ * 2 > slots_.size()) {
             Compact();
-            it->second = slots_.size();
         }
-        slots_.push_back(Slot{value, true});
+        if ((slots_.size() + 1) * 2 > table_.size()) {
+            Rehash(std::max<std::size_t>(16, table_.size() * 2));
+        }
+        Place(value, static_cast<std::uint32_t>(slots_.size()));
+        slots_.push_back(Make(value));
+        ++size_;
         return true;
     }
 
     // Returns false when the value was not present.
     bool erase(const T& value) {
-        auto it = positions_.find(value);
-        if (it == positions_.end()) {
+        const std::size_t at = Find(value);
+        if (at == kNotFound) {
             return false;
         }
-        slots_[it->second].alive = false;
+        Kill(slots_[table_[at] - 1]);
+        table_[at] = kErased;
         ++dead_;
-        positions_.erase(it);
+        --size_;
         return true;
     }
 
-    bool contains(const T& value) const { return positions_.find(value) != positions_.end(); }
-    std::size_t size() const { return positions_.size(); }
-    bool empty() const { return positions_.empty(); }
+    bool contains(const T& value) const { return Find(value) != kNotFound; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
 
     void clear() {
+        if (slots_.empty()) {
+            return;  // nothing was placed since the table was last emptied
+        }
         slots_.clear();
-        positions_.clear();
+        std::fill(table_.begin(), table_.end(), kEmpty);
         dead_ = 0;
+        size_ = 0;
     }
 
     void reserve(std::size_t count) {
         slots_.reserve(count);
-        positions_.reserve(count);
+        if (count * 2 > table_.size()) {
+            Rehash(std::bit_ceil(count * 2));
+        }
     }
 
     // The oldest member; the set must not be empty.
@@ -125,11 +178,56 @@ public:
     }
 
 private:
+    // Table entries: 0 empty, kErased a deleted entry, else the member's place + 1.
+    static constexpr std::uint32_t kEmpty = 0;
+    static constexpr std::uint32_t kErased = UINT32_MAX;
+    static constexpr std::size_t kNotFound = SIZE_MAX;
+
+    std::size_t Start(const T& value) const {
+        // Fibonacci mixing, so identity hashes of aligned pointers spread over the table.
+        const std::uint64_t mixed =
+            static_cast<std::uint64_t>(Hash{}(value)) * 0x9e3779b97f4a7c15ULL;
+        return static_cast<std::size_t>(mixed >> 32) & (table_.size() - 1);
+    }
+
+    std::size_t Find(const T& value) const {
+        if (table_.empty()) {
+            return kNotFound;
+        }
+        const std::size_t mask = table_.size() - 1;
+        for (std::size_t at = Start(value);; at = (at + 1) & mask) {
+            const std::uint32_t entry = table_[at];
+            if (entry == kEmpty) {
+                return kNotFound;
+            }
+            if (entry != kErased && Value(slots_[entry - 1]) == value) {
+                return at;
+            }
+        }
+    }
+
+    void Place(const T& value, std::uint32_t place) {
+        const std::size_t mask = table_.size() - 1;
+        std::size_t at = Start(value);
+        while (table_[at] != kEmpty && table_[at] != kErased) {
+            at = (at + 1) & mask;
+        }
+        table_[at] = place + 1;
+    }
+
+    void Rehash(std::size_t capacity) {
+        table_.assign(capacity, kEmpty);
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            if (Alive(slots_[i])) {
+                Place(Value(slots_[i]), static_cast<std::uint32_t>(i));
+            }
+        }
+    }
+
     void Compact() {
         std::size_t kept = 0;
         for (std::size_t i = 0; i < slots_.size(); ++i) {
-            if (slots_[i].alive) {
-                positions_[slots_[i].value] = kept;
+            if (Alive(slots_[i])) {
                 if (i != kept) {
                     slots_[kept] = std::move(slots_[i]);
                 }
@@ -138,11 +236,13 @@ private:
         }
         slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(kept), slots_.end());
         dead_ = 0;
+        Rehash(table_.size());
     }
 
     std::vector<Slot> slots_;
-    std::unordered_map<T, std::size_t, Hash> positions_;
+    std::vector<std::uint32_t> table_;
     std::size_t dead_ = 0;
+    std::size_t size_ = 0;
 };
 
 }  // namespace ecs

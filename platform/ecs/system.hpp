@@ -33,7 +33,7 @@ public:
 };
 
 // An execute system driven by collectors.
-class IReactiveSystem : public IExecuteSystem {
+class IReactiveSystem : public virtual IExecuteSystem {
 public:
     virtual void Activate() = 0;
     virtual void Deactivate() = 0;
