@@ -51,6 +51,10 @@ class SchemaErrorTest(unittest.TestCase):
             ("reserved accessor", with_keys(**{"class": '"Core.EnabledComponent"', "kind": '"flag"',
                                                "fields": None}), "Core.EnabledComponent",
              "would hide a member of ecs::Entity"),
+            ("index of no field", with_keys(index='{ name = "Level", kind = "primary", field = "Rank" }'),
+             level, "'Rank' is not a field"),
+            ("flag indexed", with_keys(kind='"flag"', fields=None, index='{ name = "L", kind = "multi" }'),
+             level, "a flag cannot be indexed"),
             ("listener name", with_keys(**{"class": '"Core.FooListenerComponent"'}), "Core.FooListenerComponent",
              "reserved for listener components"),
         ]
@@ -74,6 +78,10 @@ class SchemaErrorTest(unittest.TestCase):
                           "exactly one of 'header' and 'forward'")
         self.assert_error({"contexts.toml": 'contexts = ["Game", "Game"]\n'}, "contexts.toml",
                           "contexts", "listed twice")
+        self.assert_error({"root.toml": '[root]\npost_construct = ["Step"]\n'}, "root.toml", "root",
+                          "come from 'members'")
+        self.assert_error({"a.toml": "[root]\n", "b.toml": "[root]\n"}, "b.toml", "root",
+                          "already given in a.toml")
 
 
 if __name__ == "__main__":

@@ -36,9 +36,9 @@ TEST(SharedComponentTest, BothContextsReachTheComponentThroughTheInterface) {
 TEST(SharedComponentTest, EachContextNumbersTheSharedClassInItsOwnSlotOrder) {
     EXPECT_EQ(SampleComponentsLookup::componentNames().at(SampleComponentsLookup::Price), "Price");
     EXPECT_EQ(OtherComponentsLookup::componentNames(),
-              (std::vector<std::string>{"OtherPriceListener", "OtherPriceRemovedListener", "Local",
-                                        "Price"}));
-    EXPECT_EQ(OtherComponentsLookup::TotalComponents, 4);
+              (std::vector<std::string>{"OtherPriceListener", "OtherPriceRemovedListener", "Id",
+                                        "Local", "Price"}));
+    EXPECT_EQ(OtherComponentsLookup::TotalComponents, 5);
 }
 
 // Listener interfaces of a class in several contexts carry the context in their name, and an

@@ -413,5 +413,7 @@ def matcher(model: Model, context: ContextModel) -> dict[str, str]:
 def umbrella(model: Model, context: ContextModel) -> dict[str, str]:
     incs = {quoted(paths(context, what)[0]) for what in ("components_lookup", "entity", "context", "matcher")}
     incs |= {quoted(l.header) for l in context.listeners}
+    if any(c.index for c in context.slots):
+        incs.add(quoted(paths(context, "entity_indices")[0]))
     body = [f"// Everything generated for the {context.name} context."]
     return {umbrella_path(context): header_file(body, incs)}

@@ -23,6 +23,7 @@ _INDEX_KEYS = {"name", "kind", "field"}
 _MEMBERS_KEYS = {"header", "base"}
 _TYPE_KEYS = {"name", "header", "forward"}
 _ENTITY_KEYS = {"context", "members"}
+_ROOT_KEYS = {"members", "post_construct"}
 
 
 @dataclass
@@ -103,11 +104,21 @@ class EntityDecl:
 
 
 @dataclass
+class RootDecl:
+    """Hand-written additions to the Contexts root."""
+
+    file: str
+    members: Members | None
+    post_construct: list[str]
+
+
+@dataclass
 class Schema:
     contexts: list[str]
     types: dict[str, TypeEntry]
     components: list[Component]
     entities: dict[str, EntityDecl]
+    root: RootDecl | None = None
 
 
 def load_schema(folder: Path) -> Schema:
@@ -130,14 +141,20 @@ def load_schema(folder: Path) -> Schema:
 
     components: list[Component] = []
     entities: dict[str, EntityDecl] = {}
+    root: RootDecl | None = None
     for name, doc in docs.items():
         if name == "types.toml":
             continue
         for key in doc:
             if key == "contexts" and name == "contexts.toml":
                 continue
-            if key not in ("component", "entity"):
-                raise SchemaError(name, key, "unknown top-level entry (expected [[component]] or [[entity]])")
+            if key not in ("component", "entity", "root"):
+                raise SchemaError(name, key,
+                                  "unknown top-level entry (expected [[component]], [[entity]] or [root])")
+        if "root" in doc:
+            if root is not None:
+                raise SchemaError(name, "root", f"[root] already given in {root.file}")
+            root = _read_root(name, doc["root"])
         for position, table in enumerate(_array_of_tables(doc, "component", name), start=1):
             components.append(_read_component(name, position, table, contexts))
         for position, table in enumerate(_array_of_tables(doc, "entity", name), start=1):
@@ -153,7 +170,7 @@ def load_schema(folder: Path) -> Schema:
             raise SchemaError(component.file, component.full_name,
                               f"class declared twice (also in {seen[component.full_name].file})")
         seen[component.full_name] = component
-    return Schema(contexts, types, components, entities)
+    return Schema(contexts, types, components, entities, root)
 
 
 def _array_of_tables(doc: dict, key: str, file: str) -> list[dict]:
@@ -168,8 +185,8 @@ def _read_contexts(doc: dict) -> list[str]:
         if key != "contexts":
             raise SchemaError("contexts.toml", key, "unknown entry (expected contexts = [...])")
     contexts = doc.get("contexts")
-    if not isinstance(contexts, list) or not all(isinstance(c, str) for c in contexts):
-        raise SchemaError("contexts.toml", "contexts", "must be a list of context names")
+    if not isinstance(contexts, list) or not contexts or not all(isinstance(c, str) for c in contexts):
+        raise SchemaError("contexts.toml", "contexts", "must be a non-empty list of context names")
     for context in contexts:
         if not IDENTIFIER.match(context):
             raise SchemaError("contexts.toml", context, "context name is not an identifier")
@@ -209,6 +226,19 @@ def _read_entity(file: str, position: int, table: dict, contexts: list[str]) -> 
     if "members" not in table:
         raise SchemaError(file, entry, "missing 'members'")
     return EntityDecl(file, context, _read_members(file, entry, table["members"]))
+
+
+def _read_root(file: str, table) -> RootDecl:
+    if not isinstance(table, dict):
+        raise SchemaError(file, "root", "must be a table [root]")
+    _check_keys(file, "root", table, _ROOT_KEYS)
+    members = _read_members(file, "root", table["members"]) if "members" in table else None
+    steps = table.get("post_construct", [])
+    if not isinstance(steps, list) or not all(isinstance(s, str) and IDENTIFIER.match(s) for s in steps):
+        raise SchemaError(file, "root", "'post_construct' must be a list of method names")
+    if steps and members is None:
+        raise SchemaError(file, "root", "'post_construct' methods come from 'members'; give them")
+    return RootDecl(file, members, steps)
 
 
 def _read_component(file: str, position: int, table: dict, contexts: list[str]) -> Component:
