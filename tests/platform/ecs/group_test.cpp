@@ -180,6 +180,25 @@ TEST_F(GroupTest, DispatchRunsOverASnapshotOfHandlers) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "late"}));
 }
 
+TEST_F(GroupTest, NestedDispatchMayChangeTheHandlerList) {
+    auto& group = context.GetGroup(Matcher::AllOf({Score}));
+    TestEntity* other = context.CreateEntity();
+    std::vector<int> seen;
+    ecs::Subscription self;
+    self = group.OnEntityAdded.Subscribe([&](auto&, TestEntity* e, int, ecs::IComponent*) {
+        seen.push_back(e->creationIndex());
+        self.Unsubscribe();
+        group.OnEntityAdded.Subscribe([&](auto&, TestEntity* inner, int, ecs::IComponent*) {
+            seen.push_back(100 + inner->creationIndex());
+        });
+        if (e != other) {
+            other->AddScore(1);  // dispatches again while the outer dispatch runs
+        }
+    });
+    context.CreateEntity()->AddScore(1);
+    EXPECT_EQ(seen, (std::vector<int>{1, 100}));  // the nested dispatch sees the new list
+}
+
 TEST_F(GroupTest, AThrowingListenerHidesTheEventFromNobody) {
     auto& scored = context.GetGroup(Matcher::AllOf({Score}));
     auto& scoredNamed = context.GetGroup(Matcher::AnyOf({Score, Name}));

@@ -63,6 +63,15 @@ TEST(OrderedSetTest, ErasingWhileIteratingIsSafe) {
     EXPECT_EQ(set.begin(), set.end());
 }
 
+TEST(OrderedSetTest, PointerSetsNeverHoldNull) {
+    int a = 0;
+    ecs::OrderedSet<int*> set;
+    EXPECT_FALSE(set.insert(nullptr));
+    EXPECT_TRUE(set.insert(&a));
+    EXPECT_FALSE(set.contains(nullptr));
+    EXPECT_EQ(set.ToVector(), (std::vector<int*>{&a}));
+}
+
 TEST(OrderedSetTest, EqualityComparesMembersInOrder) {
     EXPECT_EQ((ecs::OrderedSet<int>{1, 2}), (ecs::OrderedSet<int>{1, 2}));
     EXPECT_NE((ecs::OrderedSet<int>{1, 2}), (ecs::OrderedSet<int>{2, 1}));
