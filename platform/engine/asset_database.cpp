@@ -1,0 +1,228 @@
+#include "platform/engine/asset_database.hpp"
+
+#include <algorithm>
+#include <deque>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/engine/asset_type_registry.hpp"
+#include "platform/engine/copy_codec.hpp"
+#include "platform/engine/file_reference_codec.hpp"
+#include "platform/engine/hierarchy_loader.hpp"
+#include "platform/engine/template_asset.hpp"
+
+namespace engine {
+
+namespace {
+
+std::string Join(const std::string& path, const char* key) {
+    return path.empty() ? std::string(key) : path + "." + key;
+}
+
+nlohmann::json ParseFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        throw AssetError(file.string(), {}, "cannot open the file");
+    }
+    try {
+        return nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw AssetError(file.string(), {}, "invalid JSON: " + JsonProblem(error));
+    }
+}
+
+/// One entry of the files being loaded, kept aside until every file has been read.
+struct Staged {
+    std::string file;
+    std::string path;
+    std::unique_ptr<Asset> asset;
+    nlohmann::json fields;
+    std::unique_ptr<HierarchyLoader> loader;
+};
+
+}  // namespace
+
+AssetDatabase::AssetDatabase(const AssetTypeRegistry& types, const ComponentRegistry& components)
+    : types_(types), components_(components) {}
+
+AssetDatabase::~AssetDatabase() = default;
+
+void AssetDatabase::LoadFolder(const std::filesystem::path& folder) {
+    if (!std::filesystem::is_directory(folder)) {
+        throw AssetError(folder.string(), {}, "no such folder");
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(folder)) {
+        if (item.is_regular_file() && item.path().extension() == ".json") {
+            files.push_back(item.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    LoadFiles(files);
+}
+
+void AssetDatabase::LoadFiles(const std::vector<std::filesystem::path>& files) {
+    std::deque<Staged> staged;  // a deque, so stagedIds may point into it
+    std::map<std::string, Staged*, std::less<>> stagedIds;
+    std::map<std::string, SceneDocument, std::less<>> stagedScenes;
+
+    const FileReferenceCodec::AssetLookup lookup = [&](std::string_view id) -> Object* {
+        if (const auto found = stagedIds.find(id); found != stagedIds.end()) {
+            return Referable(found->second->asset.get());
+        }
+        return ResolveReference(id);
+    };
+    FileReferenceCodec envelopeCodec(lookup, nullptr);
+
+    // Step 1: every entry of every file exists, so that references can go in any direction.
+    for (const auto& path : files) {
+        const std::string file = path.string();
+        nlohmann::json document = ParseFile(path);
+        std::vector<std::pair<std::string, nlohmann::json*>> entries;
+        if (document.is_array()) {
+            for (std::size_t i = 0; i < document.size(); ++i) {
+                entries.emplace_back("[" + std::to_string(i) + "]", &document[i]);
+            }
+        } else {
+            entries.emplace_back("", &document);
+        }
+
+        for (auto& [at, entry] : entries) {
+            std::string type;
+            std::string id;
+            nlohmann::json fields = nlohmann::json::object();
+            nlohmann::json root;
+            std::vector<nlohmann::json> objects;
+            FieldVisitor envelope(FieldVisitor::Mode::Read, *entry, envelopeCodec, file, at);
+            envelope("type", type);
+            envelope("id", id);
+            if (type.empty()) {
+                envelope.Fail(Join(at, "type"), "missing asset type");
+            }
+            if (id.empty()) {
+                envelope.Fail(Join(at, "id"), "missing identifier");
+            }
+
+            if (type == "Scene") {
+                envelope("objects", objects);
+                envelope.CheckAllRead();
+                const SceneDocument* known = FindScene(id);
+                if (const auto found = stagedScenes.find(id); found != stagedScenes.end()) {
+                    known = &found->second;
+                }
+                if (known != nullptr) {
+                    envelope.Fail(Join(at, "id"),
+                                  "scene \"" + id + "\" is already defined in " + known->file);
+                }
+                stagedScenes.emplace(id, SceneDocument{id, file, nlohmann::json(objects)});
+                continue;
+            }
+
+            if (const auto found = stagedIds.find(id); found != stagedIds.end()) {
+                envelope.Fail(Join(at, "id"), "identifier \"" + id + "\" is already used in " +
+                                                  found->second->file);
+            }
+            if (const auto found = byId_.find(id); found != byId_.end()) {
+                const std::string& owner = assets_[found->second].file;
+                envelope.Fail(Join(at, "id"), "identifier \"" + id + "\" is already used" +
+                                                  (owner.empty() ? "" : " in " + owner));
+            }
+
+            Staged item{file, at, nullptr, nlohmann::json::object(), nullptr};
+            if (type == "Template") {
+                envelope("root", root);
+                envelope.CheckAllRead();
+                if (root.is_null()) {
+                    envelope.Fail(Join(at, "root"), "missing root object");
+                }
+                std::unique_ptr<Template> made(new Template());
+                item.loader = std::make_unique<HierarchyLoader>(components_, file, lookup);
+                made->root_ = &item.loader->Build(*made->scene_, root, nullptr, Join(at, "root"));
+                item.asset = std::move(made);
+            } else {
+                envelope("fields", fields);
+                envelope.CheckAllRead();
+                item.asset = types_.Create(type);
+                if (item.asset == nullptr) {
+                    envelope.Fail(Join(at, "type"), "unknown asset type \"" + type + "\"");
+                }
+                item.fields = std::move(fields);
+            }
+            item.asset->id_ = id;
+            staged.push_back(std::move(item));
+            stagedIds.emplace(id, &staged.back());
+        }
+    }
+
+    // Step 2: fields, with every identifier known.
+    for (Staged& item : staged) {
+        if (item.loader != nullptr) {
+            item.loader->ReadFields();
+            continue;
+        }
+        FileReferenceCodec codec(lookup, nullptr);
+        FieldVisitor fields(FieldVisitor::Mode::Read, item.fields, codec, item.file,
+                            Join(item.path, "fields"));
+        item.asset->Fields(fields);
+        fields.CheckAllRead();
+    }
+
+    for (Staged& item : staged) {
+        Keep(std::move(item.asset), item.file);
+    }
+    for (auto& [name, scene] : stagedScenes) {
+        scenes_.emplace(name, std::move(scene));
+    }
+}
+
+void AssetDatabase::Keep(std::unique_ptr<Asset> asset, std::string file) {
+    if (asset->id().empty()) {
+        throw std::invalid_argument("an asset needs an identifier");
+    }
+    if (byId_.find(asset->id()) != byId_.end()) {
+        throw std::invalid_argument("identifier \"" + asset->id() + "\" is already used");
+    }
+    byId_.emplace(asset->id(), assets_.size());
+    assets_.push_back({std::move(asset), std::move(file)});
+}
+
+Object* AssetDatabase::Referable(Asset* asset) {
+    if (auto* made = dynamic_cast<Template*>(asset)) {
+        return &made->root();
+    }
+    return asset;
+}
+
+Asset* AssetDatabase::Find(std::string_view id) const {
+    const auto found = byId_.find(id);
+    return found == byId_.end() ? nullptr : assets_[found->second].asset.get();
+}
+
+Object* AssetDatabase::ResolveReference(std::string_view id) const {
+    Asset* asset = Find(id);
+    return asset == nullptr ? nullptr : Referable(asset);
+}
+
+GameObject* AssetDatabase::FindTemplate(std::string_view id) const {
+    auto* found = dynamic_cast<Template*>(Find(id));
+    return found == nullptr ? nullptr : &found->root();
+}
+
+const SceneDocument* AssetDatabase::FindScene(std::string_view name) const {
+    const auto found = scenes_.find(name);
+    return found == scenes_.end() ? nullptr : &found->second;
+}
+
+std::unique_ptr<Asset> AssetDatabase::Instantiate(const Asset& original) const {
+    std::unique_ptr<Asset> copy = types_.CreateSameType(original);
+    if (copy == nullptr) {
+        throw std::invalid_argument("cannot copy asset \"" + original.id() + "\": its type " +
+                                    TypeName(typeid(original)) + " is not registered");
+    }
+    copy->id_ = original.id_;
+    CopyCodec codec;
+    CopyFields(original, *copy, codec);
+    return copy;
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/component.hpp"
+
+namespace engine {
+
+/// A camera: looks along its transform's forward and projects world points onto the
+/// engine's screen, perspective or orthographic.
+class Camera : public Component {
+public:
+    /// Vertical field of view in degrees (perspective).
+    float fieldOfView = 60;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    bool orthographic = false;
+    /// Half the vertical extent of the view in world units (orthographic).
+    float orthographicSize = 5;
+
+    /// Screen width over height.
+    float aspect() const;
+    /// (0, 0) at the lower left of the view, (1, 1) at the upper right; z is the distance in
+    /// front of the camera along its forward.
+    glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
+    /// The same in screen pixels from the lower left corner.
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+
+    void Fields(FieldVisitor& visit) override;
+};
+
+}  // namespace engine

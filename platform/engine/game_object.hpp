@@ -1,0 +1,204 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/component.hpp"
+#include "platform/engine/object.hpp"
+#include "platform/engine/transform.hpp"
+
+namespace engine {
+
+class Scene;
+
+/// A scene object: a name, an own active state, a transform (which holds the hierarchy) and
+/// ordered components. Made by a Scene, which owns it.
+///
+/// Active in the hierarchy means active itself and every ancestor active. Searches without
+/// `includeInactive` skip objects that are not active in the hierarchy.
+class GameObject final : public Object {
+public:
+    std::string name() const override { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    Scene& scene() const { return *scene_; }
+    Transform& transform() const { return *transform_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+
+    /// Whether Destroy was asked for this object or an ancestor; it stays present (and found
+    /// by searches) until the end of the frame, but is no longer started or updated.
+    bool isDestroyed() const;
+
+    /// Adds a component built from `args`. On an object of a running scene that is active in
+    /// the hierarchy, its Awake and OnEnable run at once.
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args);
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    /// This object first, then its descendants depth first in child order.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    /// This object first, then its ancestors up to the root.
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
+
+    /// Delivers the named notice to every component of this object that receives it, in
+    /// component order, whether the object is active or not. No receiver is required; returns
+    /// whether any component received it.
+    bool SendMessage(std::string_view message, const std::any& argument = {});
+
+    /// Runs `callback` when the object is finally destroyed, after its components' OnDestroy.
+    void AddDestroyCallback(std::function<void()> callback);
+
+private:
+    friend class HierarchyLoader;
+    friend class ObjectCopier;
+    friend class Scene;
+    friend class Transform;
+
+    GameObject(Scene& scene, std::string name);
+    void Attach(std::unique_ptr<Component> component);
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    template <class T>
+    void CollectInParents(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+
+    Scene* scene_;
+    std::string name_;
+    bool activeSelf_ = true;
+    bool live_ = false;
+    bool destroyRequested_ = false;
+    std::vector<std::unique_ptr<Component>> components_;
+    Transform* transform_;
+    std::vector<std::function<void()>> destroyCallbacks_;
+};
+
+template <class T, class... Args>
+T& GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+    static_assert(!std::is_same_v<T, Transform>, "every object already has its one Transform");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& added = *component;
+    if constexpr (std::is_default_constructible_v<T>) {
+        // Lets Instantiate make a fresh T for the copy; its fields are then copied by Fields.
+        added.copyFactory_ = [](GameObject& object) -> Component& {
+            return object.AddComponent<T>();
+        };
+    }
+    Attach(std::move(component));
+    return added;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& component : components_) {
+        if (auto* found = dynamic_cast<T*>(component.get())) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& component : components_) {
+        if (auto* match = dynamic_cast<T*>(component.get())) {
+            found.push_back(match);
+        }
+    }
+    return found;
+}
+
+template <class T>
+void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive,
+                                   bool firstOnly) const {
+    // An object that is not active in the hierarchy has no active descendants either.
+    if (!includeInactive && !activeInHierarchy()) {
+        return;
+    }
+    for (const auto& component : components_) {
+        if (auto* match = dynamic_cast<T*>(component.get())) {
+            out.push_back(match);
+            if (firstOnly) {
+                return;
+            }
+        }
+    }
+    for (Transform* child : transform_->children()) {
+        child->gameObject().CollectInChildren(out, includeInactive, firstOnly);
+        if (firstOnly && !out.empty()) {
+            return;
+        }
+    }
+}
+
+template <class T>
+void GameObject::CollectInParents(std::vector<T*>& out, bool includeInactive,
+                                  bool firstOnly) const {
+    for (const Transform* at = transform_; at != nullptr; at = at->parent()) {
+        const GameObject& object = at->gameObject();
+        if (!includeInactive && !object.activeInHierarchy()) {
+            continue;
+        }
+        for (const auto& component : object.components_) {
+            if (auto* match = dynamic_cast<T*>(component.get())) {
+                out.push_back(match);
+                if (firstOnly) {
+                    return;
+                }
+            }
+        }
+    }
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    CollectInChildren(found, includeInactive, true);
+    return found.empty() ? nullptr : found.front();
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    CollectInChildren(found, includeInactive, false);
+    return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent(bool includeInactive) const {
+    std::vector<T*> found;
+    CollectInParents(found, includeInactive, true);
+    return found.empty() ? nullptr : found.front();
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
+    std::vector<T*> found;
+    CollectInParents(found, includeInactive, false);
+    return found;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+
+}  // namespace engine

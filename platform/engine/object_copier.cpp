@@ -1,0 +1,62 @@
+#include "platform/engine/object_copier.hpp"
+
+#include <stdexcept>
+
+#include "platform/engine/scene.hpp"
+
+namespace engine {
+
+GameObject& ObjectCopier::Copy(const GameObject& original, Scene& scene, Transform* parent) {
+    CopyCodec::Remap remap;
+    ComponentPairs pairs;
+    GameObject* root = nullptr;
+    try {
+        CopyObject(original, scene, parent, root, remap, pairs);
+        // Fields last: by now every object of the copy exists, so references inside the
+        // subtree can be pointed at their copies.
+        CopyCodec codec(&remap);
+        for (const auto& [from, to] : pairs) {
+            CopyFields(*from, *to, codec);
+        }
+    } catch (...) {
+        if (root != nullptr) {
+            scene.Erase(*root);
+        }
+        throw;
+    }
+    return *root;
+}
+
+void ObjectCopier::CopyObject(const GameObject& original, Scene& scene, Transform* parent,
+                              GameObject*& root, CopyCodec::Remap& remap, ComponentPairs& pairs) {
+    GameObject& copy = scene.NewObject(original.name(), parent, false);
+    if (root == nullptr) {
+        root = &copy;
+    }
+    copy.activeSelf_ = original.activeSelf_;
+    const Transform& from = original.transform();
+    Transform& to = copy.transform();
+    to.localPosition_ = from.localPosition_;
+    to.localRotation_ = from.localRotation_;
+    to.localScale_ = from.localScale_;
+    remap[&original] = &copy;
+    remap[&from] = &to;
+
+    for (const auto& component : original.components_) {
+        if (component.get() == &from) {
+            continue;
+        }
+        if (component->copyFactory_ == nullptr) {
+            throw std::logic_error("cannot instantiate " + component->ToString() +
+                                   ": its class has no default constructor");
+        }
+        Component& made = component->copyFactory_(copy);
+        remap[component.get()] = &made;
+        pairs.emplace_back(component.get(), &made);
+    }
+    for (const Transform* child : from.children()) {
+        CopyObject(child->gameObject(), scene, &to, root, remap, pairs);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/object.hpp"
+
+namespace engine {
+
+class Engine;
+class IInjector;
+
+/// Owns scene objects and runs their life cycle. A scene made by the Engine runs: its objects
+/// get life-cycle calls, and destroys are deferred to the end of the frame. A scene made
+/// directly (as templates hold their hierarchies) never runs: its components get no calls and
+/// Destroy takes effect at once.
+///
+/// The engine's order of objects is creation order; searches, Start and Update follow it,
+/// and each object's components in the order added.
+class Scene {
+public:
+    explicit Scene(std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    /// The engine running this scene, or nullptr.
+    Engine* engine() const { return engine_; }
+    bool isRunning() const { return engine_ != nullptr; }
+
+    /// A new empty object, active, as the last child of `parent` (or a root).
+    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+
+    /// An independent copy of `original` and its subtree (from any scene, templates included)
+    /// under `parent`, keeping the original's local position, rotation and scale. Component
+    /// fields are copied through `Fields`: references into the copied subtree point to the
+    /// copy, other references stay. With an injector, the copy is injected before any of its
+    /// components wakes up.
+    GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr,
+                            IInjector* injector = nullptr);
+
+    /// Destroys the object and its subtree at the end of the frame.
+    void Destroy(GameObject& object);
+    /// Destroys one component at the end of the frame; a Transform cannot be destroyed.
+    void Destroy(Component& component);
+
+    std::vector<GameObject*> rootObjects() const;
+    /// Every object, in the engine's order.
+    std::vector<GameObject*> objects() const;
+
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    friend class HierarchyLoader;
+    friend class ObjectCopier;
+    friend class Transform;
+
+    using ActiveStates = std::vector<std::pair<GameObject*, bool>>;
+
+    Scene(std::string name, Engine& engine);
+
+    GameObject& NewObject(std::string name, Transform* parent, bool live);
+    /// Marks a freshly built subtree live and wakes what is active in it.
+    void BringToLife(GameObject& root);
+    void Erase(GameObject& root);
+
+    static std::vector<GameObject*> Subtree(GameObject& root);
+    static ActiveStates Snapshot(GameObject& root);
+    void ApplyActivation(const ActiveStates& before);
+    void WakeAndEnable(GameObject& object);
+    void DisableComponents(GameObject& object);
+    void FinishComponent(Component& component);
+    void OnComponentAttached(Component& component);
+
+    void StartNewComponents();
+    void UpdateComponents();
+    /// Applies the deferred destroys; false when there were none.
+    bool ApplyDestroys();
+    void SendFocus(bool focused);
+    void SendQuit();
+    void DestroyAll();
+
+    template <class F>
+    void Call(F&& action);
+    /// Visits every enabled component of the live, active objects, in the engine's order.
+    template <class F>
+    void ForEachEnabledComponent(F&& visit);
+
+    std::string name_;
+    Engine* engine_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<WeakRef<GameObject>> pendingObjects_;
+    std::vector<WeakRef<Component>> pendingComponents_;
+    bool unloading_ = false;
+};
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> found;
+    for (const auto& object : objects_) {
+        if (!includeInactive && !object->activeInHierarchy()) {
+            continue;
+        }
+        for (T* component : object->GetComponents<T>()) {
+            found.push_back(component);
+        }
+    }
+    return found;
+}
+
+template <class T>
+T* Scene::FindObjectOfType(bool includeInactive) const {
+    for (const auto& object : objects_) {
+        if (!includeInactive && !object->activeInHierarchy()) {
+            continue;
+        }
+        if (T* component = object->GetComponent<T>()) {
+            return component;
+        }
+    }
+    return nullptr;
+}
+
+/// Destroys `object` in its own scene (see Scene::Destroy).
+void Destroy(GameObject& object);
+void Destroy(Component& component);
+/// Instantiates `original` into the scene of `parent`, under it.
+GameObject& Instantiate(const GameObject& original, Transform& parent,
+                        IInjector* injector = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,184 @@
+#include "platform/engine/transform.hpp"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <stdexcept>
+#include <string>
+
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/rotation.hpp"
+#include "platform/engine/scene.hpp"
+
+namespace engine {
+
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+    localRotation_ = glm::normalize(rotation);
+}
+
+glm::vec3 Transform::position() const {
+    return parent_ == nullptr ? localPosition_ : parent_->TransformPoint(localPosition_);
+}
+
+void Transform::SetPosition(const glm::vec3& position) {
+    localPosition_ = parent_ == nullptr ? position : parent_->InverseTransformPoint(position);
+}
+
+glm::quat Transform::rotation() const {
+    return parent_ == nullptr ? localRotation_ : parent_->rotation() * localRotation_;
+}
+
+void Transform::SetRotation(const glm::quat& rotation) {
+    localRotation_ = glm::normalize(
+        parent_ == nullptr ? rotation : glm::inverse(parent_->rotation()) * rotation);
+}
+
+glm::vec3 Transform::lossyScale() const {
+    return parent_ == nullptr ? localScale_ : parent_->lossyScale() * localScale_;
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    const glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) *
+                            glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1), localScale_);
+    return parent_ == nullptr ? local : parent_->localToWorldMatrix() * local;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1));
+}
+
+glm::vec3 Transform::TransformDirection(const glm::vec3& local) const {
+    return rotation() * local;
+}
+
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {
+    return glm::inverse(rotation()) * world;
+}
+
+glm::vec3 Transform::forward() const {
+    return rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::right() const {
+    return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::up() const {
+    return rotation() * glm::vec3(0, 1, 0);
+}
+
+void Transform::LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp) {
+    const glm::vec3 direction = worldPoint - position();
+    if (glm::length(direction) > 0) {
+        SetRotation(LookRotation(direction, worldUp));
+    }
+}
+
+void Transform::LookAt(const Transform& target, const glm::vec3& worldUp) {
+    LookAt(target.position(), worldUp);
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) {
+        return;
+    }
+    if (parent != nullptr) {
+        if (&parent->gameObject().scene() != &gameObject().scene()) {
+            throw std::invalid_argument("cannot parent " + gameObject().name() + " to " +
+                                        parent->gameObject().name() + " of another scene");
+        }
+        if (parent->IsChildOf(*this)) {
+            throw std::invalid_argument("cannot parent " + gameObject().name() +
+                                        " to itself or to one of its descendants");
+        }
+    }
+    const Scene::ActiveStates before = Scene::Snapshot(gameObject());
+    if (worldPositionStays) {
+        const glm::vec3 worldPosition = position();
+        const glm::quat worldRotation = rotation();
+        const glm::vec3 worldScale = lossyScale();
+        Relink(parent);
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        const glm::vec3 parentScale = parent == nullptr ? glm::vec3(1) : parent->lossyScale();
+        for (int axis = 0; axis < 3; ++axis) {
+            // A zero parent scale leaves nothing to recover; keep the local value then.
+            if (parentScale[axis] != 0) {
+                localScale_[axis] = worldScale[axis] / parentScale[axis];
+            }
+        }
+    } else {
+        Relink(parent);
+    }
+    gameObject().scene().ApplyActivation(before);
+}
+
+void Transform::Relink(Transform* parent) {
+    if (parent_ != nullptr) {
+        std::erase(parent_->children_, this);
+    }
+    parent_ = parent;
+    if (parent_ != nullptr) {
+        parent_->children_.push_back(this);
+    }
+}
+
+Transform& Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) {
+        throw std::out_of_range("child index " + std::to_string(index) + " of " +
+                                gameObject().name() + " is out of range (" +
+                                std::to_string(childCount()) + " children)");
+    }
+    return *children_[static_cast<std::size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+    if (parent_ != nullptr) {
+        const auto& siblings = parent_->children_;
+        return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) -
+                                siblings.begin());
+    }
+    const auto roots = gameObject().scene().rootObjects();
+    return static_cast<int>(std::find(roots.begin(), roots.end(), &gameObject()) - roots.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (parent_ == nullptr) {
+        return;
+    }
+    auto& siblings = parent_->children_;
+    std::erase(siblings, this);
+    const int last = static_cast<int>(siblings.size());
+    const int at = std::clamp(index, 0, last);
+    siblings.insert(siblings.begin() + at, this);
+}
+
+void Transform::SetAsLastSibling() {
+    if (parent_ != nullptr) {
+        SetSiblingIndex(parent_->childCount() - 1);
+    }
+}
+
+Transform& Transform::root() {
+    Transform* at = this;
+    while (at->parent_ != nullptr) {
+        at = at->parent_;
+    }
+    return *at;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* at = this; at != nullptr; at = at->parent_) {
+        if (at == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace engine

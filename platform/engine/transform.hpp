@@ -1,0 +1,86 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <vector>
+
+#include "platform/engine/component.hpp"
+
+namespace engine {
+
+/// Position, rotation and scale of a scene object, local to its parent, and the object
+/// hierarchy itself (parent and ordered children). Every object has exactly one.
+///
+/// Axes: +X right, +Y up, +Z forward. World values are derived from the parent chain.
+class Transform final : public Component {
+public:
+    glm::vec3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(const glm::vec3& position) { localPosition_ = position; }
+    glm::quat localRotation() const { return localRotation_; }
+    void SetLocalRotation(const glm::quat& rotation);
+    glm::vec3 localScale() const { return localScale_; }
+    void SetLocalScale(const glm::vec3& scale) { localScale_ = scale; }
+
+    glm::vec3 position() const;
+    void SetPosition(const glm::vec3& position);
+    glm::quat rotation() const;
+    void SetRotation(const glm::quat& rotation);
+    /// World scale, ignoring the skew that rotated non-uniform parents would add.
+    glm::vec3 lossyScale() const;
+
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const;
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+    glm::vec3 TransformDirection(const glm::vec3& local) const;
+    glm::vec3 InverseTransformDirection(const glm::vec3& world) const;
+
+    glm::vec3 forward() const;
+    glm::vec3 right() const;
+    glm::vec3 up() const;
+
+    /// Turns forward towards `worldPoint`, keeping up towards `worldUp`; nothing happens when
+    /// the point is this transform's own position.
+    void LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp = {0, 1, 0});
+    void LookAt(const Transform& target, const glm::vec3& worldUp = {0, 1, 0});
+
+    Transform* parent() const { return parent_; }
+    /// Moves this object under `parent` (nullptr: to the scene's root), as its last child.
+    /// With `worldPositionStays` the world position, rotation and scale are kept and the local
+    /// values recomputed; without, the local values are kept. Raises std::invalid_argument for
+    /// a parent in another scene or inside this object's own subtree.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+
+    int childCount() const { return static_cast<int>(children_.size()); }
+    /// Raises std::out_of_range for a bad index.
+    Transform& GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+
+    /// Place among the parent's children. Root objects keep creation order: for them the
+    /// index is their place among the scene's roots and setting it has no effect.
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    Transform& root();
+    /// True for this transform itself and for every descendant of `ancestor`.
+    bool IsChildOf(const Transform& ancestor) const;
+
+private:
+    friend class GameObject;
+    friend class ObjectCopier;
+    friend class Scene;
+
+    Transform() = default;
+    /// Links into the new parent's children without touching local values.
+    void Relink(Transform* parent);
+
+    glm::vec3 localPosition_{0, 0, 0};
+    glm::quat localRotation_{1, 0, 0, 0};
+    glm::vec3 localScale_{1, 1, 1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine

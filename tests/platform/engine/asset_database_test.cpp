@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "test_types.hpp"
+
+namespace engine::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class AssetDatabaseTest : public EngineTest {
+protected:
+    AssetDatabaseTest() { RegisterTestTypes(engine()); }
+    AssetDatabase& assets() { return engine().assets(); }
+};
+
+TEST_F(AssetDatabaseTest, ReferencesResolveByIdentifierAcrossFilesInAnyOrder) {
+    // The shop comes first in path order and refers forward; the two items refer to each other.
+    WriteFile("a_shop.json", R"({"type": "Shop", "id": "shop.main", "fields": {
+        "Items": ["item.gold", "item.gem"],
+        "Prices": [{"Amount": 5, "Currency": "item.gold"}, {"Amount": 1.5}],
+        "Model": "prefab.stall"}})");
+    WriteFile("b_items.json", R"([
+        {"type": "Item", "id": "item.gold", "fields": {"Title": "Gold", "Upgrade": "item.gem"}},
+        {"type": "Item", "id": "item.gem", "fields": {"Rarity": 3, "Upgrade": "item.gold"}}])");
+    WriteFile("c/stall.json",
+              R"({"type": "Template", "id": "prefab.stall", "root": {"name": "Stall"}})");
+    assets().LoadFolder(assetsFolder());
+
+    Item& gold = assets().Get<Item>("item.gold");
+    Item& gem = assets().Get<Item>("item.gem");
+    const Shop& shop = assets().Get<Shop>("shop.main");
+    EXPECT_EQ(gold.Title, "Gold");
+    EXPECT_EQ(gold.Upgrade, &gem);
+    EXPECT_EQ(gem.Upgrade, &gold);
+    EXPECT_EQ(gem.Rarity, 3);
+    EXPECT_THAT(shop.Items, ElementsAre(&gold, &gem));
+    ASSERT_EQ(shop.Prices.size(), 2u);
+    EXPECT_EQ(shop.Prices[0].Currency, &gold);
+    EXPECT_FLOAT_EQ(shop.Prices[1].Amount, 1.5f);
+    EXPECT_EQ(shop.Prices[1].Currency, nullptr);
+    EXPECT_EQ(shop.Model, assets().FindTemplate("prefab.stall"));
+    EXPECT_EQ(shop.Model->name(), "Stall");
+
+    EXPECT_THAT(assets().FindAll<Item>(), ElementsAre(&gold, &gem));
+    EXPECT_NE(gold.InstanceId(), gem.InstanceId());
+    EXPECT_EQ(assets().Find<Item>("shop.main"), nullptr);
+    EXPECT_THROW(assets().Get<Item>("item.none"), AssetError);
+    try {
+        assets().Get<Item>("shop.main");
+        FAIL();
+    } catch (const AssetError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("\"shop.main\" is a engine::testing::Shop"));
+    }
+}
+
+struct BrokenCase {
+    const char* label;
+    const char* text;  // nullptr: the file does not exist
+    const char* field;
+    const char* problem;
+};
+
+TEST_F(AssetDatabaseTest, BrokenOrMissingFileGivesAnErrorNamingTheFileAndField) {
+    WriteFile("known.json", R"({"type": "Shop", "id": "shop.known"})");
+    assets().LoadFile(assetsFolder() / "known.json");
+
+    const BrokenCase cases[] = {
+        {"missing file", nullptr, "", "cannot open the file"},
+        {"invalid JSON", R"({"type": "Item", "id": )", "", "invalid JSON: parse error at line 1"},
+        {"wrong value type", R"({"type": "Item", "id": "x", "fields": {"Rarity": "high"}})",
+         "fields.Rarity", "type must be number, but is string"},
+        {"unknown field", R"({"type": "Item", "id": "x", "fields": {"Rarty": 2}})", "fields.Rarty",
+         "unknown field"},
+        {"unknown reference", R"({"type": "Item", "id": "x", "fields": {"Upgrade": "item.none"}})",
+         "fields.Upgrade", "no asset with identifier \"item.none\""},
+        {"reference of the wrong type",
+         R"({"type": "Item", "id": "x", "fields": {"Upgrade": "shop.known"}})", "fields.Upgrade",
+         "shop.known (engine::testing::Shop) is not a engine::testing::Item"},
+        {"nested record",
+         R"({"type": "Shop", "id": "x", "fields": {"Prices": [{}, {"Currency": 4}]}})",
+         "fields.Prices[1].Currency", "expected an identifier (a string) or null"},
+        {"entry of an array file", R"([{"type": "Item", "id": "x"}, {"type": "Item", "id": "y",
+         "fields": {"Title": 1}}])",
+         "[1].fields.Title", "type must be string"},
+        {"unknown asset type", R"({"type": "Itme", "id": "x"})", "type",
+         "unknown asset type \"Itme\""},
+        {"missing identifier", R"({"type": "Item"})", "id", "missing identifier"},
+        {"unknown envelope key", R"({"type": "Item", "id": "x", "feilds": {}})", "feilds",
+         "unknown field"},
+        {"identifier taken", R"({"type": "Item", "id": "shop.known"})", "id",
+         "identifier \"shop.known\" is already used in"},
+        {"unknown component type",
+         R"({"type": "Template", "id": "t", "root": {"children": [{"components": [{"type": "Nope"}]}]}})",
+         "root.children[0].components[0].type", "unknown component type \"Nope\""},
+        {"missing local object",
+         R"({"type": "Template", "id": "t", "root": {"components": [{"type": "Holder", "fields": {"Target": "#head"}}]}})",
+         "root.components[0].fields.Target", "no object with id \"head\" in this file"},
+        {"bad transform value", R"({"type": "Template", "id": "t", "root": {"position": [1, 2]}})",
+         "root.position", "expected an array of 3 numbers"},
+    };
+    for (const BrokenCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto file =
+            c.text == nullptr ? assetsFolder() / "absent.json" : WriteFile("broken.json", c.text);
+        try {
+            assets().LoadFile(file);
+            ADD_FAILURE() << "loaded without an error";
+        } catch (const AssetError& error) {
+            EXPECT_EQ(error.file(), file.string());
+            EXPECT_EQ(error.field(), c.field);
+            EXPECT_THAT(error.what(), HasSubstr(file.string()));
+            EXPECT_THAT(error.what(), HasSubstr(c.problem));
+        }
+    }
+    EXPECT_EQ(assets().Find("x"), nullptr);
+    EXPECT_EQ(assets().Find("t"), nullptr);
+}
+
+TEST_F(AssetDatabaseTest, FailedLoadTakesNothingFromAnyOfItsFiles) {
+    const auto good = WriteFile("good.json", R"({"type": "Item", "id": "item.good"})");
+    const auto bad = WriteFile(
+        "bad.json", R"({"type": "Item", "id": "item.bad", "fields": {"Upgrade": "item.none"}})");
+    EXPECT_THROW(assets().LoadFiles({good, bad}), AssetError);
+    EXPECT_EQ(assets().Find("item.good"), nullptr);
+    EXPECT_EQ(assets().Find("item.bad"), nullptr);
+
+    assets().LoadFile(good);
+    EXPECT_NE(assets().Find("item.good"), nullptr);
+    EXPECT_THROW(assets().LoadFolder(assetsFolder() / "nowhere"), AssetError);
+}
+
+TEST_F(AssetDatabaseTest, AssetCopyIsIndependentAndSharesItsReferences) {
+    WriteFile("items.json", R"([
+        {"type": "Item", "id": "item.gold", "fields": {"Title": "Gold", "Upgrade": "item.gem"}},
+        {"type": "Item", "id": "item.gem"}])");
+    assets().LoadFolder(assetsFolder());
+    const Item& gold = assets().Get<Item>("item.gold");
+
+    std::unique_ptr<Item> copy = assets().Instantiate(gold);
+    EXPECT_EQ(copy->id(), "item.gold");
+    EXPECT_EQ(copy->Title, "Gold");
+    EXPECT_EQ(copy->Upgrade, gold.Upgrade);
+    EXPECT_NE(copy->InstanceId(), gold.InstanceId());
+    copy->Title = "Changed";
+    EXPECT_EQ(gold.Title, "Gold");
+    EXPECT_EQ(assets().Find("item.gold"), &gold) << "the copy is not kept";
+
+    class Unregistered : public Asset {};
+    Unregistered& made = assets().Create<Unregistered>("made.in.code");
+    EXPECT_EQ(assets().Find("made.in.code"), &made);
+    EXPECT_THROW(assets().Instantiate(made), std::invalid_argument);
+    EXPECT_THROW(assets().Create<Unregistered>("made.in.code"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+
+#include "engine_fixture.hpp"
+
+namespace engine::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Marker : public Component {
+public:
+    int value = 0;
+};
+class Other : public Component {};
+
+using GameObjectTest = EngineTest;
+
+TEST_F(GameObjectTest, ChildOfInactiveParentIsActiveItselfButNotInHierarchyUntilReactivated) {
+    GameObject& parent = scene().CreateGameObject("Parent");
+    GameObject& child = scene().CreateGameObject("Child", &parent.transform());
+    child.AddComponent<Probe>();
+    Journal().clear();
+
+    parent.SetActive(false);
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_THAT(Journal(), ElementsAre("Child:OnDisable"));
+
+    Journal().clear();
+    parent.SetActive(true);
+    EXPECT_TRUE(child.activeInHierarchy());
+    EXPECT_THAT(Journal(), ElementsAre("Child:OnEnable"));
+}
+
+TEST_F(GameObjectTest, ComponentOnInactiveObjectWakesOnlyWhenTheObjectFirstBecomesActive) {
+    GameObject& parent = scene().CreateGameObject("Parent");
+    parent.SetActive(false);
+    GameObject& child = scene().CreateGameObject("Child", &parent.transform());
+    child.AddComponent<Probe>();
+    EXPECT_TRUE(Journal().empty());
+
+    parent.SetActive(true);
+    EXPECT_THAT(Journal(), ElementsAre("Child:Awake", "Child:OnEnable"));
+    Journal().clear();
+    parent.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_THAT(Journal(), ElementsAre("Child:OnDisable", "Child:OnEnable"));
+}
+
+TEST_F(GameObjectTest, ReparentingUnderAnInactiveObjectDisablesTheSubtree) {
+    GameObject& hidden = scene().CreateGameObject("Hidden");
+    hidden.SetActive(false);
+    GameObject& moved = scene().CreateGameObject("Moved");
+    GameObject& grandchild = scene().CreateGameObject("Grandchild", &moved.transform());
+    grandchild.AddComponent<Probe>();
+    Journal().clear();
+
+    moved.transform().SetParent(&hidden.transform());
+    EXPECT_FALSE(grandchild.activeInHierarchy());
+    EXPECT_THAT(Journal(), ElementsAre("Grandchild:OnDisable"));
+}
+
+TEST_F(GameObjectTest, SceneSearchFindsInactiveObjectsOnlyWhenAskedInCreationOrder) {
+    GameObject& first = scene().CreateGameObject("First");
+    GameObject& hiddenParent = scene().CreateGameObject("HiddenParent");
+    GameObject& second = scene().CreateGameObject("Second", &hiddenParent.transform());
+    GameObject& third = scene().CreateGameObject("Third");
+    Marker& a = first.AddComponent<Marker>();
+    Marker& b = second.AddComponent<Marker>();
+    Marker& c = third.AddComponent<Marker>();
+    hiddenParent.SetActive(false);
+
+    EXPECT_THAT(scene().FindObjectsOfType<Marker>(), ElementsAre(&a, &c));
+    EXPECT_THAT(scene().FindObjectsOfType<Marker>(true), ElementsAre(&a, &b, &c));
+    EXPECT_THAT(engine().FindObjectsOfType<Marker>(true), ElementsAre(&a, &b, &c));
+    EXPECT_EQ(engine().FindObjectOfType<Other>(true), nullptr);
+}
+
+TEST_F(GameObjectTest, ComponentSearchesInChildrenAndParents) {
+    GameObject& root = scene().CreateGameObject("Root");
+    GameObject& left = scene().CreateGameObject("Left", &root.transform());
+    GameObject& leftLeaf = scene().CreateGameObject("LeftLeaf", &left.transform());
+    GameObject& right = scene().CreateGameObject("Right", &root.transform());
+    Marker& onLeftLeaf = leftLeaf.AddComponent<Marker>();
+    Marker& onRight = right.AddComponent<Marker>();
+    Marker& onRoot = root.AddComponent<Marker>();
+
+    // Depth first in child order, the object itself first.
+    EXPECT_THAT(root.GetComponentsInChildren<Marker>(),
+                ElementsAre(&onRoot, &onLeftLeaf, &onRight));
+    EXPECT_EQ(left.GetComponentInChildren<Marker>(), &onLeftLeaf);
+    EXPECT_EQ(leftLeaf.GetComponentInParent<Marker>(), &onLeftLeaf);
+    EXPECT_THAT(leftLeaf.GetComponentsInParent<Marker>(), ElementsAre(&onLeftLeaf, &onRoot));
+    EXPECT_EQ(left.GetComponentInParent<Marker>(), &onRoot);
+    EXPECT_EQ(root.GetComponent<Other>(), nullptr);
+
+    left.SetActive(false);
+    EXPECT_THAT(root.GetComponentsInChildren<Marker>(), ElementsAre(&onRoot, &onRight));
+    EXPECT_THAT(root.GetComponentsInChildren<Marker>(true),
+                ElementsAre(&onRoot, &onLeftLeaf, &onRight));
+    // Each object is judged by its own state: the inactive ones are passed over.
+    EXPECT_EQ(leftLeaf.GetComponentInParent<Marker>(), &onRoot);
+    EXPECT_EQ(leftLeaf.GetComponentInParent<Marker>(true), &onLeftLeaf);
+}
+
+TEST_F(GameObjectTest, NamedNoticeReachesEveryReceiverOfTheObjectAndNeedsNone) {
+    GameObject& panel = scene().CreateGameObject("Panel");
+    Marker& first = panel.AddComponent<Marker>();
+    Marker& second = panel.AddComponent<Marker>();
+    panel.AddComponent<Other>();
+    first.AddMessageHandler("OnOpen", [&] { first.value += 1; });
+    second.AddMessageHandler(
+        "ChooseItem", [&](const std::any& item) { second.value = std::any_cast<int>(item); });
+    panel.SetActive(false);  // notices reach inactive objects too
+
+    EXPECT_TRUE(panel.SendMessage("OnOpen"));
+    EXPECT_TRUE(panel.SendMessage("ChooseItem", 7));
+    EXPECT_FALSE(panel.SendMessage("NobodyListens"));
+    EXPECT_EQ(first.value, 1);
+    EXPECT_EQ(second.value, 7);
+}
+
+TEST_F(GameObjectTest, SiblingOrderCanBeChanged) {
+    GameObject& list = scene().CreateGameObject("List");
+    Transform& a = scene().CreateGameObject("A", &list.transform()).transform();
+    Transform& b = scene().CreateGameObject("B", &list.transform()).transform();
+    Transform& c = scene().CreateGameObject("C", &list.transform()).transform();
+
+    a.SetAsLastSibling();
+    EXPECT_THAT(list.transform().children(), ElementsAre(&b, &c, &a));
+    a.SetSiblingIndex(1);
+    EXPECT_THAT(list.transform().children(), ElementsAre(&b, &a, &c));
+    EXPECT_EQ(c.GetSiblingIndex(), 2);
+    EXPECT_EQ(&list.transform().GetChild(0), &b);
+    EXPECT_THROW(list.transform().GetChild(3), std::out_of_range);
+}
+
+TEST_F(GameObjectTest, InstanceIdsAreDistinct) {
+    GameObject& a = scene().CreateGameObject("A");
+    GameObject& b = scene().CreateGameObject("B");
+    EXPECT_NE(a.InstanceId(), b.InstanceId());
+    EXPECT_NE(a.InstanceId(), a.transform().InstanceId());
+}
+
+}  // namespace
+}  // namespace engine::testing

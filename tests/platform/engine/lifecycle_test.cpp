@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine_fixture.hpp"
+
+namespace engine::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+using LifecycleTest = EngineTest;
+
+TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstUpdate) {
+    GameObject& object = scene().CreateGameObject("A");
+    object.AddComponent<Probe>();
+    EXPECT_THAT(Journal(), ElementsAre("A:Awake", "A:OnEnable"));
+
+    engine().Frame(0.1f);
+    engine().Frame(0.1f);
+    EXPECT_THAT(Journal(), ElementsAre("A:Awake", "A:OnEnable", "A:Start", "A:Update", "A:Update"));
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsInTheNextFrame) {
+    struct Spawner : Component {
+        void Update() override {
+            if (!spawned) {
+                spawned = true;
+                gameObject().scene().CreateGameObject("Late").AddComponent<Probe>();
+            }
+        }
+        bool spawned = false;
+    };
+    scene().CreateGameObject("Spawner").AddComponent<Spawner>();
+    engine().Frame(0.1f);
+    EXPECT_THAT(JournalWith("Late:"), ElementsAre("Late:Awake", "Late:OnEnable"));
+    engine().Frame(0.1f);
+    EXPECT_THAT(JournalWith("Late:"),
+                ElementsAre("Late:Awake", "Late:OnEnable", "Late:Start", "Late:Update"));
+}
+
+TEST_F(LifecycleTest, InactiveComponentNeitherStartsNorUpdatesUntilActivated) {
+    GameObject& object = scene().CreateGameObject("A");
+    Probe& probe = object.AddComponent<Probe>();
+    object.SetActive(false);
+    engine().Frame(0.1f);
+    EXPECT_FALSE(probe.isStarted());
+    EXPECT_EQ(probe.updates, 0);
+
+    object.SetActive(true);
+    engine().Frame(0.1f);
+    EXPECT_TRUE(probe.isStarted());
+    EXPECT_EQ(probe.updates, 1);
+}
+
+TEST_F(LifecycleTest, DestroyedObjectStaysUntilTheFrameEnds) {
+    struct Destroyer : Component {
+        GameObject* target = nullptr;
+        bool presentAfterDestroy = false;
+        void Update() override {
+            if (target != nullptr) {
+                Destroy(*target);
+                presentAfterDestroy =
+                    gameObject().scene().FindObjectsOfType<Probe>(true).size() == 1 &&
+                    target->isDestroyed();
+                target = nullptr;
+            }
+        }
+    };
+    GameObject& victim = scene().CreateGameObject("Victim");
+    GameObject& child = scene().CreateGameObject("Child", &victim.transform());
+    child.AddComponent<Probe>();
+    bool callbackRan = false;
+    victim.AddDestroyCallback([&] { callbackRan = true; });
+    Destroyer& destroyer = scene().CreateGameObject("Destroyer").AddComponent<Destroyer>();
+    destroyer.target = &victim;
+    engine().Frame(0.1f);  // starts everything
+
+    // Probe updated before the Destroyer ran; the end of the frame removed the whole subtree.
+    EXPECT_TRUE(destroyer.presentAfterDestroy);
+    EXPECT_TRUE(callbackRan);
+    EXPECT_EQ(scene().objects().size(), 1u);
+    EXPECT_THAT(JournalWith("Child:On"),
+                ElementsAre("Child:OnEnable", "Child:OnDisable", "Child:OnDestroy"));
+}
+
+TEST_F(LifecycleTest, DestroyBetweenFramesWaitsForTheEndOfTheNextFrame) {
+    GameObject& object = scene().CreateGameObject("A");
+    Probe& probe = object.AddComponent<Probe>();
+    Destroy(object);
+    EXPECT_EQ(scene().objects().size(), 1u);
+    engine().Frame(0.1f);
+    EXPECT_TRUE(scene().objects().empty());
+    EXPECT_EQ(JournalWith("Start").size(), 0u) << "a destroyed object is not started";
+    (void)probe;
+}
+
+TEST_F(LifecycleTest, DestroyingOneComponentKeepsTheObject) {
+    GameObject& object = scene().CreateGameObject("A");
+    Probe& probe = object.AddComponent<Probe>();
+    Destroy(probe);
+    EXPECT_EQ(object.GetComponent<Probe>(), &probe);
+    engine().Frame(0.1f);
+    EXPECT_EQ(object.GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(scene().objects().size(), 1u);
+    EXPECT_THROW(Destroy(object.transform()), std::invalid_argument);
+}
+
+TEST_F(LifecycleTest, FailingUpdateIsLoggedAndTheOthersStillRun) {
+    struct Failing : Component {
+        void Update() override { throw std::runtime_error("update broke"); }
+    };
+    scene().CreateGameObject("Bad").AddComponent<Failing>();
+    Probe& after = scene().CreateGameObject("Good").AddComponent<Probe>();
+    engine().Frame(0.1f);
+    engine().Frame(0.1f);
+    EXPECT_EQ(after.updates, 2);
+    EXPECT_EQ(engine().log().Lines(LogType::Exception),
+              (std::vector<std::string>{"update broke", "update broke"}));
+}
+
+TEST_F(LifecycleTest, FocusAndQuitNoticesReachEnabledComponents) {
+    scene().CreateGameObject("On").AddComponent<Probe>();
+    GameObject& off = scene().CreateGameObject("Off");
+    off.AddComponent<Probe>();
+    off.SetActive(false);
+    Journal().clear();
+
+    engine().SetFocus(false);
+    engine().SetFocus(false);  // no change, no notice
+    engine().SetFocus(true);
+    engine().Quit();
+    engine().Quit();
+    EXPECT_THAT(Journal(), ElementsAre("On:FocusLost", "On:Focus", "On:Quit"));
+    EXPECT_TRUE(engine().application().isQuitting());
+}
+
+TEST_F(LifecycleTest, DelayedNamedCallReachesTheComponentAndIsDroppedWithIt) {
+    GameObject& object = scene().CreateGameObject("A");
+    Probe& probe = object.AddComponent<Probe>();
+    int reloads = 0;
+    probe.AddMessageHandler("ReloadEffect", [&] { ++reloads; });
+    probe.Invoke("ReloadEffect", 0.1f);
+    probe.Invoke("ReloadEffect", 0.3f);
+
+    engine().Frame(0.1f);
+    EXPECT_EQ(reloads, 1);
+    Destroy(object);
+    engine().Frame(0.1f);
+    engine().Frame(0.2f);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(engine().delayedCalls().pendingCount(), 0u);
+}
+
+}  // namespace
+}  // namespace engine::testing

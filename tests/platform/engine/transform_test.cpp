@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine_fixture.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/rotation.hpp"
+
+namespace engine::testing {
+namespace {
+
+constexpr float kTolerance = 1e-4f;
+
+void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, kTolerance);
+    EXPECT_NEAR(actual.y, expected.y, kTolerance);
+    EXPECT_NEAR(actual.z, expected.z, kTolerance);
+}
+
+/// Same rotation: q and -q are the same turn.
+void ExpectSameRotation(const glm::quat& actual, const glm::quat& expected) {
+    EXPECT_NEAR(std::abs(glm::dot(actual, expected)), 1.0f, kTolerance);
+}
+
+class TransformTest : public EngineTest {
+protected:
+    TransformTest()
+        : parent(scene().CreateGameObject("Parent").transform()),
+          child(scene().CreateGameObject("Child").transform()) {
+        // Parent at (10, 0, 0), turned 90 degrees about up, scaled by 2.
+        parent.SetLocalPosition({10, 0, 0});
+        parent.SetLocalRotation(AngleAxis(90, {0, 1, 0}));
+        parent.SetLocalScale({2, 2, 2});
+        child.SetLocalPosition({1, 2, 3});
+        child.SetLocalRotation(AngleAxis(30, {1, 0, 0}));
+        child.SetLocalScale({4, 4, 4});
+    }
+
+    Transform& parent;
+    Transform& child;
+};
+
+TEST_F(TransformTest, SetParentKeepingWorldPlacementRecomputesTheLocalValues) {
+    child.SetParent(&parent, true);
+
+    ExpectNear(child.position(), {1, 2, 3});
+    ExpectSameRotation(child.rotation(), AngleAxis(30, {1, 0, 0}));
+    ExpectNear(child.lossyScale(), {4, 4, 4});
+    // Seen from the parent: offset (-9, 2, 3), turned back about up and halved.
+    ExpectNear(child.localPosition(), {-1.5f, 1.0f, -4.5f});
+    ExpectNear(child.localScale(), {2, 2, 2});
+    EXPECT_EQ(child.parent(), &parent);
+    EXPECT_EQ(parent.childCount(), 1);
+}
+
+TEST_F(TransformTest, SetParentKeepingLocalValuesMovesTheObjectInTheWorld) {
+    child.SetParent(&parent, false);
+
+    ExpectNear(child.localPosition(), {1, 2, 3});
+    // Local (1, 2, 3) scaled by 2 to (2, 4, 6), turned about up to (6, 4, -2), then moved.
+    ExpectNear(child.position(), {16, 4, -2});
+    ExpectSameRotation(child.rotation(), AngleAxis(90, {0, 1, 0}) * AngleAxis(30, {1, 0, 0}));
+    ExpectNear(child.lossyScale(), {8, 8, 8});
+}
+
+TEST_F(TransformTest, WorldSettersAndPointConversionsAgree) {
+    child.SetParent(&parent, false);
+    child.SetPosition({0, 5, 0});
+    ExpectNear(child.position(), {0, 5, 0});
+    ExpectNear(parent.TransformPoint(child.localPosition()), {0, 5, 0});
+    ExpectNear(parent.InverseTransformPoint({0, 5, 0}), child.localPosition());
+
+    child.SetRotation(AngleAxis(45, {0, 0, 1}));
+    ExpectSameRotation(child.rotation(), AngleAxis(45, {0, 0, 1}));
+    ExpectNear(parent.forward(), {1, 0, 0});
+}
+
+TEST_F(TransformTest, ReparentingIntoOwnSubtreeIsRefused) {
+    child.SetParent(&parent);
+    EXPECT_THROW(parent.SetParent(&child), std::invalid_argument);
+    EXPECT_THROW(parent.SetParent(&parent), std::invalid_argument);
+    EXPECT_EQ(parent.parent(), nullptr);
+
+    child.SetParent(nullptr);
+    EXPECT_EQ(parent.childCount(), 0);
+    ExpectNear(child.position(), {1, 2, 3});
+}
+
+TEST(LookRotationTest, PointsForwardAlongTheDirectionWithUpKeptUp) {
+    struct Case {
+        glm::vec3 forward;
+        glm::quat expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 1}, glm::quat(1, 0, 0, 0)},
+        {{1, 0, 0}, AngleAxis(90, {0, 1, 0})},
+        {{0, 0, -5}, AngleAxis(180, {0, 1, 0})},
+        {{0, -1, 0}, AngleAxis(90, {1, 0, 0})},  // straight down: along up, some up is chosen
+    };
+    for (const Case& c : cases) {
+        const glm::quat look = LookRotation(c.forward);
+        ExpectNear(look * glm::vec3(0, 0, 1), glm::normalize(c.forward));
+        if (std::abs(c.forward.y) == 0) {
+            ExpectSameRotation(look, c.expected);
+        }
+    }
+    const glm::quat tilted = LookRotation({1, 1, 0});
+    EXPECT_GT((tilted * glm::vec3(0, 1, 0)).y, 0.0f) << "up stays on the up side";
+    ExpectSameRotation(LookRotation({0, 0, 0}), glm::quat(1, 0, 0, 0));
+}
+
+TEST_F(TransformTest, LookAtTurnsForwardTowardsTheTarget) {
+    child.LookAt(glm::vec3(1, 2, 3) + glm::vec3(-4, 0, 0));
+    ExpectNear(child.forward(), {-1, 0, 0});
+    ExpectNear(child.up(), {0, 1, 0});
+    child.LookAt(child.position());  // no direction: unchanged
+    ExpectNear(child.forward(), {-1, 0, 0});
+
+    child.SetParent(&parent, true);
+    child.LookAt(parent);
+    ExpectNear(child.forward(), glm::normalize(glm::vec3(9, -2, -3)));
+}
+
+TEST_F(EngineTest, EulerAnglesTurnAboutZThenXThenY) {
+    const glm::quat q = Euler({90, 90, 0});
+    // About X by 90 takes forward to down; about Y by 90 leaves down as it is.
+    ExpectNear(q * glm::vec3(0, 0, 1), {0, -1, 0});
+    ExpectNear(q * glm::vec3(1, 0, 0), {0, 0, -1});
+}
+
+TEST_F(EngineTest, CameraProjectsTheViewCentreToTheScreenCentre) {
+    engine().screen() = {800, 600};
+    GameObject& eye = scene().CreateGameObject("Camera");
+    Camera& camera = eye.AddComponent<Camera>();
+    eye.transform().SetPosition({0, 10, -10});
+    eye.transform().LookAt({0, 0, 0});
+
+    ExpectNear(camera.WorldToScreenPoint({0, 0, 0}), {400, 300, std::sqrt(200.0f)});
+    const glm::vec3 right = camera.WorldToScreenPoint({1, 0, 0});
+    EXPECT_GT(right.x, 400);
+    EXPECT_NEAR(right.y, 300, kTolerance);
+
+    camera.orthographic = true;
+    camera.orthographicSize = 5;
+    ExpectNear(camera.WorldToViewportPoint(eye.transform().position() +
+                                           eye.transform().up() * 5.0f + eye.transform().forward()),
+               {0.5f, 1.0f, 1.0f});
+}
+
+}  // namespace
+}  // namespace engine::testing
