@@ -57,6 +57,9 @@ class SchemaErrorTest(unittest.TestCase):
              level, "a flag cannot be indexed"),
             ("listener name", with_keys(**{"class": '"Core.FooListenerComponent"'}), "Core.FooListenerComponent",
              "reserved for listener components"),
+            ("scriptable_ignore not a bool",
+             with_keys(fields='[{ name = "Value", type = "int32_t", scriptable_ignore = "yes" }]'), level,
+             "'scriptable_ignore' must be true or false"),
         ]
         for what, text, entry, words in cases:
             with self.subTest(what):

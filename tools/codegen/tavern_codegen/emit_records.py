@@ -92,6 +92,9 @@ def forward_header(model: Model) -> tuple[str, str]:
     for context in model.contexts:
         body.append(f"class {context.context_class};")
         body.append(f"class {context.entity_class};")
+    if model.shared:
+        body += ["", "// Shared entity interfaces."]
+        body += [f"class {shared.name};" for shared in model.shared]
     forwards = [t for t in model.schema.types.values() if t.forward]
     if forwards:
         body += ["", "// Types whose owners are reached through pointers only."]

@@ -191,6 +191,7 @@ def _listener_component(source: Component, listener: ListenerInterface) -> Compo
 def _check_types(model: Model) -> None:
     generated = {c.entity_class for c in model.contexts} | {c.context_class for c in model.contexts}
     generated |= {listener.name for listener in model.listeners}
+    generated |= {shared.name for shared in model.shared}
     for component in model.components:
         for f in component.fields:
             needs = cpptypes.needs_of(f.type, model.schema.types, generated)

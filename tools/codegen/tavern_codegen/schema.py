@@ -17,7 +17,7 @@ INDEX_KINDS = ("primary", "multi")
 
 _COMPONENT_KEYS = {"class", "contexts", "kind", "unique", "doc", "fields", "wraps", "events",
                    "index", "template", "json_skip", "members"}
-_FIELD_KEYS = {"name", "type"}
+_FIELD_KEYS = {"name", "type", "scriptable_ignore"}
 _EVENT_KEYS = {"event", "target", "priority"}
 _INDEX_KEYS = {"name", "kind", "field"}
 _MEMBERS_KEYS = {"header", "base"}
@@ -30,6 +30,7 @@ _ROOT_KEYS = {"members", "post_construct"}
 class Field:
     name: str
     type: str
+    scriptable_ignore: bool = False  # the definition assets leave the field out
 
 
 @dataclass
@@ -336,7 +337,10 @@ def _read_fields(file: str, entry: str, value) -> list[Field]:
         type_ = _string(file, entry, item, "type")
         if any(f.name == name for f in fields):
             raise SchemaError(file, entry, f"field '{name}' given twice")
-        fields.append(Field(name, type_.strip()))
+        ignore = item.get("scriptable_ignore", False)
+        if not isinstance(ignore, bool):
+            raise SchemaError(file, entry, f"field '{name}': 'scriptable_ignore' must be true or false")
+        fields.append(Field(name, type_.strip(), ignore))
     return fields
 
 

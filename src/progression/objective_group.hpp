@@ -1,0 +1,14 @@
+#pragma once
+
+// Configuration asset grouping objectives. With SharedComplexity its objectives take the
+// player's objective counter as their level instead of a level of the group's own.
+class ObjectiveGroup {
+public:
+    ObjectiveGroup() = default;
+    explicit ObjectiveGroup(bool sharedComplexity) : _sharedComplexity(sharedComplexity) {}
+
+    bool SharedComplexity() const { return _sharedComplexity; }
+
+private:
+    bool _sharedComplexity = false;
+};

@@ -1,0 +1,5 @@
+#pragma once
+
+// Configuration asset of one building site of the tavern (locked setting, override prices,
+// revenue scale); the tavern simulation gives it its settings.
+class PlacementPoint {};

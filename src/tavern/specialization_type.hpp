@@ -1,0 +1,4 @@
+#pragma once
+
+// Configuration asset naming a worker specialisation.
+class SpecializationType {};
