@@ -7,6 +7,10 @@ namespace graph {
 class Agent {
 public:
     virtual ~Agent() = default;
+
+    /// An agent that is going away (its object is being destroyed) is no longer ticked, so
+    /// its tasks never act on what was torn down with it.
+    virtual bool isAlive() const { return true; }
 };
 
 }  // namespace graph

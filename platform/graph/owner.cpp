@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/graph/agent.hpp"
 #include "platform/graph/runtime.hpp"
 
 namespace graph {
@@ -114,7 +115,7 @@ void Owner::RemoveStateListener(StateListener& listener) {
 }
 
 void Owner::Tick(float dt) {
-    if (!enabled_ || instance_ == nullptr || current_ == nullptr) {
+    if (!enabled_ || !agent_.isAlive() || instance_ == nullptr || current_ == nullptr) {
         return;
     }
     const std::uint64_t epoch = epoch_;

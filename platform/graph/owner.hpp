@@ -57,7 +57,8 @@ public:
     Agent& agent() const { return agent_; }
     Blackboard& blackboard() const { return blackboard_; }
 
-    /// One frame of the graph; the runtime calls it for every enabled owner.
+    /// One frame of the graph; the runtime calls it for every enabled owner. Nothing happens
+    /// while the agent is not alive.
     void Tick(float dt);
 
 private:

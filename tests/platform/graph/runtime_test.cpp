@@ -113,6 +113,21 @@ TEST_F(RuntimeTest, AnOwnerDestroyedDuringATickIsNotTickedAgain) {
     EXPECT_THAT(journal.events, IsEmpty());
 }
 
+TEST_F(RuntimeTest, AnAgentThatIsGoingAwayIsNotTicked) {
+    struct Dying : graph::Agent {
+        bool alive = true;
+        bool isAlive() const override { return alive; }
+    } dying;
+    graph::GraphAsset graph = Probing("a");
+    graph::Runtime runtime(log);
+    graph::Owner owner(runtime, dying, blackboard);
+    owner.SwitchGraph(graph);
+    runtime.Tick(0.1F);
+    dying.alive = false;
+    runtime.Tick(0.1F);
+    EXPECT_THAT(journal.events, ElementsAre("a:init", "a:execute"));
+}
+
 TEST_F(RuntimeTest, OwnersMayOutliveTheRuntime) {
     graph::GraphAsset graph = Probing("a");
     auto runtime = std::make_unique<graph::Runtime>(log);

@@ -1,0 +1,129 @@
+#include "platform/graph/fsm_owner.hpp"
+
+#include <exception>
+#include <stdexcept>
+
+#include "platform/engine/engine.hpp"
+#include "platform/engine/field_visitor.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/graph/blackboard_component.hpp"
+#include "platform/graph/state_machine_asset.hpp"
+#include "platform/graph/task.hpp"
+
+namespace graph {
+
+void FSMOwner::Construct(Runtime& runtime) {
+    runtime_ = &runtime;
+}
+
+void FSMOwner::Fields(engine::FieldVisitor& visit) {
+    visit("Graph", graph_);
+}
+
+void FSMOwner::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    ApplyEnabled();
+}
+
+bool FSMOwner::SwitchGraph(const GraphAsset& graph, std::string_view startState) {
+    switched_ = true;
+    return RequireOwner().SwitchGraph(graph, startState);
+}
+
+bool FSMOwner::SwitchGraph(const StateMachineAsset& graph, std::string_view startState) {
+    return SwitchGraph(graph.graph(), startState);
+}
+
+void FSMOwner::ClearGraph() {
+    switched_ = true;
+    if (owner_ != nullptr) {
+        owner_->ClearGraph();
+    }
+}
+
+const GraphAsset* FSMOwner::currentGraph() const {
+    return owner_ == nullptr ? nullptr : owner_->currentGraph();
+}
+
+std::string FSMOwner::currentStateName() const {
+    return owner_ == nullptr ? std::string() : owner_->currentStateName();
+}
+
+Blackboard& FSMOwner::blackboard() {
+    return RequireOwner().blackboard();
+}
+
+void FSMOwner::OnEnable() {
+    active_ = true;
+    ApplyEnabled();
+}
+
+void FSMOwner::OnDisable() {
+    active_ = false;
+    ApplyEnabled();
+}
+
+void FSMOwner::Start() {
+    // A graph chosen before the first frame (by a system, say) wins over the editor's.
+    if (graph_ != nullptr && !switched_) {
+        SwitchGraph(*graph_);
+    }
+}
+
+void FSMOwner::OnDestroy() {
+    owner_.reset();
+}
+
+void FSMOwner::OnStateEnter(const State& state) {
+    Forward(&StateListener::OnStateEnter, state);
+}
+
+void FSMOwner::OnStateUpdate(const State& state) {
+    Forward(&StateListener::OnStateUpdate, state);
+}
+
+void FSMOwner::OnStateExit(const State& state) {
+    Forward(&StateListener::OnStateExit, state);
+}
+
+void FSMOwner::Forward(void (StateListener::*notice)(const State&), const State& state) {
+    // Looked up at every notice: components come and go with the object's life.
+    for (StateListener* listener : gameObject().GetComponents<StateListener>()) {
+        try {
+            (listener->*notice)(state);
+        } catch (const std::exception& error) {
+            engine().log().Exception(error);
+        }
+    }
+}
+
+Owner& FSMOwner::RequireOwner() {
+    if (owner_ == nullptr) {
+        if (runtime_ == nullptr) {
+            throw std::logic_error("FSMOwner on \"" + gameObject().name() +
+                                   "\" has no graph runtime; it must be injected first");
+        }
+        auto* shared = gameObject().GetComponent<BlackboardComponent>();
+        owner_ = std::make_unique<Owner>(*runtime_, *this,
+                                         shared != nullptr ? shared->blackboard() : ownBlackboard_);
+        owner_->AddStateListener(*this);
+        ApplyEnabled();
+    }
+    return *owner_;
+}
+
+void FSMOwner::ApplyEnabled() {
+    if (owner_ != nullptr) {
+        owner_->SetEnabled(enabled_ && active_);
+    }
+}
+
+engine::GameObject& AgentObject(const Task& task) {
+    auto* owner = dynamic_cast<FSMOwner*>(&task.agent());
+    if (owner == nullptr) {
+        throw std::logic_error("The task does not run under an FSMOwner");
+    }
+    return owner->gameObject();
+}
+
+}  // namespace graph

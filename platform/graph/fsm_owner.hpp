@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/di/deps.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/graph/agent.hpp"
+#include "platform/graph/blackboard.hpp"
+#include "platform/graph/owner.hpp"
+#include "platform/graph/state_listener.hpp"
+
+namespace graph {
+
+class Runtime;
+class StateMachineAsset;
+class Task;
+
+/// The state-machine owner as a scene component. It is the agent of the graphs it runs,
+/// uses the object's `BlackboardComponent` when there is one (its own blackboard otherwise),
+/// passes state enter, update and exit notices on to every component of its object that is a
+/// `graph::StateListener`, and ticks only while enabled, awake and active and not being
+/// destroyed. The editor field "Graph" names a state machine started on Start.
+class FSMOwner : public engine::Component, public Agent, private StateListener {
+public:
+    using ConstructDeps = di::Deps<Runtime>;
+    void Construct(Runtime& runtime);
+
+    void Fields(engine::FieldVisitor& visit) override;
+
+    void SetEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+
+    /// As `Owner::SwitchGraph`. Raises std::logic_error before `Construct`.
+    bool SwitchGraph(const GraphAsset& graph, std::string_view startState = {});
+    bool SwitchGraph(const StateMachineAsset& graph, std::string_view startState = {});
+    void ClearGraph();
+    const GraphAsset* currentGraph() const;
+    const GraphAsset* parentGraph() const { return nullptr; }
+    std::string currentStateName() const;
+
+    /// Raises std::logic_error before `Construct`.
+    Blackboard& blackboard();
+
+    bool isAlive() const override { return !isDestroyed(); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnStateEnter(const State& state) override;
+    void OnStateUpdate(const State& state) override;
+    void OnStateExit(const State& state) override;
+    void Forward(void (StateListener::*notice)(const State&), const State& state);
+    Owner& RequireOwner();
+    void ApplyEnabled();
+
+    StateMachineAsset* graph_ = nullptr;
+    Runtime* runtime_ = nullptr;
+    Blackboard ownBlackboard_;
+    std::unique_ptr<Owner> owner_;
+    bool enabled_ = true;
+    bool active_ = false;
+    bool switched_ = false;
+};
+
+/// The scene object of the owner that runs `task`; raises std::logic_error when the task
+/// does not run under an `FSMOwner`.
+engine::GameObject& AgentObject(const Task& task);
+
+}  // namespace graph
