@@ -2,9 +2,11 @@
 
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "gen/inventory.hpp"
+#include "gen/placement.hpp"
 #include "gen/player.hpp"
 #include "gen/shared/i_placement_entity.hpp"
 #include "model/assets/inventory_scriptable_entity.hpp"
@@ -80,6 +82,14 @@ TEST(InventoryFactoryTest, ItemNamesItsDefinitionAndOwner) {
     EXPECT_EQ(item->player()->Entity, owner);
     EXPECT_FALSE(item->isGive());
     EXPECT_EQ(item->asset()->AssetEntity(), &coin);
+}
+
+TEST(InventoryFactoryTest, DefinitionRefusesAnEntityOfAnotherContext) {
+    PlacementContext placements;
+    PlacementEntity* placement = placements.CreateEntity();
+    const InventoryScriptableEntity coin;
+    const Common::Interfaces::IScriptableEntity& definition = coin;
+    EXPECT_THROW(definition.Setup(*placement), std::bad_cast);
 }
 
 }  // namespace
