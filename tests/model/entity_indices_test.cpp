@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "gen/contexts.hpp"
@@ -146,6 +147,20 @@ TEST_F(CoreIndicesTest, DestroyedItemsLeaveAtOnce) {
     EXPECT_TRUE(AssetItems(owner, coin).empty());
     item->isDestroyed(false);
     EXPECT_EQ(AssetItems(owner, coin), std::vector<InventoryEntity*>{item});
+}
+
+// An owner or card reference left empty cannot form a key: the add that would index the entity
+// fails with a clear error instead of reading through nothing.
+TEST_F(CoreIndicesTest, EmptyReferencesCannotBeIndexed) {
+    InventoryEntity* item = inventory.CreateEntity();
+    item->AddAsset(&coin);
+    EXPECT_THROW(item->AddPlayer(nullptr), std::invalid_argument);
+    EXPECT_NO_THROW(item->RemovePlayer());
+    EXPECT_TRUE(AssetItems(owner, coin).empty());
+
+    UnitEntity* unit = units.CreateEntity();
+    unit->AddAsset(&worker);
+    EXPECT_THROW(unit->AddCardItem(nullptr), std::invalid_argument);
 }
 
 }  // namespace

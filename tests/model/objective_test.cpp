@@ -105,6 +105,12 @@ TEST_F(ComplexityLevelTest, WithoutOwnerOrDefinitionItIsOne) {
     objective->RemoveAsset();
     objective->AddPlayer(owner);
     EXPECT_EQ(objective->ComplexityLevel(), 1);
+    // References left empty count as missing.
+    objective->AddAsset(nullptr);
+    EXPECT_EQ(objective->ComplexityLevel(), 1);
+    objective->ReplaceAsset(&ungrouped);
+    objective->ReplacePlayer(nullptr);
+    EXPECT_EQ(objective->ComplexityLevel(), 1);
 }
 
 TEST_F(ComplexityLevelTest, UngroupedOrSharedGroupsUseTheObjectiveCounter) {
