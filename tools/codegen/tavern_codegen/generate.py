@@ -4,7 +4,7 @@ from __future__ import annotations
 
 from pathlib import Path
 
-from . import emit_context, emit_records, emit_root
+from . import emit_context, emit_events, emit_records, emit_root
 from .model import Model, build_model
 from .schema import load_schema
 
@@ -26,10 +26,13 @@ def render(model: Model) -> dict[str, str]:
         put(*emit_records.shared_interface(model, shared))
     for context in model.contexts:
         for emit in (emit_context.lookup, emit_context.entity, emit_context.context_class,
-                     emit_context.matcher, emit_root.entity_indices, emit_context.umbrella):
+                     emit_context.matcher, emit_root.entity_indices, emit_context.umbrella,
+                     emit_events.group):
             for path, text in emit(model, context).items():
                 put(path, text)
     for path, text in emit_root.root(model).items():
+        put(path, text)
+    for path, text in emit_events.umbrella(model).items():
         put(path, text)
     return dict(sorted(files.items()))
 

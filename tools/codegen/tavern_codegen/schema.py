@@ -24,6 +24,7 @@ _MEMBERS_KEYS = {"header", "base"}
 _TYPE_KEYS = {"name", "header", "forward"}
 _ENTITY_KEYS = {"context", "members"}
 _ROOT_KEYS = {"members", "post_construct"}
+_EVENT_SYSTEMS_KEYS = {"group"}
 
 
 @dataclass
@@ -114,12 +115,21 @@ class RootDecl:
 
 
 @dataclass
+class EventSystemsDecl:
+    """The class every generated event-system group derives from (header and base)."""
+
+    file: str
+    group: Members
+
+
+@dataclass
 class Schema:
     contexts: list[str]
     types: dict[str, TypeEntry]
     components: list[Component]
     entities: dict[str, EntityDecl]
     root: RootDecl | None = None
+    event_systems: EventSystemsDecl | None = None
 
 
 def load_schema(folder: Path) -> Schema:
@@ -143,19 +153,24 @@ def load_schema(folder: Path) -> Schema:
     components: list[Component] = []
     entities: dict[str, EntityDecl] = {}
     root: RootDecl | None = None
+    event_systems: EventSystemsDecl | None = None
     for name, doc in docs.items():
         if name == "types.toml":
             continue
         for key in doc:
             if key == "contexts" and name == "contexts.toml":
                 continue
-            if key not in ("component", "entity", "root"):
-                raise SchemaError(name, key,
-                                  "unknown top-level entry (expected [[component]], [[entity]] or [root])")
+            if key not in ("component", "entity", "root", "event_systems"):
+                raise SchemaError(name, key, "unknown top-level entry (expected [[component]], [[entity]], "
+                                             "[root] or [event_systems])")
         if "root" in doc:
             if root is not None:
                 raise SchemaError(name, "root", f"[root] already given in {root.file}")
             root = _read_root(name, doc["root"])
+        if "event_systems" in doc:
+            if event_systems is not None:
+                raise SchemaError(name, "event_systems", f"[event_systems] already given in {event_systems.file}")
+            event_systems = _read_event_systems(name, doc["event_systems"])
         for position, table in enumerate(_array_of_tables(doc, "component", name), start=1):
             components.append(_read_component(name, position, table, contexts))
         for position, table in enumerate(_array_of_tables(doc, "entity", name), start=1):
@@ -171,7 +186,7 @@ def load_schema(folder: Path) -> Schema:
             raise SchemaError(component.file, component.full_name,
                               f"class declared twice (also in {seen[component.full_name].file})")
         seen[component.full_name] = component
-    return Schema(contexts, types, components, entities, root)
+    return Schema(contexts, types, components, entities, root, event_systems)
 
 
 def _array_of_tables(doc: dict, key: str, file: str) -> list[dict]:
@@ -240,6 +255,15 @@ def _read_root(file: str, table) -> RootDecl:
     if steps and members is None:
         raise SchemaError(file, "root", "'post_construct' methods come from 'members'; give them")
     return RootDecl(file, members, steps)
+
+
+def _read_event_systems(file: str, table) -> EventSystemsDecl:
+    if not isinstance(table, dict):
+        raise SchemaError(file, "event_systems", "must be a table [event_systems]")
+    _check_keys(file, "event_systems", table, _EVENT_SYSTEMS_KEYS)
+    if "group" not in table:
+        raise SchemaError(file, "event_systems", "missing 'group'")
+    return EventSystemsDecl(file, _read_members(file, "event_systems", table["group"], "group"))
 
 
 def _read_component(file: str, position: int, table: dict, contexts: list[str]) -> Component:
@@ -387,10 +411,10 @@ def _read_index(file: str, entry: str, value, kind: str, fields: list[Field]) ->
     return Index(name, index_kind, key)
 
 
-def _read_members(file: str, entry: str, value) -> Members:
+def _read_members(file: str, entry: str, value, key: str = "members") -> Members:
     if not isinstance(value, dict):
-        raise SchemaError(file, entry, "'members' must be a table { header, base }")
-    _check_keys(file, entry, value, _MEMBERS_KEYS, what="members")
+        raise SchemaError(file, entry, f"'{key}' must be a table {{ header, base }}")
+    _check_keys(file, entry, value, _MEMBERS_KEYS, what=key)
     return Members(_string(file, entry, value, "header"), _string(file, entry, value, "base"))
 
 

@@ -1,0 +1,5 @@
+#include "frame/feature.hpp"
+
+Feature::Feature() = default;
+
+Feature::Feature(std::string_view /*name*/) {}
