@@ -1,0 +1,150 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/tween/tween_id.hpp"
+#include "platform/tween/tween_runtime.hpp"
+
+namespace engine {
+class Object;
+}
+
+namespace tween {
+
+class Sequence;
+class TweenManager;
+
+/// How a tween with several loops plays them: each from the start again, or back and forth.
+enum class LoopType {
+    Restart,
+    Yoyo,
+};
+
+/// A timed animation on its manager's clock: an optional delay, then one or more loops of its
+/// duration. Value tweens and sequences derive from it. Made by a TweenManager and held through
+/// `std::shared_ptr`; a handle stays safe to use after the tween has ended (it does nothing).
+///
+/// A tween starts (reads its start values) when its delay has run out, not when it is made, so
+/// a tween made during a frame starts at that frame's time. It is bound to its target: when
+/// the target is destroyed (or only asked to be), the tween ends at once, touching nothing and
+/// calling nothing. A tween added to a sequence is driven by it: its own clock, target binding,
+/// pause, kill and complete give way to the sequence's.
+class Tween : public std::enable_shared_from_this<Tween> {
+public:
+    /// Loop count for a tween that repeats until killed.
+    static constexpr int kEndless = -1;
+
+    Tween(const Tween&) = delete;
+    Tween& operator=(const Tween&) = delete;
+    virtual ~Tween() = default;
+
+    /// Seconds before the first loop. Raises std::invalid_argument for a negative or
+    /// non-finite delay, std::logic_error once the tween has started or joined a sequence.
+    Tween& SetDelay(float seconds);
+    /// Plays `loops` loops (0 counts as 1, a negative count repeats without end). Raises
+    /// std::logic_error once the tween has started or joined a sequence.
+    Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
+    /// Switches clocks; the time already played is kept.
+    Tween& SetTimeMode(TimeMode mode);
+    Tween& SetId(TweenId id);
+    /// Binds the tween to `target`: it ends when the target is destroyed.
+    Tween& SetTarget(const engine::Object& target);
+
+    /// After the last loop (once).
+    Tween& OnComplete(std::function<void()> callback);
+    /// After every loop, the last one included.
+    Tween& OnStepComplete(std::function<void()> callback);
+    /// After every advance once the delay has run out.
+    Tween& OnUpdate(std::function<void()> callback);
+
+    /// Stops where it stands until Play.
+    void Pause();
+    void Play();
+    /// Jumps to the end: values at their end, callbacks not yet passed run in timeline order,
+    /// then OnComplete. A tween that loops without end finishes its current loop.
+    void Complete();
+    /// Ends the tween; with `complete`, first as Complete does.
+    void Kill(bool complete = false);
+
+    /// Neither killed nor complete.
+    bool IsActive() const;
+    bool IsPlaying() const { return IsActive() && !paused_; }
+    bool IsComplete() const { return complete_; }
+    bool IsNested() const { return nested_; }
+    /// One loop, or every loop (infinite for endless loops); the delay is not counted.
+    float Duration(bool includeLoops = true) const;
+    const TweenId& id() const { return id_; }
+    TimeMode timeMode() const { return timeMode_; }
+
+protected:
+    Tween(std::shared_ptr<detail::Runtime> runtime, double duration);
+
+    /// The delay has run out for the first time: read start values.
+    virtual void Begin() {}
+    /// Shows the tween at `position` seconds into one loop; `forward` tells which way the
+    /// play head moves (a sequence runs its callbacks only forwards).
+    virtual void Render(double position, bool forward) = 0;
+    /// A Restart loop begins again: return to the start state.
+    virtual void Rewind() {}
+
+    double duration() const { return duration_; }
+    void SetDuration(double duration) { duration_ = duration; }
+    /// Raises std::logic_error when the timing can no longer change.
+    void RequireUnlocked() const;
+    /// Runs a game callback; an error goes to the engine's log and play goes on.
+    void Fire(const std::function<void()>& callback) const;
+    /// Killed, or inside a sequence that was.
+    bool Halted() const;
+    bool TargetAlive() const;
+
+private:
+    friend class Sequence;
+    friend class TweenManager;
+
+    bool Finite() const { return loops_ > 0; }
+    /// Delay plus every loop; infinite for endless loops.
+    double FullDuration() const;
+    std::int64_t LoopAt(double active) const;
+    /// Moves the play head to `time` seconds of the tween's own time (delay included).
+    void Goto(double time, bool forward);
+    void RenderLoop(std::int64_t loop, double position, bool forward);
+    void FinishCurrentLoop();
+    double OwnTime() const;
+    /// The manager's per-frame advance of a tween it drives.
+    void Step();
+    void CompleteNow();
+    bool MatchesTarget(const engine::Object& target) const;
+    /// Paused, unnamed, unbound and held by nobody but the manager: it can never run again.
+    bool Unreachable(long holders) const;
+
+    std::shared_ptr<detail::Runtime> runtime_;
+    double duration_;
+    double delay_ = 0;
+    int loops_ = 1;
+    LoopType loopType_ = LoopType::Restart;
+    TimeMode timeMode_ = TimeMode::Scaled;
+    TweenId id_;
+    const engine::Object* target_ = nullptr;
+    std::weak_ptr<const void> targetLife_;
+    std::function<void()> onComplete_;
+    std::function<void()> onStepComplete_;
+    std::function<void()> onUpdate_;
+
+    // Own time 0 on the clock; moved on by pauses.
+    double anchor_ = 0;
+    double pausedAt_ = 0;
+    std::int64_t loop_ = 0;
+    bool started_ = false;
+    bool paused_ = false;
+    bool complete_ = false;
+    bool killed_ = false;
+    bool nested_ = false;
+    // Advancing now: a Complete asked for by its own callbacks waits until the step is done.
+    bool busy_ = false;
+    bool completeAsked_ = false;
+    std::weak_ptr<Tween> parent_;
+};
+
+}  // namespace tween
