@@ -29,6 +29,31 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
             viewport.y * static_cast<float>(screen.height), viewport.z};
 }
 
+Ray Camera::ViewportPointToRay(const glm::vec2& viewport) const {
+    const Transform& view = transform();
+    const float x = viewport.x * 2 - 1;
+    const float y = viewport.y * 2 - 1;
+    if (orthographic) {
+        const glm::vec3 local{x * orthographicSize * aspect(), y * orthographicSize, nearClipPlane};
+        return Ray(view.position() + view.rotation() * local, view.forward());
+    }
+    const float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f);
+    const glm::vec3 towards{x * halfHeight * aspect(), y * halfHeight, 1};
+    return Ray(view.position() + view.rotation() * (towards * nearClipPlane),
+               view.rotation() * towards);
+}
+
+Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
+    const Screen& size = engine().screen();
+    const float width = size.width > 0 ? static_cast<float>(size.width) : 1.0f;
+    const float height = size.height > 0 ? static_cast<float>(size.height) : 1.0f;
+    return ViewportPointToRay({screen.x / width, screen.y / height});
+}
+
+Camera* Camera::main(const Engine& engine) {
+    return engine.FindObjectOfType<Camera>();
+}
+
 void Camera::Fields(FieldVisitor& visit) {
     visit("fieldOfView", fieldOfView);
     visit("nearClipPlane", nearClipPlane);

@@ -3,8 +3,11 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/component.hpp"
+#include "platform/engine/ray.hpp"
 
 namespace engine {
+
+class Engine;
 
 /// A camera: looks along its transform's forward and projects world points onto the
 /// engine's screen, perspective or orthographic.
@@ -25,6 +28,16 @@ public:
     glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
     /// The same in screen pixels from the lower left corner.
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    /// The ray from the near plane through a viewport point ((0, 0) lower left, (1, 1) upper
+    /// right): from the camera's position outwards (perspective), or straight along forward
+    /// (orthographic).
+    Ray ViewportPointToRay(const glm::vec2& viewport) const;
+    /// The same through a point in screen pixels from the lower left corner.
+    Ray ScreenPointToRay(const glm::vec2& screen) const;
+
+    /// The engine's main camera: the first camera whose object is active, scenes in load
+    /// order; nullptr when there is none.
+    static Camera* main(const Engine& engine);
 
     void Fields(FieldVisitor& visit) override;
 };

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/engine/camera.hpp"
+#include "platform/engine/builtin_types.hpp"
 #include "platform/engine/hierarchy_loader.hpp"
 #include "platform/engine/injector.hpp"
 
@@ -11,7 +11,7 @@ namespace engine {
 
 Engine::Engine(std::filesystem::path persistentDataPath)
     : application_(std::move(persistentDataPath)) {
-    componentTypes_.Register<Camera>("Camera");
+    RegisterBuiltinTypes(assetTypes_, componentTypes_);
 }
 
 Engine::~Engine() = default;
@@ -42,14 +42,16 @@ void Engine::Frame(float dt) {
     delayedCalls_.RunDue(log_);
     dispatcher_.Drain(log_);
 
-    // 3. Components: Start on the new ones, then Update on every active one; then the ticks
-    //    that must follow every Update (behaviour-graph owners).
+    // 3. Components: Start on the new ones, then Update on every active one; trigger contacts
+    //    where Update moved things; then the ticks that must follow every Update
+    //    (behaviour-graph owners).
     for (std::size_t i = 0; i < sceneCount; ++i) {
         scenes_[i]->StartNewComponents();
     }
     for (std::size_t i = 0; i < sceneCount; ++i) {
         scenes_[i]->UpdateComponents();
     }
+    physics_.Step();
     hooks_.Run(FramePoint::AfterUpdate, log_);
 
     // 4. Tweens and timers advance; waits for "end of frame" and "next frame" resume.
@@ -119,6 +121,16 @@ void Engine::UnloadScene(Scene& scene) {
             }
         }
     }
+}
+
+bool Engine::UnloadScene(std::string_view name) {
+    for (const auto& scene : scenes_) {
+        if (!scene->unloading_ && scene->name() == name) {
+            UnloadScene(*scene);
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<Scene*> Engine::scenes() const {

@@ -14,6 +14,8 @@
 #include "platform/engine/frame_hooks.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/main_thread_dispatcher.hpp"
+#include "platform/engine/nav_mesh.hpp"
+#include "platform/engine/physics.hpp"
 #include "platform/engine/random.hpp"
 #include "platform/engine/scene.hpp"
 #include "platform/engine/screen.hpp"
@@ -54,6 +56,10 @@ public:
     AssetTypeRegistry& assetTypes() { return assetTypes_; }
     ComponentRegistry& componentTypes() { return componentTypes_; }
     AssetDatabase& assets() { return assets_; }
+    /// The walkable area of the loaded scenes (their enabled NavMeshSurfaces).
+    NavMesh& navigation() { return navMesh_; }
+    /// Colliders, ray casts, taps and trigger contacts of the loaded scenes.
+    Physics& physics() { return physics_; }
 
     /// The injector used for every scene loaded from now on (nullptr: none).
     void SetInjector(IInjector* injector) { injector_ = injector; }
@@ -65,6 +71,9 @@ public:
     Scene& LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     /// Destroys every object of `scene` at the end of the frame, and then the scene.
     void UnloadScene(Scene& scene);
+    /// Unloads the first loaded scene called `name` that is not already unloading; false
+    /// when there is none.
+    bool UnloadScene(std::string_view name);
     /// The scene new objects go to by default; nullptr when none is loaded.
     Scene* activeScene() const { return activeScene_; }
     void SetActiveScene(Scene& scene) { activeScene_ = &scene; }
@@ -103,6 +112,8 @@ private:
     AssetTypeRegistry assetTypes_;
     ComponentRegistry componentTypes_;
     AssetDatabase assets_{assetTypes_, componentTypes_};
+    NavMesh navMesh_;
+    Physics physics_{log_};
     IInjector* injector_ = nullptr;
     bool inFrame_ = false;
     Scene* activeScene_ = nullptr;

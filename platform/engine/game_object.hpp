@@ -27,6 +27,9 @@ public:
     std::string name() const override { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     Scene& scene() const { return *scene_; }
+    /// The named layer the object is on ("Default" unless set); ray-cast users sort by it.
+    const std::string& layer() const { return layer_; }
+    void SetLayer(std::string layer) { layer_ = std::move(layer); }
     Transform& transform() const { return *transform_; }
 
     bool activeSelf() const { return activeSelf_; }
@@ -81,6 +84,7 @@ private:
 
     Scene* scene_;
     std::string name_;
+    std::string layer_ = "Default";
     bool activeSelf_ = true;
     bool live_ = false;
     bool destroyRequested_ = false;

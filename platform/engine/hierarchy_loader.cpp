@@ -22,6 +22,7 @@ GameObject& HierarchyLoader::Build(Scene& scene, const nlohmann::json& descripti
                                    Transform* parent, const std::string& path) {
     std::string name = "GameObject";
     std::string id;
+    std::string layer = "Default";
     bool active = true;
     glm::vec3 position{0, 0, 0};
     glm::vec3 rotation{0, 0, 0};
@@ -33,6 +34,7 @@ GameObject& HierarchyLoader::Build(Scene& scene, const nlohmann::json& descripti
                       file_, path);
     keys("name", name);
     keys("id", id);
+    keys("layer", layer);
     keys("active", active);
     keys("position", position);
     keys("rotation", rotation);
@@ -43,6 +45,7 @@ GameObject& HierarchyLoader::Build(Scene& scene, const nlohmann::json& descripti
 
     GameObject& object = scene.NewObject(name, parent, false);
     object.activeSelf_ = active;
+    object.layer_ = std::move(layer);
     object.transform().SetLocalPosition(position);
     object.transform().SetLocalRotation(Euler(rotation));
     object.transform().SetLocalScale(scale);

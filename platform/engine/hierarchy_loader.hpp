@@ -14,7 +14,7 @@ class Scene;
 /// Builds scene objects from their description in a scene or template file, in two steps so
 /// that fields may refer to any object of the file. An object description:
 ///
-///     {"name": "Guest", "id": "guest", "active": true,
+///     {"name": "Guest", "id": "guest", "layer": "Interact", "active": true,
 ///      "position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
 ///      "components": [{"type": "UnitView", "fields": {"Head": "#head"}}],
 ///      "children": [ ...object descriptions... ]}

@@ -34,6 +34,7 @@ void ObjectCopier::CopyObject(const GameObject& original, Scene& scene, Transfor
         root = &copy;
     }
     copy.activeSelf_ = original.activeSelf_;
+    copy.layer_ = original.layer_;
     const Transform& from = original.transform();
     Transform& to = copy.transform();
     to.localPosition_ = from.localPosition_;

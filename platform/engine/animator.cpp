@@ -1,0 +1,429 @@
+#include "platform/engine/animator.hpp"
+
+#include <cmath>
+#include <sstream>
+
+#include "platform/engine/animator_controller.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/field_visitor.hpp"
+
+namespace engine {
+
+namespace {
+
+const char* KindName(AnimatorCall::Kind kind) {
+    switch (kind) {
+        case AnimatorCall::Kind::Play:
+            return "Play";
+        case AnimatorCall::Kind::CrossFade:
+            return "CrossFade";
+        case AnimatorCall::Kind::SetFloat:
+            return "SetFloat";
+        case AnimatorCall::Kind::SetInteger:
+            return "SetInteger";
+        case AnimatorCall::Kind::SetBool:
+            return "SetBool";
+        case AnimatorCall::Kind::SetTrigger:
+            return "SetTrigger";
+        case AnimatorCall::Kind::ResetTrigger:
+            return "ResetTrigger";
+    }
+    return "?";
+}
+
+/// The child of `from` reached by names joined with '/'; nullptr when a name is missing.
+GameObject* FindPath(GameObject& from, std::string_view path) {
+    GameObject* at = &from;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        GameObject* child = nullptr;
+        for (Transform* candidate : at->transform().children()) {
+            if (candidate->gameObject().name() == name) {
+                child = &candidate->gameObject();
+                break;
+            }
+        }
+        if (child == nullptr) {
+            return nullptr;
+        }
+        at = child;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return at;
+}
+
+}  // namespace
+
+std::string AnimatorCall::ToString() const {
+    std::ostringstream text;
+    text << KindName(kind) << "(\"" << name << "\"";
+    switch (kind) {
+        case Kind::Play:
+            text << ", " << layer << ", " << normalizedTime;
+            break;
+        case Kind::CrossFade:
+            text << ", " << transitionDuration << ", " << layer << ", " << normalizedTime << ", "
+                 << transitionTime;
+            break;
+        case Kind::SetFloat:
+        case Kind::SetInteger:
+        case Kind::SetBool:
+            text << ", " << value;
+            break;
+        case Kind::SetTrigger:
+        case Kind::ResetTrigger:
+            break;
+    }
+    text << ")";
+    return text.str();
+}
+
+void Animator::Fields(FieldVisitor& visit) {
+    visit("controller", controller);
+}
+
+void Animator::Warn(const std::string& text) const {
+    if (Engine* running = gameObject().scene().engine()) {
+        running->log().Warning("Animator on " + gameObject().name() + ": " + text);
+    }
+}
+
+void Animator::Bind() const {
+    if (bindDone_ && bound_ == controller) {
+        return;
+    }
+    bindDone_ = true;
+    bound_ = controller;
+    layers_.clear();
+    parameters_.clear();
+    if (controller == nullptr) {
+        return;
+    }
+    for (std::size_t i = 0; i < controller->layers.size(); ++i) {
+        const AnimatorLayerDefinition& definition = controller->layers[i];
+        Layer layer;
+        const std::string start = !definition.defaultState.empty() ? definition.defaultState
+                                  : !definition.states.empty()     ? definition.states.front().name
+                                                                   : std::string();
+        layers_.push_back(layer);
+        if (!start.empty()) {
+            layers_.back().current = MakePlaying(static_cast<int>(i), start);
+        }
+    }
+    for (const auto& [name, value] : controller->floats) {
+        parameters_[name] = {ParameterType::Float, value, false};
+    }
+    for (const auto& [name, value] : controller->ints) {
+        parameters_[name] = {ParameterType::Int, static_cast<float>(value), false};
+    }
+    for (const auto& [name, value] : controller->bools) {
+        parameters_[name] = {ParameterType::Bool, 0, value};
+    }
+    for (const std::string& name : controller->triggers) {
+        parameters_[name] = {ParameterType::Trigger, 0, false};
+    }
+}
+
+Animator::Playing Animator::MakePlaying(int layer, std::string_view state) const {
+    Playing playing;
+    playing.name = std::string(state);
+    if (controller != nullptr) {
+        playing.definition = controller->layers[static_cast<std::size_t>(layer)].Find(state);
+        if (playing.definition != nullptr) {
+            playing.length = playing.definition->length;
+            playing.loop = playing.definition->loop;
+        }
+    }
+    return playing;
+}
+
+int Animator::ResolveLayer(std::string_view state, int layer, const char* call) {
+    Bind();
+    if (controller == nullptr) {
+        const int index = layer < 0 ? 0 : layer;
+        if (layers_.size() <= static_cast<std::size_t>(index)) {
+            layers_.resize(static_cast<std::size_t>(index) + 1);
+        }
+        return index;
+    }
+    if (layer < 0) {
+        for (std::size_t i = 0; i < controller->layers.size(); ++i) {
+            if (controller->layers[i].Find(state) != nullptr) {
+                return static_cast<int>(i);
+            }
+        }
+        Warn(std::string(call) + ": no layer has the state \"" + std::string(state) + "\"");
+        return -1;
+    }
+    if (static_cast<std::size_t>(layer) >= controller->layers.size()) {
+        Warn(std::string(call) + ": no layer " + std::to_string(layer) + " for the state \"" +
+             std::string(state) + "\"");
+        return -1;
+    }
+    if (controller->layers[static_cast<std::size_t>(layer)].Find(state) == nullptr) {
+        Warn(std::string(call) + ": layer " + std::to_string(layer) + " has no state \"" +
+             std::string(state) + "\"");
+        return -1;
+    }
+    return layer;
+}
+
+namespace {
+
+AnimatorCall StateCall(AnimatorCall::Kind kind, std::string_view state, int layer,
+                       float normalizedTime) {
+    AnimatorCall call;
+    call.kind = kind;
+    call.name = std::string(state);
+    call.layer = layer;
+    call.normalizedTime = normalizedTime;
+    return call;
+}
+
+float StartTime(float normalizedTime) {
+    return normalizedTime == Animator::kUnset ? 0.0f : normalizedTime;
+}
+
+}  // namespace
+
+void Animator::Play(std::string_view state, int layer, float normalizedTime) {
+    calls_.Add(StateCall(AnimatorCall::Kind::Play, state, layer, normalizedTime));
+
+    const int index = ResolveLayer(state, layer, "Play");
+    if (index < 0) {
+        return;
+    }
+    Layer& target = layers_[static_cast<std::size_t>(index)];
+    const bool continues = normalizedTime == kUnset && target.current.name == state;
+    if (!continues) {
+        target.current = MakePlaying(index, state);
+        target.current.time = StartTime(normalizedTime);
+    }
+    target.transitioning = false;
+    target.next = {};
+    ApplyActivations(target.current);
+}
+
+void Animator::CrossFade(std::string_view state, float normalizedTransitionDuration, int layer,
+                         float normalizedTimeOffset, float normalizedTransitionTime) {
+    AnimatorCall call =
+        StateCall(AnimatorCall::Kind::CrossFade, state, layer, normalizedTimeOffset);
+    call.transitionDuration = normalizedTransitionDuration;
+    call.transitionTime = normalizedTransitionTime;
+    calls_.Add(std::move(call));
+
+    const int index = ResolveLayer(state, layer, "CrossFade");
+    if (index < 0) {
+        return;
+    }
+    Layer& target = layers_[static_cast<std::size_t>(index)];
+    target.next = MakePlaying(index, state);
+    target.next.time = StartTime(normalizedTimeOffset);
+    // Nothing to fade from: the state starts at once.
+    const float from = target.current.name.empty() ? 0.0f : target.current.length;
+    target.duration = std::max(0.0f, normalizedTransitionDuration) * from;
+    target.elapsed = std::clamp(normalizedTransitionTime, 0.0f, 1.0f) * target.duration;
+    target.transitioning = true;
+    if (target.elapsed >= target.duration) {
+        Finish(target);
+    }
+}
+
+void Animator::Finish(Layer& layer) {
+    layer.current = layer.next;
+    layer.next = {};
+    layer.transitioning = false;
+    ApplyActivations(layer.current);
+}
+
+void Animator::Advance(Playing& playing, float dt) const {
+    if (playing.name.empty()) {
+        return;
+    }
+    if (playing.length > 0) {
+        playing.time += dt / playing.length;
+    } else {
+        playing.time = std::max(playing.time, 1.0f);
+    }
+}
+
+void Animator::ApplyActivations(const Playing& playing, bool report) {
+    if (playing.definition == nullptr || playing.definition->activations.empty()) {
+        return;
+    }
+    // The clip's pose at this time: the last key at or before it holds.
+    const float at = playing.loop ? playing.time - std::floor(playing.time)
+                                  : std::clamp(playing.time, 0.0f, 1.0f);
+    const AnimatorActivationKey* holding = nullptr;
+    for (const AnimatorActivationKey& key : playing.definition->activations) {
+        if (key.time <= at && (holding == nullptr || key.time >= holding->time)) {
+            holding = &key;
+        }
+    }
+    if (holding == nullptr) {
+        return;
+    }
+    GameObject* target = FindPath(gameObject(), holding->path);
+    if (target == nullptr) {
+        if (report) {
+            Warn("state \"" + playing.name + "\" animates \"" + holding->path +
+                 "\", which does not exist");
+        }
+        return;
+    }
+    if (target->activeSelf() != holding->active) {
+        target->SetActive(holding->active);
+    }
+}
+
+void Animator::Update() {
+    Bind();
+    const float dt = engine().time().deltaTime();
+    for (Layer& layer : layers_) {
+        Advance(layer.current, dt);
+        if (layer.transitioning) {
+            Advance(layer.next, dt);
+            layer.elapsed += dt;
+            if (layer.elapsed >= layer.duration) {
+                Finish(layer);
+                continue;
+            }
+        }
+        // Every frame, as a clip holds its pose; a missing object was reported on entry.
+        ApplyActivations(layer.current, false);
+    }
+}
+
+Animator::Parameter* Animator::Find(std::string_view parameter, ParameterType type,
+                                    const char* call) {
+    Bind();
+    auto found = parameters_.find(parameter);
+    if (found == parameters_.end()) {
+        if (controller != nullptr) {
+            Warn(std::string(call) + ": no parameter \"" + std::string(parameter) + "\"");
+            return nullptr;
+        }
+        found = parameters_.emplace(std::string(parameter), Parameter{type, 0, false}).first;
+    }
+    if (found->second.type != type) {
+        Warn(std::string(call) + ": the parameter \"" + std::string(parameter) +
+             "\" is of another type");
+        return nullptr;
+    }
+    return &found->second;
+}
+
+namespace {
+
+AnimatorCall ParameterCall(AnimatorCall::Kind kind, std::string_view parameter, float value) {
+    AnimatorCall call;
+    call.kind = kind;
+    call.name = std::string(parameter);
+    call.value = value;
+    return call;
+}
+
+}  // namespace
+
+void Animator::SetFloat(std::string_view parameter, float value) {
+    calls_.Add(ParameterCall(AnimatorCall::Kind::SetFloat, parameter, value));
+    if (Parameter* found = Find(parameter, ParameterType::Float, "SetFloat")) {
+        found->number = value;
+    }
+}
+
+void Animator::SetInteger(std::string_view parameter, int value) {
+    calls_.Add(ParameterCall(AnimatorCall::Kind::SetInteger, parameter, static_cast<float>(value)));
+    if (Parameter* found = Find(parameter, ParameterType::Int, "SetInteger")) {
+        found->number = static_cast<float>(value);
+    }
+}
+
+void Animator::SetBool(std::string_view parameter, bool value) {
+    calls_.Add(ParameterCall(AnimatorCall::Kind::SetBool, parameter, value ? 1.0f : 0.0f));
+    if (Parameter* found = Find(parameter, ParameterType::Bool, "SetBool")) {
+        found->flag = value;
+    }
+}
+
+void Animator::SetTrigger(std::string_view parameter) {
+    calls_.Add(ParameterCall(AnimatorCall::Kind::SetTrigger, parameter, 0));
+    if (Parameter* found = Find(parameter, ParameterType::Trigger, "SetTrigger")) {
+        found->flag = true;
+    }
+}
+
+void Animator::ResetTrigger(std::string_view parameter) {
+    calls_.Add(ParameterCall(AnimatorCall::Kind::ResetTrigger, parameter, 0));
+    if (Parameter* found = Find(parameter, ParameterType::Trigger, "ResetTrigger")) {
+        found->flag = false;
+    }
+}
+
+float Animator::GetFloat(std::string_view parameter) const {
+    Bind();
+    const auto found = parameters_.find(parameter);
+    return found == parameters_.end() ? 0.0f : found->second.number;
+}
+
+int Animator::GetInteger(std::string_view parameter) const {
+    return static_cast<int>(GetFloat(parameter));
+}
+
+bool Animator::GetBool(std::string_view parameter) const {
+    Bind();
+    const auto found = parameters_.find(parameter);
+    return found != parameters_.end() && found->second.flag;
+}
+
+bool Animator::HasParameter(std::string_view parameter) const {
+    Bind();
+    return parameters_.find(parameter) != parameters_.end();
+}
+
+int Animator::layerCount() const {
+    Bind();
+    return static_cast<int>(layers_.size());
+}
+
+bool Animator::HasState(int layer, std::string_view state) const {
+    if (controller == nullptr || layer < 0 ||
+        static_cast<std::size_t>(layer) >= controller->layers.size()) {
+        return false;
+    }
+    return controller->layers[static_cast<std::size_t>(layer)].Find(state) != nullptr;
+}
+
+namespace {
+
+template <class P>
+AnimatorStateInfo Info(const P& playing) {
+    return {playing.name, playing.time, playing.length, playing.loop};
+}
+
+}  // namespace
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    Bind();
+    if (layer < 0 || static_cast<std::size_t>(layer) >= layers_.size()) {
+        return {};
+    }
+    return Info(layers_[static_cast<std::size_t>(layer)].current);
+}
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
+    Bind();
+    if (!IsInTransition(layer)) {
+        return {};
+    }
+    return Info(layers_[static_cast<std::size_t>(layer)].next);
+}
+
+bool Animator::IsInTransition(int layer) const {
+    Bind();
+    return layer >= 0 && static_cast<std::size_t>(layer) < layers_.size() &&
+           layers_[static_cast<std::size_t>(layer)].transitioning;
+}
+
+}  // namespace engine

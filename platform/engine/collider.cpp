@@ -1,0 +1,203 @@
+#include "platform/engine/collider.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/engine/engine.hpp"
+#include "platform/engine/field_visitor.hpp"
+
+namespace engine {
+
+namespace {
+
+/// The point of the box nearest to `point`.
+template <class S>
+glm::vec3 ClosestInBox(const S& box, const glm::vec3& point) {
+    const glm::vec3 local = glm::inverse(box.rotation) * (point - box.center);
+    const glm::vec3 clamped = glm::clamp(local, -box.halfExtents, box.halfExtents);
+    return box.center + box.rotation * clamped;
+}
+
+template <class S>
+bool SphereBox(const S& sphere, const S& box) {
+    const glm::vec3 nearest = ClosestInBox(box, sphere.center);
+    const glm::vec3 gap = nearest - sphere.center;
+    return glm::dot(gap, gap) <= sphere.radius * sphere.radius;
+}
+
+/// Separating-axis test of two oriented boxes: the 3 + 3 face axes and the 9 edge pairs.
+template <class S>
+bool BoxBox(const S& a, const S& b) {
+    const std::array<glm::vec3, 3> axesA{a.rotation * glm::vec3(1, 0, 0),
+                                         a.rotation * glm::vec3(0, 1, 0),
+                                         a.rotation * glm::vec3(0, 0, 1)};
+    const std::array<glm::vec3, 3> axesB{b.rotation * glm::vec3(1, 0, 0),
+                                         b.rotation * glm::vec3(0, 1, 0),
+                                         b.rotation * glm::vec3(0, 0, 1)};
+    const glm::vec3 offset = b.center - a.center;
+    const auto separated = [&](const glm::vec3& axis) {
+        if (glm::dot(axis, axis) < 1e-10f) {
+            return false;  // parallel edges give no axis
+        }
+        const glm::vec3 unit = glm::normalize(axis);
+        float reach = 0;
+        for (int i = 0; i < 3; ++i) {
+            reach +=
+                a.halfExtents[i] * std::abs(glm::dot(axesA[static_cast<std::size_t>(i)], unit));
+            reach +=
+                b.halfExtents[i] * std::abs(glm::dot(axesB[static_cast<std::size_t>(i)], unit));
+        }
+        return std::abs(glm::dot(offset, unit)) > reach;
+    };
+    for (const glm::vec3& axis : axesA) {
+        if (separated(axis)) {
+            return false;
+        }
+    }
+    for (const glm::vec3& axis : axesB) {
+        if (separated(axis)) {
+            return false;
+        }
+    }
+    for (const glm::vec3& x : axesA) {
+        for (const glm::vec3& y : axesB) {
+            if (separated(glm::cross(x, y))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+float LargestScale(const Transform& transform) {
+    const glm::vec3 scale = glm::abs(transform.lossyScale());
+    return std::max({scale.x, scale.y, scale.z});
+}
+
+}  // namespace
+
+void Collider::Fields(FieldVisitor& visit) {
+    visit("isTrigger", isTrigger);
+    visit("center", center);
+}
+
+bool Collider::Overlaps(const Collider& other) const {
+    const Shape a = WorldShape();
+    const Shape b = other.WorldShape();
+    if (a.sphere && b.sphere) {
+        const glm::vec3 gap = b.center - a.center;
+        const float reach = a.radius + b.radius;
+        return glm::dot(gap, gap) <= reach * reach;
+    }
+    if (a.sphere) {
+        return SphereBox(a, b);
+    }
+    if (b.sphere) {
+        return SphereBox(b, a);
+    }
+    return BoxBox(a, b);
+}
+
+void Collider::OnEnable() {
+    engine().physics().Add(*this);
+}
+
+void Collider::OnDisable() {
+    engine().physics().Remove(*this);
+}
+
+void SphereCollider::Fields(FieldVisitor& visit) {
+    Collider::Fields(visit);
+    visit("radius", radius);
+}
+
+Collider::Shape SphereCollider::WorldShape() const {
+    Shape shape;
+    shape.sphere = true;
+    shape.center = transform().TransformPoint(center);
+    shape.radius = radius * LargestScale(transform());
+    return shape;
+}
+
+std::optional<float> SphereCollider::IntersectRay(const Ray& ray, float maxDistance) const {
+    const Shape shape = WorldShape();
+    const glm::vec3 toCenter = shape.center - ray.origin;
+    const float along = glm::dot(toCenter, ray.direction);
+    const float squared = glm::dot(toCenter, toCenter);
+    const float radius2 = shape.radius * shape.radius;
+    if (squared <= radius2) {
+        return 0.0f;
+    }
+    const float miss2 = squared - along * along;
+    if (along < 0 || miss2 > radius2) {
+        return std::nullopt;
+    }
+    const float distance = along - std::sqrt(radius2 - miss2);
+    if (distance > maxDistance) {
+        return std::nullopt;
+    }
+    return distance;
+}
+
+Bounds SphereCollider::bounds() const {
+    const Shape shape = WorldShape();
+    return {shape.center, glm::vec3(shape.radius * 2)};
+}
+
+void BoxCollider::Fields(FieldVisitor& visit) {
+    Collider::Fields(visit);
+    visit("size", size);
+}
+
+Collider::Shape BoxCollider::WorldShape() const {
+    Shape shape;
+    shape.sphere = false;
+    shape.center = transform().TransformPoint(center);
+    shape.rotation = transform().rotation();
+    shape.halfExtents = glm::abs(size * transform().lossyScale()) * 0.5f;
+    return shape;
+}
+
+std::optional<float> BoxCollider::IntersectRay(const Ray& ray, float maxDistance) const {
+    const Shape shape = WorldShape();
+    // In the box's own axes the test is the slab test of an axis-aligned box.
+    const glm::quat toLocal = glm::inverse(shape.rotation);
+    const glm::vec3 origin = toLocal * (ray.origin - shape.center);
+    const glm::vec3 direction = toLocal * ray.direction;
+    float enter = 0;
+    float leave = maxDistance;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float half = shape.halfExtents[axis];
+        if (std::abs(direction[axis]) < 1e-8f) {
+            if (origin[axis] < -half || origin[axis] > half) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        float near = (-half - origin[axis]) / direction[axis];
+        float far = (half - origin[axis]) / direction[axis];
+        if (near > far) {
+            std::swap(near, far);
+        }
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) {
+            return std::nullopt;
+        }
+    }
+    return enter;
+}
+
+Bounds BoxCollider::bounds() const {
+    const Shape shape = WorldShape();
+    glm::vec3 reach{0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        glm::vec3 axis{0, 0, 0};
+        axis[i] = shape.halfExtents[i];
+        reach += glm::abs(shape.rotation * axis);
+    }
+    return {shape.center, reach * 2.0f};
+}
+
+}  // namespace engine

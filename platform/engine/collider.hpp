@@ -1,0 +1,74 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <optional>
+
+#include "platform/engine/bounds.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/ray.hpp"
+
+namespace engine {
+
+/// Base of the volumes that rays hit and that overlap one another. A trigger collider sends
+/// the named notices "OnTriggerEnter" and "OnTriggerExit" (argument: the other `Collider*`)
+/// to both objects when another collider starts or stops overlapping it; rays hit triggers
+/// too. While enabled, a collider is known to the engine's physics.
+class Collider : public Component {
+public:
+    bool isTrigger = false;
+    /// The volume's centre in the object's local space.
+    glm::vec3 center{0, 0, 0};
+
+    /// Distance along `ray` to where it enters the volume, within `maxDistance`; 0 when the
+    /// ray starts inside. Nothing when it misses.
+    virtual std::optional<float> IntersectRay(const Ray& ray, float maxDistance) const = 0;
+    /// Whether the two volumes share any point.
+    bool Overlaps(const Collider& other) const;
+    /// The world-space box around the volume.
+    virtual Bounds bounds() const = 0;
+
+    void Fields(FieldVisitor& visit) override;
+
+protected:
+    /// The volume in world space, as the overlap tests see it.
+    struct Shape {
+        bool sphere = true;
+        glm::vec3 center{0, 0, 0};
+        float radius = 0;
+        glm::quat rotation{1, 0, 0, 0};
+        glm::vec3 halfExtents{0, 0, 0};
+    };
+    virtual Shape WorldShape() const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// A sphere of `radius` (times the largest axis of the object's scale).
+class SphereCollider : public Collider {
+public:
+    float radius = 0.5f;
+
+    std::optional<float> IntersectRay(const Ray& ray, float maxDistance) const override;
+    Bounds bounds() const override;
+    void Fields(FieldVisitor& visit) override;
+
+protected:
+    Shape WorldShape() const override;
+};
+
+/// A box of `size` in the object's local axes, turned and scaled with the object.
+class BoxCollider : public Collider {
+public:
+    glm::vec3 size{1, 1, 1};
+
+    std::optional<float> IntersectRay(const Ray& ray, float maxDistance) const override;
+    Bounds bounds() const override;
+    void Fields(FieldVisitor& visit) override;
+
+protected:
+    Shape WorldShape() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "platform/engine/ray.hpp"
+
+namespace engine {
+
+class Camera;
+class Collider;
+class GameObject;
+class Log;
+
+/// Where a ray met a collider.
+struct RaycastHit {
+    Collider* collider = nullptr;
+    glm::vec3 point{0, 0, 0};
+    float distance = 0;
+
+    GameObject& gameObject() const;
+};
+
+/// The engine's physics: the enabled colliders of every running scene, ray casts against
+/// them, taps on them through a camera, and trigger contacts. Contacts are found once a frame
+/// (Engine::Frame, after Update); a collider switched off or destroyed inside a trigger ends
+/// its contacts at once, so every "OnTriggerEnter" is followed by one "OnTriggerExit".
+class Physics {
+public:
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+    explicit Physics(Log& log) : log_(log) {}
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
+
+    /// Every collider the ray meets within `maxDistance`, nearest first.
+    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity) const;
+    /// The nearest collider the ray meets within `maxDistance`.
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity) const;
+    /// A tap at `screenPoint` (pixels from the lower left) seen through `camera`: the nearest
+    /// collider under it, within the camera's far plane, gets the named notice
+    /// "OnPointerClick" (argument: the RaycastHit); when its object has no receiver, the
+    /// notice goes up the parents to the first that has one. Nothing when the tap hits none.
+    std::optional<RaycastHit> Tap(const Camera& camera, const glm::vec2& screenPoint);
+
+    /// The enabled colliders, in the order they were enabled.
+    const std::vector<Collider*>& colliders() const { return colliders_; }
+
+    /// Finds the contacts that began and ended since the last step and sends their notices.
+    void Step();
+
+private:
+    friend class Collider;
+
+    struct Contact {
+        Collider* a;
+        Collider* b;
+        bool operator==(const Contact& other) const { return a == other.a && b == other.b; }
+    };
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Notify(const Contact& contact, const char* notice);
+
+    Log& log_;
+    std::vector<Collider*> colliders_;
+    std::vector<Contact> contacts_;
+};
+
+}  // namespace engine

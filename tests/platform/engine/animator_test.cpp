@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine_fixture.hpp"
+#include "platform/engine/animator.hpp"
+#include "platform/engine/animator_controller.hpp"
+
+namespace engine::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Kind = AnimatorCall::Kind;
+
+class AnimatorTest : public EngineTest {
+protected:
+    AnimatorTest() {
+        controller_ = &engine().assets().Create<AnimatorController>("anim.unit");
+        AnimatorLayerDefinition base;
+        base.name = "Base";
+        base.defaultState = "Idle";
+        base.states = {
+            {"Idle", 1, true, {}}, {"Locomotion", 1, true, {}}, {"Attack", 2, false, {}}};
+        AnimatorLayerDefinition upper;
+        upper.name = "Upper";
+        upper.states = {{"Rest", 1, true, {}}, {"Wave", 0.5f, false, {}}};
+        controller_->layers = {base, upper};
+        controller_->floats = {{"Speed", 0.25f}};
+        controller_->ints = {{"BinSeed", 0}};
+        controller_->bools = {{"Open", true}};
+        controller_->triggers = {"Hit"};
+        animator_ = &scene().CreateGameObject("Model").AddComponent<Animator>();
+        animator_->controller = controller_;
+        engine().Frame(0);
+    }
+
+    Animator& animator() { return *animator_; }
+    std::string Current(int layer = 0) {
+        return animator_->GetCurrentAnimatorStateInfo(layer).name;
+    }
+    float CurrentTime(int layer = 0) {
+        return animator_->GetCurrentAnimatorStateInfo(layer).normalizedTime;
+    }
+
+    AnimatorController* controller_ = nullptr;
+    Animator* animator_ = nullptr;
+};
+
+TEST_F(AnimatorTest, StartsInTheDefaultStatesWithTheDeclaredParameterValues) {
+    EXPECT_EQ(animator().layerCount(), 2);
+    EXPECT_EQ(Current(0), "Idle");
+    EXPECT_EQ(Current(1), "Rest");
+    EXPECT_FLOAT_EQ(animator().GetFloat("Speed"), 0.25f);
+    EXPECT_TRUE(animator().GetBool("Open"));
+    EXPECT_FALSE(animator().GetBool("Hit"));
+    EXPECT_TRUE(animator().HasState(0, "Attack"));
+    EXPECT_FALSE(animator().HasState(1, "Attack"));
+}
+
+TEST_F(AnimatorTest, PlaySwitchesAtOnceOnTheFirstLayerThatHasTheState) {
+    animator().Play("Wave");
+    EXPECT_EQ(Current(1), "Wave");
+    EXPECT_EQ(Current(0), "Idle");
+
+    animator().Play("Attack", 0, 0.5f);
+    EXPECT_EQ(Current(0), "Attack");
+    EXPECT_FLOAT_EQ(CurrentTime(0), 0.5f);
+    // Time runs in units of the state's length (2 s): half a second is a quarter.
+    engine().Frame(0.5f);
+    EXPECT_FLOAT_EQ(CurrentTime(0), 0.75f);
+    // Without a time, a state already playing goes on; another state starts from 0.
+    animator().Play("Attack", 0);
+    EXPECT_FLOAT_EQ(CurrentTime(0), 0.75f);
+    animator().Play("Locomotion");
+    EXPECT_FLOAT_EQ(CurrentTime(0), 0.0f);
+}
+
+TEST_F(AnimatorTest, CrossFadeSwitchesWhenItsTransitionHasRun) {
+    // Half the length of Idle (1 s): a fade of 0.5 s, Attack starting a quarter in.
+    animator().CrossFade("Attack", 0.5f, 0, 0.25f);
+    EXPECT_TRUE(animator().IsInTransition(0));
+    EXPECT_EQ(Current(0), "Idle");
+    EXPECT_EQ(animator().GetNextAnimatorStateInfo(0).name, "Attack");
+    EXPECT_FLOAT_EQ(animator().GetNextAnimatorStateInfo(0).normalizedTime, 0.25f);
+
+    engine().Frame(0.25f);
+    EXPECT_TRUE(animator().IsInTransition(0));
+    engine().Frame(0.25f);
+    EXPECT_FALSE(animator().IsInTransition(0));
+    EXPECT_EQ(Current(0), "Attack");
+    // Attack ran during the fade: 0.25 + 0.5 s / 2 s.
+    EXPECT_FLOAT_EQ(CurrentTime(0), 0.5f);
+    EXPECT_EQ(animator().GetNextAnimatorStateInfo(0).name, "");
+}
+
+TEST_F(AnimatorTest, CrossFadeStartsPartWayIntoItsTransitionOrAtOnce) {
+    animator().CrossFade("Attack", 1.0f, 0, Animator::kUnset, 0.75f);
+    engine().Frame(0.2f);
+    EXPECT_TRUE(animator().IsInTransition(0));
+    engine().Frame(0.1f);
+    EXPECT_EQ(Current(0), "Attack");
+
+    animator().CrossFade("Locomotion", 0);
+    EXPECT_FALSE(animator().IsInTransition(0));
+    EXPECT_EQ(Current(0), "Locomotion");
+    EXPECT_FLOAT_EQ(CurrentTime(0), 0.0f);
+}
+
+TEST_F(AnimatorTest, EveryCallIsRecordedWithItsArguments) {
+    animator().ClearCalls();
+    animator().CrossFade("Attack", 0.1f, 0, 0, 0.5f);
+    animator().SetFloat("Speed", 1);
+    animator().SetInteger("BinSeed", 1);
+    animator().SetBool("Open", false);
+    animator().SetTrigger("Hit");
+    animator().Play("Nowhere");
+
+    const std::vector<AnimatorCall> calls = animator().calls();
+    ASSERT_EQ(calls.size(), 6u);
+    EXPECT_EQ(calls[0].kind, Kind::CrossFade);
+    EXPECT_EQ(calls[0].name, "Attack");
+    EXPECT_EQ(calls[0].layer, 0);
+    EXPECT_FLOAT_EQ(calls[0].transitionDuration, 0.1f);
+    EXPECT_FLOAT_EQ(calls[0].normalizedTime, 0.0f);
+    EXPECT_FLOAT_EQ(calls[0].transitionTime, 0.5f);
+    EXPECT_EQ(calls[1].ToString(), "SetFloat(\"Speed\", 1)");
+    EXPECT_EQ(calls[2].ToString(), "SetInteger(\"BinSeed\", 1)");
+    EXPECT_EQ(calls[3].ToString(), "SetBool(\"Open\", 0)");
+    EXPECT_EQ(calls[4].ToString(), "SetTrigger(\"Hit\")");
+    EXPECT_EQ(calls[5].ToString(), "Play(\"Nowhere\", -1, -inf)");
+
+    EXPECT_FLOAT_EQ(animator().GetFloat("Speed"), 1);
+    EXPECT_EQ(animator().GetInteger("BinSeed"), 1);
+    EXPECT_FALSE(animator().GetBool("Open"));
+    EXPECT_TRUE(animator().GetBool("Hit"));
+    animator().ResetTrigger("Hit");
+    EXPECT_FALSE(animator().GetBool("Hit"));
+}
+
+TEST_F(AnimatorTest, NamesTheControllerLacksAreWarnedAboutAndChangeNothing) {
+    animator().Play("Attack", 1);
+    animator().Play("Dance");
+    animator().SetFloat("Sped", 1);
+    animator().SetBool("Speed", true);
+    EXPECT_EQ(Current(0), "Idle");
+    EXPECT_EQ(Current(1), "Rest");
+    EXPECT_FLOAT_EQ(animator().GetFloat("Speed"), 0.25f);
+    EXPECT_FALSE(animator().HasParameter("Sped"));
+    EXPECT_THAT(
+        engine().log().Lines(LogType::Warning),
+        ElementsAre("Animator on Model: Play: layer 1 has no state \"Attack\"",
+                    "Animator on Model: Play: no layer has the state \"Dance\"",
+                    "Animator on Model: SetFloat: no parameter \"Sped\"",
+                    "Animator on Model: SetBool: the parameter \"Speed\" is of another type"));
+    EXPECT_EQ(animator().calls().size(), 4u);
+}
+
+TEST_F(AnimatorTest, WithoutAControllerAnyStateAndParameterIsTaken) {
+    auto& free = scene().CreateGameObject("Panel").AddComponent<Animator>();
+    free.Play("Open");
+    free.CrossFade("Wave", 0.5f, 2);
+    free.SetFloat("Speed", 2);
+    EXPECT_EQ(free.GetCurrentAnimatorStateInfo(0).name, "Open");
+    EXPECT_EQ(free.GetCurrentAnimatorStateInfo(2).name, "Wave");
+    EXPECT_EQ(free.layerCount(), 3);
+    EXPECT_FLOAT_EQ(free.GetFloat("Speed"), 2);
+    EXPECT_EQ(engine().log().Count(LogType::Warning), 0u);
+}
+
+TEST_F(AnimatorTest, AStateCanSwitchObjectsBelowTheAnimatorOnAndOff) {
+    AnimatorStateDefinition close{"Close", 0.5f, false, {{1.0f, "Root/Box", false}}};
+    AnimatorStateDefinition open{"Open", 0.5f, false, {{0.0f, "Root/Box", true}}};
+    controller_->layers[0].states.push_back(close);
+    controller_->layers[0].states.push_back(open);
+    GameObject& root = scene().CreateGameObject("Root", &animator().transform());
+    GameObject& box = scene().CreateGameObject("Box", &root.transform());
+
+    animator().Play("Close");
+    engine().Frame(0.25f);
+    EXPECT_TRUE(box.activeSelf());
+    engine().Frame(0.25f);
+    EXPECT_FALSE(box.activeSelf());
+
+    animator().Play("Open");
+    EXPECT_TRUE(box.activeSelf());
+    // Played at its end, the state's last pose applies at once.
+    animator().Play("Close", 0, 1);
+    EXPECT_FALSE(box.activeSelf());
+}
+
+TEST_F(AnimatorTest, ControllerFromAnAssetFile) {
+    WriteFile("panel.json", R"({"type": "AnimatorController", "id": "anim.panel", "fields": {
+        "layers": [{"name": "Base", "states": [{"name": "Open", "length": 0.3},
+            {"name": "Close", "length": 0.3, "activations": [{"time": 1, "active": false}]}]}],
+        "bools": {"RightBottom": false}, "triggers": ["Pop"]}})");
+    engine().assets().LoadFolder(assetsFolder());
+    const auto& panel = engine().assets().Get<AnimatorController>("anim.panel");
+
+    ASSERT_EQ(panel.layers.size(), 1u);
+    ASSERT_EQ(panel.layers[0].states.size(), 2u);
+    EXPECT_FLOAT_EQ(panel.layers[0].states[1].length, 0.3f);
+    ASSERT_EQ(panel.layers[0].states[1].activations.size(), 1u);
+    EXPECT_EQ(panel.layers[0].states[1].activations[0].path, "");
+    animator().controller = const_cast<AnimatorController*>(&panel);
+    EXPECT_EQ(Current(0), "Open");
+    EXPECT_TRUE(animator().HasParameter("RightBottom"));
+    EXPECT_TRUE(animator().HasParameter("Pop"));
+    EXPECT_FALSE(animator().HasParameter("Speed"));
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "engine_fixture.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/collider.hpp"
+#include "platform/engine/rotation.hpp"
+
+namespace engine::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+/// Writes the trigger and click notices its object hears into the journal.
+class Listener : public Component {
+protected:
+    void Awake() override {
+        AddMessageHandler("OnTriggerEnter", [this](const std::any& other) {
+            Note("enter", std::any_cast<Collider*>(other)->name());
+        });
+        AddMessageHandler("OnTriggerExit", [this](const std::any& other) {
+            Note("exit", std::any_cast<Collider*>(other)->name());
+        });
+        AddMessageHandler("OnPointerClick", [this](const std::any& hit) {
+            Note("click", std::any_cast<RaycastHit>(hit).gameObject().name());
+        });
+    }
+
+private:
+    void Note(const char* what, const std::string& other) {
+        Journal().push_back(name() + ":" + what + ":" + other);
+    }
+};
+
+class PhysicsTest : public EngineTest {
+protected:
+    template <class C>
+    C& Add(const char* name, glm::vec3 position, bool listens = true, Transform* parent = nullptr) {
+        GameObject& object = scene().CreateGameObject(name, parent);
+        object.transform().SetPosition(position);
+        if (listens) {
+            object.AddComponent<Listener>();
+        }
+        return object.AddComponent<C>();
+    }
+};
+
+TEST_F(PhysicsTest, TriggerHearsEnterAndExitOnceAsAColliderPassesThrough) {
+    auto& door = Add<BoxCollider>("Door", {0, 0, 0});
+    door.isTrigger = true;
+    door.size = {2, 2, 2};
+    auto& unit = Add<SphereCollider>("Unit", {-5, 0, 0});
+
+    for (float x : {-3.0f, -1.2f, 0.0f, 1.0f, 1.6f, 4.0f}) {
+        unit.transform().SetPosition({x, 0, 0});
+        engine().Frame(0.1f);
+        Journal().push_back("x=" + std::to_string(static_cast<int>(x * 10)));
+    }
+    EXPECT_THAT(Journal(),
+                ElementsAre("x=-30", "Door:enter:Unit", "Unit:enter:Door", "x=-12", "x=0", "x=10",
+                            "Door:exit:Unit", "Unit:exit:Door", "x=16", "x=40"));
+}
+
+TEST_F(PhysicsTest, ContactsNeedATriggerAndEndWhenAColliderGoes) {
+    Add<SphereCollider>("Crate", {0, 0, 0});
+    Add<SphereCollider>("Barrel", {0.5f, 0, 0});
+    auto& zone = Add<SphereCollider>("Zone", {10, 0, 0});
+    zone.isTrigger = true;
+    zone.radius = 2;
+    auto& first = Add<SphereCollider>("First", {10, 0, 0});
+    auto& second = Add<SphereCollider>("Second", {11, 0, 0});
+    engine().Frame(0.1f);
+    EXPECT_THAT(JournalWith("Zone:"), ElementsAre("Zone:enter:First", "Zone:enter:Second"));
+    EXPECT_THAT(JournalWith("Crate"), IsEmpty());
+
+    Journal().clear();
+    Destroy(first.gameObject());
+    second.gameObject().SetActive(false);
+    EXPECT_THAT(JournalWith("Zone:"), ElementsAre("Zone:exit:Second"));
+    engine().Frame(0.1f);
+    EXPECT_THAT(JournalWith("Zone:"), ElementsAre("Zone:exit:Second", "Zone:exit:First"));
+    engine().Frame(0.1f);
+    EXPECT_EQ(JournalWith("Zone:").size(), 2u);
+}
+
+struct OverlapCase {
+    const char* label;
+    glm::vec3 position;
+    glm::vec3 rotation;
+    bool overlaps;
+};
+
+TEST_F(PhysicsTest, BoxesOverlapAsTheyAreTurned) {
+    auto& box = Add<BoxCollider>("Box", {0, 0, 0}, false);
+    box.size = {2, 2, 2};
+    auto& other = Add<BoxCollider>("Other", {0, 0, 0}, false);
+    other.size = {2, 2, 2};
+    auto& ball = Add<SphereCollider>("Ball", {0, 0, 0}, false);
+    ball.radius = 0.5f;
+
+    // Two cubes of side 2: apart beyond 2 along an axis, unless one is turned to reach out.
+    const OverlapCase boxes[] = {
+        {"touching faces", {1.9f, 0, 0}, {0, 0, 0}, true},
+        {"apart", {2.1f, 0, 0}, {0, 0, 0}, false},
+        {"turned 45 degrees reaches further", {2.3f, 0, 0}, {0, 45, 0}, true},
+        {"turned, beyond its reach", {2.5f, 0, 0}, {0, 45, 0}, false},
+        {"diagonal gap", {2.1f, 2.1f, 0}, {0, 0, 0}, false},
+    };
+    for (const OverlapCase& test : boxes) {
+        SCOPED_TRACE(test.label);
+        other.transform().SetPosition(test.position);
+        other.transform().SetRotation(Euler(test.rotation));
+        EXPECT_EQ(box.Overlaps(other), test.overlaps);
+        EXPECT_EQ(other.Overlaps(box), test.overlaps);
+    }
+    // A ball beside a corner: its centre is farther than its radius from the corner.
+    ball.transform().SetPosition({1.4f, 1.4f, 0});
+    EXPECT_FALSE(ball.Overlaps(box));
+    ball.transform().SetPosition({1.3f, 1.3f, 0});
+    EXPECT_TRUE(box.Overlaps(ball));
+    // Scale grows the volumes.
+    ball.transform().SetLocalScale({3, 1, 1});
+    ball.transform().SetPosition({2.4f, 0, 0});
+    EXPECT_TRUE(ball.Overlaps(box));
+}
+
+TEST_F(PhysicsTest, RaysMeetCollidersNearestFirst) {
+    auto& near = Add<SphereCollider>("Near", {0, 0, 5}, false);
+    auto& far = Add<BoxCollider>("Far", {0, 0, 10}, false);
+    far.transform().SetRotation(Euler({0, 45, 0}));
+    Add<SphereCollider>("Aside", {5, 0, 5}, false);
+
+    const std::vector<RaycastHit> hits = engine().physics().RaycastAll(Ray({0, 0, 0}, {0, 0, 1}));
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider, &near);
+    EXPECT_FLOAT_EQ(hits[0].distance, 4.5f);
+    EXPECT_EQ(hits[0].point, glm::vec3(0, 0, 4.5f));
+    EXPECT_EQ(hits[1].collider, &far);
+    // The turned cube shows its edge: half a diagonal in front of its centre.
+    EXPECT_NEAR(hits[1].distance, 10 - std::sqrt(0.5f), 1e-4f);
+
+    EXPECT_FALSE(engine().physics().Raycast(Ray({0, 0, 0}, {0, 0, 1}), 4).has_value());
+    near.gameObject().SetActive(false);
+    EXPECT_EQ(engine().physics().Raycast(Ray({0, 0, 0}, {0, 0, 1}))->collider, &far);
+    EXPECT_FALSE(engine().physics().Raycast(Ray({0, 0, 0}, {0, 0, -1})).has_value());
+}
+
+TEST_F(PhysicsTest, TapReachesTheNearestColliderUnderIt) {
+    engine().screen() = {1000, 500};
+    auto& camera = scene().CreateGameObject("Camera").AddComponent<Camera>();
+    camera.transform().SetPosition({0, 0, -10});
+    // A battle view's trigger sphere in front of a wall; a coin off to the right.
+    Add<SphereCollider>("View", {0, 0, 0}).isTrigger = true;
+    Add<BoxCollider>("Wall", {0, 0, 5}).size = {20, 20, 1};
+    const glm::vec3 coinAt{4, 0, 0};
+    Add<SphereCollider>("Coin", coinAt);
+
+    const auto centre = engine().physics().Tap(camera, {500, 250});
+    ASSERT_TRUE(centre.has_value());
+    EXPECT_EQ(centre->gameObject().name(), "View");
+    const glm::vec3 coin = camera.WorldToScreenPoint(coinAt);
+    engine().physics().Tap(camera, {coin.x, coin.y});
+    engine().physics().Tap(camera, {300, 250});
+    EXPECT_FALSE(engine().physics().Tap(camera, {10, 250}).has_value());
+    EXPECT_THAT(JournalWith("click"),
+                ElementsAre("View:click:View", "Coin:click:Coin", "Wall:click:Wall"));
+}
+
+TEST_F(PhysicsTest, ClickGoesUpToTheFirstParentThatTakesIt) {
+    engine().screen() = {100, 100};
+    auto& camera = scene().CreateGameObject("Camera").AddComponent<Camera>();
+    camera.transform().SetPosition({0, 0, -10});
+    GameObject& unit = scene().CreateGameObject("Unit");
+    unit.AddComponent<Listener>();
+    GameObject& model = scene().CreateGameObject("Model", &unit.transform());
+    Add<SphereCollider>("Body", {0, 0, 0}, false, &model.transform());
+
+    engine().physics().Tap(camera, {50, 50});
+    EXPECT_THAT(JournalWith("click"), ElementsAre("Unit:click:Body"));
+    EXPECT_FALSE(engine().physics().Tap(camera, {1, 1}).has_value());
+}
+
+TEST_F(PhysicsTest, CollidersAndLayersFromASceneFile) {
+    WriteFile("world.json", R"({"type": "Scene", "id": "World", "objects": [
+        {"name": "Stall", "layer": "Interact", "position": [0, 0, 4], "components": [
+            {"type": "BoxCollider", "fields": {"size": [2, 2, 2], "center": [0, 1, 0]}}]},
+        {"name": "Door", "components": [
+            {"type": "SphereCollider", "fields": {"radius": 3, "isTrigger": true}}]}]})");
+    engine().assets().LoadFolder(assetsFolder());
+    engine().LoadScene("World", LoadSceneMode::Additive);
+
+    const auto hits = engine().physics().RaycastAll(Ray({0, 1, -10}, {0, 0, 1}));
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].gameObject().name(), "Door");
+    EXPECT_EQ(hits[0].gameObject().layer(), "Default");
+    EXPECT_EQ(hits[1].gameObject().layer(), "Interact");
+    EXPECT_FLOAT_EQ(hits[1].distance, 13);
+    const auto* door = hits[0].gameObject().GetComponent<SphereCollider>();
+    EXPECT_TRUE(door->isTrigger);
+    EXPECT_FLOAT_EQ(door->radius, 3);
+    // A copy keeps its layer.
+    EXPECT_EQ(scene().Instantiate(hits[1].gameObject()).layer(), "Interact");
+}
+
+}  // namespace
+}  // namespace engine::testing
