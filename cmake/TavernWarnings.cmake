@@ -1,6 +1,11 @@
 # Project-wide compile options: strict warnings everywhere, sanitizers on request.
 add_library(tavern_options INTERFACE)
 target_compile_options(tavern_options INTERFACE -Wall -Wextra -Wpedantic)
+# GCC 12 reports false -Wrestrict overlaps inside std::string concatenation at -O3
+# (GCC bug 105329); the warning stays on for other compilers.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(tavern_options INTERFACE -Wno-restrict)
+endif()
 if(TAVERN_WERROR)
   target_compile_options(tavern_options INTERFACE -Werror)
 endif()
