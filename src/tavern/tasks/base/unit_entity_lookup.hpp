@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class UnitEntity;
+
+namespace graph {
+class Task;
+}
+
+namespace Core::Tasks {
+
+// The set-up every unit task runs first: finds the unit entity linked to the scene object of
+// the graph's owner. Stores it in `unit` and returns no error, or returns "No entity link!" (the
+// object carries no link) or "This is not Unit Entity!" (nothing linked, or not a unit).
+std::optional<std::string> FindUnitEntity(const graph::Task& task, UnitEntity*& unit);
+
+// The slot of the Unit component called `name` (as the context lists its components, without
+// the word Component), or nothing.
+std::optional<int> FindUnitComponent(std::string_view name);
+
+// The initialise error of a task that names a component the Unit context does not have.
+std::string NoComponentError(std::string_view name);
+
+}  // namespace Core::Tasks

@@ -1,0 +1,52 @@
+#include "tavern/tasks/base/unit_movement_action.hpp"
+
+#include <cstdio>
+#include <string>
+
+#include "gen/unit.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/scene.hpp"
+#include "platform/graph/fsm_owner.hpp"
+#include "platform/graph/parameters.hpp"
+
+namespace Core::Tasks {
+
+namespace {
+
+// "(1.00, 0.00, -2.50)".
+std::string ToText(glm::vec3 v) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", static_cast<double>(v.x),
+                  static_cast<double>(v.y), static_cast<double>(v.z));
+    return text;
+}
+
+}  // namespace
+
+void UnitMovementAction::ReadParameters(graph::Parameters& params) {
+    params.Read("StopDistance", StopDistance);
+    params.Read("CompleteImmediately", CompleteImmediately);
+}
+
+void UnitMovementAction::OnUpdate() {
+    if (!_unitEntity->hasMovementView()) {
+        EndAction(true);
+    }
+}
+
+void UnitMovementAction::MoveTo(glm::vec3 point) {
+    const glm::vec3 start = _unitEntity->gameObject()->Target->transform().position();
+    _unitEntity->ReplaceMovementView(start, point, StopDistance);
+    if (_unitEntity->hasWorker()) {
+        if (engine::Engine* engine = graph::AgentObject(*this).scene().engine();
+            engine != nullptr) {
+            engine->log().Info("Move from " + ToText(start) + " to " + ToText(point));
+        }
+    }
+    if (CompleteImmediately) {
+        EndAction(true);
+    }
+}
+
+}  // namespace Core::Tasks
