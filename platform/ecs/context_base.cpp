@@ -40,6 +40,9 @@ ContextBase::ContextBase(int totalComponents, int startCreationIndex, ContextInf
       groupsForIndex_(static_cast<std::size_t>(totalComponents)) {}
 
 ContextBase::~ContextBase() {
+    // Expired first: records freed below may hold retains on this context's entities, which
+    // are already gone and must not be released.
+    lifetime_.reset();
     // Indices unsubscribe from groups, so they go before the groups and entities they watch.
     indices_.clear();
     groups_.clear();
