@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "frame/scriptable_system.hpp"
+#include "platform/di/installer.hpp"
+#include "platform/engine/asset.hpp"
+
+namespace Core::Scriptables {
+class CoreConfig;
+}
+
+namespace Core::Installers {
+
+// Installs the tavern's core: the target frame rate, the shared contexts root, the tuning
+// constants (also set as the Game context's CoreConfig), every plain system class of the
+// game as a single instance, the core asset-hosted systems, and the event-system groups of
+// the Game, Unit, Placement, Inventory, Player and Command contexts as Feature, in this order.
+//
+// Resolves engine::Engine from the container chain for the frame rate.
+class CoreInstaller : public engine::Asset, public di::Installer {
+public:
+    void InstallBindings(di::Container& container) override;
+    void Fields(engine::FieldVisitor& visit) override;
+
+    std::int32_t _fixedFPS = 60;
+    const Scriptables::CoreConfig* _coreConfig = nullptr;
+    std::vector<const ScriptableSystem*> _coreScriptableSystems;
+};
+
+}  // namespace Core::Installers

@@ -1,0 +1,35 @@
+#include "frame/postprocess_actions_system.hpp"
+
+#include "gen/contexts.hpp"
+#include "gen/game.hpp"
+
+namespace Common {
+
+PostprocessActionsSystem::PostprocessActionsSystem(Contexts& contexts) : _contexts(contexts) {
+    _contexts.game().SetPostprocessCallbacks({});
+}
+
+void PostprocessActionsSystem::Execute() {
+    _actions.clear();
+    _actions = _contexts.game().postprocessCallbacks()->Actions;
+    try {
+        for (const auto& action : _actions) {
+            action();
+        }
+    } catch (...) {
+        EmptyBatch();
+        throw;
+    }
+    EmptyBatch();
+}
+
+void PostprocessActionsSystem::EmptyBatch() {
+    _actions.clear();
+    GameContext& game = _contexts.game();
+    // A callback may have taken the queue away.
+    if (game.hasPostprocessCallbacks()) {
+        game.postprocessCallbacks()->Actions.clear();
+    }
+}
+
+}  // namespace Common

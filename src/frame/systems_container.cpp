@@ -1,0 +1,76 @@
+#include "frame/systems_container.hpp"
+
+#include <exception>
+#include <typeinfo>
+#include <utility>
+
+#include "frame/simple_type_name.hpp"
+#include "platform/engine/log.hpp"
+
+namespace Core {
+
+SystemsContainer::SystemsContainer(bool enableDebug, engine::Log& log)
+    : _enableDebug(enableDebug), _log(log) {}
+
+void SystemsContainer::Add(ecs::ISystem& system) {
+    AddEntry(system, false, {});
+}
+
+void SystemsContainer::Add(ecs::ISystem& system, std::weak_ptr<const void> lifetime) {
+    AddEntry(system, true, std::move(lifetime));
+}
+
+void SystemsContainer::AddEntry(ecs::ISystem& system, bool hosted,
+                                std::weak_ptr<const void> lifetime) {
+    ecs::Systems::Add(system);
+    const std::string name = SimpleTypeName(typeid(system));
+    Append(_initialize, system, name, hosted, lifetime);
+    Append(_execute, system, name, hosted, lifetime);
+    Append(_cleanup, system, name, hosted, lifetime);
+}
+
+template <class TPhase>
+void SystemsContainer::Append(std::vector<Entry<TPhase>>& list, ecs::ISystem& system,
+                              const std::string& name, bool hosted,
+                              const std::weak_ptr<const void>& lifetime) {
+    if (auto* phase = dynamic_cast<TPhase*>(&system)) {
+        list.push_back(Entry<TPhase>{phase, name, hosted, lifetime});
+    }
+}
+
+// By index, reading the length before each step: a system may add systems to its own layer.
+template <class TPhase, class TCall>
+void SystemsContainer::Run(const std::vector<Entry<TPhase>>& list, std::string_view prefix,
+                           TCall call) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        // Copied out: the call may append to the list and move its entries.
+        TPhase* system = list[i].system;
+        if (list[i].hosted && list[i].lifetime.expired()) {
+            continue;
+        }
+        if (_enableDebug) {
+            _log.Info(std::string(prefix) + list[i].name);
+        }
+        try {
+            call(*system);
+        } catch (const std::exception& error) {
+            _log.Exception(error);
+        } catch (...) {
+            _log.Exception("unknown exception");
+        }
+    }
+}
+
+void SystemsContainer::Initialize() {
+    Run(_initialize, "Initialize system: ", [](ecs::IInitializeSystem& s) { s.Initialize(); });
+}
+
+void SystemsContainer::Execute() {
+    Run(_execute, "Execute system: ", [](ecs::IExecuteSystem& s) { s.Execute(); });
+}
+
+void SystemsContainer::Cleanup() {
+    Run(_cleanup, "Cleanup system: ", [](ecs::ICleanupSystem& s) { s.Cleanup(); });
+}
+
+}  // namespace Core

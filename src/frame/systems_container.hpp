@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ecs/system.hpp"
+#include "platform/ecs/systems.hpp"
+
+namespace engine {
+class Log;
+}
+
+namespace Core {
+
+// One layer of the loop: a system list that guards every call, so one failing system never
+// stops the frame. An error goes to the engine's exception log and the next system runs.
+// With debug on, each call is logged first ("Execute system: UpgradePlacementSystem").
+// Teardown keeps the plain list's behaviour.
+class SystemsContainer : public ecs::Systems {
+public:
+    SystemsContainer(bool enableDebug, engine::Log& log);
+
+    // Appends the system to each phase list it supports; duplicates are kept.
+    void Add(ecs::ISystem& system);
+    // The same for a system whose object may be destroyed while the loop runs: once
+    // `lifetime` has expired the system is skipped.
+    void Add(ecs::ISystem& system, std::weak_ptr<const void> lifetime);
+
+    void Initialize() override;
+    void Execute() override;
+    void Cleanup() override;
+
+    bool enableDebug() const { return _enableDebug; }
+
+private:
+    template <class TPhase>
+    struct Entry {
+        TPhase* system;
+        std::string name;
+        bool hosted;
+        std::weak_ptr<const void> lifetime;
+    };
+
+    template <class TPhase>
+    void Append(std::vector<Entry<TPhase>>& list, ecs::ISystem& system, const std::string& name,
+                bool hosted, const std::weak_ptr<const void>& lifetime);
+    template <class TPhase, class TCall>
+    void Run(const std::vector<Entry<TPhase>>& list, std::string_view prefix, TCall call);
+    void AddEntry(ecs::ISystem& system, bool hosted, std::weak_ptr<const void> lifetime);
+
+    bool _enableDebug;
+    engine::Log& _log;
+    std::vector<Entry<ecs::IInitializeSystem>> _initialize;
+    std::vector<Entry<ecs::IExecuteSystem>> _execute;
+    std::vector<Entry<ecs::ICleanupSystem>> _cleanup;
+};
+
+}  // namespace Core
