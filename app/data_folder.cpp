@@ -1,0 +1,35 @@
+#include "data_folder.hpp"
+
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "app_error.hpp"
+
+namespace tavern::app {
+
+namespace fs = std::filesystem;
+
+void PrepareDataFolder(const fs::path& folder) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(folder, ec);
+    if (fs::exists(status)) {
+        if (!fs::is_directory(status)) {
+            throw AppError("data folder " + folder.string() + " is not a folder");
+        }
+    } else if (!fs::create_directories(folder, ec) && ec) {
+        throw AppError("cannot create the data folder " + folder.string() + ": " + ec.message());
+    }
+    // A probe under a name the game never uses tells whether the save can be written, before
+    // minutes of play are simulated for nothing.
+    const fs::path probe = folder / ".tavern-write-check";
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        if (!out || !(out << 'x') || !out.flush()) {
+            throw AppError("data folder " + folder.string() + " is not writable");
+        }
+    }
+    fs::remove(probe, ec);
+}
+
+}  // namespace tavern::app

@@ -1,0 +1,149 @@
+#include "game_host.hpp"
+
+#include <type_traits>
+#include <vector>
+
+#include "app_error.hpp"
+#include "frame/common_installer.hpp"
+#include "frame/core_installer.hpp"
+#include "frame/core_scene_installer.hpp"
+#include "frame/game_controller.hpp"
+#include "platform/di/installer.hpp"
+#include "platform/engine/asset_error.hpp"
+#include "platform/graph/graph_load_error.hpp"
+#include "platform/graph/state_machine_asset.hpp"
+#include "tavern/core_config.hpp"
+#include "tavern/tasks/base/base_tasks.hpp"
+
+namespace tavern::app {
+
+namespace {
+
+// Until the tuning constants are an asset class they cannot come from a file; the core then
+// runs on their built-in values.
+const Core::Scriptables::CoreConfig& BuiltInCoreConfig() {
+    static const Core::Scriptables::CoreConfig config{};
+    return config;
+}
+
+template <class T>
+T& OnlyAsset(engine::AssetDatabase& assets, const char* typeName) {
+    const std::vector<T*> found = assets.FindAll<T>();
+    if (found.empty()) {
+        throw AppError(std::string("the content has no ") + typeName + " asset");
+    }
+    if (found.size() > 1) {
+        throw AppError(std::string("the content has ") + std::to_string(found.size()) + " " +
+                       typeName + " assets; the game takes exactly one");
+    }
+    return *found.front();
+}
+
+}  // namespace
+
+GameHost::GameHost(const HostSettings& settings) {
+    Contexts::sharedInstance(&contexts_);
+    try {
+        engine_ = std::make_unique<engine::Engine>(settings.data);
+        engine_->random().Seed(settings.seed);
+        RegisterTypes();
+        Core::Tasks::RegisterBaseTasks(tasks_);
+        graphs_ =
+            std::make_unique<graph::EngineGraphRuntime>(*engine_, tasks_.InjectorFor(project_));
+
+        project_.Bind<engine::Engine>().FromInstance(*engine_);
+        project_.Bind<rx::MessageBroker>().FromInstance(broker_);
+        project_.Bind<sdk::SocialSdk>().FromInstance(social_);
+        project_.Bind<sdk::AppServicesCore>().FromInstance(appServices_);
+        project_.Bind<sdk::AnalyticsSdk>().FromInstance(analytics_);
+        project_.Bind<graph::Runtime>().FromInstance(graphs_->runtime());
+        project_.Bind<graph::TaskRegistry>().FromInstance(tasks_);
+        container_.Bind<engine::IInjector>().FromInstance(injector_);
+
+        LoadContent(settings.assets);
+        StartScene(settings.scene);
+    } catch (...) {
+        graphs_.reset();
+        engine_.reset();
+        Contexts::sharedInstance(nullptr);
+        throw;
+    }
+}
+
+GameHost::~GameHost() {
+    // Scene components go first: they hold systems and services of the containers.
+    graphs_.reset();
+    engine_.reset();
+    Contexts::sharedInstance(nullptr);
+}
+
+void GameHost::RegisterTypes() {
+    graph::RegisterGraphTypes(engine_->assetTypes(), engine_->componentTypes());
+    engine_->assetTypes().Register<Core::Installers::CommonInstaller>("CommonInstaller");
+    engine_->assetTypes().Register<Core::Installers::CoreInstaller>("CoreInstaller");
+    engine_->componentTypes().Register<Core::GameController>("GameController");
+    engine_->componentTypes().Register<Core::Installers::CoreSceneInstaller>("CoreSceneInstaller");
+}
+
+void GameHost::LoadContent(const std::filesystem::path& assets) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(assets, ec)) {
+        throw AppError("asset folder " + assets.string() + " is missing");
+    }
+    try {
+        engine_->assets().LoadFolder(assets);
+        graph::BuildStateMachines(engine_->assets(), tasks_);
+    } catch (const engine::AssetError& error) {
+        throw AppError(std::string("bad asset: ") + error.what());
+    } catch (const graph::GraphLoadError& error) {
+        throw AppError(std::string("bad behaviour graph: ") + error.what());
+    }
+}
+
+void GameHost::StartScene(const std::string& scene) {
+    engine::AssetDatabase& assets = engine_->assets();
+    auto& common = OnlyAsset<Core::Installers::CommonInstaller>(assets, "CommonInstaller");
+    auto& core = OnlyAsset<Core::Installers::CoreInstaller>(assets, "CoreInstaller");
+    if (core._coreConfig == nullptr) {
+        if constexpr (std::is_base_of_v<engine::Object, Core::Scriptables::CoreConfig>) {
+            throw AppError("CoreInstaller: field _coreConfig is not set");
+        } else {
+            core._coreConfig = &BuiltInCoreConfig();
+        }
+    }
+    if (assets.FindScene(scene) == nullptr) {
+        throw AppError("the content has no scene \"" + scene + "\"");
+    }
+    std::vector<di::Installer*> installers{&common, &core};
+    project_.Start();
+    di::InstallAndStart(container_, installers);
+
+    // The scene's components are injected as the scene loads, before any of them wakes up.
+    engine_->SetInjector(&injector_);
+    try {
+        engine::Scene& loaded = engine_->LoadScene(scene);
+        const auto sceneInstallers =
+            loaded.FindObjectsOfType<Core::Installers::CoreSceneInstaller>(true);
+        if (sceneInstallers.size() != 1) {
+            throw AppError("scene \"" + scene + "\" needs exactly one CoreSceneInstaller");
+        }
+        // Its points belong to the project-wide container, where the graphs' tasks look.
+        sceneInstallers.front()->InstallBindings(project_);
+        if (loaded.FindObjectsOfType<Core::GameController>(true).size() != 1) {
+            throw AppError("scene \"" + scene + "\" needs exactly one GameController");
+        }
+    } catch (const engine::AssetError& error) {
+        throw AppError(std::string("bad scene: ") + error.what());
+    }
+}
+
+void GameHost::Frame(float dt) {
+    sdkCallbacks_.Pump();
+    engine_->Frame(dt);
+}
+
+void GameHost::Quit() {
+    engine_->Quit();
+}
+
+}  // namespace tavern::app

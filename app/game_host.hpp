@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gen/contexts.hpp"
+#include "platform/di/container.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/graph/container_task_registry.hpp"
+#include "platform/graph/engine_graph_runtime.hpp"
+#include "platform/rx/message_broker.hpp"
+#include "platform/sdk/analytics_sdk.hpp"
+#include "platform/sdk/app_services_core.hpp"
+#include "platform/sdk/callback_queue.hpp"
+#include "platform/sdk/social_sdk.hpp"
+#include "scene_injector.hpp"
+
+namespace Core {
+class GameController;
+}
+
+namespace tavern::app {
+
+// Where the game's content and the player's data are, and how its randomness is seeded.
+struct HostSettings {
+    std::filesystem::path assets;
+    std::filesystem::path data;
+    std::uint32_t seed = 1;
+    // The scene the game runs.
+    std::string scene = "Main";
+};
+
+// The composition of one running game: its own Contexts (the shared root while it lives), the
+// headless engine with the content loaded and the main scene running, the platform services in
+// the project-wide container, and the scene container the installers fill. The scene's
+// GameController starts the systems loop in the first frame.
+class GameHost {
+public:
+    // AppError with the file and field of a bad asset, or with what kept the scene from
+    // starting.
+    explicit GameHost(const HostSettings& settings);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    // One frame of `dt` seconds of game time.
+    void Frame(float dt);
+    // The quit notice: every component hears it once (the save service saves here).
+    void Quit();
+
+    Contexts& contexts() { return contexts_; }
+    engine::Engine& engine() { return *engine_; }
+    di::Container& container() { return container_; }
+
+private:
+    void RegisterTypes();
+    void LoadContent(const std::filesystem::path& assets);
+    void StartScene(const std::string& scene);
+
+    Contexts contexts_;
+    sdk::CallbackQueue sdkCallbacks_;
+    sdk::SocialSdk social_;
+    sdk::AppServicesCore appServices_{sdkCallbacks_};
+    sdk::AnalyticsSdk analytics_{sdkCallbacks_};
+    rx::MessageBroker broker_;
+    graph::ContainerTaskRegistry tasks_;
+    di::Container project_;
+    di::Container container_{&project_};
+    SceneInjector injector_{container_};
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<graph::EngineGraphRuntime> graphs_;
+};
+
+}  // namespace tavern::app

@@ -1,0 +1,86 @@
+#include "status_line.hpp"
+
+#include <cstdio>
+#include <map>
+
+#include "gen/command.hpp"
+#include "gen/contexts.hpp"
+#include "gen/game.hpp"
+#include "gen/inventory.hpp"
+#include "gen/placement.hpp"
+#include "gen/player.hpp"
+#include "gen/unit.hpp"
+#include "model/assets/inventory_scriptable_entity.hpp"
+#include "model/assets/placement_scriptable_entity.hpp"
+
+namespace tavern::app {
+
+namespace {
+
+std::string Clock(double gameSeconds) {
+    const long total = static_cast<long>(gameSeconds + 0.5);
+    char text[32];
+    std::snprintf(text, sizeof text, "%ld:%02ld", total / 60, total % 60);
+    return text;
+}
+
+}  // namespace
+
+std::string Balances(Contexts& contexts) {
+    PlayerEntity* player = contexts.player().localEntity();
+    if (player == nullptr) {
+        return {};
+    }
+    std::map<std::string, double> totals;
+    for (InventoryEntity* item : contexts.inventory().GetEntities()) {
+        if (!item->hasCurrency() || !item->hasAsset() || !item->hasPlayer() ||
+            item->player()->Entity != player || item->asset()->Value == nullptr) {
+            continue;
+        }
+        totals[item->asset()->Value->Id()] += item->currency()->Value.Value();
+    }
+    std::string text;
+    for (const auto& [id, amount] : totals) {
+        if (!text.empty()) {
+            text += ", ";
+        }
+        text += id + " " + Core::Types::CurrencyNumber(amount).ToString();
+    }
+    return text;
+}
+
+std::string StatusLine(Contexts& contexts, double gameSeconds, long guestsServed) {
+    std::string line = "[" + Clock(gameSeconds) + "]";
+    PlayerEntity* player = contexts.player().localEntity();
+    if (player == nullptr) {
+        return line + " no local player yet";
+    }
+    line += " rank " + std::to_string(player->hasRank() ? player->rank()->Value : 0);
+    const std::string balances = Balances(contexts);
+    line += " | " + (balances.empty() ? std::string("no currencies") : balances);
+
+    std::string placements;
+    int count = 0;
+    for (PlacementEntity* placement : contexts.placement().GetEntities()) {
+        if (!placement->hasAsset() || placement->asset()->Value == nullptr) {
+            continue;
+        }
+        ++count;
+        placements += (placements.empty() ? "" : ", ") + placement->asset()->Value->Id();
+        if (placement->hasLevel()) {
+            placements += " L" + std::to_string(placement->level()->Value);
+        }
+    }
+    line += " | placements " + std::to_string(count);
+    if (!placements.empty()) {
+        line += " (" + placements + ")";
+    }
+    int guests = 0;
+    for (UnitEntity* unit : contexts.unit().GetEntities()) {
+        guests += unit->isGuest() ? 1 : 0;
+    }
+    line += " | guests " + std::to_string(guests) + ", served " + std::to_string(guestsServed);
+    return line;
+}
+
+}  // namespace tavern::app

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+class Contexts;
+
+namespace tavern::app {
+
+// One progress line of a run: game time, the local player's rank, the player's currencies,
+// the placements with their levels, the guests in the tavern and the guests served so far.
+std::string StatusLine(Contexts& contexts, double gameSeconds, long guestsServed);
+
+// The local player's balance of each currency, as "id amount" pairs; empty without a player.
+std::string Balances(Contexts& contexts);
+
+}  // namespace tavern::app
