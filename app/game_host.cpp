@@ -12,6 +12,7 @@
 #include "platform/engine/asset_error.hpp"
 #include "platform/graph/graph_load_error.hpp"
 #include "platform/graph/state_machine_asset.hpp"
+#include "platform/l10n/localisation_table.hpp"
 #include "tavern/core_config.hpp"
 #include "tavern/tasks/base/base_tasks.hpp"
 
@@ -58,6 +59,7 @@ GameHost::GameHost(const HostSettings& settings) {
         project_.Bind<sdk::AnalyticsSdk>().FromInstance(analytics_);
         project_.Bind<graph::Runtime>().FromInstance(graphs_->runtime());
         project_.Bind<graph::TaskRegistry>().FromInstance(tasks_);
+        project_.Bind<l10n::LocalisationTable>().FromInstance(texts_);
         container_.Bind<engine::IInjector>().FromInstance(injector_);
 
         LoadContent(settings.assets);
@@ -87,11 +89,17 @@ void GameHost::RegisterTypes() {
 
 void GameHost::LoadContent(const std::filesystem::path& assets) {
     std::error_code ec;
-    if (!std::filesystem::is_directory(assets, ec)) {
-        throw AppError("asset folder " + assets.string() + " is missing");
+    if (!std::filesystem::is_directory(assets / "content", ec)) {
+        throw AppError("asset folder " + (assets / "content").string() + " is missing");
+    }
+    const std::filesystem::path texts = assets / "localisation" / "en.json";
+    try {
+        texts_ = l10n::LocalisationTable::Load(texts);
+    } catch (const l10n::LocalisationError& error) {
+        throw AppError(std::string("bad localisation table: ") + error.what());
     }
     try {
-        engine_->assets().LoadFolder(assets);
+        engine_->assets().LoadFolder(assets / "content");
         graph::BuildStateMachines(engine_->assets(), tasks_);
     } catch (const engine::AssetError& error) {
         throw AppError(std::string("bad asset: ") + error.what());

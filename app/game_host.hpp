@@ -11,6 +11,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/graph/container_task_registry.hpp"
 #include "platform/graph/engine_graph_runtime.hpp"
+#include "platform/l10n/localisation_table.hpp"
 #include "platform/rx/message_broker.hpp"
 #include "platform/sdk/analytics_sdk.hpp"
 #include "platform/sdk/app_services_core.hpp"
@@ -24,7 +25,8 @@ class GameController;
 
 namespace tavern::app {
 
-// Where the game's content and the player's data are, and how its randomness is seeded.
+// Where the game's content (content/ and localisation/en.json below `assets`) and the player's
+// data are, and how its randomness is seeded.
 struct HostSettings {
     std::filesystem::path assets;
     std::filesystem::path data;
@@ -67,6 +69,7 @@ private:
     sdk::AnalyticsSdk analytics_{sdkCallbacks_};
     rx::MessageBroker broker_;
     graph::ContainerTaskRegistry tasks_;
+    l10n::LocalisationTable texts_;
     di::Container project_;
     di::Container container_{&project_};
     SceneInjector injector_{container_};

@@ -82,12 +82,21 @@ TEST_F(RunCommandTest, ABadAssetNamesItsFileAndField) {
     options.assets = root_ / "assets";
     fs::copy(TAVERN_DEFAULT_ASSETS_DIR, options.assets, fs::copy_options::recursive);
     {
-        std::ofstream(options.assets / "installers" / "installers.json")
+        std::ofstream(options.assets / "content" / "installers" / "installers.json")
             << R"([{"type": "CoreInstaller", "id": "installer.core", "fields": {"_fixedFPS": "fast"}}])";
     }
     EXPECT_EQ(Run(options), 1);
     EXPECT_NE(err_.str().find("installers.json"), std::string::npos) << err_.str();
     EXPECT_NE(err_.str().find("_fixedFPS"), std::string::npos) << err_.str();
+}
+
+TEST_F(RunCommandTest, ABadLocalisationTableIsNamed) {
+    RunOptions options = Options(1, false);
+    options.assets = root_ / "assets";
+    fs::copy(TAVERN_DEFAULT_ASSETS_DIR, options.assets, fs::copy_options::recursive);
+    { std::ofstream(options.assets / "localisation" / "en.json") << "{\"game.title\": "; }
+    EXPECT_EQ(Run(options), 1);
+    EXPECT_NE(err_.str().find("en.json"), std::string::npos) << err_.str();
 }
 
 }  // namespace
