@@ -1,0 +1,64 @@
+#include "presentation/movement/move_to_placement_view_system.hpp"
+
+#include <algorithm>
+#include <span>
+
+#include "platform/engine/engine.hpp"
+#include "presentation/movement/movement_path_math.hpp"
+
+namespace View::Systems {
+
+void MoveToPlacementViewSystem::Construct(Contexts& contexts) {
+    _group = &contexts.unit().GetGroup(
+        UnitMatcher::AllOf({UnitMatcher::GameObject(), UnitMatcher::MovementPath(),
+                            UnitMatcher::MovementStartTime(), UnitMatcher::MovementSpeed()})
+            .NoneOf({UnitMatcher::MovementComplete()}));
+}
+
+void MoveToPlacementViewSystem::Execute() {
+    if (_group == nullptr) {
+        return;
+    }
+    _walking.clear();
+    for (UnitEntity* unit : *_group) {
+        _walking.push_back(unit);
+    }
+
+    const auto clock = static_cast<float>(engine().time().time());
+    for (UnitEntity* unit : _walking) {
+        const auto& path = *unit->movementPath();
+        engine::GameObject* object = unit->gameObject()->Target;
+        const std::size_t corners = std::min(path.Path.size(), path.LineSizes.size());
+        if (path.Path.size() < 2 || corners == 0) {
+            unit->isMovementComplete(true);
+            continue;
+        }
+        if (path.TotalSize <= 0) {
+            // Nothing to walk: the unit stands on the end at once.
+            if (object != nullptr) {
+                object->transform().SetPosition(path.Path[corners - 1]);
+                object->transform().SetRotation(glm::quat(1, 0, 0, 0));
+            }
+            unit->isMovementComplete(true);
+            continue;
+        }
+
+        // A unit without speed never leaves its first corner.
+        const float speed = unit->movementSpeed()->Value;
+        const float t = speed > 0
+                            ? (clock - unit->movementStartTime()->Value) / (path.TotalSize / speed)
+                            : 0.0f;
+        if (object != nullptr) {
+            const PathPose pose = PoseOnPath(std::span(path.Path.data(), corners),
+                                             std::span(path.LineSizes.data(), corners), t);
+            object->transform().SetPosition(pose.position);
+            object->transform().SetRotation(pose.rotation);
+        }
+        if (t >= 1) {
+            unit->isMovementComplete(true);
+        }
+    }
+    _walking.clear();
+}
+
+}  // namespace View::Systems

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "frame/mono_system.hpp"
+#include "frame/system_registry.hpp"
+#include "gen/contexts.hpp"
+#include "gen/unit.hpp"
+#include "platform/di/deps.hpp"
+#include "platform/ecs/group.hpp"
+
+namespace View::Systems {
+
+// Walks every unit that has a path: places its scene object at the share of the path that the
+// time since the walk's start allows at the unit's speed, turned along the segment it is on,
+// and marks the unit's arrival with MovementComplete. A path of fewer than two corners, or of
+// no length, arrives at once on its last corner.
+class MoveToPlacementViewSystem : public Core::MonoSystem, public ecs::IExecuteSystem {
+public:
+    using ConstructDeps = di::Deps<Contexts>;
+    void Construct(Contexts& contexts);
+
+    void Execute() override;
+
+private:
+    ecs::Group<UnitEntity>* _group = nullptr;
+    // The walkers of this frame; arrivals leave the group while the walk goes on.
+    std::vector<UnitEntity*> _walking;
+};
+
+TAVERN_REGISTER_SYSTEM(MoveToPlacementViewSystem);
+
+}  // namespace View::Systems

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <span>
+#include <vector>
+
+namespace View {
+
+// The measure of a polyline as a walk reads it: for each corner the share of the whole length
+// covered up to it (0 at the first corner, 1 at the last), and the whole length.
+struct PathMeasure {
+    std::vector<float> LineSizes;
+    float TotalSize = 0;
+};
+
+// Measures the polyline through `corners`. Always at least one entry (0). A polyline of no
+// length keeps every entry at 0 rather than dividing by its length; otherwise the last entry
+// is exactly 1, so that progress 1 always lies at or past it.
+PathMeasure MeasurePath(std::span<const glm::vec3> corners);
+
+// Where a walker stands at progress `t` (0 at the start, 1 at the end) along a measured path,
+// and where it faces: along the segment it is on, or the world's forward where that segment
+// has no length (past the end both ends name the last corner).
+struct PathPose {
+    glm::vec3 position{0, 0, 0};
+    glm::quat rotation{1, 0, 0, 0};
+};
+
+// `lineSizes` has one entry per corner; both spans are non-empty.
+PathPose PoseOnPath(std::span<const glm::vec3> corners, std::span<const float> lineSizes, float t);
+
+}  // namespace View
