@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/ecs/context.hpp"
 #include "platform/ecs/group.hpp"
 #include "platform/ecs/system.hpp"
 
@@ -41,6 +42,21 @@ protected:
 
 private:
     ecs::Group<TEntity>& _group;
+};
+
+// A cleanup system that destroys every entity of one context.
+template <class TEntity>
+class ContextCleanupSystem : public SnapshotCleanupSystem<TEntity> {
+public:
+    void Cleanup() override { this->CleanEach(_context.GetEntities()); }
+
+protected:
+    explicit ContextCleanupSystem(ecs::Context<TEntity>& context) : _context(context) {}
+
+    void Clean(TEntity& entity) override { entity.Destroy(); }
+
+private:
+    ecs::Context<TEntity>& _context;
 };
 
 }  // namespace Core::Systems
