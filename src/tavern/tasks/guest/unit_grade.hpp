@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+class UnitEntity;
+
+namespace Core::Tasks {
+
+// A unit's grade for its rewards and reviews: rank × level × its rarity's level, each 1 when
+// the unit lacks it.
+std::int32_t UnitGrade(const UnitEntity& unit);
+
+}  // namespace Core::Tasks
