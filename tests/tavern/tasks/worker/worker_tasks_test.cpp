@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "gen/command.hpp"
+#include "gen/inventory.hpp"
+#include "model/assets/inventory_scriptable_entity.hpp"
+#include "tavern/tasks/worker/worker_client_tasks.hpp"
+#include "tavern/tasks/worker/worker_cooking_tasks.hpp"
+#include "tavern/tasks/worker/worker_revenue_tasks.hpp"
+#include "tests/tavern/tasks/library_fixture.hpp"
+
+namespace {
+
+using namespace Core::Tasks;
+using Core::Types::CurrencyNumber;
+
+// A placement with two workers and three seated guests.
+class WorkerTasksTest : public tavern::testing::LibraryFixture {
+protected:
+    WorkerTasksTest() {
+        placement->AddGuests(ecs::OrderedSet<UnitEntity*>{}, 3);
+        placement->AddWorkers(ecs::OrderedSet<UnitEntity*>{}, 2);
+        for (UnitEntity*& guest : guests) {
+            guest = NewUnit();
+            guest->isGuest(true);
+            guest->AddPlacement(placement);
+            placement->guests()->Units.insert(guest);
+        }
+        for (UnitEntity* worker : {first, second}) {
+            worker->AddWorker(nullptr);
+            worker->AddPlacement(placement);
+            placement->workers()->Units.insert(worker);
+        }
+    }
+
+    std::vector<CommandEntity*> Commands() {
+        auto& all = contexts.command().GetGroup(
+            CommandMatcher::AnyOf({CommandMatcher::GiveOrder(), CommandMatcher::StartMakingItem(),
+                                   CommandMatcher::TakeMakingResult()}));
+        return {all.begin(), all.end()};
+    }
+
+    PlacementEntity* placement = contexts.placement().CreateEntity();
+    UnitEntity* guests[3] = {};
+    UnitEntity* first = NewUnit();
+    UnitEntity* second = NewUnit();
+    PlayerEntity& player = LocalPlayer();
+};
+
+TEST_F(WorkerTasksTest, TwoWorkersNeverTakeTheSameClient) {
+    auto& searchFirst = Task<WorkerSearchClient>(first);
+    auto& searchSecond = Task<WorkerSearchClient>(second);
+    searchFirst.Start();
+    searchSecond.Start();
+    searchFirst.Update(0.1F);
+    EXPECT_TRUE(searchFirst.isRunning());  // nobody waits yet
+
+    guests[0]->AddOrder(nullptr);
+    guests[0]->isOrderComplete(true);  // served already, though it still has its order
+    guests[1]->AddOrder(nullptr);
+    guests[2]->AddOrder(nullptr);
+    searchFirst.Update(0.1F);
+    searchSecond.Update(0.1F);
+
+    EXPECT_EQ(searchFirst.status(), graph::ActionStatus::Success);
+    EXPECT_EQ(searchSecond.status(), graph::ActionStatus::Success);
+    EXPECT_EQ(first->client()->Target, guests[1]);
+    EXPECT_EQ(second->client()->Target, guests[2]);
+
+    // With every waiting guest taken, a third search keeps trying.
+    auto& again = Task<WorkerSearchClient>(second);
+    again.Start();
+    again.Update(0.1F);
+    EXPECT_TRUE(again.isRunning());
+    EXPECT_EQ(second->client()->Target, guests[2]);
+}
+
+TEST_F(WorkerTasksTest, TakingAndGivingTheOrderWaitForTheClientsOrder) {
+    first->AddClient(guests[0]);
+    auto& take = Task<WorkerTakeOrder>(first);
+    auto& give = Task<WorkerGiveClientOrder>(first);
+    take.Start();
+    give.Start();
+    EXPECT_TRUE(take.isRunning());
+    EXPECT_TRUE(give.isRunning());
+    EXPECT_TRUE(Commands().empty());
+
+    InventoryEntity* item = contexts.inventory().CreateEntity();
+    guests[0]->AddOrder(item);
+    take.Start();
+    EXPECT_EQ(take.status(), graph::ActionStatus::Success);
+    EXPECT_EQ(first->order()->Item, item);
+    EXPECT_TRUE(guests[0]->isOrderTaked());
+    EXPECT_FALSE(first->isOrderTaked());  // the worker's own flag is the graph's to set
+
+    give.Start();
+    EXPECT_EQ(give.status(), graph::ActionStatus::Success);
+    const auto commands = Commands();
+    ASSERT_EQ(commands.size(), 1U);
+    EXPECT_EQ(commands[0]->player()->Target, &player);
+    ASSERT_TRUE(commands[0]->hasGiveOrder());
+    EXPECT_EQ(commands[0]->giveOrder()->Target, guests[0]);
+}
+
+TEST_F(WorkerTasksTest, CookingStartsOnlyOnAnIdleEmptySlot) {
+    InventoryScriptableEntity made;
+    placement->AddItemMaking(std::vector<float>{0.0F, 2.0F, 0.0F}, 5.0F);
+    placement->AddItemMakingResult(
+        std::vector<const InventoryScriptableEntity*>{nullptr, nullptr, &made});
+    struct Case {
+        int slot;
+        bool starts;
+    };
+    for (const Case c : {Case{0, true}, Case{1, false}, Case{2, false}, Case{3, false}}) {
+        SCOPED_TRACE(c.slot);
+        for (CommandEntity* command : Commands()) {
+            command->Destroy();
+        }
+        first->ReplacePlacementIndex(c.slot);
+        auto& cook = Task<WorkerCooking>(first);
+        cook.Start();
+        EXPECT_EQ(cook.status(), graph::ActionStatus::Success);
+        const auto commands = Commands();
+        ASSERT_EQ(commands.size(), c.starts ? 1U : 0U);
+        if (c.starts) {
+            EXPECT_EQ(commands[0]->player()->Target, &player);
+            EXPECT_EQ(commands[0]->startMakingItem()->Target, placement);
+            EXPECT_EQ(commands[0]->startMakingItem()->Index, 0);
+        }
+    }
+
+    first->ReplacePlacementIndex(2);
+    Run(Task<WorkerTakeCookingResult>(first));
+    const auto commands = Commands();
+    ASSERT_EQ(commands.size(), 1U);
+    EXPECT_EQ(commands[0]->player()->Target, &player);
+    EXPECT_EQ(commands[0]->takeMakingResult()->Target, placement);
+    EXPECT_EQ(commands[0]->takeMakingResult()->Index, 2);
+}
+
+TEST_F(WorkerTasksTest, WithoutALocalPlayerNoCommandIsMade) {
+    player.isLocal(false);
+    first->AddClient(guests[0]);
+    guests[0]->AddOrder(nullptr);
+    Run(Task<WorkerGiveClientOrder>(first));
+    EXPECT_TRUE(Commands().empty());
+}
+
+TEST_F(WorkerTasksTest, RewardAndRevenueRequests) {
+    first->AddRank(2);
+    first->AddLevel(5);
+    Run(Task<WorkerProcessReward>(first));
+    EXPECT_DOUBLE_EQ(first->processWorkReward()->Value.Value(), 10.0);
+
+    auto& take = Task<WorkerTakeRevenue>(first);
+    Run(take);
+    EXPECT_FALSE(first->hasProcessTakeRevenue());  // no revenue yet
+    placement->AddRevenue(CurrencyNumber(42));
+    Run(take);
+    EXPECT_DOUBLE_EQ(first->processTakeRevenue()->Amount.Value(), 42.0);
+}
+
+TEST_F(WorkerTasksTest, ServiceWorkersSkipPlacementsAnotherServiceWorkerHolds) {
+    PlacementEntity* other = contexts.placement().CreateEntity();
+    other->AddGuests(ecs::OrderedSet<UnitEntity*>{}, 1);
+    placement->isServable(true);
+    other->isServable(true);
+    UnitEntity* waiting = NewUnit();
+    waiting->AddOrder(nullptr);
+    other->guests()->Units.insert(waiting);
+    guests[1]->AddOrder(nullptr);
+
+    UnitEntity* service = NewUnit();
+    UnitEntity* colleague = NewUnit();
+    ecs::OrderedSet<UnitEntity*> units;
+    units.insert(service);
+    units.insert(colleague);
+    player.AddServiceWorkers(units, 2);
+    colleague->AddPlacement(placement);
+
+    auto& search = Task<WorkerSearchClientAll>(service);
+    Run(search);
+    EXPECT_EQ(search.status(), graph::ActionStatus::Success);
+    EXPECT_EQ(service->client()->Target, waiting);
+    EXPECT_EQ(service->placement()->Target, other);
+    EXPECT_FALSE(other->hasWorkers());
+
+    // Revenue: the colleague's placement is skipped; a placement with revenue keeps its worker.
+    placement->AddRevenue(CurrencyNumber(5));
+    service->RemovePlacement();
+    Run(Task<SearchServicePlacementRevenue>(service));
+    EXPECT_FALSE(service->hasPlacement());
+    other->AddRevenue(CurrencyNumber(1));
+    Run(Task<SearchServicePlacementRevenue>(service));
+    EXPECT_EQ(service->placement()->Target, other);
+    placement->ReplaceRevenue(CurrencyNumber(100));
+    colleague->RemovePlacement();
+    Run(Task<SearchServicePlacementRevenue>(service));
+    EXPECT_EQ(service->placement()->Target, other);
+}
+
+}  // namespace
