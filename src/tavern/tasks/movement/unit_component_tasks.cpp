@@ -44,27 +44,27 @@ bool SetFlag(UnitEntity& unit, int index) {
     return true;
 }
 
-int ComponentIndex(const std::string& name) {
-    return FindUnitComponent(name).value_or(-1);
-}
-
 }  // namespace
 
-void SetUnitFlagComponentAction::ReadParameters(graph::Parameters& params) {
+void UnitComponentByNameAction::ReadParameters(graph::Parameters& params) {
     params.Read("ComponentName", ComponentName);
+}
+
+std::optional<std::string> UnitComponentByNameAction::OnInitialise() {
+    if (auto error = UnitEntityAction::OnInitialise()) {
+        return error;
+    }
+    _component = FindUnitComponent(ComponentName).value_or(-1);
+    return std::nullopt;
+}
+
+void SetUnitFlagComponentAction::ReadParameters(graph::Parameters& params) {
+    UnitComponentByNameAction::ReadParameters(params);
     params.Read("FailureWhenFlagExists", FailureWhenFlagExists);
 }
 
 std::string SetUnitFlagComponentAction::Summary() const {
     return "Set unit " + ComponentName + " flag";
-}
-
-std::optional<std::string> SetUnitFlagComponentAction::OnInitialise() {
-    if (auto error = UnitEntityAction::OnInitialise()) {
-        return error;
-    }
-    _component = ComponentIndex(ComponentName);
-    return std::nullopt;
 }
 
 void SetUnitFlagComponentAction::OnExecute() {
@@ -91,20 +91,8 @@ void SetUnitFlagComponentAction::OnExecute() {
     }
 }
 
-void RemoveUnitComponentAction::ReadParameters(graph::Parameters& params) {
-    params.Read("ComponentName", ComponentName);
-}
-
 std::string RemoveUnitComponentAction::Summary() const {
     return "Remove unit " + ComponentName + " component";
-}
-
-std::optional<std::string> RemoveUnitComponentAction::OnInitialise() {
-    if (auto error = UnitEntityAction::OnInitialise()) {
-        return error;
-    }
-    _component = ComponentIndex(ComponentName);
-    return std::nullopt;
 }
 
 void RemoveUnitComponentAction::OnExecute() {

@@ -7,12 +7,25 @@
 
 namespace Core::Tasks {
 
+// Base of the tasks that act on a Unit component named in the graph: set-up resolves the name
+// to its slot (-1 for a name the Unit context lacks; no error).
+class UnitComponentByNameAction : public UnitEntityAction {
+public:
+    std::string ComponentName;
+
+    void ReadParameters(graph::Parameters& params) override;
+
+protected:
+    std::optional<std::string> OnInitialise() override;
+
+    int _component = -1;
+};
+
 // Puts the named Unit component on the unit (meant for flags such as "Destroyed", "ProcessPay",
 // "NoOrder" or a worker's own "OrderTaked"); a present one fails the action with
 // FailureWhenFlagExists, else leaves it running. A name the Unit context lacks does nothing.
-class SetUnitFlagComponentAction : public UnitEntityAction {
+class SetUnitFlagComponentAction : public UnitComponentByNameAction {
 public:
-    std::string ComponentName;
     bool FailureWhenFlagExists = false;
 
     void ReadParameters(graph::Parameters& params) override;
@@ -20,28 +33,17 @@ public:
     std::string Summary() const;
 
 protected:
-    std::optional<std::string> OnInitialise() override;
     void OnExecute() override;
-
-private:
-    int _component = -1;
 };
 
 // Takes the named Unit component off the unit when it has it.
-class RemoveUnitComponentAction : public UnitEntityAction {
+class RemoveUnitComponentAction : public UnitComponentByNameAction {
 public:
-    std::string ComponentName;
-
-    void ReadParameters(graph::Parameters& params) override;
     // "Remove unit Order component", as the graph editor lists it.
     std::string Summary() const;
 
 protected:
-    std::optional<std::string> OnInitialise() override;
     void OnExecute() override;
-
-private:
-    int _component = -1;
 };
 
 }  // namespace Core::Tasks

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/tavern/tasks/library_fixture.hpp"
+
+namespace {
+
+class TaskLibraryTest : public tavern::testing::LibraryFixture {};
+
+// Graph assets name the tasks by class name: every one of them loads.
+TEST_F(TaskLibraryTest, EveryTaskLoadsUnderItsClassName) {
+    std::string actions;
+    for (const char* name : {"GuestSearchPlacement",
+                             "GuestMakeOrder",
+                             "GuestPay",
+                             "GuestProcessRate",
+                             "GuestCancelOrder",
+                             "ClearGuestOrder",
+                             "GuestLeavePlacement",
+                             "GuestMoveOut",
+                             "SetMood",
+                             "DecreaseEnergy",
+                             "WorkerSearchClient",
+                             "WorkerSearchClientAll",
+                             "WorkerTakeOrder",
+                             "WorkerGiveClientOrder",
+                             "WorkerCooking",
+                             "WorkerTakeCookingResult",
+                             "WorkerMoveToStorage",
+                             "WorkerProcessReward",
+                             "WorkerTakeRevenue",
+                             "SearchServicePlacementRevenue",
+                             "MoveToOrderItem",
+                             "MoveToPlacement",
+                             "MoveToPlacementByPoint",
+                             "MoveToWorkerPoint",
+                             "AttachToPlacementPoint",
+                             "PlacementInteractAction",
+                             "PlayActionAnim",
+                             "PlayPlacementAction",
+                             "SetUnitFlagComponentAction",
+                             "RemoveUnitComponentAction"}) {
+        actions += std::string(actions.empty() ? "" : ", ") + R"({"task": ")" + name + R"("})";
+    }
+    EXPECT_NO_THROW(LoadAssets(
+        R"({"type": "StateMachineGraph", "id": "graph.all", "fields": {"start": "All",
+            "states": [{"name": "All", "actions": [)" +
+        actions + "]}]}}"));
+}
+
+}  // namespace
