@@ -1,0 +1,46 @@
+#include "tavern/units/destroy_unit_system.hpp"
+
+#include <utility>
+
+#include "gen/contexts.hpp"
+#include "gen/placement.hpp"
+#include "tavern/units/scene_object_release.hpp"
+
+namespace Core::Systems::Unit {
+
+namespace {
+
+// A placement must not keep a destroyed unit in its seats; the replace tells its listeners.
+void LeaveSeats(UnitEntity& unit, PlacementEntity* placement) {
+    if (placement == nullptr || !placement->isEnabled()) {
+        return;
+    }
+    if (placement->hasGuests() && placement->guests()->Units.contains(&unit)) {
+        auto units = placement->guests()->Units;
+        units.erase(&unit);
+        placement->ReplaceGuests(std::move(units), placement->guests()->Capacity);
+    }
+    if (placement->hasWorkers() && placement->workers()->Units.contains(&unit)) {
+        auto units = placement->workers()->Units;
+        units.erase(&unit);
+        placement->ReplaceWorkers(std::move(units), placement->workers()->Capacity);
+    }
+}
+
+}  // namespace
+
+DestroyUnitSystem::DestroyUnitSystem(Contexts& contexts)
+    : GroupCleanupSystem(contexts.unit().GetGroup(UnitMatcher::Destroyed())) {}
+
+void DestroyUnitSystem::Clean(UnitEntity& unit) {
+    if (unit.hasPlacement()) {
+        LeaveSeats(unit, unit.placement()->Target);
+    }
+    if (unit.hasGameObject()) {
+        ReleaseSceneObject(unit.gameObject()->Target);
+        unit.RemoveGameObject();
+    }
+    unit.Destroy();
+}
+
+}  // namespace Core::Systems::Unit
