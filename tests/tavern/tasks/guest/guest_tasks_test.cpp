@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "gen/inventory.hpp"
+#include "model/assets/inventory_scriptable_entity.hpp"
 #include "model/assets/placement_scriptable_entity.hpp"
 #include "model/assets/unit_scriptable_entity.hpp"
 #include "platform/engine/engine.hpp"
@@ -174,6 +175,26 @@ TEST_F(GuestTasksTest, OrderingTakesAReadyItemOffTheListAndCancellingPutsItBack)
     Run(Task<ClearGuestOrder>(guest));
     EXPECT_FALSE(guest->hasOrder());
     EXPECT_TRUE(item->isDestroyed());
+}
+
+TEST_F(GuestTasksTest, WithNothingReadyTheGuestOrdersANewEnsuredItem) {
+    LoadAssets(
+        R"({"type": "InventoryScriptableEntity", "id": "item.bread", "fields": {"_id": "bread"}})");
+    const auto* bread = &Asset<InventoryScriptableEntity>("item.bread");
+    UnitEntity* guest = NewGuest(1.0F);
+    Run(Task<GuestMakeOrder>(guest));  // nothing to order anywhere
+    EXPECT_FALSE(guest->hasOrder());
+
+    PlacementEntity* bakery = NewPlacement("placement.bar", 1);
+    bakery->AddItemsStorageEnsure(
+        std::make_shared<const std::vector<const InventoryScriptableEntity*>>(
+            std::vector<const InventoryScriptableEntity*>{bread, bread}));
+    Run(Task<GuestMakeOrder>(guest));
+    ASSERT_TRUE(guest->hasOrder());
+    const InventoryEntity* item = guest->order()->Item;
+    EXPECT_EQ(item->asset()->Value, bread);
+    EXPECT_FALSE(item->isReadyToOrder());
+    EXPECT_FALSE(item->hasStorage());
 }
 
 TEST_F(GuestTasksTest, AnOrderWhoseItemIsAlreadyDestroyedCountsAsGone) {

@@ -5,6 +5,7 @@
 #include "gen/command.hpp"
 #include "gen/inventory.hpp"
 #include "model/assets/inventory_scriptable_entity.hpp"
+#include "model/assets/placement_scriptable_entity.hpp"
 #include "tavern/tasks/worker/worker_client_tasks.hpp"
 #include "tavern/tasks/worker/worker_cooking_tasks.hpp"
 #include "tavern/tasks/worker/worker_revenue_tasks.hpp"
@@ -137,6 +138,39 @@ TEST_F(WorkerTasksTest, CookingStartsOnlyOnAnIdleEmptySlot) {
     EXPECT_EQ(commands[0]->player()->Target, &player);
     EXPECT_EQ(commands[0]->takeMakingResult()->Target, placement);
     EXPECT_EQ(commands[0]->takeMakingResult()->Index, 2);
+}
+
+TEST_F(WorkerTasksTest, TheMadeItemIsCarriedToTheFirstStorageThatTakesIt) {
+    LoadAssets(R"([
+      {"type": "InventoryScriptableEntity", "id": "item.ale", "fields": {"_id": "ale"}},
+      {"type": "PlacementScriptableEntity", "id": "placement.cellar",
+       "fields": {"_id": "cellar", "_availableStorageItems": ["item.ale"]}}])");
+    const auto* ale = &Asset<InventoryScriptableEntity>("item.ale");
+    placement->AddItemMakingResult(std::vector<const InventoryScriptableEntity*>{nullptr, ale});
+    PlacementEntity* refuses = contexts.placement().CreateEntity();
+    refuses->AddItemsStorage(std::vector<InventoryEntity*>{}, 4);
+    PlacementEntity* cellar = contexts.placement().CreateEntity();
+    cellar->AddAsset(&Asset<PlacementScriptableEntity>("placement.cellar"));
+    cellar->AddItemsStorage(std::vector<InventoryEntity*>{}, 4);
+    engine::GameObject& cellarObject = scene().CreateGameObject("Cellar");
+    cellarObject.transform().SetPosition({0, 0, 7});
+    cellar->AddGameObject(&cellarObject);
+
+    first->AddPlacementIndex(0);  // nothing made at this slot
+    auto& idle = Task<WorkerMoveToStorage>(first);
+    idle.Start();
+    EXPECT_EQ(idle.status(), graph::ActionStatus::Success);
+    EXPECT_FALSE(first->hasMovementView());
+
+    first->ReplacePlacementIndex(1);
+    auto& carry = Task<WorkerMoveToStorage>(first);
+    carry.Start();
+    EXPECT_TRUE(carry.isRunning());
+    ASSERT_TRUE(first->hasMovementView());
+    EXPECT_EQ(first->movementView()->EndPoint, glm::vec3(0, 0, 7));
+    first->RemoveMovementView();
+    carry.Update(0.1F);
+    EXPECT_EQ(carry.status(), graph::ActionStatus::Success);
 }
 
 TEST_F(WorkerTasksTest, WithoutALocalPlayerNoCommandIsMade) {
