@@ -25,10 +25,8 @@
 #include "tavern/units/cleanup_new_placement_unit_system.hpp"
 #include "tavern/units/cleanup_unit_core_flags_systems.hpp"
 #include "tavern/units/create_card_item_unit_system.hpp"
-#include "tavern/units/destroy_unit_system.hpp"
 #include "tavern/units/hide_idle_worker_system.hpp"
 #include "tavern/units/init_unit_system.hpp"
-#include "tavern/units/setup_default_fsm_system.hpp"
 #include "tavern/units/setup_fsm_system.hpp"
 #include "tavern/units/setup_service_worker_fsm_system.hpp"
 #include "tavern/units/spawn_guests_system.hpp"
@@ -44,13 +42,11 @@ std::vector<SystemType> CoreFeature::SupportedSystems() const {
         SystemType::Of<Player::SetupServiceWorkerFSMSystem>(),
         SystemType::Of<Unit::InitUnitSystem>(),
         SystemType::Of<Unit::SetupFSMSystem>(),
-        SystemType::Of<Unit::SetupDefaultFSMSystem>(),
         SystemType::Of<Unit::CreateCardItemUnitSystem>(),
         SystemType::Of<Unit::UpdateFromCardItemSystem>(),
         SystemType::Of<Unit::HideIdleWorkerSystem>(),
         SystemType::Of<Unit::CleanupNewPlacementUnitSystem>(),
         SystemType::Of<Unit::CleanupUnitCoreFlagsSystems>(),
-        SystemType::Of<Unit::DestroyUnitSystem>(),
         SystemType::Of<Placement::UpdateRankSystem>(),
         SystemType::Of<Placement::CalcBaseRevenueSystem>(),
         SystemType::Of<Placement::CalcProcessRateFromBaseSystem>(),
