@@ -25,6 +25,7 @@
 #include "tavern/units/cleanup_new_placement_unit_system.hpp"
 #include "tavern/units/cleanup_unit_core_flags_systems.hpp"
 #include "tavern/units/create_card_item_unit_system.hpp"
+#include "tavern/units/destroy_unit_system.hpp"
 #include "tavern/units/hide_idle_worker_system.hpp"
 #include "tavern/units/init_unit_system.hpp"
 #include "tavern/units/setup_fsm_system.hpp"
@@ -47,6 +48,7 @@ std::vector<SystemType> CoreFeature::SupportedSystems() const {
         SystemType::Of<Unit::HideIdleWorkerSystem>(),
         SystemType::Of<Unit::CleanupNewPlacementUnitSystem>(),
         SystemType::Of<Unit::CleanupUnitCoreFlagsSystems>(),
+        SystemType::Of<Unit::DestroyUnitSystem>(),
         SystemType::Of<Placement::UpdateRankSystem>(),
         SystemType::Of<Placement::CalcBaseRevenueSystem>(),
         SystemType::Of<Placement::CalcProcessRateFromBaseSystem>(),
