@@ -15,6 +15,9 @@
 #include "platform/l10n/localisation_table.hpp"
 #include "tavern/core_config.hpp"
 #include "tavern/tasks/base/base_tasks.hpp"
+#include "tavern/tasks/guest/guest_tasks.hpp"
+#include "tavern/tasks/movement/movement_tasks.hpp"
+#include "tavern/tasks/worker/worker_tasks.hpp"
 
 namespace tavern::app {
 
@@ -49,6 +52,9 @@ GameHost::GameHost(const HostSettings& settings) {
         engine_->random().Seed(settings.seed);
         RegisterTypes();
         Core::Tasks::RegisterBaseTasks(tasks_);
+        Core::Tasks::RegisterGuestTasks(tasks_);
+        Core::Tasks::RegisterWorkerTasks(tasks_);
+        Core::Tasks::RegisterMovementTasks(tasks_);
         graphs_ =
             std::make_unique<graph::EngineGraphRuntime>(*engine_, tasks_.InjectorFor(project_));
 
