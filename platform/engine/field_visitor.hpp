@@ -126,10 +126,10 @@ public:
     void CheckAllRead() const;
 
     [[noreturn]] void Fail(const std::string& path, const std::string& problem) const;
-
-private:
+    /// The path of this node's field `name`, as errors name it ("fields.Price.Currency").
     std::string Join(std::string_view name) const;
 
+private:
     template <class T>
     void ReadValue(const nlohmann::json& json, T& value, const std::string& path);
     template <class T>

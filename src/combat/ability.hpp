@@ -1,4 +1,6 @@
 #pragma once
 
+#include "platform/engine/asset.hpp"
+
 // Configuration asset of an ability; dungeon combat gives it its settings.
-class Ability {};
+class Ability : public engine::Asset {};

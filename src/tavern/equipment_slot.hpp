@@ -1,4 +1,6 @@
 #pragma once
 
+#include "platform/engine/asset.hpp"
+
 // Configuration asset of an equipment slot of a unit.
-class EquipmentSlot {};
+class EquipmentSlot : public engine::Asset {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/asset.hpp"
+
 // Configuration asset of a rarity (fuse value, levels per rank); the tavern simulation gives it
 // its settings.
-class RarityType {};
+class RarityType : public engine::Asset {};

@@ -1,4 +1,6 @@
 #pragma once
 
+#include "platform/engine/asset.hpp"
+
 // Configuration asset naming a worker specialisation.
-class SpecializationType {};
+class SpecializationType : public engine::Asset {};

@@ -1,6 +1,7 @@
 // Every Objective event: its listener interface and method, its registration accessors and its
 // place in ObjectiveEventSystems.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,8 @@ public:
                            const InventoryScriptableEntity*) override {
         log_.Hit("ICollectCurrencyListener.OnCollectCurrency");
     }
-    void OnCollectTakeLoot(ObjectiveEntity*, const std::vector<const LootItem*>&) override {
+    void OnCollectTakeLoot(ObjectiveEntity*,
+                           const std::shared_ptr<const std::vector<const LootItem*>>&) override {
         log_.Hit("ICollectTakeLootListener.OnCollectTakeLoot");
     }
     void OnComplete(ObjectiveEntity*) override { log_.Hit("ICompleteListener.OnComplete"); }

@@ -1,9 +1,23 @@
 #include "model/assets/inventory_scriptable_entity.hpp"
 
-#include "gen/inventory.hpp"
+#include "combat/ability.hpp"
+#include "platform/engine/field_visitor.hpp"
+#include "platform/l10n/localisation_table.hpp"
+#include "platform/ui/sprite.hpp"
+#include "tavern/equipment_slot.hpp"
 
-void InventoryScriptableEntity::Setup(InventoryEntity& /*entity*/) const {}
+std::string InventoryScriptableEntity::ViewName(const l10n::LocalisationTable& texts) const {
+    return texts.GetText(ViewNameId()).value_or(std::string());
+}
 
-void InventoryScriptableEntity::Setup(ecs::Entity& entity) const {
-    Setup(dynamic_cast<InventoryEntity&>(entity));
+void InventoryScriptableEntity::Fields(engine::FieldVisitor& visit) {
+    InventoryScriptableEntityBase::Fields(visit);
+    IdentifierFields(visit);
+    visit("_icon", _icon);
+    visit("_iconSmall", _iconSmall);
+    visit("_iconMid", _iconMid);
+    visit("_slot", _slot);
+    visit("_levelsPerRank", _levelsPerRank);
+    visit("_abilities", _abilities);
+    visit("_defaultSocket", _defaultSocket);
 }

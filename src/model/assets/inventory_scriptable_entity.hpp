@@ -1,13 +1,55 @@
 #pragma once
 
-#include "model/assets/i_scriptable_entity.hpp"
+#include <cstdint>
+#include <string>
+#include <vector>
 
-class InventoryEntity;
+#include "gen/assets/inventory_scriptable_entity_base.hpp"
+#include "model/assets/definition_identifier.hpp"
+#include "presentation/unit_view_socket.hpp"
 
-// The definition of an inventory item: stamps the components it enables on a new entity. The
-// definition assets give it its settings and components; until then it stamps nothing.
-class InventoryScriptableEntity : public Common::Interfaces::IScriptableEntity {
+class Ability;
+class EquipmentSlot;
+
+namespace l10n {
+class LocalisationTable;
+}
+
+namespace ui {
+class Sprite;
+}
+
+// The definition of an inventory item (currency, card, equipment, usable item): the components
+// its items start with, and its identifier ("item." + raw identifier), texts, icons and
+// equipment data.
+class InventoryScriptableEntity final : public InventoryScriptableEntityBase,
+                                        public DefinitionIdentifier {
 public:
-    void Setup(InventoryEntity& entity) const;
-    void Setup(ecs::Entity& entity) const override;
+    InventoryScriptableEntity() : DefinitionIdentifier("item.") {}
+
+    // The localised name, or the empty text when the table has none for ViewNameId.
+    std::string ViewName(const l10n::LocalisationTable& texts) const;
+
+    const ui::Sprite* Icon() const { return _icon; }
+    // The small icon, or Icon when the file sets none.
+    const ui::Sprite* IconSmall() const { return _iconSmall != nullptr ? _iconSmall : _icon; }
+    // The middle icon, or Icon when the file sets none.
+    const ui::Sprite* IconMid() const { return _iconMid != nullptr ? _iconMid : _icon; }
+    // The equipment slot; items of a definition with a slot are equipment.
+    const EquipmentSlot* Slot() const { return _slot; }
+    std::int32_t LevelsPerRank() const { return _levelsPerRank; }
+    // The abilities the item grants.
+    const std::vector<const Ability*>& Abilities() const { return _abilities; }
+    UnitViewSocket DefaultSocket() const { return _defaultSocket; }
+
+    void Fields(engine::FieldVisitor& visit) override;
+
+private:
+    const ui::Sprite* _icon = nullptr;
+    const ui::Sprite* _iconSmall = nullptr;
+    const ui::Sprite* _iconMid = nullptr;
+    const EquipmentSlot* _slot = nullptr;
+    std::int32_t _levelsPerRank = 0;
+    std::vector<const Ability*> _abilities;
+    UnitViewSocket _defaultSocket = UnitViewSocket::Weapon;
 };

@@ -1,9 +1,54 @@
 #include "model/assets/placement_scriptable_entity.hpp"
 
-#include "gen/placement.hpp"
+#include <algorithm>
 
-void PlacementScriptableEntity::Setup(PlacementEntity& /*entity*/) const {}
+#include "model/assets/inventory_scriptable_entity.hpp"
+#include "platform/engine/field_visitor.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/particle_system.hpp"
+#include "platform/graph/state_machine_asset.hpp"
+#include "platform/l10n/localisation_table.hpp"
+#include "platform/ui/sprite.hpp"
+#include "presentation/placement_view.hpp"
+#include "presentation/unit_action_anim.hpp"
 
-void PlacementScriptableEntity::Setup(ecs::Entity& entity) const {
-    Setup(dynamic_cast<PlacementEntity&>(entity));
+std::optional<std::string> PlacementScriptableEntity::ViewName(
+    const l10n::LocalisationTable& texts) const {
+    return texts.GetText(ViewNameId());
+}
+
+std::optional<std::string> PlacementScriptableEntity::ViewDescr(
+    const l10n::LocalisationTable& texts) const {
+    return texts.GetText(ViewDescriptionId());
+}
+
+const UnitActionAnim* PlacementScriptableEntity::GetCustomAction(std::string_view id) const {
+    const auto first =
+        std::find_if(_customActions.begin(), _customActions.end(),
+                     [id](const AnimActionDefine& define) { return define.Id == id; });
+    return first == _customActions.end() ? nullptr : first->Action;
+}
+
+void PlacementScriptableEntity::Fields(engine::FieldVisitor& visit) {
+    PlacementScriptableEntityBase::Fields(visit);
+    IdentifierFields(visit);
+    visit("_icon", _icon);
+    visit("_actionTime", _actionTime);
+    visit("_levelsPerRank", _levelsPerRank);
+    visit("_priceMultiplier", _priceMultiplier);
+    visit("_guestsLimit", _guestsLimit);
+    visit("_workersLimit", _workersLimit);
+    visit("_makingItemsMaxRank", _makingItemsMaxRank);
+    visit("_makingItemsRankPrices", _makingItemsRankPrices);
+    visit("_workerBehavior", _workerBehavior);
+    visit("_guestBehavior", _guestBehavior);
+    visit("_guestBehaviorDontReset", _guestBehaviorDontReset);
+    visit("_workerBehaviorDontReset", _workerBehaviorDontReset);
+    visit("_makingItems", _makingItems);
+    visit("_availableStorageItems", _availableStorageItems);
+    visit("_marginItem", _marginItem);
+    visit("_views", _views);
+    visit("_gradeUnitsRankEffect", _gradeUnitsRankEffect);
+    visit("_gradeEffect", _gradeEffect);
+    visit("_customActions", _customActions);
 }

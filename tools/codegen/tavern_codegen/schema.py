@@ -130,6 +130,7 @@ class Schema:
     entities: dict[str, EntityDecl]
     root: RootDecl | None = None
     event_systems: EventSystemsDecl | None = None
+    asset_tables: list[tuple[str, int, dict]] = dc_field(default_factory=list)  # [[asset]], read by assets.py
 
 
 def load_schema(folder: Path) -> Schema:
@@ -154,15 +155,16 @@ def load_schema(folder: Path) -> Schema:
     entities: dict[str, EntityDecl] = {}
     root: RootDecl | None = None
     event_systems: EventSystemsDecl | None = None
+    asset_tables: list[tuple[str, int, dict]] = []
     for name, doc in docs.items():
         if name == "types.toml":
             continue
         for key in doc:
             if key == "contexts" and name == "contexts.toml":
                 continue
-            if key not in ("component", "entity", "root", "event_systems"):
+            if key not in ("component", "entity", "root", "event_systems", "asset"):
                 raise SchemaError(name, key, "unknown top-level entry (expected [[component]], [[entity]], "
-                                             "[root] or [event_systems])")
+                                             "[[asset]], [root] or [event_systems])")
         if "root" in doc:
             if root is not None:
                 raise SchemaError(name, "root", f"[root] already given in {root.file}")
@@ -171,6 +173,8 @@ def load_schema(folder: Path) -> Schema:
             if event_systems is not None:
                 raise SchemaError(name, "event_systems", f"[event_systems] already given in {event_systems.file}")
             event_systems = _read_event_systems(name, doc["event_systems"])
+        for position, table in enumerate(_array_of_tables(doc, "asset", name), start=1):
+            asset_tables.append((name, position, table))
         for position, table in enumerate(_array_of_tables(doc, "component", name), start=1):
             components.append(_read_component(name, position, table, contexts))
         for position, table in enumerate(_array_of_tables(doc, "entity", name), start=1):
@@ -186,7 +190,7 @@ def load_schema(folder: Path) -> Schema:
             raise SchemaError(component.file, component.full_name,
                               f"class declared twice (also in {seen[component.full_name].file})")
         seen[component.full_name] = component
-    return Schema(contexts, types, components, entities, root, event_systems)
+    return Schema(contexts, types, components, entities, root, event_systems, asset_tables)
 
 
 def _array_of_tables(doc: dict, key: str, file: str) -> list[dict]:
