@@ -34,7 +34,7 @@ protected:
     virtual bool Carry(CommandEntity& command) = 0;
 
     // The acting player of a command that passed the base checks.
-    static PlayerEntity& Player(CommandEntity& command) { return *command.player()->Target; }
+    static PlayerEntity& ActingPlayer(CommandEntity& command) { return *command.player()->Target; }
 
     Contexts& _contexts;
 
