@@ -131,6 +131,7 @@ class Schema:
     root: RootDecl | None = None
     event_systems: EventSystemsDecl | None = None
     asset_tables: list[tuple[str, int, dict]] = dc_field(default_factory=list)  # [[asset]], read by assets.py
+    json: tuple[str, object] | None = None  # (file, raw [json] table), read by emit_json
 
 
 def load_schema(folder: Path) -> Schema:
@@ -156,15 +157,16 @@ def load_schema(folder: Path) -> Schema:
     root: RootDecl | None = None
     event_systems: EventSystemsDecl | None = None
     asset_tables: list[tuple[str, int, dict]] = []
+    json: tuple[str, object] | None = None
     for name, doc in docs.items():
         if name == "types.toml":
             continue
         for key in doc:
             if key == "contexts" and name == "contexts.toml":
                 continue
-            if key not in ("component", "entity", "root", "event_systems", "asset"):
+            if key not in ("component", "entity", "root", "event_systems", "asset", "json"):
                 raise SchemaError(name, key, "unknown top-level entry (expected [[component]], [[entity]], "
-                                             "[[asset]], [root] or [event_systems])")
+                                             "[[asset]], [root], [event_systems] or [json])")
         if "root" in doc:
             if root is not None:
                 raise SchemaError(name, "root", f"[root] already given in {root.file}")
@@ -173,6 +175,10 @@ def load_schema(folder: Path) -> Schema:
             if event_systems is not None:
                 raise SchemaError(name, "event_systems", f"[event_systems] already given in {event_systems.file}")
             event_systems = _read_event_systems(name, doc["event_systems"])
+        if "json" in doc:
+            if json is not None:
+                raise SchemaError(name, "json", f"[json] already given in {json[0]}")
+            json = (name, doc["json"])
         for position, table in enumerate(_array_of_tables(doc, "asset", name), start=1):
             asset_tables.append((name, position, table))
         for position, table in enumerate(_array_of_tables(doc, "component", name), start=1):
@@ -190,7 +196,7 @@ def load_schema(folder: Path) -> Schema:
             raise SchemaError(component.file, component.full_name,
                               f"class declared twice (also in {seen[component.full_name].file})")
         seen[component.full_name] = component
-    return Schema(contexts, types, components, entities, root, event_systems, asset_tables)
+    return Schema(contexts, types, components, entities, root, event_systems, asset_tables, json=json)
 
 
 def _array_of_tables(doc: dict, key: str, file: str) -> list[dict]:
