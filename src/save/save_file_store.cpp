@@ -1,0 +1,71 @@
+#include "save/save_file_store.hpp"
+
+#include <string>
+#include <utility>
+
+#include "save/file_operations.hpp"
+
+namespace Storage {
+
+SaveFileStore::SaveFileStore(std::filesystem::path folder, FileOperations& files)
+    : _path(std::move(folder) / "SavedData.dat"), _files(files) {}
+
+std::filesystem::path SaveFileStore::Sibling(std::string_view suffix) const {
+    std::filesystem::path sibling = _path;
+    sibling += std::string(suffix);
+    return sibling;
+}
+
+std::filesystem::path SaveFileStore::BackupPath() const {
+    return Sibling(".bak");
+}
+std::filesystem::path SaveFileStore::TemporaryPath() const {
+    return Sibling(".tmp");
+}
+
+bool SaveFileStore::HasSave() const {
+    return Exists(_path) || Exists(BackupPath());
+}
+
+bool SaveFileStore::Exists(const std::filesystem::path& file) const {
+    return _files.Exists(file);
+}
+
+std::string SaveFileStore::Read(const std::filesystem::path& file) const {
+    return _files.ReadAll(file);
+}
+
+void SaveFileStore::Write(std::string_view text,
+                          const std::function<bool(std::string_view)>& loads) {
+    const std::filesystem::path temporary = TemporaryPath();
+    _files.WriteDurably(temporary, text);
+
+    if (_files.Exists(_path)) {
+        const std::string previous = _files.ReadAll(_path);
+        const bool known = _written && *_written == std::hash<std::string_view>{}(previous);
+        if (known || loads(previous)) {
+            // Through a temporary file of its own, so the backup too is whole at every moment.
+            const std::filesystem::path backupTemporary = Sibling(".bak.tmp");
+            _files.WriteDurably(backupTemporary, previous);
+            _files.Rename(backupTemporary, BackupPath());
+        } else {
+            MoveAside(_path);
+        }
+    }
+
+    _files.Rename(temporary, _path);
+    _written = std::hash<std::string_view>{}(text);
+}
+
+std::filesystem::path SaveFileStore::MoveAside(const std::filesystem::path& file) {
+    std::filesystem::path aside = file;
+    aside += ".bad";
+    for (int n = 2; _files.Exists(aside); ++n) {
+        aside = file;
+        aside += ".bad" + std::to_string(n);
+    }
+    _files.Rename(file, aside);
+    return aside;
+}
+
+}  // namespace Storage

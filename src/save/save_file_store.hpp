@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Storage {
+
+class FileOperations;
+
+// "SavedData.dat" in the data folder, written so that a crash at any moment leaves a file
+// that loads: the new text goes to a temporary file in the same folder, is flushed to disk and
+// renamed over the save file; the file it replaces is first kept as "SavedData.dat.bak" when
+// it loads, else moved aside. A file is never deleted: one that does not load is renamed to
+// "SavedData.dat.bad" (or ".bad2", ...).
+class SaveFileStore {
+public:
+    SaveFileStore(std::filesystem::path folder, FileOperations& files);
+
+    const std::filesystem::path& SaveFilePath() const { return _path; }
+    std::filesystem::path BackupPath() const;
+    std::filesystem::path TemporaryPath() const;
+
+    // Whether there is a save file or a backup of one.
+    bool HasSave() const;
+    bool Exists(const std::filesystem::path& file) const;
+    std::string Read(const std::filesystem::path& file) const;
+
+    // Makes `text` the save file. `loads` tells whether the text of the file being replaced
+    // would load; texts this store wrote itself are known to.
+    void Write(std::string_view text, const std::function<bool(std::string_view)>& loads);
+
+    // Renames a file that did not load out of the way; returns its new path.
+    std::filesystem::path MoveAside(const std::filesystem::path& file);
+
+private:
+    std::filesystem::path Sibling(std::string_view suffix) const;
+
+    std::filesystem::path _path;
+    FileOperations& _files;
+    std::optional<std::size_t> _written;  // hash of the text written last
+};
+
+}  // namespace Storage

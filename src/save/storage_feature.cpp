@@ -1,0 +1,13 @@
+#include "save/storage_feature.hpp"
+
+#include "save/cleanup_storage_player_system.hpp"
+#include "save/contexts_to_save_model_service.hpp"
+
+namespace Storage {
+
+std::vector<Core::SystemType> StorageFeature::SupportedSystems() const {
+    return {Core::SystemType::Of<CleanupStoragePlayerSystem>(),
+            Core::SystemType::Of<ContextsToSaveModelService>()};
+}
+
+}  // namespace Storage

@@ -1,0 +1,26 @@
+#include "save/storage_types.hpp"
+
+#include "platform/di/container.hpp"
+#include "platform/engine/asset_type_registry.hpp"
+#include "platform/engine/component_registry.hpp"
+#include "save/contexts_to_save_model_service.hpp"
+#include "save/storage_installer.hpp"
+#include "save/store_data_trigger.hpp"
+
+namespace Storage {
+
+void RegisterStorageTypes(engine::AssetTypeRegistry& assets,
+                          engine::ComponentRegistry& components) {
+    components.Register<StoreDataTrigger>("StoreDataTrigger");
+    assets.Register<StorageInstaller>("StorageInstaller");
+}
+
+bool InjectStorageComponent(di::Container& container, engine::Component& component) {
+    if (auto* trigger = dynamic_cast<StoreDataTrigger*>(&component)) {
+        container.Inject(*trigger);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace Storage
