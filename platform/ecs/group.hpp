@@ -115,7 +115,9 @@ public:
     }
 
     void HandleEntity(Entity* entity, int index, IComponent* component) override {
-        if (matcher().Matches(*entity)) {
+        // A destroyed entity only leaves groups: removing one component (say a none-of flag)
+        // while it is torn down must not let it join a group or an index on the way out.
+        if (entity->isEnabled() && matcher().Matches(*entity)) {
             if (entities_.insert(entity)) {
                 OnEntityAdded.Dispatch(*this, static_cast<TEntity*>(entity), index, component);
             }

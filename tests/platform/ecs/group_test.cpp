@@ -67,6 +67,20 @@ TEST_F(GroupTest, MatcherKinds) {
               (std::vector<TestEntity*>{nameScore}));
 }
 
+TEST_F(GroupTest, DestroyedEntityNeverJoinsOnTheWayOut) {
+    // Tearing the flag off a dying entity would otherwise make it match the none-of group.
+    auto& alive = context.GetGroup(Matcher::AllOf({Name}).NoneOf({Destroyed}));
+    int added = 0;
+    auto subscription =
+        alive.OnEntityAdded.Subscribe([&](auto&, TestEntity*, int, ecs::IComponent*) { ++added; });
+    TestEntity* dying = context.CreateEntity();
+    dying->isDestroyed(true);
+    dying->AddName("gone");
+    dying->Destroy();
+    EXPECT_EQ(added, 0);
+    EXPECT_EQ(alive.count(), 0);
+}
+
 TEST_F(GroupTest, MatcherPrintsWithNames) {
     Matcher matcher = Matcher::AllOf({Position, Name}).NoneOf({Destroyed});
     EXPECT_EQ(matcher.ToString(), "AllOf(1, 2).NoneOf(0)");
