@@ -1,11 +1,6 @@
 #pragma once
 
-#include <string>
-
-#include "tavern/scriptable_info.hpp"
+#include "platform/engine/asset.hpp"
 
 // Configuration asset naming a worker specialisation.
-class SpecializationType : public ScriptableInfo {
-public:
-    std::string Prefix() const override { return "spec"; }
-};
+class SpecializationType : public engine::Asset {};
