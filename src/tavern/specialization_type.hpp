@@ -1,6 +1,11 @@
 #pragma once
 
-#include "platform/engine/asset.hpp"
+#include <string>
+
+#include "tavern/scriptable_info.hpp"
 
 // Configuration asset naming a worker specialisation.
-class SpecializationType : public engine::Asset {};
+class SpecializationType : public ScriptableInfo {
+public:
+    std::string Prefix() const override { return "spec"; }
+};
