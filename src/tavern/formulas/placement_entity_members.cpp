@@ -1,5 +1,8 @@
 #include "tavern/formulas/placement_entity_members.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -14,6 +17,24 @@
 #include "tavern/placement_point.hpp"
 
 namespace {
+
+// The smallest index that no unit of the set holds as its PlacementIndex.
+template <class Units>
+std::int32_t SmallestFreeIndex(const Units& units) {
+    std::int32_t index = 0;
+    const auto taken = [&](std::int32_t candidate) {
+        for (const UnitEntity* held : units) {
+            if (held->hasPlacementIndex() && held->placementIndex()->Value == candidate) {
+                return true;
+            }
+        }
+        return false;
+    };
+    while (taken(index)) {
+        ++index;
+    }
+    return index;
+}
 
 using Core::Types::CurrencyNumber;
 
@@ -120,18 +141,7 @@ void PlacementEntityMembers::AddGuest(UnitEntity* unitPointer) {
     if (guests->Units.contains(&unit)) {
         return;
     }
-    std::int32_t seat = 0;
-    const auto taken = [&](std::int32_t index) {
-        for (const UnitEntity* seated : guests->Units) {
-            if (seated->hasPlacementIndex() && seated->placementIndex()->Value == index) {
-                return true;
-            }
-        }
-        return false;
-    };
-    while (seat < guests->Capacity && taken(seat)) {
-        ++seat;
-    }
+    const std::int32_t seat = SmallestFreeIndex(guests->Units);
     if (seat >= guests->Capacity) {
         throw std::logic_error("AddGuest: no free seat among the " +
                                std::to_string(guests->Capacity) + " of the placement");
@@ -166,7 +176,9 @@ void PlacementEntityMembers::AddWorker(UnitEntity* unitPointer) {
         return;
     }
     const auto* workers = placement.workers();
-    unit.ReplacePlacementIndex(static_cast<std::int32_t>(workers->Units.size()));
+    // A worker leaving frees its index; the next one takes the smallest free index, so two
+    // workers never share a worker point.
+    unit.ReplacePlacementIndex(SmallestFreeIndex(workers->Units));
     auto units = workers->Units;
     units.insert(&unit);
     placement.ReplaceWorkers(std::move(units), workers->Capacity);
@@ -233,8 +245,16 @@ void PlacementEntityMembers::AddItemToStorage(InventoryEntity* itemPointer) {
     items.push_back(&item);
     item.ReplaceStorage(&placement);
     if (static_cast<std::int64_t>(items.size()) > capacity) {
-        items.front()->isDestroyed(true);
-        items.erase(items.begin());
+        // The oldest item still ready to order makes room; an item a guest has ordered waits
+        // for its worker. A full storage of ordered items lets the new item go instead.
+        auto evicted = std::find_if(items.begin(), items.end(), [](const InventoryEntity* held) {
+            return held->isReadyToOrder();
+        });
+        if (evicted == items.end()) {
+            evicted = std::prev(items.end());
+        }
+        (*evicted)->isDestroyed(true);
+        items.erase(evicted);
     }
     placement.ReplaceItemsStorage(std::move(items), capacity);
 }

@@ -157,7 +157,8 @@ TEST_F(SeatingTest, ReplaceWorkerSwapsTheWorkerAtThePosition) {
     placement.ReplaceWorker(&third, 0);
     EXPECT_THAT(placement.workers()->AsList(), ElementsAre(&second, &third));
     EXPECT_FALSE(first.hasPlacement());
-    EXPECT_EQ(third.placementIndex()->Value, 1);
+    // The newcomer takes the index the replaced worker freed.
+    EXPECT_EQ(third.placementIndex()->Value, 0);
 
     updates_ = 0;
     EXPECT_THROW(placement.ReplaceWorker(&first, 2), std::out_of_range);

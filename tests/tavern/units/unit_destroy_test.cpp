@@ -63,6 +63,9 @@ TEST_F(UnitDestroyTest, ADestroyedUnitLeavesItsPlacementsSeatsFirst) {
     UnitEntity* guest = Unit();
     UnitEntity* neighbour = Unit();
     UnitEntity* worker = Unit(false);
+    guest->isGuest(true);
+    neighbour->isGuest(true);
+    worker->AddWorker(nullptr);
     Seat(bar, {guest, neighbour}, false);
     Seat(bar, {worker}, true);
     int guestChanges = 0;

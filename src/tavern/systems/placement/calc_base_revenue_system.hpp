@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
-#include "frame/currency_number.hpp"
 #include "frame/ordering_layer_type.hpp"
 #include "frame/system_registry.hpp"
 #include "gen/contexts.hpp"
@@ -23,10 +21,6 @@ public:
     using Inject = di::Deps<Contexts>;
     explicit CalcBaseRevenueSystem(Contexts& contexts);
     using ReactiveSystem::Execute;
-
-    // The formula above; with no levels per rank the level is taken whole.
-    static Types::CurrencyNumber BaseRevenue(Types::CurrencyNumber unit, std::int32_t levelsPerRank,
-                                             std::int32_t level, std::int32_t rank);
 
 protected:
     bool Filter(PlacementEntity* entity) override;

@@ -2,14 +2,14 @@
 
 #include "gen/contexts.hpp"
 #include "model/assets/placement_scriptable_entity.hpp"
+#include "tavern/formulas/level_rules.hpp"
 
 namespace Core::Systems::Placement {
 
 namespace {
 
 std::int32_t RankOfCurrentLevel(const PlacementEntity& entity) {
-    return UpdateRankSystem::RankOfLevel(entity.level()->Value,
-                                         entity.asset()->Value->LevelsPerRank());
+    return Formulas::RankOfLevel(entity.level()->Value, entity.asset()->Value->LevelsPerRank());
 }
 
 }  // namespace
@@ -17,10 +17,6 @@ std::int32_t RankOfCurrentLevel(const PlacementEntity& entity) {
 UpdateRankSystem::UpdateRankSystem(Contexts& contexts)
     : ReactiveSystem(contexts.placement().CreateCollector(
           PlacementMatcher::AllOf({PlacementMatcher::Asset(), PlacementMatcher::Level()}))) {}
-
-std::int32_t UpdateRankSystem::RankOfLevel(std::int32_t level, std::int32_t levelsPerRank) {
-    return levelsPerRank > 0 ? level / levelsPerRank + 1 : 1;
-}
 
 bool UpdateRankSystem::Filter(PlacementEntity* entity) {
     return entity->hasAsset() && entity->asset()->Value != nullptr && entity->hasLevel() &&

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "frame/ordering_layer_type.hpp"
@@ -21,10 +20,6 @@ public:
     using Inject = di::Deps<Contexts>;
     explicit UpdateRankSystem(Contexts& contexts);
     using ReactiveSystem::Execute;
-
-    // The rank of `level` for a template of `levelsPerRank` levels per rank; a template
-    // without levels per rank stays at rank 1.
-    static std::int32_t RankOfLevel(std::int32_t level, std::int32_t levelsPerRank);
 
 protected:
     bool Filter(PlacementEntity* entity) override;
