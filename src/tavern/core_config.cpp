@@ -7,6 +7,7 @@
 #include "gen/placement.hpp"
 #include "platform/engine/field_visitor.hpp"
 #include "platform/graph/state_machine_asset.hpp"
+#include "tavern/formulas/payment_rules.hpp"
 
 namespace Core::Scriptables {
 
@@ -109,7 +110,7 @@ CoreConfig::PriceSteps CoreConfig::GetNextMAXPriceFromBase(
     PriceSteps steps;
     double balance = baseBalance.Value();
     CurrencyNumber price = currentPrice;
-    while (steps.Count < levels && CurrencyNumber(balance) >= price) {
+    while (steps.Count < levels && Formulas::Pays(CurrencyNumber(balance), price)) {
         ++steps.Count;
         balance -= price.Value();
         steps.Total = CurrencyNumber(steps.Total.Value() + price.Value());

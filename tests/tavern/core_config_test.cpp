@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/asset_error.hpp"
@@ -218,6 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementPriceCase{"PointOverrideLosesToALargeFactor", 2, true, 100, 200}),
     [](const auto& info) { return std::string(info.param.label); });
 
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
 // Previews of a placement at level 7 of 10 (L = 10, rank 1), grade price 20, factor 1.1:
 // the steps cost 100, 120, 140.
 struct PreviewCase {
@@ -256,7 +260,10 @@ INSTANTIATE_TEST_SUITE_P(
         PreviewCase{"AboveTheCapBuysNothing", 12, 100000, 100, {CurrencyNumber(0), 0}},
         // A price of 0 buys a level for nothing; the next one costs the grade price.
         PreviewCase{"FreeLevelThenGradePrice", 7, 0, 0, {CurrencyNumber(0), 1}},
-        PreviewCase{"FreeLevelThenPaidOnes", 7, 50, 0, {CurrencyNumber(20), 2}}),
+        PreviewCase{"FreeLevelThenPaidOnes", 7, 50, 0, {CurrencyNumber(20), 2}},
+        // An infinite balance still ends at the cap; an infinite price is never bought.
+        PreviewCase{"InfiniteBalanceStopsAtTheCap", 7, kInfinity, 100, {CurrencyNumber(360), 3}},
+        PreviewCase{"InfinitePriceIsNeverBought", 7, kInfinity, kInfinity, {CurrencyNumber(0), 0}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 class UnitPreviewTest : public CoreConfigTest, public ::testing::WithParamInterface<PreviewCase> {};

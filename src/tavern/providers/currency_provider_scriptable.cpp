@@ -68,8 +68,14 @@ InventoryEntity* CurrencyProviderScriptable::GetAssetItem(const PriceInfo& info)
     if (player == nullptr || info.Currency == nullptr) {
         return nullptr;
     }
-    const auto& items = Core::Components::ContextExtensions::GetEntitiesWithAssetItem(
-        contexts().inventory(), *player, *info.Currency);
+    using Core::Components::ContextExtensions;
+    // A gain waiting to be stacked is an item of the currency too, and may come first.
+    if (InventoryEntity* wallet = ContextExtensions::GetEntityWithPrimaryItem(
+            contexts().inventory(), *player, *info.Currency)) {
+        return wallet;
+    }
+    const auto& items = ContextExtensions::GetEntitiesWithAssetItem(contexts().inventory(), *player,
+                                                                    *info.Currency);
     return items.empty() ? nullptr : items.front();
 }
 

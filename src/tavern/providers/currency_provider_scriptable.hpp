@@ -53,7 +53,10 @@ public:
         return _reviewsCurrencyItem.Currency;
     }
 
-    // The first of the local player's live items of the price's currency, or nullptr.
+    // The local player's wallet of the price's currency: its primary item of that currency;
+    // before the first stacking made one (a new game's start amounts), the first of its live
+    // items of the currency. Never a fresh gain while the wallet exists. nullptr when the
+    // player has no item of the currency.
     InventoryEntity* GetAssetItem(const PriceInfo& info) const;
     // A new item of the currency for the local player, holding the amount when the
     // definition gives it a Currency.

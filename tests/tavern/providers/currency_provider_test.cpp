@@ -105,6 +105,18 @@ TEST_F(CurrencyProviderTest, WalletIsTheLocalPlayersLiveItemOfTheCurrency) {
     EXPECT_EQ(provider_->HardCurrencyItem(), nullptr);
 }
 
+TEST_F(CurrencyProviderTest, WalletIsThePrimaryItemEvenWhenAGainCameFirst) {
+    PlayerEntity& player = LocalPlayer();
+    auto& inventory = contexts().inventory();
+    InventoryEntity* gain =
+        Core::Components::ContextsExtensions::CreateEntity(inventory, player, *item("item.gold"));
+    gain->isGive(true);
+    InventoryEntity* wallet =
+        Core::Components::ContextsExtensions::CreateEntity(inventory, player, *item("item.gold"));
+    wallet->isPrimaryItem(true);
+    EXPECT_EQ(provider_->SoftCurrencyItemPrimary(), wallet);
+}
+
 TEST_F(CurrencyProviderTest, PlayerFilterAcceptsOnlyTheLocalPlayersItems) {
     PlayerEntity& player = LocalPlayer();
     PlayerEntity& other = *contexts().player().CreateEntity();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "gen/placement/i_placement_price_listener.hpp"
@@ -92,6 +93,35 @@ TEST_F(UpgradePlacementTest, MaxBuysWhatTheBalanceCoversUpToTheRankCap) {
         EXPECT_DOUBLE_EQ(bar->price()->Amount.Value(), c.price);
         // The rank follows the level in the same frame.
         EXPECT_EQ(bar->rank()->Value, c.rank);
+    }
+}
+
+TEST_F(UpgradePlacementTest, InfiniteBalanceEndsAtTheCapAndNeverPaysAnInfinitePrice) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        bool max;
+        double price;
+        bool success;
+        int level;
+    };
+    for (const Case& c :
+         {Case{"max up to the cap", true, 100, true, 10}, Case{"one level", false, 100, true, 8},
+          Case{"infinite price, one level", false, infinity, false, 7},
+          Case{"infinite price, max", true, infinity, false, 7}}) {
+        SCOPED_TRACE(c.name);
+        bar->ReplaceLevel(7);
+        bar->ReplaceRank(1);
+        bar->ReplacePrice(Core::Types::CurrencyNumber(c.price), &Item("item.gold"));
+        SetBalance("item.gold", infinity);
+        CommandEntity& command = Upgrade(c.max);
+        bool succeeded = !c.success;
+        lateProbe.action = [&] { succeeded = command.isSuccess(); };
+        Frames(1);
+
+        EXPECT_EQ(succeeded, c.success);
+        EXPECT_EQ(bar->level()->Value, c.level);
+        EXPECT_EQ(Balance("item.gold"), infinity);
     }
 }
 

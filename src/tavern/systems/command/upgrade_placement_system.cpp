@@ -3,6 +3,7 @@
 #include "gen/contexts.hpp"
 #include "gen/inventory.hpp"
 #include "gen/placement.hpp"
+#include "tavern/formulas/payment_rules.hpp"
 #include "tavern/systems/command/wallet.hpp"
 
 namespace Core::Systems::Command {
@@ -14,12 +15,12 @@ UpgradePlacementSystem::UpgradePlacementSystem(Contexts& contexts,
 bool UpgradePlacementSystem::Check(CommandEntity& command) {
     const auto& upgrade = *command.upgradePlacement();
     const PlacementEntity* placement = upgrade.Target;
+    // The next price steps by the template's price; the level cap also needs the rank.
     if (placement == nullptr || !placement->isEnabled() || !placement->hasPrice() ||
-        !placement->hasLevel()) {
+        !placement->hasLevel() || !placement->hasAsset() || placement->asset()->Value == nullptr) {
         return false;
     }
-    // The level cap comes from the template and the rank.
-    if (upgrade.Max && (!placement->hasRank() || !placement->hasAsset())) {
+    if (upgrade.Max && !placement->hasRank()) {
         return false;
     }
     const auto& price = *placement->price();
@@ -50,7 +51,8 @@ bool UpgradePlacementSystem::Carry(CommandEntity& command) {
     } else {
         // The cap is that of the rank the placement has now; its rank follows later.
         const std::int32_t maxLevel = placement.MaxLevel();
-        while (placement.level()->Value < maxLevel && Types::CurrencyNumber(balance) >= price) {
+        while (placement.level()->Value < maxLevel &&
+               Formulas::Pays(Types::CurrencyNumber(balance), price)) {
             buyLevel();
         }
     }

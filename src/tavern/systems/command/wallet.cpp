@@ -3,6 +3,7 @@
 #include "gen/contexts.hpp"
 #include "gen/inventory.hpp"
 #include "model/core_entity_indices.hpp"
+#include "tavern/formulas/payment_rules.hpp"
 
 namespace Core::Systems::Command {
 
@@ -16,7 +17,8 @@ InventoryEntity* Wallet::Find(Contexts& contexts, const PlayerEntity& player,
 }
 
 bool Wallet::Covers(const InventoryEntity* wallet, Types::CurrencyNumber price) {
-    return wallet != nullptr && wallet->hasCurrency() && wallet->currency()->Value >= price;
+    return wallet != nullptr && wallet->hasCurrency() &&
+           Formulas::Pays(wallet->currency()->Value, price);
 }
 
 void Wallet::Pay(InventoryEntity& wallet, Types::CurrencyNumber price) {

@@ -20,8 +20,9 @@ public:
     static InventoryEntity* Find(Contexts& contexts, const PlayerEntity& player,
                                  const InventoryScriptableEntity* currency);
 
-    // Whether the wallet exists, holds an amount, and the amount is not below `price` (a
-    // balance equal to the price is enough).
+    // Whether the wallet exists, holds an amount, and the amount pays `price`
+    // (Formulas::Pays: a balance equal to the price is enough, a price that is no finite
+    // amount is never paid).
     static bool Covers(const InventoryEntity* wallet, Types::CurrencyNumber price);
 
     // Replaces the wallet's amount with the amount minus `price`.
