@@ -67,6 +67,30 @@ INSTANTIATE_TEST_SUITE_P(Capacities, StorageOverflowTest,
                                            OverflowCase{"NoCapacity", 0, 1}),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// A guest waits for the item it ordered, so the storage makes room with the oldest item still
+// ready to order; when every stored item is ordered, the newcomer is the one that goes.
+TEST_F(StorageTest, AFullStorageKeepsOrderedItems) {
+    PlacementEntity& placement = Storage(2);
+    InventoryEntity& ordered = Item();
+    InventoryEntity& ready = Item();
+    placement.AddItemToStorage(&ordered);
+    placement.AddItemToStorage(&ready);
+    ordered.isReadyToOrder(false);
+
+    InventoryEntity& third = Item();
+    placement.AddItemToStorage(&third);
+    EXPECT_THAT(placement.itemsStorage()->Items, ElementsAre(&ordered, &third));
+    EXPECT_TRUE(ready.isDestroyed());
+    EXPECT_FALSE(ordered.isDestroyed());
+
+    third.isReadyToOrder(false);
+    InventoryEntity& fourth = Item();
+    placement.AddItemToStorage(&fourth);
+    EXPECT_THAT(placement.itemsStorage()->Items, ElementsAre(&ordered, &third));
+    EXPECT_TRUE(fourth.isDestroyed());
+    EXPECT_FALSE(third.isDestroyed());
+}
+
 TEST_F(StorageTest, TakenItemLeavesStorageAndTheOrderList) {
     PlacementEntity& placement = Storage(3);
     InventoryEntity& first = Item();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/asset_error.hpp"
 #include "tests/tavern/systems/tavern_world_fixture.hpp"
 
 namespace {
@@ -69,6 +70,24 @@ TEST_F(NewGameTest, BuildsTheEnabledDefaultPlacementsInOrder) {
     // Grade price 100 times the bar's price multiplier.
     EXPECT_DOUBLE_EQ(bar.guestsCapacityPrice()->Price.Amount.Value(), 50);
     EXPECT_FALSE(bar.isInit());
+}
+
+TEST_F(NewGameTest, TwoDefaultPlacementsOnOnePointAreRefusedAtLoad) {
+    LoadAssets(tavern::testing::kTavernData);
+    try {
+        LoadAssets(R"([
+          {"type": "InitDefaultItemsSystem", "id": "system.default_items", "fields": {"_placements": [
+            {"Entity": "placement.bar", "Point": "point.bar"},
+            {"Disabled": true, "Entity": "placement.kitchen", "Point": "point.bar"},
+            {"Entity": "placement.kitchen", "Point": "point.bar"}]}}
+        ])");
+        FAIL() << "loaded";
+    } catch (const engine::AssetError& error) {
+        EXPECT_EQ(error.field(), "[0].fields._placements[2].Point");
+        EXPECT_THAT(error.what(),
+                    ::testing::HasSubstr("InitDefaultItemsSystem \"system.default_items\": entries "
+                                         "0 and 2 both build on \"point.bar\""));
+    }
 }
 
 }  // namespace

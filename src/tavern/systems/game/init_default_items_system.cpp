@@ -1,5 +1,7 @@
 #include "tavern/systems/game/init_default_items_system.hpp"
 
+#include <string>
+
 #include "gen/contexts.hpp"
 #include "gen/placement.hpp"
 #include "model/assets/placement_scriptable_entity.hpp"
@@ -31,6 +33,26 @@ void InitDefaultItemsSystem::Initialize() {
 
 void InitDefaultItemsSystem::Fields(engine::FieldVisitor& visit) {
     visit("_placements", _placements);
+    if (!visit.reading()) {
+        return;
+    }
+    // A point holds one placement: a second enabled entry on it could only fail half-built
+    // when the new game runs.
+    for (std::size_t i = 0; i < _placements.size(); ++i) {
+        const PlacementItem& item = _placements[i];
+        if (item.Disabled || item.Point == nullptr) {
+            continue;
+        }
+        for (std::size_t earlier = 0; earlier < i; ++earlier) {
+            const PlacementItem& other = _placements[earlier];
+            if (!other.Disabled && other.Point == item.Point) {
+                visit.Fail(visit.Join("_placements") + "[" + std::to_string(i) + "].Point",
+                           "InitDefaultItemsSystem \"" + id() + "\": entries " +
+                               std::to_string(earlier) + " and " + std::to_string(i) +
+                               " both build on \"" + item.Point->id() + "\"");
+            }
+        }
+    }
 }
 
 }  // namespace Core::Systems::Game

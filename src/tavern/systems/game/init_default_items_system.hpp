@@ -16,7 +16,8 @@ namespace Core::Systems::Game {
 
 // The placements a new tavern starts with, a configuration asset: once when the loop starts
 // (after the new game), each enabled entry builds its template on its point, in list order.
-// The placement life cycle completes them from their Init flag.
+// The placement life cycle completes them from their Init flag. Two enabled entries on one
+// point are refused when the asset loads.
 class InitDefaultItemsSystem : public ScriptableSystem, public ecs::IInitializeSystem {
 public:
     static constexpr OrderingLayerType Layer = OrderingLayerType::Postprocessing;
