@@ -178,6 +178,17 @@ TEST_F(UpgradePlacementTest, RefusedCommandLeavesNoTrace) {
     EXPECT_EQ(contexts.command().count(), 0U);
 }
 
+TEST_F(UpgradePlacementTest, ACommandMadeAfterTheBasicPassIsNeverCarriedOut) {
+    // Issued by a Late listener: the cleanup destroys it before its system runs.
+    lateProbe.action = [&] { Upgrade(false); };
+    Frames(1);
+    lateProbe.action = nullptr;
+    EXPECT_EQ(contexts.command().count(), 0U);
+    Frames(1);
+    EXPECT_EQ(bar->level()->Value, 1);
+    EXPECT_DOUBLE_EQ(Balance("item.gold"), 1000);
+}
+
 class WalletTest : public tavern::testing::TavernWorldFixture {};
 
 TEST_F(WalletTest, APlayerPaysFromItsOwnStackedWalletOnly) {
