@@ -11,6 +11,9 @@
 
 namespace {
 
+using tavern::testing::GraphOf;
+using tavern::testing::OwnerOf;
+
 using Core::Systems::Player::SetupServiceWorkerFSMSystem;
 using Core::Systems::Unit::SetupFSMSystem;
 
@@ -59,14 +62,6 @@ protected:
         return unit;
     }
 
-    static graph::FSMOwner& Owner(UnitEntity* unit) {
-        return *unit->gameObject()->Target->GetComponent<graph::FSMOwner>();
-    }
-
-    const graph::GraphAsset* Graph(const char* id) {
-        return &Asset<graph::StateMachineAsset>(id).graph();
-    }
-
     SetupFSMSystem setup{contexts, *engine};
 };
 
@@ -74,18 +69,18 @@ TEST_F(UnitGraphSetupTest, ASeatedUnitRunsThePlacementsGraphOfItsKind) {
     PlacementEntity* bar = Placement("placement.bar");
     UnitEntity* worker = Unit(true);
     UnitEntity* guest = Unit(false);
-    Owner(worker).SetEnabled(false);
+    OwnerOf(worker).SetEnabled(false);
     worker->AddPlacement(bar);
     guest->AddPlacement(bar);
 
     setup.Execute();
 
-    EXPECT_EQ(Owner(worker).currentGraph(), Graph("graph.worker"));
-    EXPECT_TRUE(Owner(worker).isEnabled());
-    EXPECT_EQ(Owner(guest).currentGraph(), Graph("graph.guest"));
+    EXPECT_EQ(OwnerOf(worker).currentGraph(), GraphOf(engine->assets(), "graph.worker"));
+    EXPECT_TRUE(OwnerOf(worker).isEnabled());
+    EXPECT_EQ(OwnerOf(guest).currentGraph(), GraphOf(engine->assets(), "graph.guest"));
     Frames(2);
-    EXPECT_EQ(Owner(worker).currentStateName(), "Rest");
-    EXPECT_EQ(Owner(guest).currentStateName(), "Eat");
+    EXPECT_EQ(OwnerOf(worker).currentStateName(), "Rest");
+    EXPECT_EQ(OwnerOf(guest).currentStateName(), "Eat");
 }
 
 TEST_F(UnitGraphSetupTest, AReplacedPlacementStartsTheGraphAgain) {
@@ -94,14 +89,14 @@ TEST_F(UnitGraphSetupTest, AReplacedPlacementStartsTheGraphAgain) {
     worker->AddPlacement(bar);
     setup.Execute();
     Frames(2);
-    ASSERT_EQ(Owner(worker).currentStateName(), "Rest");
+    ASSERT_EQ(OwnerOf(worker).currentStateName(), "Rest");
 
     worker->ReplacePlacement(Placement("placement.bar"));  // another bar, the same graph
     setup.Execute();
 
-    EXPECT_EQ(Owner(worker).currentStateName(), "Work");
+    EXPECT_EQ(OwnerOf(worker).currentStateName(), "Work");
     Frames(1);
-    EXPECT_EQ(Owner(worker).currentStateName(), "Work");
+    EXPECT_EQ(OwnerOf(worker).currentStateName(), "Work");
 }
 
 TEST_F(UnitGraphSetupTest, APlacementWithoutAGraphStopsTheOwner) {
@@ -112,8 +107,8 @@ TEST_F(UnitGraphSetupTest, APlacementWithoutAGraphStopsTheOwner) {
     worker->ReplacePlacement(Placement("placement.shed"));
     setup.Execute();
 
-    EXPECT_FALSE(Owner(worker).isEnabled());
-    EXPECT_EQ(Owner(worker).currentGraph(), nullptr);
+    EXPECT_FALSE(OwnerOf(worker).isEnabled());
+    EXPECT_EQ(OwnerOf(worker).currentGraph(), nullptr);
 }
 
 TEST_F(UnitGraphSetupTest, AUnitWithoutOwnerIsReportedOncePerTrigger) {
@@ -126,7 +121,7 @@ TEST_F(UnitGraphSetupTest, AUnitWithoutOwnerIsReportedOncePerTrigger) {
 
     EXPECT_EQ(engine->log().Lines(engine::LogType::Warning),
               std::vector<std::string>{"No FSM Owner found!"});
-    EXPECT_EQ(Owner(guest).currentGraph(), Graph("graph.guest"));
+    EXPECT_EQ(OwnerOf(guest).currentGraph(), GraphOf(engine->assets(), "graph.guest"));
 }
 
 TEST_F(UnitGraphSetupTest, ServiceWorkersAreLeftToTheServiceGraph) {
@@ -141,22 +136,22 @@ TEST_F(UnitGraphSetupTest, ServiceWorkersAreLeftToTheServiceGraph) {
     player.AddServiceWorkers(units, 1);
     system->Execute();  // both workers came with their object and view
 
-    EXPECT_EQ(Owner(service).currentGraph(), Graph("graph.service"));
-    EXPECT_EQ(Owner(worker).currentGraph(), nullptr);
+    EXPECT_EQ(OwnerOf(service).currentGraph(), GraphOf(engine->assets(), "graph.service"));
+    EXPECT_EQ(OwnerOf(worker).currentGraph(), nullptr);
 
     PlacementEntity* bar = Placement("placement.bar");
     service->AddPlacement(bar);
     worker->AddPlacement(bar);
     setup.Execute();
-    EXPECT_EQ(Owner(service).currentGraph(), Graph("graph.service"));
-    EXPECT_EQ(Owner(worker).currentGraph(), Graph("graph.worker"));
+    EXPECT_EQ(OwnerOf(service).currentGraph(), GraphOf(engine->assets(), "graph.service"));
+    EXPECT_EQ(OwnerOf(worker).currentGraph(), GraphOf(engine->assets(), "graph.worker"));
 
     // Making it a service worker again (its Worker replaced) restarts the service graph.
     Frames(2);
-    ASSERT_EQ(Owner(service).currentStateName(), "Wait");
+    ASSERT_EQ(OwnerOf(service).currentStateName(), "Wait");
     service->ReplaceWorker(nullptr);
     system->Execute();
-    EXPECT_EQ(Owner(service).currentStateName(), "Serve");
+    EXPECT_EQ(OwnerOf(service).currentStateName(), "Serve");
 }
 
 }  // namespace
