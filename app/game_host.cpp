@@ -14,11 +14,12 @@
 #include "platform/graph/state_machine_asset.hpp"
 #include "platform/l10n/localisation_table.hpp"
 #include "tavern/core_config.hpp"
-#include "tavern/tavern_asset_types.hpp"
 #include "tavern/tasks/base/base_tasks.hpp"
 #include "tavern/tasks/guest/guest_tasks.hpp"
 #include "tavern/tasks/movement/movement_tasks.hpp"
 #include "tavern/tasks/worker/worker_tasks.hpp"
+#include "tavern/tavern_asset_types.hpp"
+#include "tavern/units/unit_types.hpp"
 
 namespace tavern::app {
 
@@ -89,6 +90,7 @@ GameHost::~GameHost() {
 void GameHost::RegisterTypes() {
     graph::RegisterGraphTypes(engine_->assetTypes(), engine_->componentTypes());
     Core::Scriptables::RegisterTavernAssetTypes(engine_->assetTypes());
+    Core::Systems::Unit::RegisterUnitTypes(engine_->assetTypes(), engine_->componentTypes());
     engine_->assetTypes().Register<Core::Installers::CommonInstaller>("CommonInstaller");
     engine_->assetTypes().Register<Core::Installers::CoreInstaller>("CoreInstaller");
     engine_->componentTypes().Register<Core::GameController>("GameController");
