@@ -31,6 +31,8 @@ constexpr const char* kAssets = R"([
      {"name": "Serve", "transitions": [{"to": "Wait", "when": "finished"}]}, {"name": "Wait"}]}},
   {"type": "PlacementScriptableEntity", "id": "placement.bar",
    "fields": {"_id": "bar", "_workerBehavior": "graph.worker", "_guestBehavior": "graph.guest"}},
+  {"type": "PlacementScriptableEntity", "id": "placement.inn",
+   "fields": {"_id": "inn", "_workerBehavior": "graph.worker", "_workerBehaviorDontReset": true}},
   {"type": "PlacementScriptableEntity", "id": "placement.shed", "fields": {"_id": "shed"}},
   {"type": "SetupServiceWorkerFSMSystem", "id": "system.service",
    "fields": {"_fsm": "graph.service"}}
@@ -84,19 +86,23 @@ TEST_F(UnitGraphSetupTest, ASeatedUnitRunsThePlacementsGraphOfItsKind) {
 }
 
 TEST_F(UnitGraphSetupTest, AReplacedPlacementStartsTheGraphAgain) {
-    PlacementEntity* bar = Placement("placement.bar");
-    UnitEntity* worker = Unit(true);
-    worker->AddPlacement(bar);
-    setup.Execute();
-    Frames(2);
-    ASSERT_EQ(OwnerOf(worker).currentStateName(), "Rest");
+    // The inn asks not to reset its worker graph, but a graph run from an asset has no parent
+    // graph, so that wish never keeps a running graph.
+    for (const char* next : {"placement.bar", "placement.inn"}) {
+        SCOPED_TRACE(next);
+        UnitEntity* worker = Unit(true);
+        worker->AddPlacement(Placement("placement.bar"));
+        setup.Execute();
+        Frames(2);
+        ASSERT_EQ(OwnerOf(worker).currentStateName(), "Rest");
 
-    worker->ReplacePlacement(Placement("placement.bar"));  // another bar, the same graph
-    setup.Execute();
+        worker->ReplacePlacement(Placement(next));  // another placement, the same graph
+        setup.Execute();
 
-    EXPECT_EQ(OwnerOf(worker).currentStateName(), "Work");
-    Frames(1);
-    EXPECT_EQ(OwnerOf(worker).currentStateName(), "Work");
+        EXPECT_EQ(OwnerOf(worker).currentStateName(), "Work");
+        Frames(1);
+        EXPECT_EQ(OwnerOf(worker).currentStateName(), "Work");
+    }
 }
 
 TEST_F(UnitGraphSetupTest, APlacementWithoutAGraphStopsTheOwner) {
