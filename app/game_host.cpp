@@ -66,6 +66,8 @@ GameHost::GameHost(const HostSettings& settings) {
         project_.Bind<sdk::AppServicesCore>().FromInstance(appServices_);
         project_.Bind<sdk::AnalyticsSdk>().FromInstance(analytics_);
         project_.Bind<graph::Runtime>().FromInstance(graphs_->runtime());
+        // Graph tasks are injected from this container, and most of them act on the contexts.
+        project_.Bind<Contexts>().FromInstance(contexts_);
         project_.Bind<graph::TaskRegistry>().FromInstance(tasks_);
         project_.Bind<l10n::LocalisationTable>().FromInstance(texts_);
         container_.Bind<engine::IInjector>().FromInstance(injector_);
