@@ -14,11 +14,12 @@
 #include "platform/graph/state_machine_asset.hpp"
 #include "platform/l10n/localisation_table.hpp"
 #include "tavern/core_config.hpp"
-#include "tavern/tavern_asset_types.hpp"
 #include "tavern/tasks/base/base_tasks.hpp"
 #include "tavern/tasks/guest/guest_tasks.hpp"
 #include "tavern/tasks/movement/movement_tasks.hpp"
 #include "tavern/tasks/worker/worker_tasks.hpp"
+#include "tavern/tavern_asset_types.hpp"
+#include "tavern/units/unit_types.hpp"
 
 namespace tavern::app {
 
@@ -65,6 +66,8 @@ GameHost::GameHost(const HostSettings& settings) {
         project_.Bind<sdk::AppServicesCore>().FromInstance(appServices_);
         project_.Bind<sdk::AnalyticsSdk>().FromInstance(analytics_);
         project_.Bind<graph::Runtime>().FromInstance(graphs_->runtime());
+        // Graph tasks are injected from this container, and most of them act on the contexts.
+        project_.Bind<Contexts>().FromInstance(contexts_);
         project_.Bind<graph::TaskRegistry>().FromInstance(tasks_);
         project_.Bind<l10n::LocalisationTable>().FromInstance(texts_);
         container_.Bind<engine::IInjector>().FromInstance(injector_);
@@ -89,6 +92,7 @@ GameHost::~GameHost() {
 void GameHost::RegisterTypes() {
     graph::RegisterGraphTypes(engine_->assetTypes(), engine_->componentTypes());
     Core::Scriptables::RegisterTavernAssetTypes(engine_->assetTypes());
+    Core::Systems::Unit::RegisterUnitTypes(engine_->assetTypes(), engine_->componentTypes());
     engine_->assetTypes().Register<Core::Installers::CommonInstaller>("CommonInstaller");
     engine_->assetTypes().Register<Core::Installers::CoreInstaller>("CoreInstaller");
     engine_->componentTypes().Register<Core::GameController>("GameController");

@@ -11,6 +11,8 @@
 
 namespace {
 
+using tavern::testing::OwnerOf;
+
 using Core::Systems::Unit::SearchGuestPlacementSystem;
 using Core::Systems::Unit::SetupDefaultFSMSystem;
 
@@ -49,10 +51,6 @@ protected:
         }
         return unit;
     }
-
-    static graph::FSMOwner& Owner(UnitEntity* unit) {
-        return *unit->gameObject()->Target->GetComponent<graph::FSMOwner>();
-    }
 };
 
 TEST_F(UnitEndTest, AGuestWithoutPlacementRunsTheDefaultGraphAgainEachTimeItLeaves) {
@@ -63,25 +61,25 @@ TEST_F(UnitEndTest, AGuestWithoutPlacementRunsTheDefaultGraphAgainEachTimeItLeav
     UnitObject(*worker);
     worker->AddView(nullptr);
     UnitEntity* ownerless = Guest(true, false);
-    Owner(guest).SetEnabled(false);
+    OwnerOf(guest).SetEnabled(false);
 
     setup.Execute();
 
     const auto* graph = &Asset<graph::StateMachineAsset>("graph.default").graph();
-    EXPECT_EQ(Owner(guest).currentGraph(), graph);
-    EXPECT_TRUE(Owner(guest).isEnabled());
-    EXPECT_EQ(Owner(worker).currentGraph(), nullptr);
+    EXPECT_EQ(OwnerOf(guest).currentGraph(), graph);
+    EXPECT_TRUE(OwnerOf(guest).isEnabled());
+    EXPECT_EQ(OwnerOf(worker).currentGraph(), nullptr);
     EXPECT_TRUE(ownerless->hasGameObject());
     EXPECT_TRUE(engine->log().Lines(engine::LogType::Warning).empty());
 
     Frames(2);
-    ASSERT_EQ(Owner(guest).currentStateName(), "Leave");
+    ASSERT_EQ(OwnerOf(guest).currentStateName(), "Leave");
     guest->AddPlacement(Placement("placement.bar", 1));
     setup.Execute();
-    EXPECT_EQ(Owner(guest).currentStateName(), "Leave");
+    EXPECT_EQ(OwnerOf(guest).currentStateName(), "Leave");
     guest->RemovePlacement();
     setup.Execute();
-    EXPECT_EQ(Owner(guest).currentStateName(), "Look");
+    EXPECT_EQ(OwnerOf(guest).currentStateName(), "Look");
 }
 
 TEST_F(UnitEndTest, TheUnlistedSearchSeatsAGuestWhereItHasNotBeen) {

@@ -11,6 +11,9 @@
 
 namespace {
 
+using tavern::testing::GraphOf;
+using tavern::testing::OwnerOf;
+
 using Core::Systems::Player::SetupServiceWorkerFSMSystem;
 using Core::Systems::Unit::SetupFSMSystem;
 
@@ -28,6 +31,8 @@ constexpr const char* kAssets = R"([
      {"name": "Serve", "transitions": [{"to": "Wait", "when": "finished"}]}, {"name": "Wait"}]}},
   {"type": "PlacementScriptableEntity", "id": "placement.bar",
    "fields": {"_id": "bar", "_workerBehavior": "graph.worker", "_guestBehavior": "graph.guest"}},
+  {"type": "PlacementScriptableEntity", "id": "placement.inn",
+   "fields": {"_id": "inn", "_workerBehavior": "graph.worker", "_workerBehaviorDontReset": true}},
   {"type": "PlacementScriptableEntity", "id": "placement.shed", "fields": {"_id": "shed"}},
   {"type": "SetupServiceWorkerFSMSystem", "id": "system.service",
    "fields": {"_fsm": "graph.service"}}
@@ -59,14 +64,6 @@ protected:
         return unit;
     }
 
-    static graph::FSMOwner& Owner(UnitEntity* unit) {
-        return *unit->gameObject()->Target->GetComponent<graph::FSMOwner>();
-    }
-
-    const graph::GraphAsset* Graph(const char* id) {
-        return &Asset<graph::StateMachineAsset>(id).graph();
-    }
-
     SetupFSMSystem setup{contexts, *engine};
 };
 
@@ -74,34 +71,38 @@ TEST_F(UnitGraphSetupTest, ASeatedUnitRunsThePlacementsGraphOfItsKind) {
     PlacementEntity* bar = Placement("placement.bar");
     UnitEntity* worker = Unit(true);
     UnitEntity* guest = Unit(false);
-    Owner(worker).SetEnabled(false);
+    OwnerOf(worker).SetEnabled(false);
     worker->AddPlacement(bar);
     guest->AddPlacement(bar);
 
     setup.Execute();
 
-    EXPECT_EQ(Owner(worker).currentGraph(), Graph("graph.worker"));
-    EXPECT_TRUE(Owner(worker).isEnabled());
-    EXPECT_EQ(Owner(guest).currentGraph(), Graph("graph.guest"));
+    EXPECT_EQ(OwnerOf(worker).currentGraph(), GraphOf(engine->assets(), "graph.worker"));
+    EXPECT_TRUE(OwnerOf(worker).isEnabled());
+    EXPECT_EQ(OwnerOf(guest).currentGraph(), GraphOf(engine->assets(), "graph.guest"));
     Frames(2);
-    EXPECT_EQ(Owner(worker).currentStateName(), "Rest");
-    EXPECT_EQ(Owner(guest).currentStateName(), "Eat");
+    EXPECT_EQ(OwnerOf(worker).currentStateName(), "Rest");
+    EXPECT_EQ(OwnerOf(guest).currentStateName(), "Eat");
 }
 
 TEST_F(UnitGraphSetupTest, AReplacedPlacementStartsTheGraphAgain) {
-    PlacementEntity* bar = Placement("placement.bar");
-    UnitEntity* worker = Unit(true);
-    worker->AddPlacement(bar);
-    setup.Execute();
-    Frames(2);
-    ASSERT_EQ(Owner(worker).currentStateName(), "Rest");
+    // The inn asks not to reset its worker graph, but a graph run from an asset has no parent
+    // graph, so that wish never keeps a running graph.
+    for (const char* next : {"placement.bar", "placement.inn"}) {
+        SCOPED_TRACE(next);
+        UnitEntity* worker = Unit(true);
+        worker->AddPlacement(Placement("placement.bar"));
+        setup.Execute();
+        Frames(2);
+        ASSERT_EQ(OwnerOf(worker).currentStateName(), "Rest");
 
-    worker->ReplacePlacement(Placement("placement.bar"));  // another bar, the same graph
-    setup.Execute();
+        worker->ReplacePlacement(Placement(next));  // another placement, the same graph
+        setup.Execute();
 
-    EXPECT_EQ(Owner(worker).currentStateName(), "Work");
-    Frames(1);
-    EXPECT_EQ(Owner(worker).currentStateName(), "Work");
+        EXPECT_EQ(OwnerOf(worker).currentStateName(), "Work");
+        Frames(1);
+        EXPECT_EQ(OwnerOf(worker).currentStateName(), "Work");
+    }
 }
 
 TEST_F(UnitGraphSetupTest, APlacementWithoutAGraphStopsTheOwner) {
@@ -112,8 +113,8 @@ TEST_F(UnitGraphSetupTest, APlacementWithoutAGraphStopsTheOwner) {
     worker->ReplacePlacement(Placement("placement.shed"));
     setup.Execute();
 
-    EXPECT_FALSE(Owner(worker).isEnabled());
-    EXPECT_EQ(Owner(worker).currentGraph(), nullptr);
+    EXPECT_FALSE(OwnerOf(worker).isEnabled());
+    EXPECT_EQ(OwnerOf(worker).currentGraph(), nullptr);
 }
 
 TEST_F(UnitGraphSetupTest, AUnitWithoutOwnerIsReportedOncePerTrigger) {
@@ -126,7 +127,7 @@ TEST_F(UnitGraphSetupTest, AUnitWithoutOwnerIsReportedOncePerTrigger) {
 
     EXPECT_EQ(engine->log().Lines(engine::LogType::Warning),
               std::vector<std::string>{"No FSM Owner found!"});
-    EXPECT_EQ(Owner(guest).currentGraph(), Graph("graph.guest"));
+    EXPECT_EQ(OwnerOf(guest).currentGraph(), GraphOf(engine->assets(), "graph.guest"));
 }
 
 TEST_F(UnitGraphSetupTest, ServiceWorkersAreLeftToTheServiceGraph) {
@@ -141,22 +142,22 @@ TEST_F(UnitGraphSetupTest, ServiceWorkersAreLeftToTheServiceGraph) {
     player.AddServiceWorkers(units, 1);
     system->Execute();  // both workers came with their object and view
 
-    EXPECT_EQ(Owner(service).currentGraph(), Graph("graph.service"));
-    EXPECT_EQ(Owner(worker).currentGraph(), nullptr);
+    EXPECT_EQ(OwnerOf(service).currentGraph(), GraphOf(engine->assets(), "graph.service"));
+    EXPECT_EQ(OwnerOf(worker).currentGraph(), nullptr);
 
     PlacementEntity* bar = Placement("placement.bar");
     service->AddPlacement(bar);
     worker->AddPlacement(bar);
     setup.Execute();
-    EXPECT_EQ(Owner(service).currentGraph(), Graph("graph.service"));
-    EXPECT_EQ(Owner(worker).currentGraph(), Graph("graph.worker"));
+    EXPECT_EQ(OwnerOf(service).currentGraph(), GraphOf(engine->assets(), "graph.service"));
+    EXPECT_EQ(OwnerOf(worker).currentGraph(), GraphOf(engine->assets(), "graph.worker"));
 
     // Making it a service worker again (its Worker replaced) restarts the service graph.
     Frames(2);
-    ASSERT_EQ(Owner(service).currentStateName(), "Wait");
+    ASSERT_EQ(OwnerOf(service).currentStateName(), "Wait");
     service->ReplaceWorker(nullptr);
     system->Execute();
-    EXPECT_EQ(Owner(service).currentStateName(), "Serve");
+    EXPECT_EQ(OwnerOf(service).currentStateName(), "Serve");
 }
 
 }  // namespace

@@ -20,6 +20,16 @@
 
 namespace tavern::testing {
 
+// The graph owner on a unit's scene object.
+inline graph::FSMOwner& OwnerOf(UnitEntity* unit) {
+    return *unit->gameObject()->Target->GetComponent<graph::FSMOwner>();
+}
+
+// The built graph of the state machine asset `id`.
+inline const graph::GraphAsset* GraphOf(engine::AssetDatabase& assets, const char* id) {
+    return &assets.Get<graph::StateMachineAsset>(id).graph();
+}
+
 // A headless world for the unit life cycle: the definition and graph asset types, a graph
 // runtime injected from the project container (which also holds the test's Contexts), and
 // helpers that load assets from JSON text and build unit scene objects.

@@ -54,7 +54,12 @@ std::optional<std::string> UnitComponentByNameAction::OnInitialise() {
     if (auto error = UnitEntityAction::OnInitialise()) {
         return error;
     }
-    _component = FindUnitComponent(ComponentName).value_or(-1);
+    // A misspelt name would otherwise leave the graph waiting on an action that never acts.
+    const std::optional<int> component = FindUnitComponent(ComponentName);
+    if (!component) {
+        return NoComponentError(ComponentName);
+    }
+    _component = *component;
     return std::nullopt;
 }
 

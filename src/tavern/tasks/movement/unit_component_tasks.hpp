@@ -8,7 +8,7 @@
 namespace Core::Tasks {
 
 // Base of the tasks that act on a Unit component named in the graph: set-up resolves the name
-// to its slot (-1 for a name the Unit context lacks; no error).
+// to its slot, and refuses a name the Unit context lacks ("No " + name + " component found").
 class UnitComponentByNameAction : public UnitEntityAction {
 public:
     std::string ComponentName;
@@ -23,7 +23,7 @@ protected:
 
 // Puts the named Unit component on the unit (meant for flags such as "Destroyed", "ProcessPay",
 // "NoOrder" or a worker's own "OrderTaked"); a present one fails the action with
-// FailureWhenFlagExists, else leaves it running. A name the Unit context lacks does nothing.
+// FailureWhenFlagExists, else leaves it running.
 class SetUnitFlagComponentAction : public UnitComponentByNameAction {
 public:
     bool FailureWhenFlagExists = false;

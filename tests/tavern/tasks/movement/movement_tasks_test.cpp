@@ -249,12 +249,18 @@ TEST_F(MovementTasksTest, ByNameTasksSetAndRemoveUnitComponents) {
     EXPECT_EQ(remove.status(), graph::ActionStatus::Success);
     EXPECT_FALSE(guest->isDestroyed());
 
-    // A name the Unit context lacks changes nothing.
-    SetUnitFlagComponentAction unknown;
-    unknown.ComponentName = "Nope";
-    ASSERT_EQ(Initialise(unknown, guest), std::nullopt);
-    unknown.Start();
-    EXPECT_TRUE(unknown.isRunning());
+    // A name the Unit context lacks is refused at set-up, and the action then fails.
+    SetUnitFlagComponentAction unknownFlag;
+    unknownFlag.ComponentName = "Nope";
+    RemoveUnitComponentAction unknownRemove;
+    unknownRemove.ComponentName = "Nope";
+    for (UnitComponentByNameAction* unknown :
+         {static_cast<UnitComponentByNameAction*>(&unknownFlag),
+          static_cast<UnitComponentByNameAction*>(&unknownRemove)}) {
+        EXPECT_EQ(Initialise(*unknown, guest), "No Nope component found");
+        unknown->Start();
+        EXPECT_EQ(unknown->status(), graph::ActionStatus::Failure);
+    }
 }
 
 }  // namespace
