@@ -1,12 +1,19 @@
 #include "save/storage_feature.hpp"
 
+// What the offline revenue's registration needs, which its header only forward-declares.
+#include "gen/contexts.hpp"
+#include "save/local_clock.hpp"
+#include "tavern/providers/i_currency_provider.hpp"
+
 #include "save/cleanup_storage_player_system.hpp"
 #include "save/contexts_to_save_model_service.hpp"
+#include "tavern/systems/offline/calc_afk_revenue_values_system.hpp"
 
 namespace Storage {
 
 std::vector<Core::SystemType> StorageFeature::SupportedSystems() const {
     return {Core::SystemType::Of<CleanupStoragePlayerSystem>(),
+            Core::SystemType::Of<Storage::Systems::CalcAFKRevenueValuesSystem>(),
             Core::SystemType::Of<ContextsToSaveModelService>()};
 }
 

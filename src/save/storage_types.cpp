@@ -6,6 +6,7 @@
 #include "save/contexts_to_save_model_service.hpp"
 #include "save/storage_installer.hpp"
 #include "save/store_data_trigger.hpp"
+#include "tavern/systems/offline/offline_revenue_types.hpp"
 
 namespace Storage {
 
@@ -13,6 +14,8 @@ void RegisterStorageTypes(engine::AssetTypeRegistry& assets,
                           engine::ComponentRegistry& components) {
     components.Register<StoreDataTrigger>("StoreDataTrigger");
     assets.Register<StorageInstaller>("StorageInstaller");
+    // The installer's list of asset-hosted systems names the offline revenue.
+    Systems::RegisterOfflineRevenueTypes(assets);
 }
 
 bool InjectStorageComponent(di::Container& container, engine::Component& component) {

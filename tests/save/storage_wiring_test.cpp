@@ -11,11 +11,15 @@
 #include "platform/engine/injector.hpp"
 #include "save/cleanup_storage_player_system.hpp"
 #include "save/contexts_to_save_model_service.hpp"
+#include "save/local_clock.hpp"
 #include "save/storage_feature.hpp"
 #include "save/storage_installer.hpp"
 #include "save/storage_types.hpp"
 #include "save/store_data_trigger.hpp"
 #include "save_world.hpp"
+#include "tavern/providers/currency_provider_scriptable.hpp"
+#include "tavern/providers/i_currency_provider.hpp"
+#include "tavern/systems/offline/calc_afk_revenue_values_system.hpp"
 
 namespace Storage::Testing {
 
@@ -47,13 +51,15 @@ TAVERN_REGISTER_SYSTEM(Storage::Testing::LoadedProbeSystem);
 namespace Storage::Testing {
 namespace {
 
-TEST(StorageFeatureTest, ListsTheLoadedCleanupAndTheSaveServiceInTheirLayers) {
+TEST(StorageFeatureTest, ListsTheLoadedCleanupTheOfflineRevenueAndTheSaveServiceInTheirLayers) {
     const std::vector<Core::SystemType> systems = StorageFeature().SupportedSystems();
-    ASSERT_EQ(systems.size(), 2u);
+    ASSERT_EQ(systems.size(), 3u);
     EXPECT_EQ(systems[0], Core::SystemType::Of<CleanupStoragePlayerSystem>());
     EXPECT_EQ(systems[0].layer, Core::OrderingLayerType::Postprocessing);
-    EXPECT_EQ(systems[1], Core::SystemType::Of<ContextsToSaveModelService>());
-    EXPECT_EQ(systems[1].layer, Core::OrderingLayerType::Late);
+    EXPECT_EQ(systems[1], Core::SystemType::Of<Storage::Systems::CalcAFKRevenueValuesSystem>());
+    EXPECT_EQ(systems[1].layer, Core::OrderingLayerType::Processing);
+    EXPECT_EQ(systems[2], Core::SystemType::Of<ContextsToSaveModelService>());
+    EXPECT_EQ(systems[2].layer, Core::OrderingLayerType::Late);
 }
 
 // The storage installer in a container with the game loop and the trigger in a scene.
@@ -69,6 +75,12 @@ protected:
               &typeid(LoadedProbeSystem)}) {
             Core::SystemRegistry::Game().Require(*type, "System").bindSingle(container);
         }
+        // The feature lists the offline revenue, an asset-hosted system of the installer's
+        // list; an asset of its defaults stands in for it.
+        container.Bind<Core::Services::ICurrencyProvider>().FromInstance(currencies);
+        Core::SystemRegistry::Game()
+            .Require(typeid(offline), "Scriptable system")
+            .bindCopy(container, offline);
         container.Bind<Core::BaseFeature>().To<ProbeFeature>();
         container.Start();
     }
@@ -111,6 +123,8 @@ protected:
     TempFolder folder;
     engine::Engine engine{folder.path()};
     Contexts contexts;
+    Core::Scriptables::CurrencyProviderScriptable currencies;
+    Systems::CalcAFKRevenueValuesSystem offline;
     di::Container container;
     StorageInstaller installer;
 };

@@ -51,4 +51,12 @@ void PlacementScriptableEntity::Fields(engine::FieldVisitor& visit) {
     visit("_gradeUnitsRankEffect", _gradeUnitsRankEffect);
     visit("_gradeEffect", _gradeEffect);
     visit("_customActions", _customActions);
+    // A finished making slot draws its item from _makingItems; with none to draw from, the
+    // kitchen would cook forever and never serve.
+    if (visit.reading() && HasItemMaking && _makingItems.empty()) {
+        visit.Fail(visit.Join("_makingItems"),
+                   "PlacementScriptableEntity \"" + id() +
+                       "\": a placement that makes items needs at least one entry in "
+                       "_makingItems");
+    }
 }

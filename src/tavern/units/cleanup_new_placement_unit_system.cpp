@@ -1,6 +1,7 @@
 #include "tavern/units/cleanup_new_placement_unit_system.hpp"
 
 #include "gen/contexts.hpp"
+#include "tavern/systems/orders/order_release.hpp"
 
 namespace Core::Systems::Unit {
 
@@ -14,6 +15,7 @@ bool CleanupNewPlacementUnitSystem::Filter(UnitEntity* entity) {
 void CleanupNewPlacementUnitSystem::Execute(std::vector<UnitEntity*>& entities) {
     for (UnitEntity* unit : entities) {
         if (unit->hasOrder()) {
+            OrderRelease::Release(*unit);
             unit->RemoveOrder();
         }
         if (unit->hasMood()) {

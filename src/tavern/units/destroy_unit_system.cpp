@@ -4,6 +4,7 @@
 
 #include "gen/contexts.hpp"
 #include "gen/placement.hpp"
+#include "tavern/systems/orders/order_release.hpp"
 #include "tavern/units/scene_object_release.hpp"
 
 namespace Core::Systems::Unit {
@@ -40,6 +41,8 @@ void DestroyUnitSystem::Clean(UnitEntity& unit) {
         ReleaseSceneObject(unit.gameObject()->Target);
         unit.RemoveGameObject();
     }
+    // A guest that goes with an order still pending leaves its item to the next guest.
+    OrderRelease::Release(unit);
     unit.Destroy();
 }
 

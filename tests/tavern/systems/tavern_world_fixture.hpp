@@ -37,6 +37,7 @@ inline constexpr const char* kTavernData = R"([
   {"type": "InventoryScriptableEntity", "id": "item.gold", "fields": {"_id": "gold", "IsCurrency": true}},
   {"type": "InventoryScriptableEntity", "id": "item.silver", "fields": {"_id": "silver", "IsCurrency": true}},
   {"type": "InventoryScriptableEntity", "id": "item.reviews", "fields": {"_id": "reviews", "IsCurrency": true}},
+  {"type": "InventoryScriptableEntity", "id": "item.stew", "fields": {"_id": "stew"}},
   {"type": "CoreConfig", "id": "config.core", "fields": {
     "_startPlayerRankPrice": {"Amount": 40, "Currency": "item.reviews"},
     "_rankProgression": 10, "_playerUpgradeExpBase": 1.5, "_placementUpgradeExpBase": 1.0,
@@ -57,7 +58,8 @@ inline constexpr const char* kTavernData = R"([
     "HasGameObject": true, "GameObjectTarget": "prefab.bar"}},
   {"type": "PlacementScriptableEntity", "id": "placement.kitchen", "fields": {"_id": "kitchen",
     "_levelsPerRank": 10, "HasPrice": true, "PriceAmount": 50, "PriceCurrency": "item.gold",
-    "HasItemMaking": true, "ItemMakingDuration": 2, "IsItemMakingRank": true}},
+    "HasItemMaking": true, "ItemMakingDuration": 2, "IsItemMakingRank": true,
+    "_makingItems": ["item.stew"]}},
   {"type": "PlacementPoint", "id": "point.bar", "fields": {"_id": "bar", "_variants": ["placement.bar"]}},
   {"type": "PlacementPoint", "id": "point.kitchen",
    "fields": {"_id": "kitchen", "_variants": ["placement.kitchen", "placement.bar"]}},

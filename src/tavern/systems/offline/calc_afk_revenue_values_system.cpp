@@ -107,8 +107,11 @@ std::vector<UnitEntity*> CalcAFKRevenueValuesSystem::WorkersOf(
 
 void CalcAFKRevenueValuesSystem::RewardWorkers(const std::vector<UnitEntity*>& workers,
                                                double visits, Totals& totals) {
+    if (workers.empty() || visits < 1) {
+        return;
+    }
     const InventoryScriptableEntity* currency = _currencyProvider->SoftCurrencyAssetSecondary();
-    if (workers.empty() || visits < 1 || currency == nullptr) {
+    if (currency == nullptr) {
         return;
     }
     const double share = visits / static_cast<double>(workers.size());

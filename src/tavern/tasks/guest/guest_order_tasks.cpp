@@ -9,6 +9,7 @@
 #include "gen/unit.hpp"
 #include "model/assets/inventory_scriptable_entity.hpp"
 #include "platform/engine/random.hpp"
+#include "tavern/systems/orders/order_release.hpp"
 #include "tavern/tasks/guest/shared_random.hpp"
 
 namespace Core::Tasks {
@@ -37,6 +38,8 @@ void GuestMakeOrder::OnExecute() {
             SharedRandom(*this).Range(0, static_cast<int>(items.size())))];
     }
     if (item != nullptr) {
+        // A new order gives up the item of the one before.
+        Systems::OrderRelease::Release(*_unitEntity);
         _unitEntity->ReplaceOrder(item);
         item->isReadyToOrder(false);
         _unitEntity->isOrderComplete(false);

@@ -3,12 +3,12 @@
 #include "gen/placement.hpp"
 #include "gen/player.hpp"
 #include "gen/unit.hpp"
-#include "tests/tavern/systems/service_fixture.hpp"
 #include "tavern/formulas/placement_context_extensions.hpp"
 #include "tavern/systems/capacity/upgrade_guests_capacity_system.hpp"
 #include "tavern/systems/capacity/upgrade_guests_rank_system.hpp"
 #include "tavern/systems/capacity/upgrade_items_making_capacity_system.hpp"
 #include "tavern/systems/capacity/upgrade_workers_capacity_system.hpp"
+#include "tests/tavern/systems/service_fixture.hpp"
 
 namespace tavern::testing {
 namespace {
@@ -118,6 +118,8 @@ TEST_F(GuestsRankTest, RebuildsTheSeatingAtTheNextRank) {
     EXPECT_EQ(hall.guestsRankPrice()->PlayerRank, 5);
     // No scale before: 4, not 1 + 4.
     EXPECT_EQ(hall.revenueScale()->Value.Value(), 4);
+    // The base seat price is the hall's grade price 100 x its multiplier 1.5.
+    ASSERT_EQ(BaseSeatPrice(hall), 150);
     EXPECT_EQ(hall.guestsCapacityPrice()->Price.Amount.Value(), 10 * BaseSeatPrice(hall));
     EXPECT_EQ(Balance("item.gold"), 10);
 }

@@ -1,11 +1,12 @@
 #include <vector>
 
-#include "tests/tavern/systems/service_fixture.hpp"
+#include "platform/engine/asset_error.hpp"
 #include "tavern/systems/making/items_making_system.hpp"
 #include "tavern/systems/making/items_storage_ensure_system.hpp"
 #include "tavern/systems/making/replace_making_capacity_system.hpp"
 #include "tavern/systems/making/start_making_item_system.hpp"
 #include "tavern/systems/making/take_making_result_system.hpp"
+#include "tests/tavern/systems/service_fixture.hpp"
 
 namespace tavern::testing {
 namespace {
@@ -221,6 +222,23 @@ TEST(MakingCapacityTest, SlotsFollowTheWorkerCapacityAndNeverShrink) {
     system.Execute();
     EXPECT_EQ(kitchen.itemMaking()->Cooldowns.size(), 3U);
     EXPECT_EQ(kitchen.itemMakingResult()->Items.size(), 3U);
+}
+
+// A slot that finishes picks its item from the template's making list; a template that
+// makes items with nothing to pick from is refused when it is loaded.
+TEST_F(MakingTest, AMakerWithoutMakingItemsIsRefusedAtLoad) {
+    try {
+        Load(R"({"type": "PlacementScriptableEntity", "id": "placement.empty", "fields": {
+                 "_id": "empty", "HasItemMaking": true, "ItemMakingDuration": 5}})");
+        FAIL() << "loaded";
+    } catch (const engine::AssetError& error) {
+        EXPECT_EQ(error.field(), "fields._makingItems");
+        EXPECT_THAT(error.what(),
+                    ::testing::HasSubstr("PlacementScriptableEntity \"placement.empty\""));
+    }
+    // A placement that makes nothing needs no list.
+    Load(R"({"type": "PlacementScriptableEntity", "id": "placement.shed", "fields": {
+             "_id": "shed"}})");
 }
 
 class EnsureTest : public ServiceTest {

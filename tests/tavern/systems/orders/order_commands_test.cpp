@@ -1,6 +1,8 @@
-#include "tests/tavern/systems/service_fixture.hpp"
 #include "tavern/systems/orders/give_order_system.hpp"
 #include "tavern/systems/orders/take_revenue_system.hpp"
+#include "tavern/units/cleanup_new_placement_unit_system.hpp"
+#include "tavern/units/destroy_unit_system.hpp"
+#include "tests/tavern/systems/service_fixture.hpp"
 
 namespace tavern::testing {
 namespace {
@@ -79,6 +81,52 @@ TEST_F(OrderCommandsTest, TwoRequestsInOneFrameCreditTheRevenueOnce) {
     EXPECT_TRUE(first.isSuccess());
     EXPECT_FALSE(second.isSuccess());
     EXPECT_EQ(Gained("item.gold"), 250);
+}
+
+// A guest's order holds its item off the menu; when the order goes without being eaten, the
+// item must come back, or it would sit in its storage unordered for good.
+class OrderReleaseTest : public ServiceTest {
+protected:
+    OrderReleaseTest() : hall_(Build("placement.hall")), guest_(Guest(hall_)) {
+        item_.isReadyToOrder(false);
+        guest_.AddOrder(&item_);
+    }
+
+    PlacementEntity& hall_;
+    UnitEntity& guest_;
+    InventoryEntity& item_ = *contexts.inventory().CreateEntity();
+    Core::Systems::Unit::CleanupNewPlacementUnitSystem newPlacement_{contexts};
+    Core::Systems::Unit::DestroyUnitSystem destroy_{contexts};
+};
+
+TEST_F(OrderReleaseTest, AGuestSeatedElsewhereGivesItsItemBack) {
+    // A worker carrying the order points at the same item; its own new post frees nothing.
+    UnitEntity& waiter = Character(Card("item.card.cook"));
+    waiter.AddOrder(&item_);
+    hall_.AddWorker(&waiter);
+    Run(newPlacement_);
+    EXPECT_FALSE(item_.isReadyToOrder());
+    EXPECT_TRUE(guest_.hasOrder());
+
+    hall_.RemoveGuest(&guest_);
+    Build("placement.hall", "point.second").AddGuest(&guest_);
+    Run(newPlacement_);
+    EXPECT_FALSE(guest_.hasOrder());
+    EXPECT_TRUE(item_.isReadyToOrder());
+}
+
+TEST_F(OrderReleaseTest, AGuestThatGoesWithAPendingOrderGivesItsItemBack) {
+    InventoryEntity& eaten = *contexts.inventory().CreateEntity();
+    eaten.isDestroyed(true);
+    hall_.ReplaceGuests(hall_.guests()->Units, 2);
+    UnitEntity& served = Guest(hall_);
+    served.AddOrder(&eaten);
+
+    guest_.isDestroyed(true);
+    served.isDestroyed(true);
+    destroy_.Cleanup();
+    EXPECT_TRUE(item_.isReadyToOrder());
+    EXPECT_FALSE(eaten.isReadyToOrder());  // already eaten: never offered again
 }
 
 }  // namespace

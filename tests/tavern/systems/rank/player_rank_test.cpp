@@ -1,3 +1,8 @@
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+
 #include "platform/engine/asset_type_registry.hpp"
 #include "tavern/systems/core_system_asset_types.hpp"
 #include "tavern/systems/rank/give_rate_from_placement_rank_system.hpp"
@@ -44,6 +49,61 @@ TEST_F(PlayerRankTest, OtherCurrenciesNeverRaiseTheRank) {
     Run(system_);
     EXPECT_EQ(player().rank()->Value, 1);
     EXPECT_EQ(player().price()->Amount.Value(), 100);
+}
+
+// However many reviews, the climb ends: an infinite total drives the growing price to
+// infinity, where it stops growing.
+TEST_F(PlayerRankTest, AnInfiniteReviewsTotalEndsTheClimb) {
+    Wallet("item.reviews", std::numeric_limits<double>::infinity());
+    Run(system_);
+    EXPECT_TRUE(std::isinf(player().price()->Amount.Value()));
+    EXPECT_TRUE(std::isfinite(player().lastPrice()->Amount.Value()));
+    EXPECT_GT(player().rank()->Value, 1000);
+}
+
+// A price that only grows by the progression step (growth factor 1) grows too slowly to ever
+// reach infinity; the climb stops at the highest rank, and a huge balance still reaches
+// exactly the rank that counting one threshold at a time gives.
+class LinearPlayerRankTest : public ServiceTest {
+protected:
+    LinearPlayerRankTest() {
+        Load(R"({"type": "CoreConfig", "id": "config.linear", "fields": {
+                 "_startPlayerRankPrice": {"Amount": 100, "Currency": "item.reviews"},
+                 "_rankProgression": 50, "_playerUpgradeExpBase": 1}})");
+        system_ = std::make_unique<Core::Systems::Player::UpdatePlayerRankSystem>(
+            contexts, Get<Core::Scriptables::CoreConfig>("config.linear"));
+    }
+
+    std::unique_ptr<Core::Systems::Player::UpdatePlayerRankSystem> system_;
+};
+
+TEST_F(LinearPlayerRankTest, AHugeBalancePassesEveryThresholdItCovers) {
+    for (const double reviews : {2e5, 1e12}) {
+        SCOPED_TRACE(reviews);
+        double price = 100;
+        double last = 0;
+        std::int32_t rank = 1;
+        while (reviews >= price) {
+            last = price;
+            price += 50.0 * (rank + 1);
+            ++rank;
+        }
+        player().ReplacePrice(CurrencyNumber(100), &item("item.reviews"));
+        player().ReplaceLastPrice(CurrencyNumber(0));
+        player().ReplaceRank(1);
+        Wallet("item.reviews", reviews);
+        Run(*system_);
+        EXPECT_EQ(player().rank()->Value, rank);
+        EXPECT_EQ(player().price()->Amount.Value(), price);
+        EXPECT_EQ(player().lastPrice()->Amount.Value(), last);
+    }
+}
+
+TEST_F(LinearPlayerRankTest, AnInfiniteReviewsTotalStopsAtTheHighestRank) {
+    Wallet("item.reviews", std::numeric_limits<double>::infinity());
+    Run(*system_);
+    EXPECT_EQ(player().rank()->Value, std::numeric_limits<std::int32_t>::max());
+    EXPECT_GT(player().price()->Amount.Value(), player().lastPrice()->Amount.Value());
 }
 
 class PlacementRankReviewsTest : public ServiceTest {

@@ -177,6 +177,23 @@ TEST_F(GuestTasksTest, OrderingTakesAReadyItemOffTheListAndCancellingPutsItBack)
     EXPECT_TRUE(item->isDestroyed());
 }
 
+// A second order claims a new item and gives up the first; it would otherwise never be
+// ordered again.
+TEST_F(GuestTasksTest, OrderingAgainPutsTheFirstItemBack) {
+    InventoryEntity* first = contexts.inventory().CreateEntity();
+    first->isReadyToOrder(true);
+    UnitEntity* guest = NewGuest(1.0F);
+    Run(Task<GuestMakeOrder>(guest));
+    ASSERT_EQ(guest->order()->Item, first);
+
+    InventoryEntity* second = contexts.inventory().CreateEntity();
+    second->isReadyToOrder(true);
+    Run(Task<GuestMakeOrder>(guest));
+    EXPECT_EQ(guest->order()->Item, second);
+    EXPECT_FALSE(second->isReadyToOrder());
+    EXPECT_TRUE(first->isReadyToOrder());
+}
+
 TEST_F(GuestTasksTest, WithNothingReadyTheGuestOrdersANewEnsuredItem) {
     LoadAssets(
         R"({"type": "InventoryScriptableEntity", "id": "item.bread", "fields": {"_id": "bread"}})");
