@@ -2,6 +2,7 @@
 
 #include "gen/contexts.hpp"
 #include "tavern/core_config.hpp"
+#include "tavern/formulas/payment_rules.hpp"
 #include "tavern/systems/command/wallet.hpp"
 
 namespace Core::Systems::Command {
@@ -41,7 +42,7 @@ bool UpgradeUnitSystem::Carry(CommandEntity& command) {
         card.ReplaceLevel(card.level()->Value + 1);
         balance -= price.Value();
     } while (upgrade.Max && card.level()->Value < maxLevel &&
-             Types::CurrencyNumber(balance) >= card.price()->Amount);
+             Formulas::Pays(Types::CurrencyNumber(balance), card.price()->Amount));
     wallet.ReplaceCurrency(Types::CurrencyNumber(balance));
     return true;
 }

@@ -1,13 +1,14 @@
 #include <cmath>
+#include <limits>
 #include <vector>
 
-#include "tests/tavern/systems/service_fixture.hpp"
 #include "tavern/systems/cards/destruct_item_system.hpp"
 #include "tavern/systems/cards/setup_equipment_system.hpp"
 #include "tavern/systems/cards/upgrade_equipment_system.hpp"
 #include "tavern/systems/cards/upgrade_item_rank_system.hpp"
 #include "tavern/systems/cards/upgrade_unit_rank_system.hpp"
 #include "tavern/systems/cards/upgrade_unit_system.hpp"
+#include "tests/tavern/systems/service_fixture.hpp"
 
 namespace tavern::testing {
 namespace {
@@ -91,6 +92,17 @@ TEST_F(UpgradeUnitTest, MaxWithARichWalletStopsAtTheCap) {
     Wallet("item.gold", 1e9);
     EXPECT_TRUE(Upgrade(card, true));
     EXPECT_EQ(card.level()->Value, 10);
+}
+
+// The next price grows past the double range: an infinite wallet buys this level and stops,
+// instead of paying an infinite price and leaving NaN behind.
+TEST_F(UpgradeUnitTest, MaxFromAnInfiniteWalletStopsBeforeAnInfinitePrice) {
+    InventoryEntity& card = CookCard(5, 1);
+    card.ReplacePrice(CurrencyNumber(1.79e308), &item("item.gold"));
+    Wallet("item.gold", std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(Upgrade(card, true));
+    EXPECT_EQ(card.level()->Value, 6);
+    EXPECT_EQ(Balance("item.gold"), std::numeric_limits<double>::infinity());
 }
 
 TEST_F(UpgradeUnitTest, ABalanceBelowThePriceIsRefused) {
