@@ -2,7 +2,8 @@
 
 namespace tavern::testing {
 
-// A small tavern run by behaviour graphs built from the task library. Bars (A and B) and an
+// A small tavern run by behaviour graphs built from the task library. Bars (A and B: two seats,
+// each with a serve target in front of it, and a worker post in the bar's view) and an
 // inn (C, profitable, one seat) seat guests and employ waiters; a kitchen (K) makes ale with
 // its cook; a pantry (P) stores ale and keeps one in stock. Guests and workers walk, so a
 // test either runs the presentation or stands in for the walk (GameWorldFixture).
@@ -114,6 +115,16 @@ inline constexpr const char* kGraphTavernData = R"([
   {"type": "Template", "id": "prefab.worker", "root": {"name": "Worker", "components": [
     {"type": "FSMOwner"}, {"type": "UnitView"}, {"type": "Animator"}]}},
   {"type": "Template", "id": "prefab.placement", "root": {"name": "Placement"}},
+  {"type": "Template", "id": "view.bar", "root": {"name": "BarView", "components": [
+    {"type": "PlacementView", "fields": {"_guestPoints": ["#seat0", "#seat1"], "_workersPoints": ["#post"]}}],
+    "children": [
+      {"name": "Seat0", "id": "seat0", "position": [1, 0, 0],
+       "components": [{"type": "InteractPoint", "fields": {"ServeTarget": "#serve0"}}],
+       "children": [{"name": "Serve0", "id": "serve0", "position": [0, 0, -1]}]},
+      {"name": "Seat1", "id": "seat1", "position": [-1, 0, 0],
+       "components": [{"type": "InteractPoint", "fields": {"ServeTarget": "#serve1"}}],
+       "children": [{"name": "Serve1", "id": "serve1", "position": [0, 0, -1]}]},
+      {"name": "Post", "id": "post", "position": [0, 0, 2]}]}},
   {"type": "UnitScriptableEntity", "id": "unit.guest", "fields": {"IsGuest": true,
     "HasGameObject": true, "GameObjectTarget": "prefab.guest", "MovementSpeedValue": 4,
     "_preferences": ["placement.bar", "placement.inn"]}},
@@ -133,7 +144,8 @@ inline constexpr const char* kGraphTavernData = R"([
     "HasBaseRevenue": true, "BaseRevenueValue": 10,
     "HasGuests": true, "GuestsCapacity": 2, "HasWorkers": true, "WorkersCapacity": 2,
     "HasGameObject": true, "GameObjectTarget": "prefab.placement",
-    "_guestBehavior": "graph.guest.visit", "_workerBehavior": "graph.worker.waiter"}},
+    "_guestBehavior": "graph.guest.visit", "_workerBehavior": "graph.worker.waiter",
+    "_views": ["view.bar"]}},
   {"type": "PlacementScriptableEntity", "id": "placement.inn", "fields": {"_id": "inn",
     "_levelsPerRank": 10, "HasPrice": true, "PriceAmount": 100, "PriceCurrency": "item.gold",
     "HasBaseRevenue": true, "BaseRevenueValue": 10, "IsProfitable": true,
