@@ -16,7 +16,9 @@ namespace tavern::testing {
 // The waiters' graph: find a waiting guest, take its order, fetch the item, take it to the
 // guest's seat and serve it with a GiveOrder command; collect the revenue the placement holds,
 // and get the work reward. The cook's graph: start making at its slot, wait for the result,
-// carry it to the storage and hand it in, and get the work reward.
+// carry it to the storage and hand it in, and get the work reward. The walker's graph (for a
+// unit that is neither guest nor worker, switched to it by hand) walks to the placement on
+// site A, to the empty site B and to the default worker point.
 inline constexpr const char* kTavernGraphs = R"([
   {"type": "StateMachineGraph", "id": "graph.guest.default", "fields": {"start": "Search",
     "states": [
@@ -69,6 +71,15 @@ inline constexpr const char* kTavernGraphs = R"([
        "transitions": [{"to": "Search", "when": "succeeded"}]},
       {"name": "Collect", "actions": [{"task": "WorkerTakeRevenue"}, {"task": "WorkerProcessReward"}],
        "transitions": [{"to": "Search", "when": "finished"}]}]}},
+  {"type": "StateMachineGraph", "id": "graph.walker", "fields": {"start": "ToBar",
+    "states": [
+      {"name": "ToBar", "actions": [{"task": "MoveToPlacementByPoint", "params": {"PointId": "point.a"}}],
+       "transitions": [{"to": "ToEmptySite", "when": "succeeded"}]},
+      {"name": "ToEmptySite", "actions": [{"task": "MoveToPlacementByPoint", "params": {"PointId": "point.b"}}],
+       "transitions": [{"to": "ToPost", "when": "succeeded"}]},
+      {"name": "ToPost", "actions": [{"task": "MoveToWorkerPoint"}],
+       "transitions": [{"to": "Done", "when": "succeeded"}]},
+      {"name": "Done"}]}},
   {"type": "StateMachineGraph", "id": "graph.worker.cook", "fields": {"start": "Cook",
     "states": [
       {"name": "Cook", "actions": [{"task": "WorkerCooking"}],
@@ -131,6 +142,8 @@ inline constexpr const char* kGraphTavernData = R"([
   {"type": "UnitScriptableEntity", "id": "unit.waiter", "fields": {"HasWorker": true,
     "HasGameObject": true, "GameObjectTarget": "prefab.worker", "MovementSpeedValue": 4,
     "HasRarity": true, "RarityValue": "rarity.epic"}},
+  {"type": "UnitScriptableEntity", "id": "unit.walker", "fields": {
+    "HasGameObject": true, "GameObjectTarget": "prefab.worker", "MovementSpeedValue": 4}},
   {"type": "UnitScriptableEntity", "id": "unit.cook", "fields": {"HasWorker": true,
     "HasGameObject": true, "GameObjectTarget": "prefab.worker", "MovementSpeedValue": 4}},
   {"type": "InventoryScriptableEntity", "id": "card.waiter", "fields": {"_id": "card.waiter",
