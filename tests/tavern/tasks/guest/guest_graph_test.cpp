@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "model/unit/mood_type.hpp"
@@ -53,6 +54,8 @@ struct VisitCase {
     float energy;
     // How many placements the guest sits at; the profitable inn, when built, is the first.
     std::size_t visits;
+
+    friend void PrintTo(const VisitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class GuestVisitsTest : public GuestGraphTest, public ::testing::WithParamInterface<VisitCase> {};
