@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,7 +105,8 @@ protected:
         container.Bind<engine::IInjector>().FromInstance(injector);
     }
 
-    // The graph runtime and the tweens, members of this class, go before the engine.
+    // The engine outlives this class's members (the graph runtime, the tweens, the injector);
+    // it must not reach the injector once that is gone.
     ~GameWorldFixture() override { engine->SetInjector(nullptr); }
 
     // Loads the content (JSON arrays of entries, one file each), installs the game from its
@@ -142,6 +144,7 @@ protected:
         for (auto* installer : main.FindObjectsOfType<Core::Installers::CoreSceneInstaller>(true)) {
             installer->InstallBindings(project);
         }
+        // Now that the scene is among the loaded ones, the loop finds its hosted systems.
         for (auto* loop : main.FindObjectsOfType<Core::GameController>(true)) {
             container.Inject(*loop);
         }
@@ -155,7 +158,10 @@ protected:
     template <class T>
     T& Only() {
         const std::vector<T*> found = engine->assets().FindAll<T>();
-        EXPECT_EQ(found.size(), 1U);
+        if (found.size() != 1) {
+            throw std::runtime_error("the content needs exactly one asset of a kind, has " +
+                                     std::to_string(found.size()));
+        }
         return *found.front();
     }
 
