@@ -7,6 +7,7 @@
 
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
+#include "tavern/providers/assortment_provider.hpp"
 #include "tavern/tasks/base/base_tasks.hpp"
 #include "tavern/tasks/guest/guest_tasks.hpp"
 #include "tavern/tasks/movement/movement_tasks.hpp"
@@ -30,6 +31,8 @@ protected:
         project.Bind<engine::Transform>()
             .WithId("WorkerPoint")
             .FromInstance(workerPoint.transform());
+        assortment.Construct(contexts, *engine);
+        project.Bind<Core::Services::IAssortmentProvider>().FromInstance(assortment);
     }
 
     // A unit with a linked scene object (at the origin) that runs graphs.
@@ -63,6 +66,7 @@ protected:
         }
     }
 
+    Core::Scriptables::AssortmentProvider assortment;
     engine::GameObject& outPoint = scene().CreateGameObject("OutPoint");
     engine::GameObject& workerPoint = scene().CreateGameObject("WorkerPoint");
 

@@ -1,14 +1,12 @@
 #include "tavern/tasks/guest/guest_order_tasks.hpp"
 
-#include <algorithm>
+#include <cstddef>
 #include <vector>
 
-#include "gen/contexts.hpp"
 #include "gen/inventory.hpp"
-#include "gen/placement.hpp"
 #include "gen/unit.hpp"
-#include "model/assets/inventory_scriptable_entity.hpp"
 #include "platform/engine/random.hpp"
+#include "tavern/providers/i_assortment_provider.hpp"
 #include "tavern/systems/orders/order_release.hpp"
 #include "tavern/tasks/guest/shared_random.hpp"
 
@@ -26,13 +24,11 @@ InventoryEntity* LiveOrderItem(const UnitEntity& guest) {
 }
 
 void GuestMakeOrder::OnExecute() {
-    auto& ready =
-        _contexts->inventory().GetGroup(InventoryMatcher::AllOf({InventoryMatcher::ReadyToOrder()})
-                                            .NoneOf({InventoryMatcher::Destroyed()}));
-    const std::vector<InventoryEntity*> items(ready.begin(), ready.end());
+    const std::vector<InventoryEntity*> items =
+        _assortmentProvider->GetAvailableGuestItems(_unitEntity);
     InventoryEntity* item = nullptr;
     if (items.empty()) {
-        item = EnsuredItem();
+        item = _assortmentProvider->GetEnsuredGuestItem(_unitEntity);
     } else {
         item = items[static_cast<std::size_t>(
             SharedRandom(*this).Range(0, static_cast<int>(items.size())))];
@@ -45,33 +41,6 @@ void GuestMakeOrder::OnExecute() {
         _unitEntity->isOrderComplete(false);
     }
     EndAction(true);
-}
-
-InventoryEntity* GuestMakeOrder::EnsuredItem() {
-    std::vector<const InventoryScriptableEntity*> templates;
-    for (const PlacementEntity* placement : _contexts->placement().GetGroup(
-             PlacementMatcher::AllOf({PlacementMatcher::ItemsStorageEnsure()}))) {
-        const auto& list = placement->itemsStorageEnsure()->Items;
-        if (list == nullptr) {
-            continue;
-        }
-        for (const InventoryScriptableEntity* data : *list) {
-            if (data != nullptr &&
-                std::find(templates.begin(), templates.end(), data) == templates.end()) {
-                templates.push_back(data);
-            }
-        }
-    }
-    if (templates.empty()) {
-        return nullptr;
-    }
-    const InventoryScriptableEntity& data = *templates[static_cast<std::size_t>(
-        SharedRandom(*this).Range(0, static_cast<int>(templates.size())))];
-    InventoryEntity* item = _contexts->inventory().CreateEntity();
-    data.Setup(*item);
-    item->ReplaceAsset(&data);
-    item->isReadyToOrder(true);
-    return item;
 }
 
 void GuestCancelOrder::OnExecute() {

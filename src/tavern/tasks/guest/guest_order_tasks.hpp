@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/di/deps.hpp"
 #include "tavern/tasks/base/unit_entity_action.hpp"
-#include "tavern/tasks/worker/contexts_task.hpp"
 
-class Contexts;
 class InventoryEntity;
+
+namespace Core::Services {
+class IAssortmentProvider;
+}
 
 namespace Core::Tasks {
 
@@ -16,12 +19,18 @@ InventoryEntity* LiveOrderItem(const UnitEntity& guest);
 // Orders one of the items ready to order, at random, or, with none ready, a new item of a
 // template that the placements keep ensured; the item is no longer ready to order and the
 // guest's order is not complete. With nothing to order anywhere the guest keeps its state.
-class GuestMakeOrder : public ContextsTask<UnitEntityAction> {
+class GuestMakeOrder : public UnitEntityAction {
+public:
+    using ConstructDeps = di::Deps<Core::Services::IAssortmentProvider>;
+    void Construct(Core::Services::IAssortmentProvider& assortment) {
+        _assortmentProvider = &assortment;
+    }
+
 protected:
     void OnExecute() override;
 
 private:
-    InventoryEntity* EnsuredItem();
+    Core::Services::IAssortmentProvider* _assortmentProvider = nullptr;
 };
 
 // Gives the ordered item back to the ready list (another guest may order it) and drops the

@@ -1,5 +1,6 @@
 #include "tavern/tasks/guest/guest_pay_tasks.hpp"
 
+#include "gen/contexts.hpp"
 #include "gen/inventory.hpp"
 #include "gen/placement.hpp"
 #include "gen/unit.hpp"
@@ -16,8 +17,9 @@ void GuestPay::OnExecute() {
         wallet += item->price()->Amount.Value();
     }
     const double revenue = placement.hasRevenue() ? placement.revenue()->Amount.Value() : 0.0;
-    // The placement's current base revenue, as its level and rank set it.
-    const double base = placement.hasBaseRevenue() ? placement.baseRevenue()->Value.Value() : 0.0;
+    // Worked out afresh rather than read from BaseRevenue, which is only refreshed when the
+    // level or rank changes: workers who joined since then earn their share at once.
+    const double base = placement.GetBaseRevenue(*_contexts).Value();
     const double paid = wallet > 0.0 ? wallet * base : base;
     placement.ReplaceRevenue(Types::CurrencyNumber(revenue + paid));
     EndAction(true);

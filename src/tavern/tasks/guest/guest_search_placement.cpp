@@ -7,7 +7,6 @@
 #include "gen/placement.hpp"
 #include "gen/unit.hpp"
 #include "platform/engine/random.hpp"
-#include "tavern/tasks/guest/guest_seating.hpp"
 #include "tavern/tasks/guest/shared_random.hpp"
 #include "tavern/units/guest_seats.hpp"
 
@@ -29,7 +28,8 @@ void GuestSearchPlacement::OnUpdate() {
         EndAction(true);
         return;
     }
-    SeatGuest(*placement, *_unitEntity);
+    // The guest joins the placement on its smallest free seat.
+    placement->AddUnit(_unitEntity);
     auto visited = _unitEntity->energy()->Visited;
     visited.insert(placement);
     _unitEntity->ReplaceEnergy(energy - 1.0F, visited);

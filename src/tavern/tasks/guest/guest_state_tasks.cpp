@@ -3,7 +3,6 @@
 #include "gen/placement.hpp"
 #include "gen/unit.hpp"
 #include "platform/graph/parameters.hpp"
-#include "tavern/tasks/guest/guest_seating.hpp"
 
 namespace Core::Tasks {
 
@@ -27,7 +26,7 @@ const char* MoodName(MoodType mood) {
 
 void GuestLeavePlacement::OnExecute() {
     if (_unitEntity->hasPlacement()) {
-        UnseatGuest(*_unitEntity->placement()->Target, *_unitEntity);
+        _unitEntity->placement()->Target->RemoveGuest(_unitEntity);
     }
     EndAction(true);
 }

@@ -3,6 +3,7 @@
 #include "gen/contexts.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/graph/container_task_registry.hpp"
+#include "tavern/providers/i_assortment_provider.hpp"
 #include "tavern/tasks/guest/guest_move_out.hpp"
 #include "tavern/tasks/guest/guest_order_tasks.hpp"
 #include "tavern/tasks/guest/guest_pay_tasks.hpp"

@@ -39,10 +39,14 @@ protected:
     void OnExecute() override;
 };
 
-// Walks the unit to the placement built on the placement point named PointId (the point
-// asset's object name); succeeds at once when no placement stands there.
+// Walks the unit to the placement built on the placement point named PointId; succeeds at once
+// when no placement stands there.
 class MoveToPlacementByPoint : public ContextsTask<UnitMovementAction> {
 public:
+    // For graph authors: the name of the site's PlacementPoint asset, i.e. its identifier in
+    // the asset files ("point.bar"), not the point's own "_id" setting and not the scene
+    // object's name. The building site registers itself in the Game context's "Id" index
+    // under that name. A name no site carries sends the unit nowhere (the task succeeds).
     std::string PointId;
 
     void ReadParameters(graph::Parameters& params) override;

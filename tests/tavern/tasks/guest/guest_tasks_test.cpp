@@ -21,7 +21,8 @@ using namespace Core::Tasks;
 using Core::Types::CurrencyNumber;
 
 constexpr const char* kAssets = R"([
-  {"type": "PlacementScriptableEntity", "id": "placement.bar", "fields": {"_id": "bar"}},
+  {"type": "PlacementScriptableEntity", "id": "placement.bar",
+   "fields": {"_id": "bar", "_levelsPerRank": 10, "BaseRevenueValue": 10}},
   {"type": "PlacementScriptableEntity", "id": "placement.kitchen", "fields": {"_id": "kitchen"}},
   {"type": "PlacementScriptableEntity", "id": "placement.stage", "fields": {"_id": "stage"}},
   {"type": "UnitScriptableEntity", "id": "unit.guest",
@@ -38,6 +39,14 @@ protected:
         placement->AddGuests(ecs::OrderedSet<UnitEntity*>{}, capacity);
         placement->isProfitable(profitable);
         return placement;
+    }
+
+    // Level 1 of rank 1, so the base revenue is the template's 10; the stored BaseRevenue is
+    // set apart from it, as after a change the revenue system has not caught up with yet.
+    static void AtFirstLevel(PlacementEntity& placement) {
+        placement.AddLevel(1);
+        placement.AddRank(1);
+        placement.AddBaseRevenue(CurrencyNumber(999));
     }
 
     UnitEntity* NewGuest(float energy) {
@@ -113,7 +122,7 @@ TEST_F(GuestTasksTest, PayingGrowsTheRevenueByTheBaseOrTheWalletTimesTheBase) {
                           Case{"wallet and price, no revenue yet", 2.0, 3.0, std::nullopt, 50.0}}) {
         SCOPED_TRACE(c.name);
         PlacementEntity* placement = NewPlacement("placement.bar", 1);
-        placement->AddBaseRevenue(CurrencyNumber(10));
+        AtFirstLevel(*placement);
         if (c.revenue) {
             placement->AddRevenue(CurrencyNumber(*c.revenue));
         }
@@ -216,7 +225,7 @@ TEST_F(GuestTasksTest, WithNothingReadyTheGuestOrdersANewEnsuredItem) {
 
 TEST_F(GuestTasksTest, AnOrderWhoseItemIsAlreadyDestroyedCountsAsGone) {
     PlacementEntity* placement = NewPlacement("placement.bar", 1);
-    placement->AddBaseRevenue(CurrencyNumber(10));
+    AtFirstLevel(*placement);
     for (bool flagged : {true, false}) {
         SCOPED_TRACE(flagged ? "flagged Destroyed" : "entity destroyed");
         InventoryEntity* item = contexts.inventory().CreateEntity();
@@ -274,7 +283,7 @@ TEST_F(GuestTasksTest, AGuestGraphSitsPaysRatesAndLeaves) {
          "transitions": [{"to": "Leave", "when": "succeeded"}]},
         {"name": "Leave", "actions": [{"task": "GuestLeavePlacement"}]}]}})");
     PlacementEntity* placement = NewPlacement("placement.bar", 1);
-    placement->AddBaseRevenue(CurrencyNumber(10));
+    placement->AddLevel(1);
     placement->AddRank(3);
     UnitEntity* guest = NewGuest(1.0F);
     auto& owner = *guest->gameObject()->Target->GetComponent<graph::FSMOwner>();
@@ -283,7 +292,8 @@ TEST_F(GuestTasksTest, AGuestGraphSitsPaysRatesAndLeaves) {
     Frames(2);  // enter Search; choose, and enter Pay
     ASSERT_TRUE(guest->hasPlacement());
     EXPECT_EQ(guest->placement()->Target, placement);
-    EXPECT_DOUBLE_EQ(placement->revenue()->Amount.Value(), 10.0);
+    // Rank 3 at level 1: base revenue 10 x 10 x (2^3 - 2) + 10 x 1.
+    EXPECT_DOUBLE_EQ(placement->revenue()->Amount.Value(), 610.0);
     EXPECT_DOUBLE_EQ(guest->processRate()->Value.Value(), 3.0);
     EXPECT_EQ(guest->mood()->Value, Core::Components::Unit::MoodType::Pleased);
     Frames(1);

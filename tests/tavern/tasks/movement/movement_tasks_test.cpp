@@ -208,6 +208,13 @@ TEST_F(MovementTasksTest, AnInteractionTurnsTheGuestOnItsSeatAndWaitsItsDuration
     EXPECT_TRUE(interact.isRunning());
     interact.Update(0.1F);
     EXPECT_EQ(interact.status(), graph::ActionStatus::Success);
+
+    // A seat the view has no point for: done at once, the guest left where it is.
+    guest->ReplacePlacementIndex(7);
+    object.SetPosition({0.0F, 0.0F, 0.0F});
+    interact.Start();
+    EXPECT_EQ(interact.status(), graph::ActionStatus::Success);
+    EXPECT_EQ(object.position(), glm::vec3(0, 0, 0));
 }
 
 TEST_F(MovementTasksTest, AnimationTasksNeedAnAnimatorAndEndAtOnceWithoutAnAction) {
