@@ -16,6 +16,8 @@
 #include "save/storage_types.hpp"
 #include "save/store_data_trigger.hpp"
 #include "save_world.hpp"
+#include "tavern/providers/currency_provider_scriptable.hpp"
+#include "tavern/systems/offline/calc_afk_revenue_values_system.hpp"
 
 namespace Storage::Testing {
 
@@ -47,13 +49,15 @@ TAVERN_REGISTER_SYSTEM(Storage::Testing::LoadedProbeSystem);
 namespace Storage::Testing {
 namespace {
 
-TEST(StorageFeatureTest, ListsTheLoadedCleanupAndTheSaveServiceInTheirLayers) {
+TEST(StorageFeatureTest, ListsTheLoadedCleanupTheOfflineRevenueAndTheSaveServiceInTheirLayers) {
     const std::vector<Core::SystemType> systems = StorageFeature().SupportedSystems();
-    ASSERT_EQ(systems.size(), 2u);
+    ASSERT_EQ(systems.size(), 3u);
     EXPECT_EQ(systems[0], Core::SystemType::Of<CleanupStoragePlayerSystem>());
     EXPECT_EQ(systems[0].layer, Core::OrderingLayerType::Postprocessing);
-    EXPECT_EQ(systems[1], Core::SystemType::Of<ContextsToSaveModelService>());
-    EXPECT_EQ(systems[1].layer, Core::OrderingLayerType::Late);
+    EXPECT_EQ(systems[1], Core::SystemType::Of<Storage::Systems::CalcAFKRevenueValuesSystem>());
+    EXPECT_EQ(systems[1].layer, Core::OrderingLayerType::Processing);
+    EXPECT_EQ(systems[2], Core::SystemType::Of<ContextsToSaveModelService>());
+    EXPECT_EQ(systems[2].layer, Core::OrderingLayerType::Late);
 }
 
 // The storage installer in a container with the game loop and the trigger in a scene.
@@ -63,6 +67,11 @@ protected:
         contexts.player().CreateEntity()->isLocal(true);
         container.Bind<engine::Engine>().FromInstance(engine);
         container.Bind<Contexts>().FromInstance(contexts);
+        // The offline revenue the feature lists is an asset the installer hosts; it credits
+        // through the currency provider.
+        container.BindInterfacesAndSelfTo<Core::Scriptables::CurrencyProviderScriptable>()
+            .FromCopyOf(currencies);
+        installer._scriptableSystems = {&offlineRevenue};
         installer.InstallBindings(container);
         for (const std::type_info* type :
              {&typeid(ContextsToSaveModelService), &typeid(CleanupStoragePlayerSystem),
@@ -111,6 +120,8 @@ protected:
     TempFolder folder;
     engine::Engine engine{folder.path()};
     Contexts contexts;
+    Core::Scriptables::CurrencyProviderScriptable currencies;
+    Storage::Systems::CalcAFKRevenueValuesSystem offlineRevenue;
     di::Container container;
     StorageInstaller installer;
 };
