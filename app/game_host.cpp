@@ -144,13 +144,15 @@ void GameHost::StartScene(const std::string& scene) {
     auto& storage = OnlyAsset<Storage::StorageInstaller>(assets, "StorageInstaller");
     // Without these the loop would start and fail in its first frame, far from the cause.
     if (core._coreConfig == nullptr) {
-        throw AppError("CoreInstaller: field _coreConfig is not set");
+        throw AppError("CoreInstaller \"" + core.name() + "\": field _coreConfig is not set");
     }
     if (core._currencyProviderScriptable == nullptr) {
-        throw AppError("CoreInstaller: field _currencyProviderScriptable is not set");
+        throw AppError("CoreInstaller \"" + core.name() +
+                       "\": field _currencyProviderScriptable is not set");
     }
     if (core._assortmentProvider == nullptr) {
-        throw AppError("CoreInstaller: field _assortmentProvider is not set");
+        throw AppError("CoreInstaller \"" + core.name() +
+                       "\": field _assortmentProvider is not set");
     }
     if (assets.FindScene(scene) == nullptr) {
         throw AppError("the content has no scene \"" + scene + "\"");
