@@ -10,6 +10,7 @@
 #include "gen/placement.hpp"
 #include "gen/unit.hpp"
 #include "model/assets/unit_scriptable_entity.hpp"
+#include "platform/engine/log.hpp"
 #include "run_command.hpp"
 #include "run_session.hpp"
 
@@ -32,6 +33,8 @@ public:
 
     void Frame() {
         host_.Frame(tavern::app::kFrameStep);
+        // As the program does: the log keeps no history over a long run.
+        host_.engine().log().Clear();
         session_.AfterFrame();
         if (session_.begun()) {
             autoplayer_.Step(host_.engine().time().time());
