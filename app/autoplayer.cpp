@@ -1,6 +1,7 @@
 #include "autoplayer.hpp"
 
 #include <unordered_set>
+#include <vector>
 
 #include "gen/command.hpp"
 #include "gen/contexts.hpp"
@@ -22,12 +23,20 @@ void Autoplayer::Step(double gameSeconds) {
         TakeRevenue(*player);
     }
     if (gameSeconds >= nextUpgrade_) {
-        nextUpgrade_ = gameSeconds + 5.0;
+        nextUpgrade_ = gameSeconds + 4.0;
         UpgradeLowest(*player);
+    }
+    if (gameSeconds >= nextAttach_) {
+        nextAttach_ = gameSeconds + 6.0;
+        AttachIdleCharacters(*player);
     }
     if (gameSeconds >= nextBuild_) {
         nextBuild_ = gameSeconds + 10.0;
         BuildOnFreeSites(*player);
+    }
+    if (gameSeconds >= nextSeat_) {
+        nextSeat_ = gameSeconds + 15.0;
+        AddSeat(*player);
     }
 }
 
@@ -49,13 +58,50 @@ void Autoplayer::TakeRevenue(PlayerEntity& player) {
 void Autoplayer::UpgradeLowest(PlayerEntity& player) {
     PlacementEntity* lowest = nullptr;
     for (PlacementEntity* placement : contexts_.placement().GetEntities()) {
-        if (placement->hasLevel() &&
+        if (placement->hasLevel() && placement->hasPrice() &&
             (lowest == nullptr || placement->level()->Value < lowest->level()->Value)) {
             lowest = placement;
         }
     }
     if (lowest != nullptr) {
         NewCommand(player).AddUpgradePlacement(lowest, false);
+    }
+}
+
+bool Autoplayer::IsWorking(const InventoryEntity& card, const PlayerEntity& player) const {
+    const UnitEntity* unit = card.targetUnit()->Value;
+    if (unit == nullptr || unit->hasPlacement()) {
+        return true;
+    }
+    return player.hasServiceWorkers() &&
+           player.serviceWorkers()->Units.contains(const_cast<UnitEntity*>(unit));
+}
+
+void Autoplayer::AttachIdleCharacters(PlayerEntity& player) {
+    std::vector<InventoryEntity*> idle;
+    for (InventoryEntity* card : contexts_.inventory().GetEntities()) {
+        if (card->hasUnit() && card->isPrimaryItem() && card->hasTargetUnit() &&
+            card->hasPlayer() && card->player()->Entity == &player && card->hasAsset() &&
+            !IsWorking(*card, player)) {
+            idle.push_back(card);
+        }
+    }
+    auto next = idle.begin();
+    for (PlacementEntity* placement : contexts_.placement().GetEntities()) {
+        if (next == idle.end()) {
+            return;
+        }
+        if (placement->hasWorkers() &&
+            placement->workers()->Units.size() <
+                static_cast<std::size_t>(placement->workers()->Capacity)) {
+            NewCommand(player).AddAttachWorker(-1, (*next)->asset()->Value, placement);
+            ++next;
+        }
+    }
+    if (next != idle.end() && player.hasServiceWorkers() &&
+        player.serviceWorkers()->Units.size() <
+            static_cast<std::size_t>(player.serviceWorkers()->Capacity)) {
+        NewCommand(player).AddAttachServiceWorker(-1, (*next)->asset()->Value);
     }
 }
 
@@ -72,6 +118,19 @@ void Autoplayer::BuildOnFreeSites(PlayerEntity& player) {
             continue;
         }
         NewCommand(player).AddBuildPlacement(site->placementPoint()->Value, 0);
+    }
+}
+
+void Autoplayer::AddSeat(PlayerEntity& player) {
+    PlacementEntity* fewest = nullptr;
+    for (PlacementEntity* placement : contexts_.placement().GetEntities()) {
+        if (placement->hasGuests() && placement->hasGuestsCapacityPrice() &&
+            (fewest == nullptr || placement->guests()->Capacity < fewest->guests()->Capacity)) {
+            fewest = placement;
+        }
+    }
+    if (fewest != nullptr) {
+        NewCommand(player).AddUpgradeGuestsCapacity(fewest);
     }
 }
 

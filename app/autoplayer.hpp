@@ -2,14 +2,17 @@
 
 class CommandEntity;
 class Contexts;
+class InventoryEntity;
 class PlayerEntity;
 
 namespace tavern::app {
 
 // Plays the way a person taps the panels: it issues the commands the panels issue, as Command
 // entities of the local player. Every two game seconds it takes the revenue waiting at each
-// placement; every five it raises the level of its lowest placement; every ten it builds on
-// each open building site that has nothing on it. Commands the player cannot afford are
+// placement; every four it raises the level of its lowest placement; every six it puts its
+// idle characters to work (a free worker slot of a placement first, else a free service-worker
+// slot); every ten it builds on each open building site that has nothing on it; every fifteen
+// it adds a seat to the placement with the fewest. Commands the player cannot afford are
 // refused by the command systems, as a tap on a greyed-out button would be.
 class Autoplayer {
 public:
@@ -23,13 +26,18 @@ public:
 private:
     void TakeRevenue(PlayerEntity& player);
     void UpgradeLowest(PlayerEntity& player);
+    void AttachIdleCharacters(PlayerEntity& player);
     void BuildOnFreeSites(PlayerEntity& player);
+    void AddSeat(PlayerEntity& player);
+    bool IsWorking(const InventoryEntity& card, const PlayerEntity& player) const;
     CommandEntity& NewCommand(PlayerEntity& player);
 
     Contexts& contexts_;
     double nextRevenue_ = 2.0;
-    double nextUpgrade_ = 5.0;
+    double nextUpgrade_ = 4.0;
+    double nextAttach_ = 3.0;
     double nextBuild_ = 10.0;
+    double nextSeat_ = 15.0;
     long commands_ = 0;
 };
 

@@ -8,12 +8,22 @@
 #include "frame/core_installer.hpp"
 #include "frame/core_scene_installer.hpp"
 #include "frame/game_controller.hpp"
+#include "gen/assets/definition_asset_types.hpp"
 #include "platform/di/installer.hpp"
 #include "platform/engine/asset_error.hpp"
 #include "platform/graph/graph_load_error.hpp"
 #include "platform/graph/state_machine_asset.hpp"
 #include "platform/l10n/localisation_table.hpp"
+#include "presentation/audio/audio_installer.hpp"
+#include "presentation/presentation_types.hpp"
+#include "presentation/view_installer.hpp"
+#include "save/storage_installer.hpp"
+#include "save/storage_types.hpp"
 #include "tavern/core_config.hpp"
+#include "tavern/core_feature.hpp"
+#include "tavern/providers/assortment_provider.hpp"
+#include "tavern/providers/currency_provider_scriptable.hpp"
+#include "tavern/systems/core_system_asset_types.hpp"
 #include "tavern/tasks/base/base_tasks.hpp"
 #include "tavern/tasks/guest/guest_tasks.hpp"
 #include "tavern/tasks/movement/movement_tasks.hpp"
@@ -24,13 +34,6 @@
 namespace tavern::app {
 
 namespace {
-
-// Until the tuning constants are an asset class they cannot come from a file; the core then
-// runs on their built-in values.
-const Core::Scriptables::CoreConfig& BuiltInCoreConfig() {
-    static const Core::Scriptables::CoreConfig config{};
-    return config;
-}
 
 template <class T>
 T& OnlyAsset(engine::AssetDatabase& assets, const char* typeName) {
@@ -52,13 +55,14 @@ GameHost::GameHost(const HostSettings& settings) {
     try {
         engine_ = std::make_unique<engine::Engine>(settings.data);
         engine_->random().Seed(settings.seed);
+        tweens_ = std::make_unique<tween::TweenManager>(*engine_);
         RegisterTypes();
         Core::Tasks::RegisterBaseTasks(tasks_);
         Core::Tasks::RegisterGuestTasks(tasks_);
         Core::Tasks::RegisterWorkerTasks(tasks_);
         Core::Tasks::RegisterMovementTasks(tasks_);
         graphs_ =
-            std::make_unique<graph::EngineGraphRuntime>(*engine_, tasks_.InjectorFor(project_));
+            std::make_unique<graph::EngineGraphRuntime>(*engine_, tasks_.InjectorFor(container_));
 
         project_.Bind<engine::Engine>().FromInstance(*engine_);
         project_.Bind<rx::MessageBroker>().FromInstance(broker_);
@@ -66,16 +70,16 @@ GameHost::GameHost(const HostSettings& settings) {
         project_.Bind<sdk::AppServicesCore>().FromInstance(appServices_);
         project_.Bind<sdk::AnalyticsSdk>().FromInstance(analytics_);
         project_.Bind<graph::Runtime>().FromInstance(graphs_->runtime());
-        // Graph tasks are injected from this container, and most of them act on the contexts.
-        project_.Bind<Contexts>().FromInstance(contexts_);
         project_.Bind<graph::TaskRegistry>().FromInstance(tasks_);
         project_.Bind<l10n::LocalisationTable>().FromInstance(texts_);
+        project_.Bind<tween::TweenManager>().FromInstance(*tweens_);
         container_.Bind<engine::IInjector>().FromInstance(injector_);
 
         LoadContent(settings.assets);
         StartScene(settings.scene);
     } catch (...) {
         graphs_.reset();
+        tweens_.reset();
         engine_.reset();
         Contexts::sharedInstance(nullptr);
         throw;
@@ -83,16 +87,24 @@ GameHost::GameHost(const HostSettings& settings) {
 }
 
 GameHost::~GameHost() {
-    // Scene components go first: they hold systems and services of the containers.
+    // Scene components go first: they hold systems and services of the containers. The tweens
+    // leave the engine's frame hook before the engine goes.
     graphs_.reset();
+    tweens_.reset();
     engine_.reset();
     Contexts::sharedInstance(nullptr);
 }
 
 void GameHost::RegisterTypes() {
-    graph::RegisterGraphTypes(engine_->assetTypes(), engine_->componentTypes());
-    Core::Scriptables::RegisterTavernAssetTypes(engine_->assetTypes());
-    Core::Systems::Unit::RegisterUnitTypes(engine_->assetTypes(), engine_->componentTypes());
+    engine::AssetTypeRegistry& assets = engine_->assetTypes();
+    engine::ComponentRegistry& components = engine_->componentTypes();
+    graph::RegisterGraphTypes(assets, components);
+    RegisterDefinitionAssets(assets);
+    Core::Scriptables::RegisterTavernAssetTypes(assets);
+    Core::Systems::RegisterCoreSystemAssetTypes(assets);
+    Core::Systems::Unit::RegisterUnitTypes(assets, components);
+    View::RegisterPresentationTypes(assets, components);
+    Storage::RegisterStorageTypes(assets, components);
     engine_->assetTypes().Register<Core::Installers::CommonInstaller>("CommonInstaller");
     engine_->assetTypes().Register<Core::Installers::CoreInstaller>("CoreInstaller");
     engine_->componentTypes().Register<Core::GameController>("GameController");
@@ -118,25 +130,45 @@ void GameHost::LoadContent(const std::filesystem::path& assets) {
     } catch (const graph::GraphLoadError& error) {
         throw AppError(std::string("bad behaviour graph: ") + error.what());
     }
+    startingCards_ = StartingCards::Load(assets / "new_game.json", engine_->assets());
 }
 
 void GameHost::StartScene(const std::string& scene) {
     engine::AssetDatabase& assets = engine_->assets();
     auto& common = OnlyAsset<Core::Installers::CommonInstaller>(assets, "CommonInstaller");
     auto& core = OnlyAsset<Core::Installers::CoreInstaller>(assets, "CoreInstaller");
+    auto& view = OnlyAsset<View::Installers::ViewInstaller>(assets, "ViewInstaller");
+    auto& audio = OnlyAsset<Audio::Installers::AudioInstaller>(assets, "AudioInstaller");
+    auto& storage = OnlyAsset<Storage::StorageInstaller>(assets, "StorageInstaller");
+    // Without these the loop would start and fail in its first frame, far from the cause.
     if (core._coreConfig == nullptr) {
-        if constexpr (std::is_base_of_v<engine::Object, Core::Scriptables::CoreConfig>) {
-            throw AppError("CoreInstaller: field _coreConfig is not set");
-        } else {
-            core._coreConfig = &BuiltInCoreConfig();
-        }
+        throw AppError("CoreInstaller \"" + core.name() + "\": field _coreConfig is not set");
+    }
+    if (core._currencyProviderScriptable == nullptr) {
+        throw AppError("CoreInstaller \"" + core.name() +
+                       "\": field _currencyProviderScriptable is not set");
+    }
+    if (core._assortmentProvider == nullptr) {
+        throw AppError("CoreInstaller \"" + core.name() +
+                       "\": field _assortmentProvider is not set");
     }
     if (assets.FindScene(scene) == nullptr) {
         throw AppError("the content has no scene \"" + scene + "\"");
     }
-    std::vector<di::Installer*> installers{&common, &core};
     project_.Start();
-    di::InstallAndStart(container_, installers);
+    try {
+        common.InstallBindings(container_);
+        core.InstallBindings(container_);
+        // The tavern's systems run right after the frame's own feature.
+        container_.Bind<Core::BaseFeature>().To<Core::CoreFeature>().NonLazy();
+        for (di::Installer* installer :
+             std::initializer_list<di::Installer*>{&view, &audio, &storage}) {
+            installer->InstallBindings(container_);
+        }
+        container_.Start();
+    } catch (const std::exception& error) {
+        throw AppError(std::string("the installers failed: ") + error.what());
+    }
 
     // The scene's components are injected as the scene loads, before any of them wakes up.
     engine_->SetInjector(&injector_);
@@ -152,6 +184,7 @@ void GameHost::StartScene(const std::string& scene) {
         if (loaded.FindObjectsOfType<Core::GameController>(true).size() != 1) {
             throw AppError("scene \"" + scene + "\" needs exactly one GameController");
         }
+        injector_.InjectControllers();
     } catch (const engine::AssetError& error) {
         throw AppError(std::string("bad scene: ") + error.what());
     }

@@ -17,7 +17,9 @@
 #include "platform/sdk/app_services_core.hpp"
 #include "platform/sdk/callback_queue.hpp"
 #include "platform/sdk/social_sdk.hpp"
+#include "platform/tween/tween_manager.hpp"
 #include "scene_injector.hpp"
+#include "starting_cards.hpp"
 
 namespace Core {
 class GameController;
@@ -25,8 +27,8 @@ class GameController;
 
 namespace tavern::app {
 
-// Where the game's content (content/ and localisation/en.json below `assets`) and the player's
-// data are, and how its randomness is seeded.
+// Where the game's content (content/, localisation/en.json and new_game.json below `assets`)
+// and the player's data are, and how its randomness is seeded.
 struct HostSettings {
     std::filesystem::path assets;
     std::filesystem::path data;
@@ -37,8 +39,10 @@ struct HostSettings {
 
 // The composition of one running game: its own Contexts (the shared root while it lives), the
 // headless engine with the content loaded and the main scene running, the platform services in
-// the project-wide container, and the scene container the installers fill. The scene's
-// GameController starts the systems loop in the first frame.
+// the project-wide container, and the scene container that the installer assets fill (common,
+// core, view, audio, storage, in this order) together with the tavern's feature. The scene's
+// GameController starts the systems loop in the first frame; its StoreDataTrigger loads the
+// save in the data folder shortly after, or begins a new game.
 class GameHost {
 public:
     // AppError with the file and field of a bad asset, or with what kept the scene from
@@ -56,6 +60,8 @@ public:
     Contexts& contexts() { return contexts_; }
     engine::Engine& engine() { return *engine_; }
     di::Container& container() { return container_; }
+    // The cards a new game hands the player.
+    const StartingCards& startingCards() const { return startingCards_; }
 
 private:
     void RegisterTypes();
@@ -73,7 +79,9 @@ private:
     di::Container project_;
     di::Container container_{&project_};
     SceneInjector injector_{container_};
+    StartingCards startingCards_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<tween::TweenManager> tweens_;
     std::unique_ptr<graph::EngineGraphRuntime> graphs_;
 };
 

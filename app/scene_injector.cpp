@@ -6,23 +6,46 @@
 #include "platform/engine/transform.hpp"
 #include "platform/graph/fsm_owner.hpp"
 #include "platform/graph/runtime.hpp"
+#include "presentation/presentation_types.hpp"
+#include "save/local_clock.hpp"
+#include "save/storage_types.hpp"
+#include "tavern/tasks/base/unit.hpp"
 
 namespace tavern::app {
 
 namespace {
 
 template <class T>
-void InjectAll(di::Container& container, engine::GameObject& root) {
-    for (T* component : root.GetComponentsInChildren<T>(true)) {
-        container.Inject(*component);
+bool InjectAs(di::Container& container, engine::Component& component) {
+    if (auto* typed = dynamic_cast<T*>(&component)) {
+        container.Inject(*typed);
+        return true;
     }
+    return false;
 }
 
 }  // namespace
 
 void SceneInjector::InjectGameObject(engine::GameObject& root) {
-    InjectAll<Core::GameController>(container_, root);
-    InjectAll<graph::FSMOwner>(container_, root);
+    for (engine::Component* component : root.GetComponentsInChildren<engine::Component>(true)) {
+        // Each component is one subsystem's: the first that knows it injects it.
+        if (auto* controller = dynamic_cast<Core::GameController*>(component)) {
+            controllers_.push_back(controller);
+            continue;
+        }
+        static_cast<void>(InjectAs<graph::FSMOwner>(container_, *component) ||
+                          InjectAs<Core::Behaviors::Unit>(container_, *component) ||
+                          View::InjectPresentationComponent(container_, *component) ||
+                          Storage::InjectStorageComponent(container_, *component));
+    }
+}
+
+void SceneInjector::InjectControllers() {
+    std::vector<Core::GameController*> controllers;
+    controllers.swap(controllers_);
+    for (Core::GameController* controller : controllers) {
+        container_.Inject(*controller);
+    }
 }
 
 }  // namespace tavern::app

@@ -1,5 +1,6 @@
 #include "status_line.hpp"
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -17,6 +18,12 @@ namespace tavern::app {
 
 namespace {
 
+// "item.gold" -> "gold", "placement.bar" -> "bar".
+std::string ShortId(const std::string& id) {
+    const std::size_t dot = id.find('.');
+    return dot == std::string::npos ? id : id.substr(dot + 1);
+}
+
 std::string Clock(double gameSeconds) {
     const long total = static_cast<long>(gameSeconds + 0.5);
     char text[32];
@@ -25,6 +32,17 @@ std::string Clock(double gameSeconds) {
 }
 
 }  // namespace
+
+std::string FormatAmount(double value) {
+    // Read by people and by scripts alike: no digit grouping, no suffixes.
+    char text[64];
+    if (std::isfinite(value) && std::fabs(value) < 1e15 && value == std::floor(value)) {
+        std::snprintf(text, sizeof text, "%.0f", value);
+    } else {
+        std::snprintf(text, sizeof text, "%.2f", value);
+    }
+    return text;
+}
 
 std::string Balances(Contexts& contexts) {
     PlayerEntity* player = contexts.player().localEntity();
@@ -44,7 +62,7 @@ std::string Balances(Contexts& contexts) {
         if (!text.empty()) {
             text += ", ";
         }
-        text += id + " " + Core::Types::CurrencyNumber(amount).ToString();
+        text += ShortId(id) + " " + FormatAmount(amount);
     }
     return text;
 }
@@ -66,7 +84,7 @@ std::string StatusLine(Contexts& contexts, double gameSeconds, long guestsServed
             continue;
         }
         ++count;
-        placements += (placements.empty() ? "" : ", ") + placement->asset()->Value->Id();
+        placements += (placements.empty() ? "" : ", ") + ShortId(placement->asset()->Value->Id());
         if (placement->hasLevel()) {
             placements += " L" + std::to_string(placement->level()->Value);
         }

@@ -10,6 +10,9 @@ namespace tavern::app {
 // the placements with their levels, the guests in the tavern and the guests served so far.
 std::string StatusLine(Contexts& contexts, double gameSeconds, long guestsServed);
 
+// An amount for a person to read: whole amounts as they are, others to two decimals.
+std::string FormatAmount(double value);
+
 // The local player's balance of each currency, as "id amount" pairs; empty without a player.
 std::string Balances(Contexts& contexts);
 

@@ -1,52 +1,114 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "autoplayer.hpp"
 #include "game_host.hpp"
+#include "gen/contexts.hpp"
+#include "gen/placement.hpp"
 #include "gen/unit.hpp"
+#include "model/assets/unit_scriptable_entity.hpp"
+#include "platform/engine/log.hpp"
 #include "run_command.hpp"
+#include "run_session.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-tavern::app::HostSettings Settings(const std::string& name) {
-    const fs::path data = fs::temp_directory_path() / ("tavern_app_bench_" + name);
-    fs::remove_all(data);
-    return {TAVERN_DEFAULT_ASSETS_DIR, data, 1, "Main"};
-}
+// The shipped tavern in a fresh data folder, played with autoplay for `minutes` game minutes.
+class PlayedTavern {
+public:
+    PlayedTavern(const std::string& name, double minutes)
+        : host_(Settings(name)),
+          session_(host_.contexts(), host_.startingCards()),
+          autoplayer_(host_.contexts()) {
+        const long frames = static_cast<long>(minutes * 60.0 / tavern::app::kFrameStep);
+        for (long i = 0; i < frames; ++i) {
+            Frame();
+        }
+    }
 
-// Game seconds simulated per wall second by the shipped tavern, one game second per iteration.
+    void Frame() {
+        host_.Frame(tavern::app::kFrameStep);
+        // As the program does: the log keeps no history over a long run.
+        host_.engine().log().Clear();
+        session_.AfterFrame();
+        if (session_.begun()) {
+            autoplayer_.Step(host_.engine().time().time());
+        }
+    }
+
+    tavern::app::GameHost& host() { return host_; }
+
+private:
+    static tavern::app::HostSettings Settings(const std::string& name) {
+        const fs::path data = fs::temp_directory_path() / ("tavern_app_bench_" + name);
+        fs::remove_all(data);
+        return {TAVERN_DEFAULT_ASSETS_DIR, data, 1, "Main"};
+    }
+
+    tavern::app::GameHost host_;
+    tavern::app::RunSession session_;
+    tavern::app::Autoplayer autoplayer_;
+};
+
+// Game seconds simulated per wall second by the shipped tavern after 30 autoplayed game
+// minutes, one game second per iteration.
 void BM_DefaultTavernGameSecondsPerSecond(benchmark::State& state) {
-    tavern::app::GameHost host(Settings("speed"));
+    PlayedTavern tavern("speed", 30);
     const int framesPerSecond = static_cast<int>(1.0f / tavern::app::kFrameStep + 0.5f);
     for (auto _ : state) {
         for (int i = 0; i < framesPerSecond; ++i) {
-            host.Frame(tavern::app::kFrameStep);
+            tavern.Frame();
         }
     }
     state.counters["game_s_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["units"] = static_cast<double>(tavern.host().contexts().unit().count());
+    state.counters["placements"] =
+        static_cast<double>(tavern.host().contexts().placement().count());
 }
-BENCHMARK(BM_DefaultTavernGameSecondsPerSecond)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefaultTavernGameSecondsPerSecond)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-// One frame of the shipped tavern with the given number of guest units in the Unit context.
+// Guests made as the spawner makes them, until the Unit context holds `count` units.
+void TopUpGuests(tavern::app::GameHost& host, std::int64_t count) {
+    Contexts& contexts = host.contexts();
+    const auto* guest = host.engine().assets().Find<UnitScriptableEntity>("unit.guest.peasant");
+    while (static_cast<std::int64_t>(contexts.unit().count()) < count) {
+        UnitEntity& unit = *contexts.unit().CreateEntity();
+        guest->Setup(unit);
+        unit.AddAsset(guest);
+    }
+}
+
+// One frame of the shipped tavern (two autoplayed minutes in) with the given number of units,
+// most of them guests that walk in, look for a seat and walk out again; those that leave are
+// replaced between frames, so the count holds.
 void BM_FrameCostByUnits(benchmark::State& state) {
-    tavern::app::GameHost host(Settings("units"));
-    host.Frame(tavern::app::kFrameStep);
-    for (int i = 0; i < state.range(0); ++i) {
-        UnitEntity& unit = *host.contexts().unit().CreateEntity();
-        unit.isGuest(true);
+    PlayedTavern tavern("units", 2);
+    Contexts& contexts = tavern.host().contexts();
+    TopUpGuests(tavern.host(), state.range(0));
+    // Their scene objects, views and graphs are made in the next frames.
+    for (int i = 0; i < 3; ++i) {
+        tavern.Frame();
     }
     for (auto _ : state) {
-        host.Frame(tavern::app::kFrameStep);
+        state.PauseTiming();
+        TopUpGuests(tavern.host(), state.range(0));
+        state.ResumeTiming();
+        tavern.Frame();
     }
     state.SetComplexityN(state.range(0));
+    state.counters["units"] = static_cast<double>(contexts.unit().count());
+    state.counters["placements"] = static_cast<double>(contexts.placement().count());
 }
 BENCHMARK(BM_FrameCostByUnits)
     ->Arg(10)
     ->Arg(100)
+    ->Arg(300)
     ->Arg(1000)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity();

@@ -227,12 +227,17 @@ bool Scene::ApplyDestroys() {
 
         const std::vector<WeakRef<GameObject>> objects = std::move(pendingObjects_);
         pendingObjects_.clear();
+        // Removed from the object list in one sweep: a sweep per root would make a frame in
+        // which many objects go cost objects x destroyed.
+        std::unordered_set<const GameObject*> doomed;
         for (const auto& ref : objects) {
             GameObject* root = ref.get();
-            if (root == nullptr) {
+            // A root inside a subtree already finished in this pass goes with it.
+            if (root == nullptr || doomed.count(root) > 0) {
                 continue;
             }
-            for (GameObject* object : Subtree(*root)) {
+            const std::vector<GameObject*> subtree = Subtree(*root);
+            for (GameObject* object : subtree) {
                 for (std::size_t i = 0; i < object->components_.size(); ++i) {
                     FinishComponent(*object->components_[i]);
                 }
@@ -240,7 +245,12 @@ bool Scene::ApplyDestroys() {
                     Call(callback);
                 }
             }
-            Erase(*root);
+            doomed.insert(subtree.begin(), subtree.end());
+            root->transform().Relink(nullptr);
+        }
+        if (!doomed.empty()) {
+            std::erase_if(objects_,
+                          [&](const auto& object) { return doomed.count(object.get()) > 0; });
         }
     }
     return any;

@@ -12,6 +12,8 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/field_visitor.hpp"
 #include "tavern/core_config.hpp"
+#include "tavern/providers/assortment_provider.hpp"
+#include "tavern/providers/currency_provider_scriptable.hpp"
 
 namespace Core::Installers {
 
@@ -48,8 +50,16 @@ void CoreInstaller::InstallBindings(di::Container& container) {
     Contexts& contexts = Contexts::sharedInstance();
     container.Bind<Contexts>().FromInstance(contexts).NonLazy();
 
+    if (_currencyProviderScriptable != nullptr) {
+        container.BindInterfacesAndSelfTo<Scriptables::CurrencyProviderScriptable>()
+            .FromCopyOf(*_currencyProviderScriptable)
+            .NonLazy();
+    }
     container.Bind<Scriptables::CoreConfig>().FromInstance(*_coreConfig).NonLazy();
     contexts.game().ReplaceCoreConfig(_coreConfig);
+    if (_assortmentProvider != nullptr) {
+        container.Bind<Services::IAssortmentProvider>().FromCopyOf(*_assortmentProvider).NonLazy();
+    }
 
     for (const SystemClass* system : SystemRegistry::Game().PlainSystems()) {
         system->bindSingle(container);
@@ -69,10 +79,12 @@ void CoreInstaller::InstallBindings(di::Container& container) {
 
 void CoreInstaller::Fields(engine::FieldVisitor& visit) {
     visit("_fixedFPS", _fixedFPS);
+    visit("_currencyProviderScriptable", _currencyProviderScriptable);
     // The tuning constants are read from asset files once they are an asset class.
     if constexpr (std::is_base_of_v<engine::Object, Scriptables::CoreConfig>) {
         visit("_coreConfig", _coreConfig);
     }
+    visit("_assortmentProvider", _assortmentProvider);
     visit("_coreScriptableSystems", _coreScriptableSystems);
 }
 

@@ -8,13 +8,16 @@
 #include "platform/engine/asset.hpp"
 
 namespace Core::Scriptables {
+class AssortmentProvider;
 class CoreConfig;
-}
+class CurrencyProviderScriptable;
+}  // namespace Core::Scriptables
 
 namespace Core::Installers {
 
 // Installs the tavern's core: the target frame rate, the shared contexts root, the tuning
-// constants (also set as the Game context's CoreConfig), every plain system class of the
+// constants (also set as the Game context's CoreConfig), injected copies of the currency and
+// assortment providers (each when set), every plain system class of the
 // game as a single instance, the core asset-hosted systems, and the event-system groups of
 // the Game, Unit, Placement, Inventory, Player and Command contexts as Feature, in this order.
 //
@@ -25,7 +28,9 @@ public:
     void Fields(engine::FieldVisitor& visit) override;
 
     std::int32_t _fixedFPS = 60;
+    const Scriptables::CurrencyProviderScriptable* _currencyProviderScriptable = nullptr;
     const Scriptables::CoreConfig* _coreConfig = nullptr;
+    const Scriptables::AssortmentProvider* _assortmentProvider = nullptr;
     std::vector<const ScriptableSystem*> _coreScriptableSystems;
 };
 

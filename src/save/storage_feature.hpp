@@ -6,9 +6,9 @@
 
 namespace Storage {
 
-// The save game's systems, in run order: the Loaded flag's cleanup (Postprocessing) and the
-// save service, whose cleanup step rebuilds a loaded game (Late). The offline revenue system
-// of the tavern belongs between them; the tavern lists it once it exists.
+// The save game's systems, in run order: the Loaded flag's cleanup (Postprocessing), the
+// offline revenue paid when a saved game is loaded (Processing, asset-hosted) and the save
+// service, whose cleanup step rebuilds a loaded game (Late).
 class StorageFeature : public Core::BaseFeature {
 public:
     StorageFeature() : BaseFeature("Storage") {}

@@ -50,15 +50,73 @@ protected:
     std::ostringstream err_;
 };
 
-TEST_F(RunCommandTest, FiveAutoplayedMinutesRunTwiceOnTheSameData) {
+// The progress line of the game minute `clock` ("[5:00] ..."), or "" when there is none.
+std::string ProgressLine(const std::string& out, const std::string& clock) {
+    const std::size_t start = out.find("[" + clock + "]");
+    return start == std::string::npos ? std::string()
+                                      : out.substr(start, out.find('\n', start) - start);
+}
+
+// The number that follows `label` in `line`, or -1.
+double NumberAfter(const std::string& line, const std::string& label) {
+    const std::size_t at = line.find(label);
+    return at == std::string::npos ? -1.0 : std::stod(line.substr(at + label.size()));
+}
+
+TEST_F(RunCommandTest, FiveAutoplayedMinutesGrowTheTavernAndASecondRunLoadsTheSave) {
     const RunOptions options = Options(5, true);
     ASSERT_EQ(Run(options), 0) << err_.str();
     const std::string first = out_.str();
-    EXPECT_NE(first.find("[1:00]"), std::string::npos) << first;
-    EXPECT_NE(first.find("[5:00]"), std::string::npos) << first;
+    EXPECT_EQ(err_.str(), "");
+    EXPECT_NE(first.find("tavern: new game"), std::string::npos) << first;
+    const std::string start = ProgressLine(first, "1:00");
+    const std::string end = ProgressLine(first, "5:00");
+    ASSERT_FALSE(start.empty()) << first;
+    ASSERT_FALSE(end.empty()) << first;
+    // Guests were served and paid, the autoplayer built and levelled placements, and the
+    // reviews raised the player's rank.
+    EXPECT_GT(NumberAfter(end, "served "), NumberAfter(start, "served "));
+    EXPECT_GT(NumberAfter(end, "reviews "), 0);
+    EXPECT_GT(NumberAfter(end, "placements "), NumberAfter(start, "placements ")) << end;
+    EXPECT_GT(NumberAfter(end, "rank "), 1) << end;
+    ASSERT_TRUE(fs::exists(options.data / "SavedData.dat"));
 
     ASSERT_EQ(Run(options), 0) << err_.str();
-    EXPECT_NE(out_.str().find("[5:00]"), std::string::npos) << out_.str();
+    const std::string second = out_.str();
+    EXPECT_NE(second.find("tavern: loaded SavedData.dat"), std::string::npos) << second;
+    EXPECT_NE(second.find("tavern: offline revenue for the time away: "), std::string::npos)
+        << second;
+    // The loaded tavern goes on where the first run stopped.
+    EXPECT_GE(NumberAfter(ProgressLine(second, "1:00"), "placements "),
+              NumberAfter(end, "placements "))
+        << second;
+}
+
+// Moves the time the save says the player left far into the past; the game counts at most its
+// longest absence.
+void LeftLongAgo(const fs::path& save) {
+    std::ifstream in(save, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    in.close();
+    const std::string key = R"("LastLeave":"{\"Time\":\")";
+    const std::size_t at = text.find(key);
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::size_t start = at + key.size();
+    const std::size_t end = text.find("\\\"", start);
+    ASSERT_NE(end, std::string::npos) << text;
+    text.replace(start, end - start, "2000-01-01T00:00:00+00:00");
+    std::ofstream(save, std::ios::binary | std::ios::trunc) << text;
+}
+
+TEST_F(RunCommandTest, TheTimeAwayIsPaidAsOfflineRevenueWhenTheSaveIsLoaded) {
+    const RunOptions options = Options(2, true);
+    ASSERT_EQ(Run(options), 0) << err_.str();
+    LeftLongAgo(options.data / "SavedData.dat");
+
+    ASSERT_EQ(Run(Options(0.5, false)), 0) << err_.str();
+    const std::string out = out_.str();
+    EXPECT_NE(out.find("tavern: loaded SavedData.dat"), std::string::npos) << out;
+    EXPECT_GT(NumberAfter(out, "offline revenue for the time away: "), 0) << out;
 }
 
 TEST_F(RunCommandTest, ADataPathThatIsAFileIsReportedAndKept) {
@@ -68,6 +126,19 @@ TEST_F(RunCommandTest, ADataPathThatIsAFileIsReportedAndKept) {
     EXPECT_EQ(Run(options), 1);
     EXPECT_NE(err_.str().find("is not a folder"), std::string::npos) << err_.str();
     EXPECT_EQ(Read(options.data), "precious");
+}
+
+TEST_F(RunCommandTest, AnUnreadableSaveIsKeptAsideAndANewGameRuns) {
+    const RunOptions options = Options(0.5, false);
+    fs::create_directories(options.data);
+    { std::ofstream(options.data / "SavedData.dat") << "not a save{"; }
+    ASSERT_EQ(Run(options), 0) << err_.str();
+    EXPECT_NE(out_.str().find("SavedData.dat could not be loaded; a new game runs"),
+              std::string::npos)
+        << out_.str();
+    EXPECT_NE(err_.str().find("game error"), std::string::npos) << err_.str();
+    EXPECT_EQ(Read(options.data / "SavedData.dat.bad"), "not a save{");
+    EXPECT_TRUE(fs::exists(options.data / "SavedData.dat"));
 }
 
 TEST_F(RunCommandTest, AMissingAssetFolderIsReported) {
@@ -88,6 +159,17 @@ TEST_F(RunCommandTest, ABadAssetNamesItsFileAndField) {
     EXPECT_EQ(Run(options), 1);
     EXPECT_NE(err_.str().find("installers.json"), std::string::npos) << err_.str();
     EXPECT_NE(err_.str().find("_fixedFPS"), std::string::npos) << err_.str();
+}
+
+TEST_F(RunCommandTest, ABadStartingCardIsNamedWithItsField) {
+    RunOptions options = Options(1, false);
+    options.assets = root_ / "assets";
+    fs::copy(TAVERN_DEFAULT_ASSETS_DIR, options.assets, fs::copy_options::recursive);
+    { std::ofstream(options.assets / "new_game.json") << R"({"startingCards": ["item.gold"]})"; }
+    EXPECT_EQ(Run(options), 1);
+    EXPECT_NE(err_.str().find("new_game.json"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("startingCards[0]"), std::string::npos) << err_.str();
+    EXPECT_FALSE(fs::exists(options.data / "SavedData.dat"));
 }
 
 TEST_F(RunCommandTest, ABadLocalisationTableIsNamed) {

@@ -1,6 +1,7 @@
-# Runs the real `tavern` program twice on one fresh data folder, as a player would:
-# five autoplayed game minutes, then again on the same folder. Both runs must exit 0 and
-# report the fifth game minute; the second must not report an error.
+# Runs the real `tavern` program twice on one fresh data folder, as a player would: five
+# autoplayed game minutes of a new game, then again on the same folder. Both runs must exit 0,
+# report the fifth game minute and report no game error; the first must write SavedData.dat,
+# the second must load it and report the offline revenue paid for the time away.
 file(REMOVE_RECURSE "${DATA}")
 foreach(pass first second)
   execute_process(
@@ -15,6 +16,20 @@ foreach(pass first second)
   endif()
   if(err MATCHES "game error")
     message(FATAL_ERROR "${pass} run reported game errors")
+  endif()
+  if(NOT EXISTS "${DATA}/SavedData.dat")
+    message(FATAL_ERROR "${pass} run wrote no SavedData.dat")
+  endif()
+  if(pass STREQUAL "first" AND NOT out MATCHES "tavern: new game")
+    message(FATAL_ERROR "the first run did not begin a new game")
+  endif()
+  if(pass STREQUAL "second")
+    if(NOT out MATCHES "tavern: loaded SavedData.dat")
+      message(FATAL_ERROR "the second run did not load the save")
+    endif()
+    if(NOT out MATCHES "tavern: offline revenue for the time away: [0-9]")
+      message(FATAL_ERROR "the second run reported no offline revenue")
+    endif()
   endif()
 endforeach()
 file(REMOVE_RECURSE "${DATA}")

@@ -18,7 +18,6 @@
 #include "save/store_data_trigger.hpp"
 #include "save_world.hpp"
 #include "tavern/providers/currency_provider_scriptable.hpp"
-#include "tavern/providers/i_currency_provider.hpp"
 #include "tavern/systems/offline/calc_afk_revenue_values_system.hpp"
 
 namespace Storage::Testing {
@@ -69,18 +68,17 @@ protected:
         contexts.player().CreateEntity()->isLocal(true);
         container.Bind<engine::Engine>().FromInstance(engine);
         container.Bind<Contexts>().FromInstance(contexts);
+        // The offline revenue the feature lists is an asset the installer hosts; it credits
+        // through the currency provider.
+        container.BindInterfacesAndSelfTo<Core::Scriptables::CurrencyProviderScriptable>()
+            .FromCopyOf(currencies);
+        installer._scriptableSystems = {&offlineRevenue};
         installer.InstallBindings(container);
         for (const std::type_info* type :
              {&typeid(ContextsToSaveModelService), &typeid(CleanupStoragePlayerSystem),
               &typeid(LoadedProbeSystem)}) {
             Core::SystemRegistry::Game().Require(*type, "System").bindSingle(container);
         }
-        // The feature lists the offline revenue, an asset-hosted system of the installer's
-        // list; an asset of its defaults stands in for it.
-        container.Bind<Core::Services::ICurrencyProvider>().FromInstance(currencies);
-        Core::SystemRegistry::Game()
-            .Require(typeid(offline), "Scriptable system")
-            .bindCopy(container, offline);
         container.Bind<Core::BaseFeature>().To<ProbeFeature>();
         container.Start();
     }
@@ -124,7 +122,7 @@ protected:
     engine::Engine engine{folder.path()};
     Contexts contexts;
     Core::Scriptables::CurrencyProviderScriptable currencies;
-    Systems::CalcAFKRevenueValuesSystem offline;
+    Storage::Systems::CalcAFKRevenueValuesSystem offlineRevenue;
     di::Container container;
     StorageInstaller installer;
 };
