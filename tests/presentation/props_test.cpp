@@ -200,6 +200,19 @@ TEST_F(StorageViewTest, AnItemBeyondTheShelfIsNotShown) {
     EXPECT_EQ(shelf.ShownObject(items[3]), nullptr);
 }
 
+// A view swap destroys the shelf and its successor shows the items again: the old models go.
+TEST_F(StorageViewTest, ADestroyedShelfTakesItsModelsWithIt) {
+    shelf.Setup(*placement);
+    InventoryEntity* wine = Wine();
+    Store({wine});
+    const engine::WeakRef<engine::GameObject> shown(shelf.ShownObject(wine));
+    ASSERT_TRUE(shown);
+    engine::Destroy(shelf.gameObject());
+    Frames(1);
+    EXPECT_FALSE(shown) << "the model left in the scene would be a copy beside the new shelf's";
+    EXPECT_FALSE(placement->hasItemsStorageListener());
+}
+
 class DoorTriggerTest : public presentation_testing::PresentationTest {
 protected:
     DoorTriggerTest() {

@@ -110,6 +110,14 @@ void StorageView::OnDestroy() {
         _entity->RemoveItemsStorageListener(this);
     }
     _entity = nullptr;
+    // The models are not parented to the shelf; when a view swap replaces the shelf, the new
+    // one shows the items again, so these would stay behind as copies.
+    for (auto& [item, object] : _objects) {
+        if (engine::GameObject* shown = object.get(); shown != nullptr && !shown->isDestroyed()) {
+            engine::Destroy(*shown);
+        }
+    }
+    _objects.clear();
 }
 
 void StorageView::OnItemDestroyed(InventoryEntity* item) {
