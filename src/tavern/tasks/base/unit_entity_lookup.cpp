@@ -21,17 +21,14 @@ std::optional<std::string> FindUnitEntity(const graph::Task& task, UnitEntity*& 
     return std::nullopt;
 }
 
-std::optional<int> FindUnitComponent(std::string_view name) {
+std::optional<std::string> FindUnitComponent(std::string_view name, int& slot) {
     const auto& names = UnitComponentsLookup::componentNames();
     const auto found = std::find(names.begin(), names.end(), name);
     if (found == names.end()) {
-        return std::nullopt;
+        return "No " + std::string(name) + " component found";
     }
-    return static_cast<int>(found - names.begin());
-}
-
-std::string NoComponentError(std::string_view name) {
-    return "No " + std::string(name) + " component found";
+    slot = static_cast<int>(found - names.begin());
+    return std::nullopt;
 }
 
 }  // namespace Core::Tasks

@@ -17,11 +17,9 @@ namespace Core::Tasks {
 // object carries no link) or "This is not Unit Entity!" (nothing linked, or not a unit).
 std::optional<std::string> FindUnitEntity(const graph::Task& task, UnitEntity*& unit);
 
-// The slot of the Unit component called `name` (as the context lists its components, without
-// the word Component), or nothing.
-std::optional<int> FindUnitComponent(std::string_view name);
-
-// The initialise error of a task that names a component the Unit context does not have.
-std::string NoComponentError(std::string_view name);
+// Finds the slot of the Unit component called `name` (as the context lists its components,
+// without the word Component) and stores it in `slot`; returns no error, or the initialise
+// error "No " + name + " component found" of a task naming a component the context lacks.
+std::optional<std::string> FindUnitComponent(std::string_view name, int& slot);
 
 }  // namespace Core::Tasks

@@ -14,12 +14,7 @@ std::optional<std::string> UnitHasComponent::OnInitialise() {
     if (auto error = UnitEntityCond::OnInitialise()) {
         return error;
     }
-    const std::optional<int> component = FindUnitComponent(ComponentName);
-    if (!component) {
-        return NoComponentError(ComponentName);
-    }
-    _component = *component;
-    return std::nullopt;
+    return FindUnitComponent(ComponentName, _component);
 }
 
 bool UnitHasComponent::OnCheck() {

@@ -55,12 +55,7 @@ std::optional<std::string> UnitComponentByNameAction::OnInitialise() {
         return error;
     }
     // A misspelt name would otherwise leave the graph waiting on an action that never acts.
-    const std::optional<int> component = FindUnitComponent(ComponentName);
-    if (!component) {
-        return NoComponentError(ComponentName);
-    }
-    _component = *component;
-    return std::nullopt;
+    return FindUnitComponent(ComponentName, _component);
 }
 
 void SetUnitFlagComponentAction::ReadParameters(graph::Parameters& params) {
