@@ -184,7 +184,6 @@ void GameHost::StartScene(const std::string& scene) {
         if (loaded.FindObjectsOfType<Core::GameController>(true).size() != 1) {
             throw AppError("scene \"" + scene + "\" needs exactly one GameController");
         }
-        injector_.InjectControllers();
     } catch (const engine::AssetError& error) {
         throw AppError(std::string("bad scene: ") + error.what());
     }

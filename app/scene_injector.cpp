@@ -29,22 +29,11 @@ bool InjectAs(di::Container& container, engine::Component& component) {
 void SceneInjector::InjectGameObject(engine::GameObject& root) {
     for (engine::Component* component : root.GetComponentsInChildren<engine::Component>(true)) {
         // Each component is one subsystem's: the first that knows it injects it.
-        if (auto* controller = dynamic_cast<Core::GameController*>(component)) {
-            controllers_.push_back(controller);
-            continue;
-        }
-        static_cast<void>(InjectAs<graph::FSMOwner>(container_, *component) ||
+        static_cast<void>(InjectAs<Core::GameController>(container_, *component) ||
+                          InjectAs<graph::FSMOwner>(container_, *component) ||
                           InjectAs<Core::Behaviors::Unit>(container_, *component) ||
                           View::InjectPresentationComponent(container_, *component) ||
                           Storage::InjectStorageComponent(container_, *component));
-    }
-}
-
-void SceneInjector::InjectControllers() {
-    std::vector<Core::GameController*> controllers;
-    controllers.swap(controllers_);
-    for (Core::GameController* controller : controllers) {
-        container_.Inject(*controller);
     }
 }
 

@@ -30,6 +30,10 @@ bool Component::isDestroyed() const {
 
 void Component::Fields(FieldVisitor&) {}
 
+void Component::Update() {
+    updateIsEmpty_ = true;
+}
+
 void Component::AddMessageHandler(std::string message, std::function<void()> handler) {
     AddMessageHandler(std::move(message), [run = std::move(handler)](const std::any&) { run(); });
 }

@@ -61,7 +61,9 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    /// Every frame while active. This base one does nothing and tells the engine so, which
+    /// then stops calling it: an override does its own work and never calls it.
+    virtual void Update();
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool focused) { (void)focused; }
     virtual void OnApplicationQuit() {}
@@ -79,6 +81,7 @@ private:
     bool awoken_ = false;
     bool enabled_ = false;
     bool started_ = false;
+    bool updateIsEmpty_ = false;
     bool destroyRequested_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/engine/engine.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -89,19 +90,26 @@ Scene& Engine::LoadScene(std::string_view name, LoadSceneMode mode) {
         loader.Build(*scene, document->objects[i], nullptr, "objects[" + std::to_string(i) + "]");
     }
     loader.ReadFields();
-    if (injector_ != nullptr) {
-        injector_->InjectScene(*scene);
-    }
 
     if (mode == LoadSceneMode::Single) {
         for (const auto& loaded : scenes_) {
             UnloadScene(*loaded);
         }
     }
+    // Listed (and active when no scene is) before it is injected, so that what is being
+    // injected finds the objects of its own scene.
     scenes_.push_back(std::move(scene));
     Scene& loaded = *scenes_.back();
     if (activeScene_ == nullptr) {
         activeScene_ = &loaded;
+    }
+    if (injector_ != nullptr) {
+        try {
+            injector_->InjectScene(loaded);
+        } catch (...) {
+            Discard(loaded);
+            throw;
+        }
     }
     for (GameObject* root : loaded.rootObjects()) {
         loaded.BringToLife(*root);
@@ -109,17 +117,27 @@ Scene& Engine::LoadScene(std::string_view name, LoadSceneMode mode) {
     return loaded;
 }
 
+void Engine::Discard(Scene& scene) {
+    std::erase_if(scenes_, [&](const auto& listed) { return listed.get() == &scene; });
+    if (activeScene_ == &scene) {
+        activeScene_ = FirstLoadedScene();
+    }
+}
+
+Scene* Engine::FirstLoadedScene() const {
+    for (const auto& scene : scenes_) {
+        if (!scene->unloading_) {
+            return scene.get();
+        }
+    }
+    return nullptr;
+}
+
 void Engine::UnloadScene(Scene& scene) {
     scene.unloading_ = true;
     scene.DestroyAll();
     if (activeScene_ == &scene) {
-        activeScene_ = nullptr;
-        for (const auto& other : scenes_) {
-            if (!other->unloading_) {
-                activeScene_ = other.get();
-                break;
-            }
-        }
+        activeScene_ = FirstLoadedScene();
     }
 }
 

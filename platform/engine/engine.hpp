@@ -66,8 +66,11 @@ public:
 
     /// A new empty running scene; it becomes the active scene when there is none.
     Scene& CreateScene(std::string name);
-    /// Builds the scene `name` of the asset database, injects it and brings it to life. On
-    /// an error (AssetError naming the file and field, or the injector's) nothing changes.
+    /// Builds the scene `name` of the asset database, injects it and brings it to life. A
+    /// Single load unloads the scenes loaded before once the new one is built; the new scene
+    /// is then listed (and active when no other is) while it is injected, so its components
+    /// find their own scene's objects. On an AssetError nothing changes; when the injector
+    /// fails, the new scene is taken out again and its error raised.
     Scene& LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     /// Destroys every object of `scene` at the end of the frame, and then the scene.
     void UnloadScene(Scene& scene);
@@ -100,6 +103,11 @@ public:
     void Quit();
 
 private:
+    /// Takes a scene that never came to life out of the list.
+    void Discard(Scene& scene);
+    /// The first scene that is not unloading, or nullptr.
+    Scene* FirstLoadedScene() const;
+
     Log log_;
     Time time_;
     Application application_;

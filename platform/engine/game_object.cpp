@@ -8,6 +8,8 @@ GameObject::GameObject(Scene& scene, std::string name)
     : scene_(&scene), name_(std::move(name)), transform_(new Transform()) {
     transform_->gameObject_ = this;
     components_.emplace_back(transform_);
+    unstarted_ = 1;
+    updating_ = 1;
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -41,7 +43,17 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component& attached = *component;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
+    ++unstarted_;
+    ++updating_;
     scene_->OnComponentAttached(attached);
+}
+
+void GameObject::Remove(const Component& component) {
+    unstarted_ -= component.started_ ? 0 : 1;
+    updating_ -= component.updateIsEmpty_ ? 0 : 1;
+    std::erase_if(components_, [&](const auto& c) { return c.get() == &component; });
+    ++componentsVersion_;
 }
 
 bool GameObject::SendMessage(std::string_view message, const std::any& argument) {

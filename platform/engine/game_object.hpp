@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,6 +69,10 @@ public:
     /// Runs `callback` when the object is finally destroyed, after its components' OnDestroy.
     void AddDestroyCallback(std::function<void()> callback);
 
+    /// Changes whenever a component is added to or removed from the object, so that what a
+    /// caller found among the components can be kept until then.
+    std::uint64_t componentsVersion() const { return componentsVersion_; }
+
 private:
     friend class HierarchyLoader;
     friend class ObjectCopier;
@@ -76,6 +81,7 @@ private:
 
     GameObject(Scene& scene, std::string name);
     void Attach(std::unique_ptr<Component> component);
+    void Remove(const Component& component);
 
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
@@ -89,6 +95,11 @@ private:
     bool live_ = false;
     bool destroyRequested_ = false;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t componentsVersion_ = 0;
+    // Components not yet started, and those whose Update may do something: a frame's Start
+    // and Update passes skip objects that have none.
+    std::size_t unstarted_ = 0;
+    std::size_t updating_ = 0;
     Transform* transform_;
     std::vector<std::function<void()>> destroyCallbacks_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -12,22 +12,39 @@ namespace engine {
 template <class T>
 class RecentCalls {
 public:
-    static constexpr std::size_t capacity = 256;
+    // Small and reused in place: components called every frame write here on the hot path,
+    // and a long record of every animator would not stay in the cache between frames.
+    static constexpr std::size_t capacity = 64;
 
     void Add(T call) {
-        if (calls_.size() == capacity) {
-            calls_.pop_front();
+        if (calls_.size() < capacity) {
+            calls_.push_back(std::move(call));
+            return;
         }
-        calls_.push_back(std::move(call));
+        calls_[oldest_] = std::move(call);
+        oldest_ = (oldest_ + 1) % capacity;
     }
-    std::vector<T> list() const { return {calls_.begin(), calls_.end()}; }
+    std::vector<T> list() const {
+        std::vector<T> ordered;
+        ordered.reserve(calls_.size());
+        ordered.insert(ordered.end(), calls_.begin() + static_cast<std::ptrdiff_t>(oldest_),
+                       calls_.end());
+        ordered.insert(ordered.end(), calls_.begin(),
+                       calls_.begin() + static_cast<std::ptrdiff_t>(oldest_));
+        return ordered;
+    }
     bool empty() const { return calls_.empty(); }
     std::size_t size() const { return calls_.size(); }
-    const T& back() const { return calls_.back(); }
-    void Clear() { calls_.clear(); }
+    const T& back() const { return calls_[(oldest_ + calls_.size() - 1) % calls_.size()]; }
+    void Clear() {
+        calls_.clear();
+        oldest_ = 0;
+    }
 
 private:
-    std::deque<T> calls_;
+    // Once full, a ring: `oldest_` is the slot the next call overwrites.
+    std::vector<T> calls_;
+    std::size_t oldest_ = 0;
 };
 
 }  // namespace engine

@@ -185,7 +185,7 @@ void Scene::Destroy(Component& component) {
                                     ": it is in another scene");
     }
     if (engine_ == nullptr) {
-        std::erase_if(object.components_, [&](const auto& c) { return c.get() == &component; });
+        object.Remove(component);
         return;
     }
     if (component.destroyRequested_) {
@@ -220,8 +220,7 @@ bool Scene::ApplyDestroys() {
             if (Component* component = ref.get()) {
                 GameObject& object = component->gameObject();
                 FinishComponent(*component);
-                std::erase_if(object.components_,
-                              [&](const auto& c) { return c.get() == component; });
+                object.Remove(*component);
             }
         }
 
@@ -256,42 +255,58 @@ bool Scene::ApplyDestroys() {
     return any;
 }
 
-template <class F>
-void Scene::ForEachEnabledComponent(F&& visit) {
+template <class HasWanted, class Wanted, class F>
+void Scene::ForEachEnabledComponent(HasWanted&& hasWanted, Wanted&& wanted, F&& visit) {
     // Objects made meanwhile wait for the next pass; components added meanwhile are
     // visited, but are not yet started.
     const std::size_t count = objects_.size();
     for (std::size_t i = 0; i < count; ++i) {
         GameObject& object = *objects_[i];
+        if (!hasWanted(object)) {
+            continue;
+        }
         for (std::size_t k = 0; k < object.components_.size(); ++k) {
-            // Checked before every component: the one before may have switched the object off.
+            Component& component = *object.components_[k];
+            if (!component.enabled_ || component.destroyRequested_ || !wanted(component)) {
+                continue;
+            }
+            // Checked before every visit: the one before may have switched the object off.
             if (!object.live_ || object.isDestroyed() || !object.activeInHierarchy()) {
                 break;
             }
-            Component& component = *object.components_[k];
-            if (component.enabled_ && !component.destroyRequested_) {
-                visit(component);
-            }
+            visit(component);
         }
     }
 }
 
+template <class F>
+void Scene::ForEachEnabledComponent(F&& visit) {
+    ForEachEnabledComponent([](const GameObject&) { return true; },
+                            [](const Component&) { return true; }, std::forward<F>(visit));
+}
+
 void Scene::StartNewComponents() {
-    ForEachEnabledComponent([&](Component& component) {
-        if (!component.started_) {
-            // Marked first, so a Start that fails is still not run twice.
-            component.started_ = true;
-            Call([&] { component.Start(); });
-        }
-    });
+    ForEachEnabledComponent([](const GameObject& object) { return object.unstarted_ > 0; },
+                            [](const Component& component) { return !component.started_; },
+                            [&](Component& component) {
+                                // Marked first, so a Start that fails is still not run twice.
+                                component.started_ = true;
+                                --component.gameObject().unstarted_;
+                                Call([&] { component.Start(); });
+                            });
 }
 
 void Scene::UpdateComponents() {
-    ForEachEnabledComponent([&](Component& component) {
-        if (component.started_) {
+    ForEachEnabledComponent(
+        [](const GameObject& object) { return object.updating_ > 0; },
+        [](const Component& component) { return component.started_ && !component.updateIsEmpty_; },
+        [&](Component& component) {
             Call([&] { component.Update(); });
-        }
-    });
+            // The base Update ran: nothing to do in later frames.
+            if (component.updateIsEmpty_) {
+                --component.gameObject().updating_;
+            }
+        });
 }
 
 void Scene::SendFocus(bool focused) {

@@ -91,7 +91,10 @@ private:
 
     template <class F>
     void Call(F&& action);
-    /// Visits every enabled component of the live, active objects, in the engine's order.
+    /// Visits every enabled component of the live, active objects, in the engine's order,
+    /// that `wanted` accepts; objects that `hasWanted` rejects are passed over unvisited.
+    template <class HasWanted, class Wanted, class F>
+    void ForEachEnabledComponent(HasWanted&& hasWanted, Wanted&& wanted, F&& visit);
     template <class F>
     void ForEachEnabledComponent(F&& visit);
 

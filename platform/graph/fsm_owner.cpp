@@ -87,14 +87,25 @@ void FSMOwner::OnStateExit(const State& state) {
 }
 
 void FSMOwner::Forward(void (StateListener::*notice)(const State&), const State& state) {
-    // Looked up at every notice: components come and go with the object's life.
-    for (StateListener* listener : gameObject().GetComponents<StateListener>()) {
+    const auto listeners = Listeners();
+    for (StateListener* listener : *listeners) {
         try {
             (listener->*notice)(state);
         } catch (const std::exception& error) {
             engine().log().Exception(error);
         }
     }
+}
+
+std::shared_ptr<const std::vector<StateListener*>> FSMOwner::Listeners() {
+    // Notices come every tick, components seldom: look them up again only when they changed.
+    const std::uint64_t version = gameObject().componentsVersion();
+    if (listeners_ == nullptr || listenersVersion_ != version) {
+        listeners_ = std::make_shared<const std::vector<StateListener*>>(
+            gameObject().GetComponents<StateListener>());
+        listenersVersion_ = version;
+    }
+    return listeners_;
 }
 
 Owner& FSMOwner::RequireOwner() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/di/deps.hpp"
 #include "platform/engine/component.hpp"
@@ -56,6 +58,7 @@ private:
     void OnStateUpdate(const State& state) override;
     void OnStateExit(const State& state) override;
     void Forward(void (StateListener::*notice)(const State&), const State& state);
+    std::shared_ptr<const std::vector<StateListener*>> Listeners();
     Owner& RequireOwner();
     void ApplyEnabled();
 
@@ -66,6 +69,10 @@ private:
     bool enabled_ = true;
     bool active_ = false;
     bool switched_ = false;
+    // The object's listeners as of `listenersVersion_` of its components. Shared, so that a
+    // notice that changes the components mid-delivery still finishes the list it began.
+    std::shared_ptr<const std::vector<StateListener*>> listeners_;
+    std::uint64_t listenersVersion_ = 0;
 };
 
 /// The scene object of the owner that runs `task`; raises std::logic_error when the task

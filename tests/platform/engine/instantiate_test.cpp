@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/engine/injector.hpp"
 #include "test_types.hpp"
@@ -169,6 +171,70 @@ TEST_F(SceneLoadTest, SceneIsBuiltInjectedAndWokenThenReplacesThePreviousOne) {
     EXPECT_THAT(Journal(), ElementsAre("Controller:Start", "Hinge:Start", "Controller:Update",
                                        "Hinge:Update", "Old:OnDisable", "Old:OnDestroy"));
     EXPECT_THAT(engine().scenes(), ElementsAre(&main));
+}
+
+// Looks, while it injects a root, for what a scene controller gathering its scene's parts
+// would look for; optionally fails on the root named `failOn`.
+class SearchingInjector : public IInjector {
+public:
+    explicit SearchingInjector(Engine& engine, std::string failOn = {})
+        : engine_(engine), failOn_(std::move(failOn)) {}
+    void InjectGameObject(GameObject& root) override {
+        if (root.name() == failOn_) {
+            throw std::runtime_error("cannot inject " + root.name());
+        }
+        std::string found;
+        for (const Probe* probe : engine_.FindObjectsOfType<Probe>(true)) {
+            found += (found.empty() ? "" : ",") + probe->name();
+        }
+        const bool active = engine_.activeScene() == &root.scene();
+        Journal().push_back("inject " + root.name() + " finds " + found +
+                            (active ? " (active)" : ""));
+    }
+
+private:
+    Engine& engine_;
+    std::string failOn_;
+};
+
+class SceneInjectionTest : public SceneLoadTest {
+protected:
+    SceneInjectionTest() {
+        WriteFile("scenes/main.json", R"({"type": "Scene", "id": "Main", "objects": [
+            {"name": "Controller", "components": [{"type": "Probe"}]},
+            {"name": "Hidden", "active": false, "components": [{"type": "Probe"}]}]})");
+        engine().assets().LoadFile(assetsFolder() / "scenes/main.json");
+        scene().CreateGameObject("Old").AddComponent<Probe>();
+        Journal().clear();
+    }
+};
+
+TEST_F(SceneInjectionTest, ComponentsBeingInjectedFindTheirOwnSceneAsTheActiveOne) {
+    SearchingInjector injector(engine());
+    engine().SetInjector(&injector);
+    Scene& main = engine().LoadScene("Main");
+    // The replaced scene's objects stay until the end of the frame, as every destroyed one.
+    EXPECT_THAT(JournalWith("inject"),
+                ElementsAre("inject Controller finds Old,Controller,Hidden (active)",
+                            "inject Hidden finds Old,Controller,Hidden (active)"));
+    engine().Frame(0.1f);
+    EXPECT_THAT(engine().scenes(), ElementsAre(&main));
+}
+
+TEST_F(SceneInjectionTest, AFailedInjectionTakesTheNewSceneOutAgain) {
+    SearchingInjector injector(engine(), "Hidden");
+    engine().SetInjector(&injector);
+    EXPECT_THROW(engine().LoadScene("Main", LoadSceneMode::Additive), std::runtime_error);
+    EXPECT_THAT(engine().scenes(), ElementsAre(&scene()));
+    EXPECT_EQ(engine().activeScene(), &scene());
+    EXPECT_EQ(engine().FindObjectsOfType<Probe>(true).size(), 1u);
+
+    // A Single load has let the old scenes go before injecting: none is left active.
+    EXPECT_THROW(engine().LoadScene("Main"), std::runtime_error);
+    EXPECT_EQ(engine().activeScene(), nullptr);
+    engine().Frame(0.1f);
+    EXPECT_TRUE(engine().scenes().empty());
+    EXPECT_THAT(JournalWith("Controller:"), ::testing::IsEmpty()) << "nothing of it woke up";
 }
 
 TEST_F(SceneLoadTest, AdditiveLoadKeepsTheScenesAlreadyLoaded) {

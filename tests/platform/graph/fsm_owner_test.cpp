@@ -88,6 +88,16 @@ protected:
         events.swap(journal.events);
         return events;
     }
+    // The state notices among the events, taken as Events() takes them.
+    std::vector<std::string> WaitNotices() {
+        std::vector<std::string> found;
+        for (const std::string& event : Events()) {
+            if (event.find(" Wait") != std::string::npos) {
+                found.push_back(event);
+            }
+        }
+        return found;
+    }
     void Frame(float dt = 0.5F) { engine_->Frame(dt); }
 
     Journal journal;
@@ -124,6 +134,48 @@ TEST_F(FSMOwnerTest, StateNoticesReachOnlyTheComponentsOfTheOwnersObject) {
         }
     }
     EXPECT_THAT(notices, ElementsAre("guest enter Wait", "guest exit Wait"));
+}
+
+TEST_F(FSMOwnerTest, ListenersThatJoinOrLeaveTheObjectHearTheNoticesFromThenOn) {
+    graph::FSMOwner& owner = Unit("guest");
+    engine::GameObject& object = owner.gameObject();
+    owner.SwitchGraph(waiting);
+    Frame();
+    WaitNotices();
+    Recorder& first = *object.GetComponent<Recorder>();
+    object.AddComponent<Recorder>();
+    Frame();
+    EXPECT_THAT(WaitNotices(), ElementsAre("guest update Wait", "guest update Wait"));
+    scene_->Destroy(first);
+    Frame();
+    EXPECT_THAT(WaitNotices(), ElementsAre("guest update Wait", "guest update Wait"))
+        << "a destroyed listener still hears the notices of its last frame";
+    Frame();
+    EXPECT_THAT(WaitNotices(), ElementsAre("guest update Wait"));
+}
+
+// On entering a state, adds a recorder to its object and stops the graph, which delivers the
+// exit notice while the enter notice is still being delivered.
+class Quitter : public engine::Component, public graph::StateListener {
+public:
+    void OnStateEnter(const graph::State& /*state*/) override {
+        gameObject().AddComponent<Recorder>();
+        GetComponent<graph::FSMOwner>()->ClearGraph();
+    }
+};
+
+TEST_F(FSMOwnerTest, AListenerChangingTheComponentsMidNoticeLetsTheNoticeFinish) {
+    engine::GameObject& object = scene_->CreateGameObject("guest");
+    object.AddComponent<Quitter>();
+    object.AddComponent<Recorder>();
+    auto& owner = object.AddComponent<graph::FSMOwner>();
+    owner.Construct(graphs_->runtime());
+    owner.SwitchGraph(waiting);
+    Frame();
+    // The exit reaches the components as they are then; the enter goes on to those it began with.
+    EXPECT_THAT(WaitNotices(),
+                ElementsAre("guest exit Wait", "guest exit Wait", "guest enter Wait"));
+    EXPECT_EQ(owner.currentGraph(), nullptr);
 }
 
 TEST_F(FSMOwnerTest, RunsOnlyWhileEnabledAndActive) {
