@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,10 +10,15 @@
 #include "gen/contexts.hpp"
 #include "gen/placement.hpp"
 #include "gen/unit.hpp"
+#include "model/assets/placement_scriptable_entity.hpp"
 #include "model/assets/unit_scriptable_entity.hpp"
+#include "platform/engine/asset_database.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/engine/log.hpp"
 #include "run_command.hpp"
 #include "run_session.hpp"
+#include "tavern/placement_point.hpp"
+#include "tavern/systems/placement/placement_on_point.hpp"
 
 namespace {
 
@@ -110,6 +116,41 @@ BENCHMARK(BM_FrameCostByUnits)
     ->Arg(100)
     ->Arg(300)
     ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
+
+// One frame of the shipped tavern (two autoplayed minutes in) with `range(0)` more tables,
+// each on a building site of its own, and the Unit context topped up to 100 units as above.
+void BM_FrameCostByPlacements(benchmark::State& state) {
+    PlayedTavern tavern("placements", 2);
+    Contexts& contexts = tavern.host().contexts();
+    engine::AssetDatabase& assets = tavern.host().engine().assets();
+    const auto& table = *assets.Find<PlacementScriptableEntity>("placement.table");
+    for (std::int64_t i = 0; i < state.range(0); ++i) {
+        const auto& point = assets.Create<PlacementPoint>("point.bench_" + std::to_string(i));
+        Core::Systems::Placement::PlacementOnPoint::Create(contexts.placement(), point, table,
+                                                           true);
+    }
+    constexpr std::int64_t kUnits = 100;
+    TopUpGuests(tavern.host(), kUnits);
+    for (int i = 0; i < 3; ++i) {
+        tavern.Frame();
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        TopUpGuests(tavern.host(), kUnits);
+        state.ResumeTiming();
+        tavern.Frame();
+    }
+    state.SetComplexityN(static_cast<std::int64_t>(contexts.placement().count()));
+    state.counters["units"] = static_cast<double>(contexts.unit().count());
+    state.counters["placements"] = static_cast<double>(contexts.placement().count());
+}
+BENCHMARK(BM_FrameCostByPlacements)
+    ->Arg(0)
+    ->Arg(30)
+    ->Arg(100)
+    ->Arg(300)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity();
 
