@@ -3,9 +3,9 @@
 
 #include "gen/game_event.hpp"
 #include "save/local_clock.hpp"
-#include "tests/tavern/systems/service_fixture.hpp"
 #include "tavern/systems/offline/calc_afk_revenue_values_system.hpp"
 #include "tavern/systems/offline/offline_revenue_types.hpp"
+#include "tests/tavern/systems/service_fixture.hpp"
 
 namespace tavern::testing {
 namespace {

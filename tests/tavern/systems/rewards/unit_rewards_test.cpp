@@ -1,7 +1,7 @@
-#include "tests/tavern/systems/service_fixture.hpp"
 #include "tavern/systems/rewards/process_rate_system.hpp"
 #include "tavern/systems/rewards/process_take_revenue_system.hpp"
 #include "tavern/systems/rewards/process_work_reward_system.hpp"
+#include "tests/tavern/systems/service_fixture.hpp"
 
 namespace tavern::testing {
 namespace {

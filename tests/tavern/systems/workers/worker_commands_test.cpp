@@ -1,10 +1,10 @@
 #include <vector>
 
-#include "tests/tavern/systems/service_fixture.hpp"
 #include "tavern/systems/workers/attach_service_worker_system.hpp"
 #include "tavern/systems/workers/attach_worker_system.hpp"
 #include "tavern/systems/workers/detach_service_worker_system.hpp"
 #include "tavern/systems/workers/detach_worker_system.hpp"
+#include "tests/tavern/systems/service_fixture.hpp"
 
 namespace tavern::testing {
 namespace {
