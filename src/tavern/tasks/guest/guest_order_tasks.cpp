@@ -44,9 +44,7 @@ void GuestMakeOrder::OnExecute() {
 }
 
 void GuestCancelOrder::OnExecute() {
-    if (InventoryEntity* item = LiveOrderItem(*_unitEntity)) {
-        item->isReadyToOrder(true);
-    }
+    Systems::OrderRelease::Release(*_unitEntity);
     if (_unitEntity->hasOrder()) {
         _unitEntity->RemoveOrder();
     }
