@@ -1,6 +1,7 @@
 #include "scene_injector.hpp"
 
 #include "frame/game_controller.hpp"
+#include "frame/inject_as.hpp"
 #include "platform/di/container.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
@@ -13,25 +14,12 @@
 
 namespace tavern::app {
 
-namespace {
-
-template <class T>
-bool InjectAs(di::Container& container, engine::Component& component) {
-    if (auto* typed = dynamic_cast<T*>(&component)) {
-        container.Inject(*typed);
-        return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 void SceneInjector::InjectGameObject(engine::GameObject& root) {
     for (engine::Component* component : root.GetComponentsInChildren<engine::Component>(true)) {
         // Each component is one subsystem's: the first that knows it injects it.
-        static_cast<void>(InjectAs<Core::GameController>(container_, *component) ||
-                          InjectAs<graph::FSMOwner>(container_, *component) ||
-                          InjectAs<Core::Behaviors::Unit>(container_, *component) ||
+        static_cast<void>(Core::InjectAs<Core::GameController>(container_, *component) ||
+                          Core::InjectAs<graph::FSMOwner>(container_, *component) ||
+                          Core::InjectAs<Core::Behaviors::Unit>(container_, *component) ||
                           View::InjectPresentationComponent(container_, *component) ||
                           Storage::InjectStorageComponent(container_, *component));
     }

@@ -75,14 +75,15 @@ private:
 
     using CopyFactory = Component& (*)(GameObject&);
 
+    // Read by the frame's passes for every component: kept next to the base's header.
     GameObject* gameObject_ = nullptr;
-    CopyFactory copyFactory_ = nullptr;
-    std::vector<std::pair<std::string, std::function<void(const std::any&)>>> handlers_;
     bool awoken_ = false;
     bool enabled_ = false;
     bool started_ = false;
     bool updateIsEmpty_ = false;
     bool destroyRequested_ = false;
+    CopyFactory copyFactory_ = nullptr;
+    std::vector<std::pair<std::string, std::function<void(const std::any&)>>> handlers_;
 };
 
 }  // namespace engine

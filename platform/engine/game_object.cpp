@@ -5,7 +5,7 @@
 namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::move(name)), transform_(new Transform()) {
+    : transform_(new Transform()), scene_(&scene), name_(std::move(name)) {
     transform_->gameObject_ = this;
     components_.emplace_back(transform_);
     unstarted_ = 1;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/cached_cast.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/object.hpp"
 #include "platform/engine/transform.hpp"
@@ -88,19 +89,21 @@ private:
     template <class T>
     void CollectInParents(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
-    Scene* scene_;
-    std::string name_;
-    std::string layer_ = "Default";
+    // What the frame's passes read of every object comes first, so that it shares few cache
+    // lines.
     bool activeSelf_ = true;
     bool live_ = false;
     bool destroyRequested_ = false;
-    std::vector<std::unique_ptr<Component>> components_;
-    std::uint64_t componentsVersion_ = 0;
     // Components not yet started, and those whose Update may do something: a frame's Start
     // and Update passes skip objects that have none.
-    std::size_t unstarted_ = 0;
-    std::size_t updating_ = 0;
+    std::uint32_t unstarted_ = 0;
+    std::uint32_t updating_ = 0;
     Transform* transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Scene* scene_;
+    std::string name_;
+    std::string layer_ = "Default";
+    std::uint64_t componentsVersion_ = 0;
     std::vector<std::function<void()>> destroyCallbacks_;
 };
 
@@ -123,7 +126,7 @@ T& GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_) {
-        if (auto* found = dynamic_cast<T*>(component.get())) {
+        if (auto* found = CachedCast<T>(component.get())) {
             return found;
         }
     }
@@ -134,7 +137,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_) {
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        if (auto* match = CachedCast<T>(component.get())) {
             found.push_back(match);
         }
     }
@@ -149,7 +152,7 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive,
         return;
     }
     for (const auto& component : components_) {
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        if (auto* match = CachedCast<T>(component.get())) {
             out.push_back(match);
             if (firstOnly) {
                 return;
@@ -173,7 +176,7 @@ void GameObject::CollectInParents(std::vector<T*>& out, bool includeInactive,
             continue;
         }
         for (const auto& component : object.components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if (auto* match = CachedCast<T>(component.get())) {
                 out.push_back(match);
                 if (firstOnly) {
                     return;

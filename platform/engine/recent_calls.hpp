@@ -14,10 +14,11 @@ class RecentCalls {
 public:
     // Small and reused in place: components called every frame write here on the hot path,
     // and a long record of every animator would not stay in the cache between frames.
-    static constexpr std::size_t capacity = 64;
+    static constexpr std::size_t capacity = 16;
 
     void Add(T call) {
         if (calls_.size() < capacity) {
+            calls_.reserve(capacity);
             calls_.push_back(std::move(call));
             return;
         }

@@ -1,7 +1,10 @@
 #include "platform/graph/owner.hpp"
 
 #include <algorithm>
+#include <array>
 #include <exception>
+#include <span>
+#include <vector>
 
 #include "platform/graph/agent.hpp"
 #include "platform/graph/runtime.hpp"
@@ -213,8 +216,19 @@ bool Owner::Prepare(Task& task, const State& state, const TaskNode& node) {
 }
 
 void Owner::Notify(void (StateListener::*notice)(const State&), const State& state) {
-    // A listener may add or remove listeners; only those still registered are told.
-    const std::vector<StateListener*> listeners = listeners_;
+    // A listener may add or remove listeners; only those still registered are told. Notices
+    // come every tick and an owner has one or two listeners: the snapshot stays on the stack.
+    constexpr std::size_t kOnStack = 4;
+    std::array<StateListener*, kOnStack> onStack{};
+    std::vector<StateListener*> onHeap;
+    std::span<StateListener* const> listeners;
+    if (listeners_.size() <= kOnStack) {
+        std::copy(listeners_.begin(), listeners_.end(), onStack.begin());
+        listeners = std::span(onStack.data(), listeners_.size());
+    } else {
+        onHeap = listeners_;
+        listeners = onHeap;
+    }
     for (StateListener* listener : listeners) {
         if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) {
             continue;

@@ -74,6 +74,7 @@ private:
     void Log(LogLevel level, const std::string& message) const;
 
     Runtime* runtime_;
+    std::size_t runtimeSlot_ = 0;  // where the runtime lists this owner
     Agent& agent_;
     Blackboard& blackboard_;
     bool enabled_ = true;

@@ -26,7 +26,7 @@ void Runtime::Tick(float dt) {
         Runtime& runtime;
         ~Done() {
             runtime.ticking_ = false;
-            std::erase(runtime.owners_, nullptr);
+            runtime.Compact();
         }
     } done{*this};
     const std::size_t count = owners_.size();
@@ -39,24 +39,40 @@ void Runtime::Tick(float dt) {
 }
 
 std::size_t Runtime::ownerCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(owners_.begin(), owners_.end(), [](Owner* o) { return o != nullptr; }));
+    return owners_.size() - gone_;
 }
 
 void Runtime::Add(Owner& owner) {
+    owner.runtimeSlot_ = owners_.size();
     owners_.push_back(&owner);
 }
 
 void Runtime::Remove(Owner& owner) {
-    auto it = std::find(owners_.begin(), owners_.end(), &owner);
-    if (it == owners_.end()) {
+    if (owner.runtimeSlot_ >= owners_.size() || owners_[owner.runtimeSlot_] != &owner) {
         return;
     }
-    if (ticking_) {
-        *it = nullptr;
-    } else {
-        owners_.erase(it);
+    owners_[owner.runtimeSlot_] = nullptr;
+    ++gone_;
+    // Outside a tick the list is compacted once half of it is gone, so it stays in proportion
+    // to the owners there are.
+    if (!ticking_ && gone_ * 2 > owners_.size()) {
+        Compact();
     }
+}
+
+void Runtime::Compact() {
+    if (gone_ == 0) {
+        return;
+    }
+    std::size_t kept = 0;
+    for (Owner* owner : owners_) {
+        if (owner != nullptr) {
+            owner->runtimeSlot_ = kept;
+            owners_[kept++] = owner;
+        }
+    }
+    owners_.resize(kept);
+    gone_ = 0;
 }
 
 }  // namespace graph

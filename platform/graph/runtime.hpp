@@ -31,10 +31,15 @@ private:
     friend class Owner;
     void Add(Owner& owner);
     void Remove(Owner& owner);
+    /// Drops the places of owners that went away; each owner learns its new place.
+    void Compact();
 
     LogSink& log_;
     Injector injector_;
-    std::vector<Owner*> owners_;  // null where an owner went away during a tick
+    // Null where an owner went away, until the next compaction: an owner leaves in constant
+    // time, however many there are, and the order of the others is kept.
+    std::vector<Owner*> owners_;
+    std::size_t gone_ = 0;
     bool ticking_ = false;
 };
 

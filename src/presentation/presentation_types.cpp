@@ -1,5 +1,6 @@
 #include "presentation/presentation_types.hpp"
 
+#include "frame/inject_as.hpp"
 #include "platform/di/container.hpp"
 #include "platform/engine/asset_type_registry.hpp"
 #include "platform/engine/component_registry.hpp"
@@ -37,19 +38,6 @@
 #include "presentation/view_installer.hpp"
 
 namespace View {
-
-namespace {
-
-template <class T>
-bool InjectAs(di::Container& container, engine::Component& component) {
-    if (auto* typed = dynamic_cast<T*>(&component)) {
-        container.Inject(*typed);
-        return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 void RegisterPresentationTypes(engine::AssetTypeRegistry& assets,
                                engine::ComponentRegistry& components) {
@@ -96,15 +84,15 @@ void RegisterPresentationTypes(engine::AssetTypeRegistry& assets,
 bool InjectPresentationComponent(di::Container& container, engine::Component& component) {
     using namespace View::Behaviors;
     using namespace View::Systems;
-    return InjectAs<MoveToPlacementViewSystem>(container, component) ||
-           InjectAs<SetupUnitViewSystem>(container, component) ||
-           InjectAs<OrderItemSystem>(container, component) ||
-           InjectAs<SetupCamerasSystem>(container, component) ||
-           InjectAs<CombatSceneViewSystem>(container, component) ||
-           InjectAs<EffectsPool>(container, component) ||
-           InjectAs<PlacementPointView>(container, component) ||
-           InjectAs<StorageView>(container, component) ||
-           InjectAs<Audio::AudioBehavior>(container, component);
+    return Core::InjectAs<MoveToPlacementViewSystem>(container, component) ||
+           Core::InjectAs<SetupUnitViewSystem>(container, component) ||
+           Core::InjectAs<OrderItemSystem>(container, component) ||
+           Core::InjectAs<SetupCamerasSystem>(container, component) ||
+           Core::InjectAs<CombatSceneViewSystem>(container, component) ||
+           Core::InjectAs<EffectsPool>(container, component) ||
+           Core::InjectAs<PlacementPointView>(container, component) ||
+           Core::InjectAs<StorageView>(container, component) ||
+           Core::InjectAs<Audio::AudioBehavior>(container, component);
 }
 
 }  // namespace View

@@ -1,5 +1,6 @@
 #include "save/storage_types.hpp"
 
+#include "frame/inject_as.hpp"
 #include "platform/di/container.hpp"
 #include "platform/engine/asset_type_registry.hpp"
 #include "platform/engine/component_registry.hpp"
@@ -19,11 +20,7 @@ void RegisterStorageTypes(engine::AssetTypeRegistry& assets,
 }
 
 bool InjectStorageComponent(di::Container& container, engine::Component& component) {
-    if (auto* trigger = dynamic_cast<StoreDataTrigger*>(&component)) {
-        container.Inject(*trigger);
-        return true;
-    }
-    return false;
+    return Core::InjectAs<StoreDataTrigger>(container, component);
 }
 
 }  // namespace Storage

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "probe_tasks.hpp"
 
 namespace graph_test {
@@ -89,6 +93,33 @@ TEST_F(RuntimeTest, AnInjectionFailureIsTheTasksInitialiseError) {
     EXPECT_THAT(journal.events, IsEmpty());
     EXPECT_THAT(log.errors, ElementsAre("Graph \"Guest\", state \"A\", task \"Probe\" failed to "
                                         "initialise: No binding for Contexts"));
+}
+
+TEST_F(RuntimeTest, OwnersThatLeaveBetweenTicksKeepTheOthersInCreationOrder) {
+    graph::Runtime runtime(log);
+    std::vector<graph::GraphAsset> graphs;
+    for (int i = 0; i < 7; ++i) {
+        graphs.push_back(Probing("o" + std::to_string(i)));
+    }
+    std::vector<std::unique_ptr<graph::Owner>> owners;
+    for (int i = 0; i < 6; ++i) {
+        owners.push_back(std::make_unique<graph::Owner>(runtime, agent, blackboard));
+        owners.back()->SwitchGraph(graphs[i]);
+    }
+    // Enough leave that the runtime's list is compacted; one joins afterwards.
+    for (int gone : {1, 4, 2, 0}) {
+        owners[gone].reset();
+    }
+    owners.push_back(std::make_unique<graph::Owner>(runtime, agent, blackboard));
+    owners.back()->SwitchGraph(graphs[6]);
+    EXPECT_EQ(runtime.ownerCount(), 3U);
+    runtime.Tick(0.5F);
+    owners[5].reset();
+    runtime.Tick(0.5F);
+    EXPECT_THAT(journal.events,
+                ElementsAre("o3:init", "o3:execute", "o5:init", "o5:execute", "o6:init",
+                            "o6:execute", "o5:stop", "o3:update@0.50", "o6:update@0.50"));
+    EXPECT_EQ(runtime.ownerCount(), 2U);
 }
 
 TEST_F(RuntimeTest, AnOwnerDestroyedDuringATickIsNotTickedAgain) {
