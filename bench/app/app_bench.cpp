@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "autoplayer.hpp"
 #include "game_host.hpp"
@@ -79,6 +82,11 @@ void BM_DefaultTavernGameSecondsPerSecond(benchmark::State& state) {
 }
 BENCHMARK(BM_DefaultTavernGameSecondsPerSecond)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// The fastest of repeated runs: on a shared machine the others carry its neighbours' load.
+double Fastest(const std::vector<double>& runs) {
+    return *std::min_element(runs.begin(), runs.end());
+}
+
 // Guests made as the spawner makes them, until the Unit context holds `count` units.
 void TopUpGuests(tavern::app::GameHost& host, std::int64_t count) {
     Contexts& contexts = host.contexts();
@@ -90,32 +98,56 @@ void TopUpGuests(tavern::app::GameHost& host, std::int64_t count) {
     }
 }
 
+// Times frames of `tavern` with its Unit context topped up to `units` before each: one sample
+// is the mean over a game second of frames, so the waves of guests that come and go together
+// are averaged out. The top-up itself is not timed (pausing the benchmark's own timer would
+// cost more than a small frame). Returns the number of units a frame starts with.
+std::int64_t TimeFrames(benchmark::State& state, PlayedTavern& tavern, std::int64_t units) {
+    using Clock = std::chrono::steady_clock;
+    const int framesPerSample = static_cast<int>(1.0f / tavern::app::kFrameStep + 0.5f);
+    for (auto _ : state) {
+        Clock::duration spent{};
+        for (int i = 0; i < framesPerSample; ++i) {
+            TopUpGuests(tavern.host(), units);
+            const Clock::time_point start = Clock::now();
+            tavern.Frame();
+            spent += Clock::now() - start;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(spent).count() / framesPerSample);
+    }
+    Contexts& contexts = tavern.host().contexts();
+    TopUpGuests(tavern.host(), units);
+    const auto held = static_cast<std::int64_t>(contexts.unit().count());
+    state.counters["units"] = static_cast<double>(held);
+    state.counters["placements"] = static_cast<double>(contexts.placement().count());
+    return held;
+}
+
 // One frame of the shipped tavern (two autoplayed minutes in) with the given number of units,
 // most of them guests that walk in, look for a seat and walk out again; those that leave are
 // replaced between frames, so the count holds.
 void BM_FrameCostByUnits(benchmark::State& state) {
     PlayedTavern tavern("units", 2);
-    Contexts& contexts = tavern.host().contexts();
     TopUpGuests(tavern.host(), state.range(0));
     // Their scene objects, views and graphs are made in the next frames.
     for (int i = 0; i < 3; ++i) {
         tavern.Frame();
     }
-    for (auto _ : state) {
-        state.PauseTiming();
-        TopUpGuests(tavern.host(), state.range(0));
-        state.ResumeTiming();
-        tavern.Frame();
-    }
-    state.SetComplexityN(state.range(0));
-    state.counters["units"] = static_cast<double>(contexts.unit().count());
-    state.counters["placements"] = static_cast<double>(contexts.placement().count());
+    // The workers count too: at 10 guests they are most of the units.
+    const std::int64_t units = TimeFrames(state, tavern, state.range(0));
+    state.SetComplexityN(units);
+    // A frame's time per unit: flat where the cost grows linearly.
+    state.counters["per_unit"] = benchmark::Counter(
+        static_cast<double>(units),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameCostByUnits)
     ->Arg(10)
     ->Arg(100)
     ->Arg(300)
     ->Arg(1000)
+    ->UseManualTime()
+    ->ComputeStatistics("min", Fastest)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity();
 
@@ -136,21 +168,16 @@ void BM_FrameCostByPlacements(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) {
         tavern.Frame();
     }
-    for (auto _ : state) {
-        state.PauseTiming();
-        TopUpGuests(tavern.host(), kUnits);
-        state.ResumeTiming();
-        tavern.Frame();
-    }
+    TimeFrames(state, tavern, kUnits);
     state.SetComplexityN(static_cast<std::int64_t>(contexts.placement().count()));
-    state.counters["units"] = static_cast<double>(contexts.unit().count());
-    state.counters["placements"] = static_cast<double>(contexts.placement().count());
 }
 BENCHMARK(BM_FrameCostByPlacements)
     ->Arg(0)
     ->Arg(30)
     ->Arg(100)
     ->Arg(300)
+    ->UseManualTime()
+    ->ComputeStatistics("min", Fastest)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity();
 

@@ -100,10 +100,10 @@ private:
     std::uint32_t updating_ = 0;
     Transform* transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t componentsVersion_ = 0;
     Scene* scene_;
     std::string name_;
     std::string layer_ = "Default";
-    std::uint64_t componentsVersion_ = 0;
     std::vector<std::function<void()>> destroyCallbacks_;
 };
 
