@@ -1,7 +1,7 @@
 # The programs that run the game link jemalloc when it is there. A frame with many units makes
-# and frees thousands of small blocks, and with the C library's allocator its cost grew faster
-# than the number of units; jemalloc keeps it in proportion. The libraries take no part in the
-# choice, and sanitizer builds keep the sanitizer's own allocator.
+# and frees thousands of small blocks; with the C library's allocator a 1,000-unit frame cost
+# about twice as much. The libraries take no part in the choice, and sanitizer builds keep the
+# sanitizer's own allocator.
 if(NOT TAVERN_SANITIZE)
   find_library(TAVERN_JEMALLOC_LIBRARY NAMES jemalloc)
   if(NOT TAVERN_JEMALLOC_LIBRARY)

@@ -82,7 +82,7 @@ void BM_DefaultTavernGameSecondsPerSecond(benchmark::State& state) {
 }
 BENCHMARK(BM_DefaultTavernGameSecondsPerSecond)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-// The fastest of repeated runs: on a shared machine the others carry its neighbours' load.
+// The fastest of repeated runs: on a shared machine the slower ones carry other programs' load.
 double Fastest(const std::vector<double>& runs) {
     return *std::min_element(runs.begin(), runs.end());
 }
