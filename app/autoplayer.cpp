@@ -13,6 +13,23 @@
 
 namespace tavern::app {
 
+namespace {
+
+// The placement with the smallest `key` among those `eligible` accepts (the first on a tie), or
+// nullptr when none is.
+template <class Eligible, class Key>
+PlacementEntity* Least(Contexts& contexts, Eligible eligible, Key key) {
+    PlacementEntity* least = nullptr;
+    for (PlacementEntity* placement : contexts.placement().GetEntities()) {
+        if (eligible(*placement) && (least == nullptr || key(*placement) < key(*least))) {
+            least = placement;
+        }
+    }
+    return least;
+}
+
+}  // namespace
+
 void Autoplayer::Step(double gameSeconds) {
     PlayerEntity* player = contexts_.player().localEntity();
     if (player == nullptr) {
@@ -56,13 +73,12 @@ void Autoplayer::TakeRevenue(PlayerEntity& player) {
 }
 
 void Autoplayer::UpgradeLowest(PlayerEntity& player) {
-    PlacementEntity* lowest = nullptr;
-    for (PlacementEntity* placement : contexts_.placement().GetEntities()) {
-        if (placement->hasLevel() && placement->hasPrice() &&
-            (lowest == nullptr || placement->level()->Value < lowest->level()->Value)) {
-            lowest = placement;
-        }
-    }
+    PlacementEntity* lowest = Least(
+        contexts_,
+        [](const PlacementEntity& placement) {
+            return placement.hasLevel() && placement.hasPrice();
+        },
+        [](const PlacementEntity& placement) { return placement.level()->Value; });
     if (lowest != nullptr) {
         NewCommand(player).AddUpgradePlacement(lowest, false);
     }
@@ -122,13 +138,12 @@ void Autoplayer::BuildOnFreeSites(PlayerEntity& player) {
 }
 
 void Autoplayer::AddSeat(PlayerEntity& player) {
-    PlacementEntity* fewest = nullptr;
-    for (PlacementEntity* placement : contexts_.placement().GetEntities()) {
-        if (placement->hasGuests() && placement->hasGuestsCapacityPrice() &&
-            (fewest == nullptr || placement->guests()->Capacity < fewest->guests()->Capacity)) {
-            fewest = placement;
-        }
-    }
+    PlacementEntity* fewest = Least(
+        contexts_,
+        [](const PlacementEntity& placement) {
+            return placement.hasGuests() && placement.hasGuestsCapacityPrice();
+        },
+        [](const PlacementEntity& placement) { return placement.guests()->Capacity; });
     if (fewest != nullptr) {
         NewCommand(player).AddUpgradeGuestsCapacity(fewest);
     }

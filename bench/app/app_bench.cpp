@@ -116,8 +116,8 @@ std::int64_t TimeFrames(benchmark::State& state, PlayedTavern& tavern, std::int6
         state.SetIterationTime(std::chrono::duration<double>(spent).count() / framesPerSample);
     }
     Contexts& contexts = tavern.host().contexts();
-    TopUpGuests(tavern.host(), units);
-    const auto held = static_cast<std::int64_t>(contexts.unit().count());
+    // Each frame starts topped up to `units`, or with more when the workers alone are more.
+    const auto held = std::max(units, static_cast<std::int64_t>(contexts.unit().count()));
     state.counters["units"] = static_cast<double>(held);
     state.counters["placements"] = static_cast<double>(contexts.placement().count());
     return held;

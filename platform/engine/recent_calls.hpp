@@ -18,7 +18,9 @@ public:
 
     void Add(T call) {
         if (calls_.size() < capacity) {
-            calls_.reserve(capacity);
+            if (calls_.empty()) {
+                calls_.reserve(capacity);
+            }
             calls_.push_back(std::move(call));
             return;
         }
