@@ -77,6 +77,7 @@ public:
 private:
     friend class HierarchyLoader;
     friend class ObjectCopier;
+    friend class PassList;
     friend class Scene;
     friend class Transform;
 
@@ -98,6 +99,11 @@ private:
     // and Update passes skip objects that have none.
     std::uint32_t unstarted_ = 0;
     std::uint32_t updating_ = 0;
+    // Whether the scene's Start and Update passes list the object.
+    bool startListed_ = false;
+    bool updateListed_ = false;
+    // Place in the scene's order of creation.
+    std::uint64_t order_ = 0;
     Transform* transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::uint64_t componentsVersion_ = 0;
@@ -105,6 +111,8 @@ private:
     std::string name_;
     std::string layer_ = "Default";
     std::vector<std::function<void()>> destroyCallbacks_;
+    // Set once its components are finished, just before the scene deletes the object.
+    bool finished_ = false;
 };
 
 template <class T, class... Args>

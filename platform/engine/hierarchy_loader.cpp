@@ -43,7 +43,7 @@ GameObject& HierarchyLoader::Build(Scene& scene, const nlohmann::json& descripti
     keys("children", children);
     keys.CheckAllRead();
 
-    GameObject& object = scene.NewObject(name, parent, false);
+    GameObject& object = scene.NewObject(name, parent);
     object.activeSelf_ = active;
     object.layer_ = std::move(layer);
     object.transform().SetLocalPosition(position);

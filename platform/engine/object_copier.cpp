@@ -29,7 +29,7 @@ GameObject& ObjectCopier::Copy(const GameObject& original, Scene& scene, Transfo
 
 void ObjectCopier::CopyObject(const GameObject& original, Scene& scene, Transform* parent,
                               GameObject*& root, CopyCodec::Remap& remap, ComponentPairs& pairs) {
-    GameObject& copy = scene.NewObject(original.name(), parent, false);
+    GameObject& copy = scene.NewObject(original.name(), parent);
     if (root == nullptr) {
         root = &copy;
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <unordered_set>
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/injector.hpp"
@@ -21,11 +20,15 @@ void Scene::Call(F&& action) {
     engine_->log().Guarded(std::forward<F>(action));
 }
 
-GameObject& Scene::NewObject(std::string name, Transform* parent, bool live) {
+GameObject& Scene::NewObject(std::string name, Transform* parent) {
     std::unique_ptr<GameObject> made(new GameObject(*this, std::move(name)));
     GameObject& object = *made;
-    object.live_ = live && engine_ != nullptr;
+    object.order_ = nextOrder_++;
     objects_.push_back(std::move(made));
+    if (engine_ != nullptr) {
+        startPass_.Add(object);
+        updatePass_.Add(object);
+    }
     if (parent != nullptr) {
         object.transform().Relink(parent);
     }
@@ -37,7 +40,11 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
         throw std::invalid_argument("cannot create " + name + " under " +
                                     parent->gameObject().name() + " of another scene");
     }
-    return NewObject(std::move(name), parent, true);
+    // Woken like an instantiated object, so that its Transform starts and the object leaves
+    // the frame's passes until it gets components that have something to do.
+    GameObject& object = NewObject(std::move(name), parent);
+    BringToLife(object);
+    return object;
 }
 
 GameObject& Scene::Instantiate(const GameObject& original, Transform* parent, IInjector* injector) {
@@ -86,8 +93,19 @@ void Scene::BringToLife(GameObject& root) {
 void Scene::Erase(GameObject& root) {
     const std::vector<GameObject*> subtree = Subtree(root);
     root.transform().Relink(nullptr);
-    const std::unordered_set<const GameObject*> doomed(subtree.begin(), subtree.end());
-    std::erase_if(objects_, [&](const auto& object) { return doomed.count(object.get()) > 0; });
+    std::vector<const GameObject*> doomed(subtree.begin(), subtree.end());
+    std::sort(doomed.begin(), doomed.end());
+    Forget(doomed);
+}
+
+void Scene::Forget(const std::vector<const GameObject*>& sorted) {
+    // By address, so that finding the doomed reads none of the objects that stay.
+    const auto doomed = [&](const GameObject* object) {
+        return std::binary_search(sorted.begin(), sorted.end(), object);
+    };
+    startPass_.Drop([&](const GameObject& object) { return doomed(&object); });
+    updatePass_.Drop([&](const GameObject& object) { return doomed(&object); });
+    std::erase_if(objects_, [&](const auto& object) { return doomed(object.get()); });
 }
 
 Scene::ActiveStates Scene::Snapshot(GameObject& root) {
@@ -148,7 +166,12 @@ void Scene::DisableComponents(GameObject& object) {
 
 void Scene::OnComponentAttached(Component& component) {
     GameObject& object = component.gameObject();
-    if (engine_ == nullptr || !object.live_ || !object.activeInHierarchy()) {
+    if (engine_ == nullptr) {
+        return;
+    }
+    startPass_.Add(object);
+    updatePass_.Add(object);
+    if (!object.live_ || !object.activeInHierarchy()) {
         return;
     }
     component.awoken_ = true;
@@ -228,15 +251,16 @@ bool Scene::ApplyDestroys() {
         pendingObjects_.clear();
         // Removed from the object list in one sweep: a sweep per root would make a frame in
         // which many objects go cost objects x destroyed.
-        std::unordered_set<const GameObject*> doomed;
+        std::vector<const GameObject*> doomed;
         for (const auto& ref : objects) {
             GameObject* root = ref.get();
             // A root inside a subtree already finished in this pass goes with it.
-            if (root == nullptr || doomed.count(root) > 0) {
+            if (root == nullptr || root->finished_) {
                 continue;
             }
             const std::vector<GameObject*> subtree = Subtree(*root);
             for (GameObject* object : subtree) {
+                object->finished_ = true;
                 for (std::size_t i = 0; i < object->components_.size(); ++i) {
                     FinishComponent(*object->components_[i]);
                 }
@@ -244,69 +268,71 @@ bool Scene::ApplyDestroys() {
                     Call(callback);
                 }
             }
-            doomed.insert(subtree.begin(), subtree.end());
+            doomed.insert(doomed.end(), subtree.begin(), subtree.end());
             root->transform().Relink(nullptr);
         }
         if (!doomed.empty()) {
-            std::erase_if(objects_,
-                          [&](const auto& object) { return doomed.count(object.get()) > 0; });
+            std::sort(doomed.begin(), doomed.end());
+            Forget(doomed);
         }
     }
     return any;
 }
 
-template <class HasWanted, class Wanted, class F>
-void Scene::ForEachEnabledComponent(HasWanted&& hasWanted, Wanted&& wanted, F&& visit) {
-    // Objects made meanwhile wait for the next pass; components added meanwhile are
-    // visited, but are not yet started.
-    const std::size_t count = objects_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        GameObject& object = *objects_[i];
-        if (!hasWanted(object)) {
+template <class Wanted, class F>
+void Scene::VisitEnabled(GameObject& object, Wanted&& wanted, F&& visit) {
+    // Components added meanwhile are visited, but are not yet started.
+    for (std::size_t k = 0; k < object.components_.size(); ++k) {
+        Component& component = *object.components_[k];
+        if (!component.enabled_ || component.destroyRequested_ || !wanted(component)) {
             continue;
         }
-        for (std::size_t k = 0; k < object.components_.size(); ++k) {
-            Component& component = *object.components_[k];
-            if (!component.enabled_ || component.destroyRequested_ || !wanted(component)) {
-                continue;
-            }
-            // Checked before every visit: the one before may have switched the object off.
-            if (!object.live_ || object.isDestroyed() || !object.activeInHierarchy()) {
-                break;
-            }
-            visit(component);
+        // Checked before every visit: the one before may have switched the object off.
+        if (!object.live_ || object.isDestroyed() || !object.activeInHierarchy()) {
+            break;
         }
+        visit(component);
     }
 }
 
 template <class F>
 void Scene::ForEachEnabledComponent(F&& visit) {
-    ForEachEnabledComponent([](const GameObject&) { return true; },
-                            [](const Component&) { return true; }, std::forward<F>(visit));
+    // Objects made meanwhile wait for the next pass.
+    const std::size_t count = objects_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        VisitEnabled(
+            *objects_[i], [](const Component&) { return true; }, visit);
+    }
 }
 
 void Scene::StartNewComponents() {
-    ForEachEnabledComponent([](const GameObject& object) { return object.unstarted_ > 0; },
-                            [](const Component& component) { return !component.started_; },
-                            [&](Component& component) {
-                                // Marked first, so a Start that fails is still not run twice.
-                                component.started_ = true;
-                                --component.gameObject().unstarted_;
-                                Call([&] { component.Start(); });
-                            });
+    startPass_.Run(nextOrder_, [&](GameObject& object) {
+        VisitEnabled(
+            object, [](const Component& component) { return !component.started_; },
+            [&](Component& component) {
+                // Marked first, so a Start that fails is still not run twice.
+                component.started_ = true;
+                --object.unstarted_;
+                Call([&] { component.Start(); });
+            });
+    });
 }
 
 void Scene::UpdateComponents() {
-    ForEachEnabledComponent(
-        [](const GameObject& object) { return object.updating_ > 0; },
-        [](const Component& component) { return component.started_ && !component.updateIsEmpty_; },
-        [&](Component& component) {
-            Call([&] { component.Update(); });
-            // The base Update ran: nothing to do in later frames.
-            if (component.updateIsEmpty_) {
-                --component.gameObject().updating_;
-            }
-        });
+    updatePass_.Run(nextOrder_, [&](GameObject& object) {
+        VisitEnabled(
+            object,
+            [](const Component& component) {
+                return component.started_ && !component.updateIsEmpty_;
+            },
+            [&](Component& component) {
+                Call([&] { component.Update(); });
+                // The base Update ran: nothing to do in later frames.
+                if (component.updateIsEmpty_) {
+                    --object.updating_;
+                }
+            });
+    });
 }
 
 void Scene::SendFocus(bool focused) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -7,6 +8,7 @@
 
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/object.hpp"
+#include "platform/engine/pass_list.hpp"
 
 namespace engine {
 
@@ -68,10 +70,13 @@ private:
 
     Scene(std::string name, Engine& engine);
 
-    GameObject& NewObject(std::string name, Transform* parent, bool live);
+    /// A new object, not yet live: BringToLife wakes it once it is built.
+    GameObject& NewObject(std::string name, Transform* parent);
     /// Marks a freshly built subtree live and wakes what is active in it.
     void BringToLife(GameObject& root);
     void Erase(GameObject& root);
+    /// Removes the objects, sorted by address, from the object list and the passes' lists.
+    void Forget(const std::vector<const GameObject*>& sorted);
 
     static std::vector<GameObject*> Subtree(GameObject& root);
     static ActiveStates Snapshot(GameObject& root);
@@ -91,16 +96,22 @@ private:
 
     template <class F>
     void Call(F&& action);
-    /// Visits every enabled component of the live, active objects, in the engine's order,
-    /// that `wanted` accepts; objects that `hasWanted` rejects are passed over unvisited.
-    template <class HasWanted, class Wanted, class F>
-    void ForEachEnabledComponent(HasWanted&& hasWanted, Wanted&& wanted, F&& visit);
+    /// Visits the enabled components of `object` that `wanted` accepts, in order, while the
+    /// object is live, active and not destroyed.
+    template <class Wanted, class F>
+    void VisitEnabled(GameObject& object, Wanted&& wanted, F&& visit);
+    /// Visits every enabled component of the live, active objects, in the engine's order.
     template <class F>
     void ForEachEnabledComponent(F&& visit);
 
     std::string name_;
     Engine* engine_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::uint64_t nextOrder_ = 0;
+    // The objects with components to start, and with components whose Update may do
+    // something: a frame's passes visit only these.
+    PassList startPass_{&GameObject::unstarted_, &GameObject::startListed_};
+    PassList updatePass_{&GameObject::updating_, &GameObject::updateListed_};
     std::vector<WeakRef<GameObject>> pendingObjects_;
     std::vector<WeakRef<Component>> pendingComponents_;
     bool unloading_ = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "engine_fixture.hpp"
 
@@ -37,6 +38,69 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsInTheNextFrame) {
     engine().Frame(0.1f);
     EXPECT_THAT(JournalWith("Late:"),
                 ElementsAre("Late:Awake", "Late:OnEnable", "Late:Start", "Late:Update"));
+}
+
+// Adds a Probe to each of `targets` in its Start or its Update, once.
+class Adder : public Component {
+public:
+    std::vector<GameObject*> targets;
+    bool inStart = false;
+
+protected:
+    void Start() override {
+        if (inStart) {
+            AddAll();
+        }
+    }
+    void Update() override {
+        if (!inStart) {
+            AddAll();
+        }
+    }
+
+private:
+    void AddAll() {
+        for (GameObject* target : targets) {
+            target->AddComponent<Probe>();
+        }
+        targets.clear();
+    }
+};
+
+TEST_F(LifecycleTest, ObjectsKeepTheirCreationOrderWhenTheyGetWorkAgain) {
+    // A and C have nothing to update after their first frame; B gives both a Probe during
+    // its Update, A behind it and C ahead of it.
+    GameObject& a = scene().CreateGameObject("A");
+    GameObject& b = scene().CreateGameObject("B");
+    GameObject& c = scene().CreateGameObject("C");
+    b.AddComponent<Probe>();
+    engine().Frame(0.1f);
+    Adder& adder = b.AddComponent<Adder>();
+    engine().Frame(0.1f);
+    adder.targets = {&c, &a};
+    Journal().clear();
+
+    engine().Frame(0.1f);  // added meanwhile: awake, started next frame
+    engine().Frame(0.1f);
+    EXPECT_THAT(JournalWith(":Start"), ElementsAre("A:Start", "C:Start"));
+    EXPECT_THAT(JournalWith(":Update"),
+                ElementsAre("B:Update", "A:Update", "B:Update", "C:Update"));
+}
+
+TEST_F(LifecycleTest, ComponentAddedByAStartStartsInThatPassOnlyAheadOfIt) {
+    GameObject& a = scene().CreateGameObject("A");
+    GameObject& b = scene().CreateGameObject("B");
+    GameObject& c = scene().CreateGameObject("C");
+    engine().Frame(0.1f);
+    Adder& adder = b.AddComponent<Adder>();
+    adder.inStart = true;
+    adder.targets = {&a, &c};
+    Journal().clear();
+
+    engine().Frame(0.1f);
+    EXPECT_THAT(JournalWith(":Start"), ElementsAre("C:Start"));
+    engine().Frame(0.1f);
+    EXPECT_THAT(JournalWith(":Start"), ElementsAre("C:Start", "A:Start"));
 }
 
 TEST_F(LifecycleTest, InactiveComponentNeitherStartsNorUpdatesUntilActivated) {
