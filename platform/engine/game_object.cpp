@@ -1,5 +1,8 @@
 #include "platform/engine/game_object.hpp"
 
+#include <algorithm>
+#include <bit>
+
 #include "platform/engine/scene.hpp"
 
 namespace engine {
@@ -10,6 +13,7 @@ GameObject::GameObject(Scene& scene, std::string name)
     components_.emplace_back(transform_);
     unstarted_ = 1;
     updating_ = 1;
+    updaters_ = 1;
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -46,14 +50,45 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     ++componentsVersion_;
     ++unstarted_;
     ++updating_;
+    SetUpdater(components_.size() - 1, true);
     scene_->OnComponentAttached(attached);
 }
 
 void GameObject::Remove(const Component& component) {
+    const auto found = std::find_if(components_.begin(), components_.end(),
+                                    [&](const auto& c) { return c.get() == &component; });
+    if (found == components_.end()) {
+        return;
+    }
     unstarted_ -= component.started_ ? 0 : 1;
     updating_ -= component.updateIsEmpty_ ? 0 : 1;
-    std::erase_if(components_, [&](const auto& c) { return c.get() == &component; });
+    const auto index = static_cast<std::size_t>(found - components_.begin());
+    components_.erase(found);
     ++componentsVersion_;
+    // The bits above the removed one move down with their components.
+    if (index < 64) {
+        const std::uint64_t below = (std::uint64_t{1} << index) - 1;
+        updaters_ = (updaters_ & below) | ((updaters_ >> 1) & ~below);
+        if (components_.size() >= 64) {
+            SetUpdater(63, !components_[63]->updateIsEmpty_);
+        }
+    }
+}
+
+std::size_t GameObject::NextUpdater(std::size_t from) const {
+    if (from >= 64) {
+        return from;
+    }
+    const std::uint64_t rest = updaters_ >> from;
+    return rest == 0 ? 64 : from + static_cast<std::size_t>(std::countr_zero(rest));
+}
+
+void GameObject::SetUpdater(std::size_t index, bool mayUpdate) {
+    if (index >= 64) {
+        return;
+    }
+    const std::uint64_t bit = std::uint64_t{1} << index;
+    updaters_ = mayUpdate ? (updaters_ | bit) : (updaters_ & ~bit);
 }
 
 bool GameObject::SendMessage(std::string_view message, const std::any& argument) {

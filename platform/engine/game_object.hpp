@@ -84,6 +84,9 @@ private:
     GameObject(Scene& scene, std::string name);
     void Attach(std::unique_ptr<Component> component);
     void Remove(const Component& component);
+    /// The first component from index `from` on that may do something in Update.
+    std::size_t NextUpdater(std::size_t from) const;
+    void SetUpdater(std::size_t index, bool mayUpdate);
 
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
@@ -99,6 +102,9 @@ private:
     // and Update passes skip objects that have none.
     std::uint32_t unstarted_ = 0;
     std::uint32_t updating_ = 0;
+    // Bit k: component k may do something in Update (past the 64th, each is looked at), so
+    // that the Update pass reads no component that has nothing to do.
+    std::uint64_t updaters_ = 0;
     // Whether the scene's Start and Update passes list the object.
     bool startListed_ = false;
     bool updateListed_ = false;

@@ -320,18 +320,24 @@ void Scene::StartNewComponents() {
 
 void Scene::UpdateComponents() {
     updatePass_.Run(nextOrder_, [&](GameObject& object) {
-        VisitEnabled(
-            object,
-            [](const Component& component) {
-                return component.started_ && !component.updateIsEmpty_;
-            },
-            [&](Component& component) {
-                Call([&] { component.Update(); });
-                // The base Update ran: nothing to do in later frames.
-                if (component.updateIsEmpty_) {
-                    --object.updating_;
-                }
-            });
+        // As VisitEnabled, over only the components that may do something.
+        for (std::size_t k = object.NextUpdater(0); k < object.components_.size();
+             k = object.NextUpdater(k + 1)) {
+            Component& component = *object.components_[k];
+            if (!component.enabled_ || component.destroyRequested_ || !component.started_ ||
+                component.updateIsEmpty_) {
+                continue;
+            }
+            if (!object.live_ || object.isDestroyed() || !object.activeInHierarchy()) {
+                break;
+            }
+            Call([&] { component.Update(); });
+            // The base Update ran: nothing to do in later frames.
+            if (component.updateIsEmpty_) {
+                --object.updating_;
+                object.SetUpdater(k, false);
+            }
+        }
     });
 }
 

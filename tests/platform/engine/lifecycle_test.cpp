@@ -103,6 +103,32 @@ TEST_F(LifecycleTest, ComponentAddedByAStartStartsInThatPassOnlyAheadOfIt) {
     EXPECT_THAT(JournalWith(":Start"), ElementsAre("C:Start", "A:Start"));
 }
 
+TEST_F(LifecycleTest, EveryComponentLeftUpdatesAfterOthersAreRemoved) {
+    struct Idle : Component {};
+    GameObject& object = scene().CreateGameObject("A");
+    // Past 64 components too, with some that have nothing to do in between.
+    std::vector<Probe*> probes;
+    for (int i = 0; i < 70; ++i) {
+        if (i % 3 == 0) {
+            object.AddComponent<Idle>();
+        }
+        probes.push_back(&object.AddComponent<Probe>());
+    }
+    engine().Frame(0.1f);
+    // From the front, the middle, across the 64th and past it.
+    for (const int removed : {0, 30, 45, 60, 69}) {
+        Destroy(*probes[static_cast<std::size_t>(removed)]);
+        probes[static_cast<std::size_t>(removed)] = nullptr;
+    }
+    engine().Frame(0.1f);
+    engine().Frame(0.1f);
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+        if (probes[i] != nullptr) {
+            EXPECT_EQ(probes[i]->updates, 3) << "probe " << i;
+        }
+    }
+}
+
 TEST_F(LifecycleTest, InactiveComponentNeitherStartsNorUpdatesUntilActivated) {
     GameObject& object = scene().CreateGameObject("A");
     Probe& probe = object.AddComponent<Probe>();
