@@ -17,8 +17,8 @@ GameObject::GameObject(Scene& scene, std::string name)
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* at = transform_; at != nullptr; at = at->parent()) {
-        if (!at->gameObject().activeSelf_) {
+    for (const GameObject* at = this; at != nullptr; at = at->parentObject_) {
+        if (!at->activeSelf_) {
             return false;
         }
     }
@@ -35,8 +35,8 @@ void GameObject::SetActive(bool active) {
 }
 
 bool GameObject::isDestroyed() const {
-    for (const Transform* at = transform_; at != nullptr; at = at->parent()) {
-        if (at->gameObject().destroyRequested_) {
+    for (const GameObject* at = this; at != nullptr; at = at->parentObject_) {
+        if (at->destroyRequested_) {
             return true;
         }
     }

@@ -110,6 +110,9 @@ private:
     bool updateListed_ = false;
     // Place in the scene's order of creation.
     std::uint64_t order_ = 0;
+    // The parent's object, kept by the Transform: the passes' active and destroyed checks walk
+    // up objects without reading their transforms.
+    GameObject* parentObject_ = nullptr;
     Transform* transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::uint64_t componentsVersion_ = 0;

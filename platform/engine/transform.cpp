@@ -123,6 +123,7 @@ void Transform::Relink(Transform* parent) {
         std::erase(parent_->children_, this);
     }
     parent_ = parent;
+    gameObject().parentObject_ = parent != nullptr ? &parent->gameObject() : nullptr;
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     }
