@@ -112,16 +112,16 @@ void Animator::Bind() const {
         }
     }
     for (const auto& [name, value] : controller->floats) {
-        parameters_[name] = {ParameterType::Float, value, false};
+        Put(name, {ParameterType::Float, value, false});
     }
     for (const auto& [name, value] : controller->ints) {
-        parameters_[name] = {ParameterType::Int, static_cast<float>(value), false};
+        Put(name, {ParameterType::Int, static_cast<float>(value), false});
     }
     for (const auto& [name, value] : controller->bools) {
-        parameters_[name] = {ParameterType::Bool, 0, value};
+        Put(name, {ParameterType::Bool, 0, value});
     }
     for (const std::string& name : controller->triggers) {
-        parameters_[name] = {ParameterType::Trigger, 0, false};
+        Put(name, {ParameterType::Trigger, 0, false});
     }
 }
 
@@ -295,23 +295,40 @@ void Animator::Update() {
     }
 }
 
+Animator::Parameter* Animator::Lookup(std::string_view parameter) const {
+    for (auto& [name, value] : parameters_) {
+        if (name == parameter) {
+            return &value;
+        }
+    }
+    return nullptr;
+}
+
+void Animator::Put(const std::string& parameter, Parameter value) const {
+    if (Parameter* found = Lookup(parameter)) {
+        *found = value;
+    } else {
+        parameters_.emplace_back(parameter, value);
+    }
+}
+
 Animator::Parameter* Animator::Find(std::string_view parameter, ParameterType type,
                                     const char* call) {
     Bind();
-    auto found = parameters_.find(parameter);
-    if (found == parameters_.end()) {
+    Parameter* found = Lookup(parameter);
+    if (found == nullptr) {
         if (controller != nullptr) {
             Warn(std::string(call) + ": no parameter \"" + std::string(parameter) + "\"");
             return nullptr;
         }
-        found = parameters_.emplace(std::string(parameter), Parameter{type, 0, false}).first;
+        found = &parameters_.emplace_back(std::string(parameter), Parameter{type, 0, false}).second;
     }
-    if (found->second.type != type) {
+    if (found->type != type) {
         Warn(std::string(call) + ": the parameter \"" + std::string(parameter) +
              "\" is of another type");
         return nullptr;
     }
-    return &found->second;
+    return found;
 }
 
 namespace {
@@ -363,8 +380,8 @@ void Animator::ResetTrigger(std::string_view parameter) {
 
 float Animator::GetFloat(std::string_view parameter) const {
     Bind();
-    const auto found = parameters_.find(parameter);
-    return found == parameters_.end() ? 0.0f : found->second.number;
+    const Parameter* found = Lookup(parameter);
+    return found == nullptr ? 0.0f : found->number;
 }
 
 int Animator::GetInteger(std::string_view parameter) const {
@@ -373,13 +390,13 @@ int Animator::GetInteger(std::string_view parameter) const {
 
 bool Animator::GetBool(std::string_view parameter) const {
     Bind();
-    const auto found = parameters_.find(parameter);
-    return found != parameters_.end() && found->second.flag;
+    const Parameter* found = Lookup(parameter);
+    return found != nullptr && found->flag;
 }
 
 bool Animator::HasParameter(std::string_view parameter) const {
     Bind();
-    return parameters_.find(parameter) != parameters_.end();
+    return Lookup(parameter) != nullptr;
 }
 
 int Animator::layerCount() const {

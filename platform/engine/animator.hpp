@@ -1,9 +1,9 @@
 #pragma once
 
 #include <limits>
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/component.hpp"
@@ -126,13 +126,18 @@ private:
     void Advance(Playing& playing, float dt) const;
     void ApplyActivations(const Playing& playing, bool report = true);
     Parameter* Find(std::string_view parameter, ParameterType type, const char* call);
+    /// The named parameter, or nullptr.
+    Parameter* Lookup(std::string_view parameter) const;
+    void Put(const std::string& parameter, Parameter value) const;
     void Warn(const std::string& text) const;
 
     RecentCalls<AnimatorCall> calls_;
     mutable const AnimatorController* bound_ = nullptr;
     mutable bool bindDone_ = false;
     mutable std::vector<Layer> layers_;
-    mutable std::map<std::string, Parameter, std::less<>> parameters_;
+    // An animator has a handful of parameters, set every frame: kept side by side and
+    // searched in turn.
+    mutable std::vector<std::pair<std::string, Parameter>> parameters_;
 };
 
 }  // namespace engine
