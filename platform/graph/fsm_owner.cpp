@@ -87,7 +87,12 @@ void FSMOwner::OnStateExit(const State& state) {
 }
 
 void FSMOwner::Forward(void (StateListener::*notice)(const State&), const State& state) {
-    const auto listeners = Listeners();
+    // Most objects have none: then nothing more of the list is read.
+    if (!RefreshListeners()) {
+        return;
+    }
+    // Held for the loop: a listener may add or remove components, which makes a new list.
+    const auto listeners = listeners_;
     for (StateListener* listener : *listeners) {
         try {
             (listener->*notice)(state);
@@ -97,15 +102,16 @@ void FSMOwner::Forward(void (StateListener::*notice)(const State&), const State&
     }
 }
 
-std::shared_ptr<const std::vector<StateListener*>> FSMOwner::Listeners() {
+bool FSMOwner::RefreshListeners() {
     // Notices come every tick, components seldom: look them up again only when they changed.
     const std::uint64_t version = gameObject().componentsVersion();
     if (listeners_ == nullptr || listenersVersion_ != version) {
         listeners_ = std::make_shared<const std::vector<StateListener*>>(
             gameObject().GetComponents<StateListener>());
         listenersVersion_ = version;
+        hasListeners_ = !listeners_->empty();
     }
-    return listeners_;
+    return hasListeners_;
 }
 
 Owner& FSMOwner::RequireOwner() {

@@ -58,7 +58,8 @@ private:
     void OnStateUpdate(const State& state) override;
     void OnStateExit(const State& state) override;
     void Forward(void (StateListener::*notice)(const State&), const State& state);
-    std::shared_ptr<const std::vector<StateListener*>> Listeners();
+    /// Brings `listeners_` up to date with the object's components; whether there are any.
+    bool RefreshListeners();
     Owner& RequireOwner();
     void ApplyEnabled();
 
@@ -73,6 +74,7 @@ private:
     // notice that changes the components mid-delivery still finishes the list it began.
     std::shared_ptr<const std::vector<StateListener*>> listeners_;
     std::uint64_t listenersVersion_ = 0;
+    bool hasListeners_ = false;
 };
 
 /// The scene object of the owner that runs `task`; raises std::logic_error when the task
