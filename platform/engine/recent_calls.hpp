@@ -14,7 +14,7 @@ class RecentCalls {
 public:
     // Small and reused in place: components called every frame write here on the hot path,
     // and a long record of every animator would not stay in the cache between frames.
-    static constexpr std::size_t capacity = 16;
+    static constexpr std::size_t capacity = 8;
 
     void Add(T call) {
         if (calls_.size() < capacity) {

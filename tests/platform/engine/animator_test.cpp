@@ -140,6 +140,19 @@ TEST_F(AnimatorTest, EveryCallIsRecordedWithItsArguments) {
     EXPECT_FALSE(animator().GetBool("Hit"));
 }
 
+TEST_F(AnimatorTest, OnlyTheMostRecentCallsAreKeptOldestFirst) {
+    animator().ClearCalls();
+    const int made = static_cast<int>(RecentCalls<AnimatorCall>::capacity) + 3;
+    for (int i = 0; i < made; ++i) {
+        animator().SetFloat("Speed", static_cast<float>(i));
+    }
+    const std::vector<AnimatorCall> calls = animator().calls();
+    ASSERT_EQ(calls.size(), RecentCalls<AnimatorCall>::capacity);
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_FLOAT_EQ(calls[i].value, static_cast<float>(i + 3));
+    }
+}
+
 TEST_F(AnimatorTest, NamesTheControllerLacksAreWarnedAboutAndChangeNothing) {
     animator().Play("Attack", 1);
     animator().Play("Dance");
