@@ -48,6 +48,8 @@ void PassList::Drop(Doomed&& doomed) {
         GameObject* object = objects_[i];
         if (doomed(*object)) {
             object->*listed_ = false;
+            // A running pass only loses objects made after the one it is at (a copy whose
+            // injection failed); the rest keep their place.
             if (running_ && i < at_) {
                 --at_;
             }
