@@ -279,10 +279,19 @@ bool Scene::ApplyDestroys() {
     return any;
 }
 
-template <class Wanted, class F>
-void Scene::VisitEnabled(GameObject& object, Wanted&& wanted, F&& visit) {
+namespace {
+
+// Every component is worth looking at.
+std::size_t Each(std::size_t from) {
+    return from;
+}
+
+}  // namespace
+
+template <class Next, class Wanted, class F>
+void Scene::VisitEnabled(GameObject& object, Next&& next, Wanted&& wanted, F&& visit) {
     // Components added meanwhile are visited, but are not yet started.
-    for (std::size_t k = 0; k < object.components_.size(); ++k) {
+    for (std::size_t k = next(0); k < object.components_.size(); k = next(k + 1)) {
         Component& component = *object.components_[k];
         if (!component.enabled_ || component.destroyRequested_ || !wanted(component)) {
             continue;
@@ -291,7 +300,7 @@ void Scene::VisitEnabled(GameObject& object, Wanted&& wanted, F&& visit) {
         if (!object.live_ || object.isDestroyed() || !object.activeInHierarchy()) {
             break;
         }
-        visit(component);
+        visit(component, k);
     }
 }
 
@@ -301,15 +310,16 @@ void Scene::ForEachEnabledComponent(F&& visit) {
     const std::size_t count = objects_.size();
     for (std::size_t i = 0; i < count; ++i) {
         VisitEnabled(
-            *objects_[i], [](const Component&) { return true; }, visit);
+            *objects_[i], Each, [](const Component&) { return true; },
+            [&](Component& component, std::size_t) { visit(component); });
     }
 }
 
 void Scene::StartNewComponents() {
     startPass_.Run(nextOrder_, [&](GameObject& object) {
         VisitEnabled(
-            object, [](const Component& component) { return !component.started_; },
-            [&](Component& component) {
+            object, Each, [](const Component& component) { return !component.started_; },
+            [&](Component& component, std::size_t) {
                 // Marked first, so a Start that fails is still not run twice.
                 component.started_ = true;
                 --object.unstarted_;
@@ -320,24 +330,20 @@ void Scene::StartNewComponents() {
 
 void Scene::UpdateComponents() {
     updatePass_.Run(nextOrder_, [&](GameObject& object) {
-        // As VisitEnabled, over only the components that may do something.
-        for (std::size_t k = object.NextUpdater(0); k < object.components_.size();
-             k = object.NextUpdater(k + 1)) {
-            Component& component = *object.components_[k];
-            if (!component.enabled_ || component.destroyRequested_ || !component.started_ ||
-                component.updateIsEmpty_) {
-                continue;
-            }
-            if (!object.live_ || object.isDestroyed() || !object.activeInHierarchy()) {
-                break;
-            }
-            Call([&] { component.Update(); });
-            // The base Update ran: nothing to do in later frames.
-            if (component.updateIsEmpty_) {
-                --object.updating_;
-                object.SetUpdater(k, false);
-            }
-        }
+        // Only the components that may do something are looked at.
+        VisitEnabled(
+            object, [&](std::size_t from) { return object.NextUpdater(from); },
+            [](const Component& component) {
+                return component.started_ && !component.updateIsEmpty_;
+            },
+            [&](Component& component, std::size_t k) {
+                Call([&] { component.Update(); });
+                // The base Update ran: nothing to do in later frames.
+                if (component.updateIsEmpty_) {
+                    --object.updating_;
+                    object.SetUpdater(k, false);
+                }
+            });
     });
 }
 

@@ -97,9 +97,10 @@ private:
     template <class F>
     void Call(F&& action);
     /// Visits the enabled components of `object` that `wanted` accepts, in order, while the
-    /// object is live, active and not destroyed.
-    template <class Wanted, class F>
-    void VisitEnabled(GameObject& object, Wanted&& wanted, F&& visit);
+    /// object is live, active and not destroyed; `next(k)` is the first index from k on worth
+    /// looking at. `visit` gets the component and its index.
+    template <class Next, class Wanted, class F>
+    void VisitEnabled(GameObject& object, Next&& next, Wanted&& wanted, F&& visit);
     /// Visits every enabled component of the live, active objects, in the engine's order.
     template <class F>
     void ForEachEnabledComponent(F&& visit);
