@@ -191,6 +191,10 @@ GraphAsset GraphAsset::FromJson(std::string name, const nlohmann::json& document
                 state.transitions.push_back(std::move(transition));
             }
         }
+        state.firstAction = asset.actionCount_;
+        state.firstTransition = asset.transitionCount_;
+        asset.actionCount_ += state.actions.size();
+        asset.transitionCount_ += state.transitions.size();
     }
 
     const std::string& start = RequireString(document, "start", where);
@@ -234,10 +238,15 @@ const State* GraphAsset::FindState(std::string_view name) const {
 std::unique_ptr<Task> GraphAsset::MakeTask(const TaskNode& node,
                                            const Blackboard* blackboard) const {
     std::unique_ptr<Task> task = node.factory.make();
-    Parameters params(node.params.is_null() ? nullptr : &node.params, variableNames_, blackboard);
-    task->ReadParameters(params);
-    params.CheckAllRead();
+    ReadParameters(*task, node, blackboard);
     return task;
+}
+
+void GraphAsset::ReadParameters(Task& task, const TaskNode& node,
+                                const Blackboard* blackboard) const {
+    Parameters params(node.params.is_null() ? nullptr : &node.params, variableNames_, blackboard);
+    task.ReadParameters(params);
+    params.CheckAllRead();
 }
 
 }  // namespace graph

@@ -45,6 +45,10 @@ struct State {
     std::size_t index = 0;
     std::vector<TaskNode> actions;
     std::vector<Transition> transitions;
+    /// Where the state's actions and transitions start in a graph instance's task tables,
+    /// which list every state's in turn.
+    std::size_t firstAction = 0;
+    std::size_t firstTransition = 0;
 };
 
 /// A state-machine graph loaded from its JSON asset (format in README.md). Loading checks
@@ -64,6 +68,11 @@ public:
 
     /// A fresh task for `node` with its parameters read; bound floats read `blackboard`.
     std::unique_ptr<Task> MakeTask(const TaskNode& node, const Blackboard* blackboard) const;
+    /// Reads `node`'s parameters into `task`, a fresh task of its class.
+    void ReadParameters(Task& task, const TaskNode& node, const Blackboard* blackboard) const;
+    /// Actions, and transitions, of all states together.
+    std::size_t actionCount() const { return actionCount_; }
+    std::size_t transitionCount() const { return transitionCount_; }
 
 private:
     GraphAsset() = default;
@@ -71,6 +80,8 @@ private:
     std::string name_;
     std::vector<State> states_;
     std::size_t start_ = 0;
+    std::size_t actionCount_ = 0;
+    std::size_t transitionCount_ = 0;
     std::vector<std::pair<std::string, float>> variables_;
     std::set<std::string, std::less<>> variableNames_;
 };

@@ -4,16 +4,15 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "platform/graph/action_task.hpp"
 #include "platform/graph/condition_task.hpp"
+#include "platform/graph/graph_asset.hpp"
 
 namespace graph {
 
 class Agent;
 class Blackboard;
-class GraphAsset;
 
 /// One owner's copy of a graph: its own task objects, attached to the owner's agent and
 /// blackboard. Tasks keep what they learnt at initialise for the life of the instance.
@@ -21,14 +20,18 @@ class GraphInstance {
 public:
     /// Adds the graph's declared variables that the blackboard does not hold yet.
     GraphInstance(const GraphAsset& asset, Agent& agent, Blackboard& blackboard);
+    ~GraphInstance();
+    GraphInstance(const GraphInstance&) = delete;
+    GraphInstance& operator=(const GraphInstance&) = delete;
 
     const GraphAsset& asset() const { return asset_; }
-    ActionTask& action(std::size_t state, std::size_t index) const {
-        return *states_[state].actions[index];
+    /// `state` is one of the asset's states.
+    ActionTask& action(const State& state, std::size_t index) const {
+        return *actions_[state.firstAction + index];
     }
     /// Null for a transition guarded by the end of the actions.
-    ConditionTask* condition(std::size_t state, std::size_t transition) const {
-        return states_[state].conditions[transition].get();
+    ConditionTask* condition(const State& state, std::size_t transition) const {
+        return conditions_[state.firstTransition + transition];
     }
 
     /// Interrupts every running action, reading nothing of the asset, which may already be
@@ -36,13 +39,21 @@ public:
     void InterruptAll(const std::function<void(const std::exception&)>& onError);
 
 private:
-    struct StateTasks {
-        std::vector<std::unique_ptr<ActionTask>> actions;
-        std::vector<std::unique_ptr<ConditionTask>> conditions;
+    struct Release {
+        std::size_t align;
+        void operator()(std::byte* block) const;
     };
 
+    void DestroyTasks();
+
     const GraphAsset& asset_;
-    std::vector<StateTasks> states_;
+    // A graph runs every frame for every unit, so its tasks live in one block: the task
+    // tables first, then each state's actions and conditions side by side.
+    std::unique_ptr<std::byte, Release> block_;
+    ActionTask** actions_ = nullptr;
+    ConditionTask** conditions_ = nullptr;  // one per transition
+    std::size_t actionCount_ = 0;
+    std::size_t transitionCount_ = 0;
 };
 
 }  // namespace graph

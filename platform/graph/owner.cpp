@@ -128,7 +128,7 @@ void Owner::Tick(float dt) {
     }
     const State& state = *current_;
     for (std::size_t i = 0; i < state.actions.size(); ++i) {
-        ActionTask& action = instance_->action(state.index, i);
+        ActionTask& action = instance_->action(state, i);
         Guarded(state, state.actions[i], &action, [&] { action.Update(dt); });
         if (epoch_ != epoch) {
             return;
@@ -152,7 +152,7 @@ void Owner::Enter(const State& state) {
     entered_ = true;
     Notify(&StateListener::OnStateEnter, state);
     for (std::size_t i = 0; i < state.actions.size() && epoch_ == epoch; ++i) {
-        ActionTask& action = instance_->action(state.index, i);
+        ActionTask& action = instance_->action(state, i);
         Prepare(action, state, state.actions[i]);
         Guarded(state, state.actions[i], &action, [&] { action.Start(); });
     }
@@ -165,7 +165,7 @@ void Owner::ExitCurrent() {
     const State& state = *current_;
     entered_ = false;
     for (std::size_t i = 0; i < state.actions.size(); ++i) {
-        ActionTask& action = instance_->action(state.index, i);
+        ActionTask& action = instance_->action(state, i);
         Guarded(state, state.actions[i], nullptr, [&] { action.Interrupt(); });
     }
     Notify(&StateListener::OnStateExit, state);
@@ -174,7 +174,7 @@ void Owner::ExitCurrent() {
 bool Owner::Holds(const State& state, std::size_t index) {
     const Transition& transition = state.transitions[index];
     if (transition.guard == TransitionGuard::Condition) {
-        ConditionTask& condition = *instance_->condition(state.index, index);
+        ConditionTask& condition = *instance_->condition(state, index);
         // A condition that cannot run never fires its transition, negated or not.
         if (!Prepare(condition, state, *transition.condition)) {
             return false;
@@ -187,7 +187,7 @@ bool Owner::Holds(const State& state, std::size_t index) {
     }
     bool anyFailed = false;
     for (std::size_t i = 0; i < state.actions.size(); ++i) {
-        const ActionTask& action = instance_->action(state.index, i);
+        const ActionTask& action = instance_->action(state, i);
         if (action.isRunning()) {
             return false;
         }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -14,10 +16,15 @@ namespace graph {
 
 enum class TaskKind { Action, Condition };
 
-/// How to make one task class named in graph assets.
+/// How to make one task class named in graph assets: on its own, or in storage a graph
+/// instance provides (`size` bytes aligned to `align`), which keeps an instance's tasks side
+/// by side.
 struct TaskFactory {
     TaskKind kind;
     std::function<std::unique_ptr<Task>()> make;
+    std::size_t size = 0;
+    std::size_t align = 0;
+    Task* (*construct)(void* at) = nullptr;
 };
 
 /// Maps the class names that graph assets use to task factories; C++ has no reflection,
@@ -30,7 +37,9 @@ public:
                       "a task class is either an action or a condition");
         constexpr TaskKind kind =
             std::is_base_of_v<ActionTask, T> ? TaskKind::Action : TaskKind::Condition;
-        Add(std::move(className), TaskFactory{kind, [] { return std::make_unique<T>(); }});
+        Add(std::move(className),
+            TaskFactory{kind, [] { return std::make_unique<T>(); }, sizeof(T), alignof(T),
+                        [](void* at) -> Task* { return new (at) T(); }});
     }
 
     /// Null when no class of that name is registered.
