@@ -1,5 +1,7 @@
 #include "scene_injector.hpp"
 
+#include <typeinfo>
+
 #include "frame/game_controller.hpp"
 #include "frame/inject_as.hpp"
 #include "platform/di/container.hpp"
@@ -15,13 +17,26 @@
 namespace tavern::app {
 
 void SceneInjector::InjectGameObject(engine::GameObject& root) {
+    // Each component is one subsystem's: the first that knows it injects it.
+    static constexpr Injection kInjections[] = {
+        &Core::InjectAs<Core::GameController>,  &Core::InjectAs<graph::FSMOwner>,
+        &Core::InjectAs<Core::Behaviors::Unit>, &View::InjectPresentationComponent,
+        &Storage::InjectStorageComponent,
+    };
     for (engine::Component* component : root.GetComponentsInChildren<engine::Component>(true)) {
-        // Each component is one subsystem's: the first that knows it injects it.
-        static_cast<void>(Core::InjectAs<Core::GameController>(container_, *component) ||
-                          Core::InjectAs<graph::FSMOwner>(container_, *component) ||
-                          Core::InjectAs<Core::Behaviors::Unit>(container_, *component) ||
-                          View::InjectPresentationComponent(container_, *component) ||
-                          Storage::InjectStorageComponent(container_, *component));
+        const auto [known, first] = injectionByClass_.try_emplace(typeid(*component), nullptr);
+        if (!first) {
+            if (known->second != nullptr) {
+                known->second(container_, *component);
+            }
+            continue;
+        }
+        for (const Injection inject : kInjections) {
+            if (inject(container_, *component)) {
+                known->second = inject;
+                break;
+            }
+        }
     }
 }
 

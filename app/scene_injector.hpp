@@ -1,9 +1,16 @@
 #pragma once
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "platform/engine/injector.hpp"
 
 namespace di {
 class Container;
+}
+
+namespace engine {
+class Component;
 }
 
 namespace tavern::app {
@@ -17,7 +24,12 @@ public:
     void InjectGameObject(engine::GameObject& root) override;
 
 private:
+    using Injection = bool (*)(di::Container&, engine::Component&);
+
     di::Container& container_;
+    // Which subsystem injects a component depends on its class alone. Units are instantiated
+    // all the time, and most of their components need nothing: each class is looked up once.
+    std::unordered_map<std::type_index, Injection> injectionByClass_;
 };
 
 }  // namespace tavern::app

@@ -4,14 +4,22 @@
 
 #include <cstdlib>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 
 namespace engine {
 
 std::string TypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+    // Log lines name the class of every unit made; demangling is dear, so each is done once.
+    thread_local std::unordered_map<std::type_index, std::string> names;
+    const auto [known, first] = names.try_emplace(type);
+    if (first) {
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> demangled(
+            abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+        known->second = status == 0 && demangled ? std::string(demangled.get()) : type.name();
+    }
+    return known->second;
 }
 
 }  // namespace engine
