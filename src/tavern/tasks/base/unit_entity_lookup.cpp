@@ -1,6 +1,8 @@
 #include "tavern/tasks/base/unit_entity_lookup.hpp"
 
-#include <algorithm>
+#include <cstddef>
+#include <string_view>
+#include <unordered_map>
 
 #include "frame/entity_link.hpp"
 #include "gen/unit.hpp"
@@ -22,12 +24,20 @@ std::optional<std::string> FindUnitEntity(const graph::Task& task, UnitEntity*& 
 }
 
 std::optional<std::string> FindUnitComponent(std::string_view name, int& slot) {
-    const auto& names = UnitComponentsLookup::componentNames();
-    const auto found = std::find(names.begin(), names.end(), name);
-    if (found == names.end()) {
+    // Asked by the tasks of every unit made, for one of some eighty names.
+    static const std::unordered_map<std::string_view, int> slots = [] {
+        std::unordered_map<std::string_view, int> bySlot;
+        const auto& names = UnitComponentsLookup::componentNames();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            bySlot.emplace(names[i], static_cast<int>(i));
+        }
+        return bySlot;
+    }();
+    const auto found = slots.find(name);
+    if (found == slots.end()) {
         return "No " + std::string(name) + " component found";
     }
-    slot = static_cast<int>(found - names.begin());
+    slot = found->second;
     return std::nullopt;
 }
 
