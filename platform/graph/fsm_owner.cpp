@@ -87,22 +87,29 @@ void FSMOwner::OnStateExit(const State& state) {
 }
 
 void FSMOwner::Forward(void (StateListener::*notice)(const State&), const State& state) {
-    // Most objects have none: then nothing more of the list is read.
-    if (!RefreshListeners()) {
+    RefreshListeners();
+    const bool update = notice == &StateListener::OnStateUpdate;
+    // Most objects have no listener that acts on updates: then nothing more is read.
+    if (!(update ? hasUpdateListeners_ : hasListeners_)) {
         return;
     }
     // Held for the loop: a listener may add or remove components, which makes a new list.
-    const auto listeners = listeners_;
+    const auto listeners = update ? updateListeners_ : listeners_;
+    bool ignored = false;
     for (StateListener* listener : *listeners) {
         try {
             (listener->*notice)(state);
         } catch (const std::exception& error) {
             engine().log().Exception(error);
         }
+        ignored = ignored || (update && listener->ignoresUpdates());
+    }
+    if (ignored && listeners == updateListeners_) {
+        KeepUpdateListeners();
     }
 }
 
-bool FSMOwner::RefreshListeners() {
+void FSMOwner::RefreshListeners() {
     // Notices come every tick, components seldom: look them up again only when they changed.
     const std::uint64_t version = gameObject().componentsVersion();
     if (listeners_ == nullptr || listenersVersion_ != version) {
@@ -110,8 +117,19 @@ bool FSMOwner::RefreshListeners() {
             gameObject().GetComponents<StateListener>());
         listenersVersion_ = version;
         hasListeners_ = !listeners_->empty();
+        KeepUpdateListeners();
     }
-    return hasListeners_;
+}
+
+void FSMOwner::KeepUpdateListeners() {
+    auto kept = std::make_shared<std::vector<StateListener*>>();
+    for (StateListener* listener : *listeners_) {
+        if (!listener->ignoresUpdates()) {
+            kept->push_back(listener);
+        }
+    }
+    hasUpdateListeners_ = !kept->empty();
+    updateListeners_ = std::move(kept);
 }
 
 Owner& FSMOwner::RequireOwner() {

@@ -58,8 +58,10 @@ private:
     void OnStateUpdate(const State& state) override;
     void OnStateExit(const State& state) override;
     void Forward(void (StateListener::*notice)(const State&), const State& state);
-    /// Brings `listeners_` up to date with the object's components; whether there are any.
-    bool RefreshListeners();
+    /// Brings the listener lists up to date with the object's components.
+    void RefreshListeners();
+    /// The update list: the listeners that have not shown that they ignore updates.
+    void KeepUpdateListeners();
     Owner& RequireOwner();
     void ApplyEnabled();
 
@@ -73,8 +75,12 @@ private:
     // The object's listeners as of `listenersVersion_` of its components. Shared, so that a
     // notice that changes the components mid-delivery still finishes the list it began.
     std::shared_ptr<const std::vector<StateListener*>> listeners_;
+    // Those of them that may do something with an update notice, which comes every tick.
+    std::shared_ptr<const std::vector<StateListener*>> updateListeners_;
     std::uint64_t listenersVersion_ = 0;
+    // Whether the lists have members, so that a tick with nothing to tell reads neither.
     bool hasListeners_ = false;
+    bool hasUpdateListeners_ = false;
 };
 
 /// The scene object of the owner that runs `task`; raises std::logic_error when the task

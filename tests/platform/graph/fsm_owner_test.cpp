@@ -178,6 +178,36 @@ TEST_F(FSMOwnerTest, AListenerChangingTheComponentsMidNoticeLetsTheNoticeFinish)
     EXPECT_EQ(owner.currentGraph(), nullptr);
 }
 
+// Hears entering and leaving states and keeps the update notice that does nothing.
+class Stamper : public engine::Component, public graph::StateListener {
+public:
+    void OnStateEnter(const graph::State& state) override { Note("stamp in " + state.name); }
+    void OnStateExit(const graph::State& state) override { Note("stamp out " + state.name); }
+
+private:
+    void Note(const std::string& what) {
+        CurrentJournal().events.push_back(gameObject().name() + " " + what);
+    }
+};
+
+TEST_F(FSMOwnerTest, AListenerThatIgnoresUpdatesStillHearsStatesComeAndGo) {
+    graph::FSMOwner& owner = Unit("guest");
+    engine::GameObject& object = owner.gameObject();
+    Stamper& stamper = object.AddComponent<Stamper>();
+    owner.SwitchGraph(waiting);
+    Frame();
+    Frame();
+    EXPECT_TRUE(stamper.ignoresUpdates());
+    Frame();
+    object.AddComponent<Recorder>();  // a new list: the stamper is still left out of updates
+    Frame();
+    owner.ClearGraph();
+    EXPECT_THAT(WaitNotices(),
+                ElementsAre("guest enter Wait", "guest stamp in Wait", "guest update Wait",
+                            "guest update Wait", "guest update Wait", "guest update Wait",
+                            "guest exit Wait", "guest stamp out Wait", "guest exit Wait"));
+}
+
 TEST_F(FSMOwnerTest, RunsOnlyWhileEnabledAndActive) {
     graph::FSMOwner& owner = Unit("guest");
     owner.SwitchGraph(waiting);

@@ -60,7 +60,10 @@ void Unit::OnStateEnter(const graph::State& /*state*/) {
     }
 }
 
-void Unit::OnStateUpdate(const graph::State& /*state*/) {}
+void Unit::OnStateUpdate(const graph::State& state) {
+    // Nothing to do; the base's answer lets the graph owner stop telling every tick.
+    graph::StateListener::OnStateUpdate(state);
+}
 
 void Unit::OnStateExit(const graph::State& /*state*/) {}
 
