@@ -286,18 +286,17 @@ void Animator::Update() {
     }
 }
 
-bool Animator::NamedParameter::Matches(std::string_view name, const std::string& full) const {
-    if (name.size() != length ||
-        name.compare(0, kPrefix, std::string_view(prefix.data(), std::min(name.size(), kPrefix))) !=
-            0) {
-        return false;
-    }
-    return name.size() <= kPrefix || full == name;
+bool Animator::NamedParameter::StartsAs(std::string_view name) const {
+    return name.size() == length &&
+           name.compare(0, kPrefix,
+                        std::string_view(prefix.data(), std::min(name.size(), kPrefix))) == 0;
 }
 
 std::size_t Animator::IndexOf(std::string_view parameter) const {
     for (std::size_t i = 0; i < parameters_.size(); ++i) {
-        if (parameters_[i].Matches(parameter, parameterNames_[i])) {
+        // The full names are read only for a long name: they are off the hot lines.
+        if (parameters_[i].StartsAs(parameter) &&
+            (parameter.size() <= NamedParameter::kPrefix || parameterNames_[i] == parameter)) {
             return i;
         }
     }

@@ -114,7 +114,8 @@ private:
         Parameter value;
         std::array<char, kPrefix> prefix{};
 
-        bool Matches(std::string_view name, const std::string& full) const;
+        /// Same length and first bytes: for a name no longer than the prefix, the same name.
+        bool StartsAs(std::string_view name) const;
     };
     // What Update reads comes first, the name last: a playing layer's frame stays on one line.
     struct Playing {
