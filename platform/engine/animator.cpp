@@ -1,5 +1,6 @@
 #include "platform/engine/animator.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -93,10 +94,12 @@ void Animator::Bind() const {
     if (bindDone_ && bound_ == controller) {
         return;
     }
+    SpellParameterCalls();
     bindDone_ = true;
     bound_ = controller;
     layers_.clear();
     parameters_.clear();
+    parameterNames_.clear();
     if (controller == nullptr) {
         return;
     }
@@ -112,16 +115,16 @@ void Animator::Bind() const {
         }
     }
     for (const auto& [name, value] : controller->floats) {
-        Put(name, {ParameterType::Float, value, false});
+        Put(name, {value, ParameterType::Float, false});
     }
     for (const auto& [name, value] : controller->ints) {
-        Put(name, {ParameterType::Int, static_cast<float>(value), false});
+        Put(name, {static_cast<float>(value), ParameterType::Int, false});
     }
     for (const auto& [name, value] : controller->bools) {
-        Put(name, {ParameterType::Bool, 0, value});
+        Put(name, {0, ParameterType::Bool, value});
     }
     for (const std::string& name : controller->triggers) {
-        Put(name, {ParameterType::Trigger, 0, false});
+        Put(name, {0, ParameterType::Trigger, false});
     }
 }
 
@@ -142,9 +145,7 @@ int Animator::ResolveLayer(std::string_view state, int layer, const char* call) 
     Bind();
     if (controller == nullptr) {
         const int index = layer < 0 ? 0 : layer;
-        if (layers_.size() <= static_cast<std::size_t>(index)) {
-            layers_.resize(static_cast<std::size_t>(index) + 1);
-        }
+        layers_.grow(static_cast<std::size_t>(index) + 1);
         return index;
     }
     if (layer < 0) {
@@ -171,16 +172,6 @@ int Animator::ResolveLayer(std::string_view state, int layer, const char* call) 
 
 namespace {
 
-AnimatorCall StateCall(AnimatorCall::Kind kind, std::string_view state, int layer,
-                       float normalizedTime) {
-    AnimatorCall call;
-    call.kind = kind;
-    call.name = std::string(state);
-    call.layer = layer;
-    call.normalizedTime = normalizedTime;
-    return call;
-}
-
 float StartTime(float normalizedTime) {
     return normalizedTime == Animator::kUnset ? 0.0f : normalizedTime;
 }
@@ -188,7 +179,7 @@ float StartTime(float normalizedTime) {
 }  // namespace
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
-    calls_.Add(StateCall(AnimatorCall::Kind::Play, state, layer, normalizedTime));
+    RecordState(AnimatorCall::Kind::Play, state, normalizedTime, layer);
 
     const int index = ResolveLayer(state, layer, "Play");
     if (index < 0) {
@@ -207,11 +198,10 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
 
 void Animator::CrossFade(std::string_view state, float normalizedTransitionDuration, int layer,
                          float normalizedTimeOffset, float normalizedTransitionTime) {
-    AnimatorCall call =
-        StateCall(AnimatorCall::Kind::CrossFade, state, layer, normalizedTimeOffset);
+    SpelledCall& call =
+        RecordState(AnimatorCall::Kind::CrossFade, state, normalizedTimeOffset, layer);
     call.transitionDuration = normalizedTransitionDuration;
     call.transitionTime = normalizedTransitionTime;
-    calls_.Add(std::move(call));
 
     const int index = ResolveLayer(state, layer, "CrossFade");
     if (index < 0) {
@@ -280,7 +270,8 @@ void Animator::ApplyActivations(const Playing& playing, bool report) {
 void Animator::Update() {
     Bind();
     const float dt = engine().time().deltaTime();
-    for (Layer& layer : layers_) {
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        Layer& layer = layers_[i];
         Advance(layer.current, dt);
         if (layer.transitioning) {
             Advance(layer.next, dt);
@@ -295,85 +286,157 @@ void Animator::Update() {
     }
 }
 
-Animator::Parameter* Animator::Lookup(std::string_view parameter) const {
-    for (auto& [name, value] : parameters_) {
-        if (name == parameter) {
-            return &value;
+bool Animator::NamedParameter::StartsAs(std::string_view name) const {
+    return name.size() == length &&
+           name.compare(0, kPrefix,
+                        std::string_view(prefix.data(), std::min(name.size(), kPrefix))) == 0;
+}
+
+std::size_t Animator::IndexOf(std::string_view parameter) const {
+    for (std::size_t i = 0; i < parameters_.size(); ++i) {
+        // The full names are read only for a long name: they are off the hot lines.
+        if (parameters_[i].StartsAs(parameter) &&
+            (parameter.size() <= NamedParameter::kPrefix || parameterNames_[i] == parameter)) {
+            return i;
         }
     }
-    return nullptr;
+    return kMissing;
+}
+
+Animator::Parameter* Animator::Lookup(std::string_view parameter) const {
+    const std::size_t index = IndexOf(parameter);
+    return index == kMissing ? nullptr : &parameters_[index].value;
 }
 
 void Animator::Put(const std::string& parameter, Parameter value) const {
     if (Parameter* found = Lookup(parameter)) {
         *found = value;
     } else {
-        parameters_.emplace_back(parameter, value);
+        AddParameter(parameter, value);
     }
 }
 
-Animator::Parameter* Animator::Find(std::string_view parameter, ParameterType type,
-                                    const char* call) {
-    Bind();
-    Parameter* found = Lookup(parameter);
-    if (found == nullptr) {
-        if (controller != nullptr) {
-            Warn(std::string(call) + ": no parameter \"" + std::string(parameter) + "\"");
-            return nullptr;
+std::size_t Animator::AddParameter(std::string_view parameter, Parameter value) const {
+    NamedParameter added;
+    added.length = static_cast<std::uint32_t>(parameter.size());
+    added.value = value;
+    parameter.copy(added.prefix.data(), NamedParameter::kPrefix);
+    parameters_.push_back(added);
+    parameterNames_.emplace_back(parameter);
+    return parameters_.size() - 1;
+}
+
+Animator::SpelledCall& Animator::Spelled(std::size_t slot) const {
+    for (auto& [at, spelled] : spelled_) {
+        if (at == slot) {
+            return spelled;
         }
-        found = &parameters_.emplace_back(std::string(parameter), Parameter{type, 0, false}).second;
     }
-    if (found->type != type) {
+    return spelled_.emplace_back(slot, SpelledCall{}).second;
+}
+
+void Animator::SpellParameterCalls() const {
+    calls_.Revise([this](StoredCall& stored, std::size_t slot) {
+        if (stored.parameter != StoredCall::kSpelled) {
+            Spelled(slot) = {parameterNames_[stored.parameter]};
+            stored.parameter = StoredCall::kSpelled;
+        }
+    });
+}
+
+Animator::SpelledCall& Animator::RecordState(AnimatorCall::Kind kind, std::string_view state,
+                                             float normalizedTime, int layer) {
+    const std::size_t slot =
+        calls_.Add({static_cast<std::uint8_t>(kind), StoredCall::kSpelled, normalizedTime});
+    SpelledCall& spelled = Spelled(slot);
+    spelled = {std::string(state), layer};
+    return spelled;
+}
+
+std::vector<AnimatorCall> Animator::calls() const {
+    return calls_.list([this](const StoredCall& stored, std::size_t slot) {
+        AnimatorCall call;
+        call.kind = static_cast<AnimatorCall::Kind>(stored.kind);
+        if (stored.parameter != StoredCall::kSpelled) {
+            call.name = parameterNames_[stored.parameter];
+            call.value = stored.number;
+            return call;
+        }
+        const SpelledCall& spelled = Spelled(slot);
+        call.name = spelled.name;
+        if (call.kind == AnimatorCall::Kind::Play || call.kind == AnimatorCall::Kind::CrossFade) {
+            call.layer = spelled.layer;
+            call.normalizedTime = stored.number;
+            call.transitionDuration = spelled.transitionDuration;
+            call.transitionTime = spelled.transitionTime;
+        } else {
+            call.value = stored.number;
+        }
+        return call;
+    });
+}
+
+Animator::Parameter* Animator::Find(std::string_view parameter, ParameterType type,
+                                    AnimatorCall::Kind kind, float value, const char* call) {
+    Bind();
+    std::size_t index = IndexOf(parameter);
+    if (index == kMissing && controller == nullptr) {
+        index = AddParameter(parameter, Parameter{0, type, false});
+    }
+    // A known parameter's call names it by index: no copy of the name on every call.
+    StoredCall stored{static_cast<std::uint8_t>(kind), StoredCall::kSpelled, value};
+    if (index < StoredCall::kSpelled) {
+        stored.parameter = static_cast<std::uint8_t>(index);
+    }
+    const std::size_t slot = calls_.Add(stored);
+    if (stored.parameter == StoredCall::kSpelled) {
+        Spelled(slot) = {std::string(parameter)};
+    }
+    if (index == kMissing) {
+        Warn(std::string(call) + ": no parameter \"" + std::string(parameter) + "\"");
+        return nullptr;
+    }
+    Parameter& found = parameters_[index].value;
+    if (found.type != type) {
         Warn(std::string(call) + ": the parameter \"" + std::string(parameter) +
              "\" is of another type");
         return nullptr;
     }
-    return found;
+    return &found;
 }
-
-namespace {
-
-AnimatorCall ParameterCall(AnimatorCall::Kind kind, std::string_view parameter, float value) {
-    AnimatorCall call;
-    call.kind = kind;
-    call.name = std::string(parameter);
-    call.value = value;
-    return call;
-}
-
-}  // namespace
 
 void Animator::SetFloat(std::string_view parameter, float value) {
-    calls_.Add(ParameterCall(AnimatorCall::Kind::SetFloat, parameter, value));
-    if (Parameter* found = Find(parameter, ParameterType::Float, "SetFloat")) {
+    if (Parameter* found = Find(parameter, ParameterType::Float, AnimatorCall::Kind::SetFloat,
+                                value, "SetFloat")) {
         found->number = value;
     }
 }
 
 void Animator::SetInteger(std::string_view parameter, int value) {
-    calls_.Add(ParameterCall(AnimatorCall::Kind::SetInteger, parameter, static_cast<float>(value)));
-    if (Parameter* found = Find(parameter, ParameterType::Int, "SetInteger")) {
-        found->number = static_cast<float>(value);
+    const float number = static_cast<float>(value);
+    if (Parameter* found = Find(parameter, ParameterType::Int, AnimatorCall::Kind::SetInteger,
+                                number, "SetInteger")) {
+        found->number = number;
     }
 }
 
 void Animator::SetBool(std::string_view parameter, bool value) {
-    calls_.Add(ParameterCall(AnimatorCall::Kind::SetBool, parameter, value ? 1.0f : 0.0f));
-    if (Parameter* found = Find(parameter, ParameterType::Bool, "SetBool")) {
+    if (Parameter* found = Find(parameter, ParameterType::Bool, AnimatorCall::Kind::SetBool,
+                                value ? 1.0f : 0.0f, "SetBool")) {
         found->flag = value;
     }
 }
 
 void Animator::SetTrigger(std::string_view parameter) {
-    calls_.Add(ParameterCall(AnimatorCall::Kind::SetTrigger, parameter, 0));
-    if (Parameter* found = Find(parameter, ParameterType::Trigger, "SetTrigger")) {
+    if (Parameter* found = Find(parameter, ParameterType::Trigger, AnimatorCall::Kind::SetTrigger,
+                                0, "SetTrigger")) {
         found->flag = true;
     }
 }
 
 void Animator::ResetTrigger(std::string_view parameter) {
-    calls_.Add(ParameterCall(AnimatorCall::Kind::ResetTrigger, parameter, 0));
-    if (Parameter* found = Find(parameter, ParameterType::Trigger, "ResetTrigger")) {
+    if (Parameter* found = Find(parameter, ParameterType::Trigger, AnimatorCall::Kind::ResetTrigger,
+                                0, "ResetTrigger")) {
         found->flag = false;
     }
 }

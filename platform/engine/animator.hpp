@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/component.hpp"
+#include "platform/engine/inline_vector.hpp"
 #include "platform/engine/recent_calls.hpp"
 
 namespace engine {
@@ -87,7 +90,7 @@ public:
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
     bool IsInTransition(int layer) const;
 
-    std::vector<AnimatorCall> calls() const { return calls_.list(); }
+    std::vector<AnimatorCall> calls() const;
     void ClearCalls() { calls_.Clear(); }
 
     void Fields(FieldVisitor& visit) override;
@@ -96,25 +99,57 @@ protected:
     void Update() override;
 
 private:
-    enum class ParameterType { Float, Int, Bool, Trigger };
+    enum class ParameterType : std::uint8_t { Float, Int, Bool, Trigger };
     struct Parameter {
-        ParameterType type = ParameterType::Float;
         float number = 0;
+        ParameterType type = ParameterType::Float;
         bool flag = false;
     };
+    /// A parameter with what tells its name apart from others: the length and first bytes,
+    /// enough by themselves for a short name, so that the usual search reads no string.
+    struct NamedParameter {
+        static constexpr std::size_t kPrefix = 8;
+
+        std::uint32_t length = 0;
+        Parameter value;
+        std::array<char, kPrefix> prefix{};
+
+        /// Same length and first bytes: for a name no longer than the prefix, the same name.
+        bool StartsAs(std::string_view name) const;
+    };
+    // What Update reads comes first, the name last: a playing layer's frame stays on one line.
     struct Playing {
-        std::string name;
         const AnimatorStateDefinition* definition = nullptr;
         float length = 1;
-        bool loop = false;
         float time = 0;
+        bool loop = false;
+        std::string name;
     };
     struct Layer {
-        Playing current;
-        Playing next;
         bool transitioning = false;
         float elapsed = 0;
         float duration = 0;
+        Playing current;
+        Playing next;
+    };
+    /// A call as the ring keeps it: a parameter call names the parameter by its index, the
+    /// rest of a call (a state's name and layer, a fade's times) waits in `spelled_`.
+    struct StoredCall {
+        static constexpr std::uint8_t kSpelled = 0xff;
+
+        /// An AnimatorCall::Kind, in a byte.
+        std::uint8_t kind = 0;
+        /// The parameter's index, or kSpelled.
+        std::uint8_t parameter = kSpelled;
+        /// SetFloat, SetInteger, SetBool: the value; Play and CrossFade: the normalised time.
+        float number = 0;
+    };
+    /// What a call kept by its slot in the ring holds beyond its StoredCall.
+    struct SpelledCall {
+        std::string name;
+        int layer = -1;
+        float transitionDuration = 0;
+        float transitionTime = 0;
     };
 
     /// Takes the controller's layers and parameters when it changed since the last call.
@@ -125,19 +160,38 @@ private:
     void Finish(Layer& layer);
     void Advance(Playing& playing, float dt) const;
     void ApplyActivations(const Playing& playing, bool report = true);
-    Parameter* Find(std::string_view parameter, ParameterType type, const char* call);
+    /// Records a parameter call and returns the parameter it may change, or nullptr (warned).
+    Parameter* Find(std::string_view parameter, ParameterType type, AnimatorCall::Kind kind,
+                    float value, const char* call);
+    /// Records a state call; the spelled slot it went to.
+    SpelledCall& RecordState(AnimatorCall::Kind kind, std::string_view state, float normalizedTime,
+                             int layer);
+    SpelledCall& Spelled(std::size_t slot) const;
+    /// Gives calls that name a parameter by index their name in full, before the parameters go.
+    void SpellParameterCalls() const;
+    /// The named parameter's index, or kMissing.
+    std::size_t IndexOf(std::string_view parameter) const;
     /// The named parameter, or nullptr.
     Parameter* Lookup(std::string_view parameter) const;
     void Put(const std::string& parameter, Parameter value) const;
+    /// Appends a parameter; its index.
+    std::size_t AddParameter(std::string_view parameter, Parameter value) const;
     void Warn(const std::string& text) const;
 
-    RecentCalls<AnimatorCall> calls_;
+    static constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
+
+    // Read on every frame: the bound controller, the ring, the first few parameters and the
+    // first layer sit together in the object, next to the component's header.
     mutable const AnimatorController* bound_ = nullptr;
     mutable bool bindDone_ = false;
-    mutable std::vector<Layer> layers_;
-    // An animator has a handful of parameters, set every frame: kept side by side and
-    // searched in turn.
-    mutable std::vector<std::pair<std::string, Parameter>> parameters_;
+    mutable RecentCalls<StoredCall> calls_;
+    mutable InlineVector<NamedParameter, 2> parameters_;
+    mutable InlineVector<Layer, 1> layers_;
+    // The parameters' names in full, by index.
+    mutable std::vector<std::string> parameterNames_;
+    // By ring slot, for the slots whose call needed one: most calls on the hot path name a
+    // known parameter and never come here.
+    mutable std::vector<std::pair<std::size_t, SpelledCall>> spelled_;
 };
 
 }  // namespace engine

@@ -153,6 +153,73 @@ TEST_F(AnimatorTest, OnlyTheMostRecentCallsAreKeptOldestFirst) {
     }
 }
 
+TEST_F(AnimatorTest, MixedCallsKeepTheirArgumentsAcrossTheWrapAndAControllerChange) {
+    animator().ClearCalls();
+    animator().SetFloat("Speed", 1);
+    animator().Play("Attack", 0, 0.5f);
+    animator().SetFloat("Sped", 2);
+    animator().CrossFade("Locomotion", 0.25f, 0, 0.1f, 0.5f);
+    animator().SetInteger("BinSeed", 3);
+    animator().SetBool("Speed", true);
+    animator().SetTrigger("Hit");
+    animator().Play("Nowhere");
+    animator().ResetTrigger("Hit");
+    animator().SetFloat("Speed", 4);
+    animator().SetBool("Open", false);
+    const std::vector<std::string> expected = {
+        "CrossFade(\"Locomotion\", 0.25, 0, 0.1, 0.5)",
+        "SetInteger(\"BinSeed\", 3)",
+        "SetBool(\"Speed\", 1)",
+        "SetTrigger(\"Hit\")",
+        "Play(\"Nowhere\", -1, -inf)",
+        "ResetTrigger(\"Hit\")",
+        "SetFloat(\"Speed\", 4)",
+        "SetBool(\"Open\", 0)",
+    };
+    const auto texts = [this] {
+        std::vector<std::string> made;
+        for (const AnimatorCall& call : animator().calls()) {
+            made.push_back(call.ToString());
+        }
+        return made;
+    };
+    EXPECT_EQ(texts(), expected);
+
+    // The animator takes the new controller's parameters in place of the old ones; the calls
+    // already made still name what they named.
+    auto& other = engine().assets().Create<AnimatorController>("anim.other");
+    other.floats = {{"Height", 0}};
+    animator().controller = &other;
+    EXPECT_FALSE(animator().HasParameter("Speed"));
+    EXPECT_EQ(texts(), expected);
+    animator().SetFloat("Height", 2);
+    EXPECT_EQ(animator().calls().back().ToString(), "SetFloat(\"Height\", 2)");
+    EXPECT_EQ(animator().calls().front().ToString(), expected[1]);
+}
+
+TEST_F(AnimatorTest, ManyParametersKeepTheirOwnNamesAndValues) {
+    auto& free = scene().CreateGameObject("Panel").AddComponent<Animator>();
+    // Names alike in length and first letters, past the first few parameters.
+    const std::vector<std::string> names = {"A",     "B",        "Speed",        "Speeds",
+                                            "Speee", "Walking1", "Walking1Fast", "Walking1Slow"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        free.SetFloat(names[i], static_cast<float>(i));
+    }
+    free.SetInteger("Count", 7);
+    free.SetBool("Flag", true);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_FLOAT_EQ(free.GetFloat(names[i]), static_cast<float>(i)) << names[i];
+    }
+    EXPECT_EQ(free.GetInteger("Count"), 7);
+    EXPECT_TRUE(free.GetBool("Flag"));
+    const std::vector<AnimatorCall> calls = free.calls();
+    ASSERT_EQ(calls.size(), RecentCalls<AnimatorCall>::capacity);
+    EXPECT_EQ(calls[4].ToString(), "SetFloat(\"Walking1Fast\", 6)");
+    EXPECT_EQ(calls[5].ToString(), "SetFloat(\"Walking1Slow\", 7)");
+    EXPECT_EQ(calls[6].ToString(), "SetInteger(\"Count\", 7)");
+    EXPECT_EQ(calls[7].ToString(), "SetBool(\"Flag\", 1)");
+}
+
 TEST_F(AnimatorTest, NamesTheControllerLacksAreWarnedAboutAndChangeNothing) {
     animator().Play("Attack", 1);
     animator().Play("Dance");
