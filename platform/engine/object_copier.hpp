@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/copy_codec.hpp"
+#include "platform/engine/copy_fields.hpp"
 
 namespace engine {
 
