@@ -1,8 +1,15 @@
 #include "platform/engine/copy_codec.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
+
+CopyCodec::CopyCodec() {
+    // Enough for the fields of most components, so copying one seldom grows the list.
+    entries_.reserve(32);
+    copies_.reserve(16);
+}
 
 CopyCodec::~CopyCodec() {
     Clear();
@@ -13,12 +20,20 @@ std::size_t CopyCodec::Open(std::string_view name, const void* type, std::size_t
     return entries_.size() - 1;
 }
 
-Object* CopyCodec::CopyOf(const Object* original) const {
-    if (remap_ == nullptr) {
-        return nullptr;
+void CopyCodec::Map(const Object* original, Object* copy) {
+    copies_.emplace_back(original, copy);
+    sorted_ = false;
+}
+
+Object* CopyCodec::CopyOf(const Object* original) {
+    const auto byOriginal = [](const auto& entry, const Object* key) { return entry.first < key; };
+    if (!sorted_) {
+        std::sort(copies_.begin(), copies_.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        sorted_ = true;
     }
-    const auto found = remap_->find(original);
-    return found == remap_->end() ? nullptr : found->second;
+    const auto found = std::lower_bound(copies_.begin(), copies_.end(), original, byOriginal);
+    return found != copies_.end() && found->first == original ? found->second : nullptr;
 }
 
 void CopyCodec::Clear() {
@@ -29,26 +44,24 @@ void CopyCodec::Clear() {
     }
     entries_.clear();
     large_.clear();
-    base_ = nullptr;
+    base_ = inline_;
+    capacity_ = kInlineSize;
     next_ = 0;
     used_ = 0;
 }
 
-void* CopyCodec::Allocate(std::size_t size, std::size_t align) {
+void* CopyCodec::AllocateMore(std::size_t size) {
     if (size > kBlockSize) {
         large_.emplace_back(new std::byte[size]);
         return large_.back().get();
     }
-    std::size_t at = (used_ + align - 1) / align * align;
-    if (base_ == nullptr || at + size > kBlockSize) {
-        if (next_ == blocks_.size()) {
-            blocks_.emplace_back(new std::byte[kBlockSize]);
-        }
-        base_ = blocks_[next_++].get();
-        at = 0;
+    if (next_ == blocks_.size()) {
+        blocks_.emplace_back(new std::byte[kBlockSize]);
     }
-    used_ = at + size;
-    return base_ + at;
+    base_ = blocks_[next_++].get();
+    capacity_ = kBlockSize;
+    used_ = size;
+    return base_;
 }
 
 std::string_view CopyCodec::KeepName(std::string_view name) {

@@ -5,7 +5,6 @@
 #include <new>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,8 +17,6 @@ namespace engine {
 /// references to objects of the copied subtree mapped onto their copies.
 class CopyCodec {
 public:
-    using Remap = std::unordered_map<const Object*, Object*>;
-
     /// A reference as the original held it: `target` to find its copy by, `field` the same
     /// pointer as the field's own type holds it, handed back unchanged for objects outside.
     struct Reference {
@@ -39,7 +36,7 @@ public:
         bool taken;
     };
 
-    explicit CopyCodec(const Remap* remap = nullptr) : remap_(remap) {}
+    CopyCodec();
     ~CopyCodec();
     CopyCodec(const CopyCodec&) = delete;
     CopyCodec& operator=(const CopyCodec&) = delete;
@@ -72,27 +69,44 @@ public:
     std::size_t size() const { return entries_.size(); }
     Entry& operator[](std::size_t index) { return entries_[index]; }
 
+    /// Records that references to `original` are to name `copy`.
+    void Map(const Object* original, Object* copy);
     /// The copy of `original`, nullptr when it lies outside the copied subtree. Found by
     /// address only: the original may be gone already.
-    Object* CopyOf(const Object* original) const;
+    Object* CopyOf(const Object* original);
 
     /// Drops every kept value; the memory stays for the next object.
     void Clear();
 
 private:
     static constexpr std::size_t kBlockSize = 4096;
+    static constexpr std::size_t kInlineSize = 1024;
 
-    void* Allocate(std::size_t size, std::size_t align);
+    void* Allocate(std::size_t size, std::size_t align) {
+        const std::size_t at = (used_ + align - 1) & ~(align - 1);
+        if (at + size > capacity_) {
+            return AllocateMore(size);
+        }
+        used_ = at + size;
+        return base_ + at;
+    }
+    void* AllocateMore(std::size_t size);
     std::string_view KeepName(std::string_view name);
 
     std::vector<Entry> entries_;
     // Values live in blocks kept from object to object, so a copy mostly allocates nothing.
+    // The first values of each object go to a buffer of the codec itself.
+    alignas(__STDCPP_DEFAULT_NEW_ALIGNMENT__) std::byte inline_[kInlineSize];
     std::vector<std::unique_ptr<std::byte[]>> blocks_;
     std::vector<std::unique_ptr<std::byte[]>> large_;
-    std::byte* base_ = nullptr;
+    std::byte* base_ = inline_;
+    std::size_t capacity_ = kInlineSize;
     std::size_t next_ = 0;
     std::size_t used_ = 0;
-    const Remap* remap_;
+    // Sorted by the original on the first look-up; a subtree has few objects, so this beats
+    // a hash map that allocates for each one.
+    std::vector<std::pair<const Object*, Object*>> copies_;
+    bool sorted_ = true;
 };
 
 }  // namespace engine

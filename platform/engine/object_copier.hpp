@@ -20,7 +20,7 @@ private:
     using ComponentPairs = std::vector<std::pair<const Component*, Component*>>;
 
     static void CopyObject(const GameObject& original, Scene& scene, Transform* parent,
-                           GameObject*& root, CopyCodec::Remap& remap, ComponentPairs& pairs);
+                           GameObject*& root, CopyCodec& codec, ComponentPairs& pairs);
 };
 
 }  // namespace engine

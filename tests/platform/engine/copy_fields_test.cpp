@@ -162,6 +162,10 @@ TEST_F(CopyFieldsTest, ReferencesIntoTheCopiedTreeFollowTheCopyAndOthersStay) {
     kitchen.Slots[1].Anchor = &outside.transform();
     kitchen.Slots[1].Watched = WeakRef<Transform>(&outside.transform());
     kitchen.Shelves[1][0].Anchor = &original.transform();
+    // Far more values than one object's fields usually bring.
+    for (int i = 0; i < 300; ++i) {
+        kitchen.Slots.push_back({"slot " + std::to_string(i), &shelf.transform(), {}, {{i}}});
+    }
 
     GameObject& copy = scene().Instantiate(original);
     const Kitchen& copied = *copy.GetComponent<Kitchen>();
@@ -176,6 +180,12 @@ TEST_F(CopyFieldsTest, ReferencesIntoTheCopiedTreeFollowTheCopyAndOthersStay) {
     EXPECT_EQ(copied.Slots[1].Anchor, &outside.transform());
     EXPECT_EQ(copied.Slots[1].Watched.get(), &outside.transform());
     EXPECT_EQ(copied.Shelves[1][0].Anchor, &copy.transform());
+    ASSERT_EQ(copied.Slots.size(), 302u);
+    for (std::size_t i = 2; i < copied.Slots.size(); ++i) {
+        ASSERT_EQ(copied.Slots[i].Anchor, &copiedShelf) << i;
+        ASSERT_EQ(copied.Slots[i].Label, kitchen.Slots[i].Label);
+        ASSERT_EQ(copied.Slots[i].Grid, kitchen.Slots[i].Grid);
+    }
     EXPECT_EQ(kitchen.Slots[0].Anchor, &shelf.transform()) << "the original is left alone";
 }
 
