@@ -26,13 +26,24 @@ void CopyCodec::Map(const Object* original, Object* copy) {
 }
 
 Object* CopyCodec::CopyOf(const Object* original) {
-    const auto byOriginal = [](const auto& entry, const Object* key) { return entry.first < key; };
+    // Most copied subtrees hold a handful of objects; a plain scan is cheapest for them.
+    constexpr std::size_t kScanned = 16;
+    if (copies_.size() <= kScanned) {
+        for (const auto& [from, to] : copies_) {
+            if (from == original) {
+                return to;
+            }
+        }
+        return nullptr;
+    }
     if (!sorted_) {
         std::sort(copies_.begin(), copies_.end(),
                   [](const auto& a, const auto& b) { return a.first < b.first; });
         sorted_ = true;
     }
-    const auto found = std::lower_bound(copies_.begin(), copies_.end(), original, byOriginal);
+    const auto found =
+        std::lower_bound(copies_.begin(), copies_.end(), original,
+                         [](const auto& entry, const Object* key) { return entry.first < key; });
     return found != copies_.end() && found->first == original ? found->second : nullptr;
 }
 

@@ -53,14 +53,15 @@ public:
     template <class V, class T, class... Args>
     void Push(std::string_view name, Args&&... args) {
         static_assert(alignof(V) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-        void* place = Allocate(sizeof(V), alignof(V));
-        V* value = ::new (place) V(std::forward<Args>(args)...);
-        void (*destroy)(void*) = nullptr;
-        if constexpr (!std::is_trivially_destructible_v<V>) {
-            destroy = [](void* kept) { static_cast<V*>(kept)->~V(); };
-        }
+        // The entry comes first, so a value that fails to be made or kept is never destroyed
+        // nor leaked.
         entries_.push_back(
-            {KeepName(name), TypeOf<T>(), value, destroy, entries_.size() + 1, 0, false});
+            {KeepName(name), TypeOf<T>(), nullptr, nullptr, entries_.size() + 1, 0, false});
+        Entry& entry = entries_.back();
+        entry.value = ::new (Allocate(sizeof(V), alignof(V))) V(std::forward<Args>(args)...);
+        if constexpr (!std::is_trivially_destructible_v<V>) {
+            entry.destroy = [](void* kept) { static_cast<V*>(kept)->~V(); };
+        }
     }
     /// Starts a record or list; its fields or items are pushed until Close.
     std::size_t Open(std::string_view name, const void* type, std::size_t items);
@@ -103,8 +104,8 @@ private:
     std::size_t capacity_ = kInlineSize;
     std::size_t next_ = 0;
     std::size_t used_ = 0;
-    // Sorted by the original on the first look-up; a subtree has few objects, so this beats
-    // a hash map that allocates for each one.
+    // Originals and their copies. A subtree has few objects, so a list scanned (or, when
+    // long, sorted on the first look-up) beats a hash map that allocates for each one.
     std::vector<std::pair<const Object*, Object*>> copies_;
     bool sorted_ = true;
 };

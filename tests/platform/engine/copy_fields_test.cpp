@@ -162,9 +162,13 @@ TEST_F(CopyFieldsTest, ReferencesIntoTheCopiedTreeFollowTheCopyAndOthersStay) {
     kitchen.Slots[1].Anchor = &outside.transform();
     kitchen.Slots[1].Watched = WeakRef<Transform>(&outside.transform());
     kitchen.Shelves[1][0].Anchor = &original.transform();
-    // Far more values than one object's fields usually bring.
+    // Far more objects and values than a unit's template brings.
+    std::vector<Transform*> drawers;
+    for (int i = 0; i < 20; ++i) {
+        drawers.push_back(&scene().CreateGameObject("Drawer", &shelf.transform()).transform());
+    }
     for (int i = 0; i < 300; ++i) {
-        kitchen.Slots.push_back({"slot " + std::to_string(i), &shelf.transform(), {}, {{i}}});
+        kitchen.Slots.push_back({"slot " + std::to_string(i), drawers[i % 20], {}, {{i}}});
     }
 
     GameObject& copy = scene().Instantiate(original);
@@ -182,7 +186,8 @@ TEST_F(CopyFieldsTest, ReferencesIntoTheCopiedTreeFollowTheCopyAndOthersStay) {
     EXPECT_EQ(copied.Shelves[1][0].Anchor, &copy.transform());
     ASSERT_EQ(copied.Slots.size(), 302u);
     for (std::size_t i = 2; i < copied.Slots.size(); ++i) {
-        ASSERT_EQ(copied.Slots[i].Anchor, &copiedShelf) << i;
+        ASSERT_EQ(copied.Slots[i].Anchor, &copiedShelf.GetChild(static_cast<int>((i - 2) % 20)))
+            << i;
         ASSERT_EQ(copied.Slots[i].Label, kitchen.Slots[i].Label);
         ASSERT_EQ(copied.Slots[i].Grid, kitchen.Slots[i].Grid);
     }
