@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "platform/engine/asset_type_registry.hpp"
-#include "platform/engine/copy_codec.hpp"
+#include "platform/engine/copy_fields.hpp"
 #include "platform/engine/file_reference_codec.hpp"
 #include "platform/engine/hierarchy_loader.hpp"
 #include "platform/engine/template_asset.hpp"

@@ -1,29 +1,88 @@
 #include "platform/engine/copy_codec.hpp"
 
+#include <algorithm>
+#include <cstring>
+
 namespace engine {
 
-nlohmann::json CopyCodec::Encode(const Object* target, const void* field) {
-    if (target == nullptr) {
-        return nullptr;
-    }
-    table_.push_back({target, field});
-    return table_.size() - 1;
+CopyCodec::CopyCodec() {
+    // Enough for the fields of most components, so copying one seldom grows the list.
+    entries_.reserve(32);
+    copies_.reserve(16);
 }
 
-Object* CopyCodec::Decode(const nlohmann::json& value, const void*& unchanged) {
-    if (value.is_null()) {
+CopyCodec::~CopyCodec() {
+    Clear();
+}
+
+std::size_t CopyCodec::Open(std::string_view name, const void* type, std::size_t items) {
+    entries_.push_back({KeepName(name), type, nullptr, nullptr, entries_.size() + 1, items, false});
+    return entries_.size() - 1;
+}
+
+void CopyCodec::Map(const Object* original, Object* copy) {
+    copies_.emplace_back(original, copy);
+    sorted_ = false;
+}
+
+Object* CopyCodec::CopyOf(const Object* original) {
+    // Most copied subtrees hold a handful of objects; a plain scan is cheapest for them.
+    constexpr std::size_t kScanned = 16;
+    if (copies_.size() <= kScanned) {
+        for (const auto& [from, to] : copies_) {
+            if (from == original) {
+                return to;
+            }
+        }
         return nullptr;
     }
-    const Reference& reference = table_.at(value.get<std::size_t>());
-    if (remap_ != nullptr) {
-        // Found by address only: the original may be gone already.
-        if (const auto found = remap_->find(reference.target); found != remap_->end()) {
-            return found->second;
+    if (!sorted_) {
+        std::sort(copies_.begin(), copies_.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        sorted_ = true;
+    }
+    const auto found =
+        std::lower_bound(copies_.begin(), copies_.end(), original,
+                         [](const auto& entry, const Object* key) { return entry.first < key; });
+    return found != copies_.end() && found->first == original ? found->second : nullptr;
+}
+
+void CopyCodec::Clear() {
+    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
+        if (entry->destroy != nullptr) {
+            entry->destroy(entry->value);
         }
     }
-    // Objects outside the copied subtree are shared, never written through by the copy.
-    unchanged = reference.field;
-    return nullptr;
+    entries_.clear();
+    large_.clear();
+    base_ = inline_;
+    capacity_ = kInlineSize;
+    next_ = 0;
+    used_ = 0;
+}
+
+void* CopyCodec::AllocateMore(std::size_t size) {
+    if (size > kBlockSize) {
+        large_.emplace_back(new std::byte[size]);
+        return large_.back().get();
+    }
+    if (next_ == blocks_.size()) {
+        blocks_.emplace_back(new std::byte[kBlockSize]);
+    }
+    base_ = blocks_[next_++].get();
+    capacity_ = kBlockSize;
+    used_ = size;
+    return base_;
+}
+
+std::string_view CopyCodec::KeepName(std::string_view name) {
+    if (name.empty()) {
+        return {};
+    }
+    // The name may be built by the visiting `Fields` and gone once it returns.
+    auto* kept = static_cast<char*>(Allocate(name.size(), 1));
+    std::memcpy(kept, name.data(), name.size());
+    return {kept, name.size()};
 }
 
 }  // namespace engine

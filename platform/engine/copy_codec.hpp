@@ -1,41 +1,113 @@
 #pragma once
 
-#include <unordered_map>
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
-#include "platform/engine/field_visitor.hpp"
+#include "platform/engine/object.hpp"
 
 namespace engine {
 
-/// The reference codec for copies: references travel as indices into a table, and objects
-/// of the subtree being copied are mapped onto their copies on the way back.
-class CopyCodec final : public ReferenceCodec {
+/// Carries field values from an object onto its copy: the original's `Fields` leaves typed
+/// copies of its values here in visit order, and the copy's `Fields` takes them back, with
+/// references to objects of the copied subtree mapped onto their copies.
+class CopyCodec {
 public:
-    using Remap = std::unordered_map<const Object*, Object*>;
-
-    explicit CopyCodec(const Remap* remap = nullptr) : remap_(remap) {}
-
-    nlohmann::json Encode(const Object* target, const void* field) override;
-    Object* Decode(const nlohmann::json& value, const void*& unchanged) override;
-
-private:
+    /// A reference as the original held it: `target` to find its copy by, `field` the same
+    /// pointer as the field's own type holds it, handed back unchanged for objects outside.
     struct Reference {
         const Object* target;
         const void* field;
     };
 
-    std::vector<Reference> table_;
-    const Remap* remap_;
-};
+    /// One visited value. A record or a list is followed by the entries of its fields or
+    /// items; `end` is the index after them, so a field's siblings are found by stepping.
+    struct Entry {
+        std::string_view name;
+        const void* type;
+        void* value;
+        void (*destroy)(void*);
+        std::size_t end;
+        std::size_t items;
+        bool taken;
+    };
 
-/// Copies the fields `Fields` declares from one object onto another of the same type.
-template <class T>
-void CopyFields(const T& from, T& to, CopyCodec& codec) {
-    nlohmann::json node = nlohmann::json::object();
-    FieldVisitor write(FieldVisitor::Mode::Write, node, codec, "", "");
-    const_cast<T&>(from).Fields(write);
-    FieldVisitor read(FieldVisitor::Mode::Read, node, codec, "", "");
-    to.Fields(read);
-}
+    CopyCodec();
+    ~CopyCodec();
+    CopyCodec(const CopyCodec&) = delete;
+    CopyCodec& operator=(const CopyCodec&) = delete;
+
+    /// A tag that tells value types apart, to catch a `Fields` that visits a field as
+    /// different types on the two sides.
+    template <class T>
+    static const void* TypeOf() {
+        static const char tag = 0;
+        return &tag;
+    }
+
+    /// Keeps a copy of a value, made from `args`.
+    template <class V, class T, class... Args>
+    void Push(std::string_view name, Args&&... args) {
+        static_assert(alignof(V) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+        // The entry comes first, so a value that fails to be made or kept is never destroyed
+        // nor leaked.
+        entries_.push_back(
+            {KeepName(name), TypeOf<T>(), nullptr, nullptr, entries_.size() + 1, 0, false});
+        Entry& entry = entries_.back();
+        entry.value = ::new (Allocate(sizeof(V), alignof(V))) V(std::forward<Args>(args)...);
+        if constexpr (!std::is_trivially_destructible_v<V>) {
+            entry.destroy = [](void* kept) { static_cast<V*>(kept)->~V(); };
+        }
+    }
+    /// Starts a record or list; its fields or items are pushed until Close.
+    std::size_t Open(std::string_view name, const void* type, std::size_t items);
+    void Close(std::size_t opened) { entries_[opened].end = entries_.size(); }
+
+    std::size_t size() const { return entries_.size(); }
+    Entry& operator[](std::size_t index) { return entries_[index]; }
+
+    /// Records that references to `original` are to name `copy`.
+    void Map(const Object* original, Object* copy);
+    /// The copy of `original`, nullptr when it lies outside the copied subtree. Found by
+    /// address only: the original may be gone already.
+    Object* CopyOf(const Object* original);
+
+    /// Drops every kept value; the memory stays for the next object.
+    void Clear();
+
+private:
+    static constexpr std::size_t kBlockSize = 4096;
+    static constexpr std::size_t kInlineSize = 1024;
+
+    void* Allocate(std::size_t size, std::size_t align) {
+        const std::size_t at = (used_ + align - 1) & ~(align - 1);
+        if (at + size > capacity_) {
+            return AllocateMore(size);
+        }
+        used_ = at + size;
+        return base_ + at;
+    }
+    void* AllocateMore(std::size_t size);
+    std::string_view KeepName(std::string_view name);
+
+    std::vector<Entry> entries_;
+    // Values live in blocks kept from object to object, so a copy mostly allocates nothing.
+    // The first values of each object go to a buffer of the codec itself.
+    alignas(__STDCPP_DEFAULT_NEW_ALIGNMENT__) std::byte inline_[kInlineSize];
+    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    std::vector<std::unique_ptr<std::byte[]>> large_;
+    std::byte* base_ = inline_;
+    std::size_t capacity_ = kInlineSize;
+    std::size_t next_ = 0;
+    std::size_t used_ = 0;
+    // Originals and their copies. A subtree has few objects, so a list scanned (or, when
+    // long, sorted on the first look-up) beats a hash map that allocates for each one.
+    std::vector<std::pair<const Object*, Object*>> copies_;
+    bool sorted_ = true;
+};
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "platform/engine/asset_error.hpp"
+#include "platform/engine/copy_codec.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/json_glm.hpp"
 #include "platform/engine/object.hpp"
@@ -54,6 +58,32 @@ concept Record = !std::is_base_of_v<Object, T> && requires(T & record, FieldVisi
     record.Fields(visit);
 };
 
+/// A type that brings its own JSON form, which a copy must go through to come out the same.
+template <class T>
+concept OwnJson = requires(nlohmann::json& json, const T& value) {
+    to_json(json, value);
+};
+
+/// Values whose JSON round trip gives back an equal value, so a copy may take them as they
+/// are. Unordered maps are left out: read back from JSON they may iterate in another order.
+template <class T>
+struct CopiedAsIs
+    : std::bool_constant<(std::is_arithmetic_v<T> && !std::is_same_v<T, long double>) ||
+                         (std::is_enum_v<T> && !OwnJson<T>)> {};
+template <>
+struct CopiedAsIs<std::string> : std::true_type {};
+template <>
+struct CopiedAsIs<nlohmann::json> : std::true_type {};
+template <int Size, class T, glm::qualifier Q>
+struct CopiedAsIs<glm::vec<Size, T, Q>> : CopiedAsIs<T> {};
+template <class T, glm::qualifier Q>
+struct CopiedAsIs<glm::qua<T, Q>> : CopiedAsIs<T> {};
+template <class E, class A>
+struct CopiedAsIs<std::vector<E, A>> : CopiedAsIs<E> {};
+template <class K, class V, class C, class A>
+struct CopiedAsIs<std::map<K, V, C, A>>
+    : std::bool_constant<CopiedAsIs<K>::value && CopiedAsIs<V>::value> {};
+
 }  // namespace detail
 
 /// `object` seen as a U. A scene object stands for its first U component, and a component for
@@ -97,6 +127,9 @@ U* ObjectCast(Object* object) {
 /// Reading keeps the member's value when its key is absent and rejects values of the wrong
 /// type and keys that name no field, so typos in asset files do not pass unnoticed. Every
 /// error names the file and the field's path.
+///
+/// For copies the values skip JSON: writing leaves typed copies in a CopyCodec, and reading
+/// takes them back by name, as the JSON would have given them.
 class FieldVisitor {
 public:
     enum class Mode { Read, Write };
@@ -104,12 +137,22 @@ public:
     /// `node` must be a JSON object when reading; `path` is the node's own path, used in errors.
     FieldVisitor(Mode mode, nlohmann::json& node, ReferenceCodec& codec, std::string file,
                  std::string path);
+    /// Writing adds the visited values to `copy`; reading takes back what it holds.
+    FieldVisitor(Mode mode, CopyCodec& copy);
 
     Mode mode() const { return mode_; }
     bool reading() const { return mode_ == Mode::Read; }
 
     template <class T>
     void operator()(std::string_view name, T& value) {
+        if (copy_ != nullptr) {
+            if (mode_ == Mode::Write) {
+                Capture(name, value);
+            } else {
+                Replay(name, value);
+            }
+            return;
+        }
         const std::string path = Join(name);
         if (mode_ == Mode::Read) {
             visited_.emplace(name);
@@ -130,17 +173,55 @@ public:
     std::string Join(std::string_view name) const;
 
 private:
+    /// Where a copied value sits below the top, built into a path only for an error.
+    struct PathStep {
+        const PathStep* up;
+        std::string_view name;
+        std::size_t index;
+        bool item;
+    };
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    FieldVisitor(Mode mode, CopyCodec& copy, std::size_t begin, std::size_t end,
+                 const PathStep* at);
+
     template <class T>
     void ReadValue(const nlohmann::json& json, T& value, const std::string& path);
     template <class T>
     nlohmann::json WriteValue(const T& value, const std::string& path);
 
+    /// `at` is the path of the node holding the value; a list item comes with no name and
+    /// `at` its own path.
+    template <class T>
+    void Capture(std::string_view name, const T& value, const PathStep* at);
+    template <class T>
+    void Capture(std::string_view name, const T& value) {
+        Capture(name, value, at_);
+    }
+    template <class T>
+    void Replay(std::string_view name, T& value);
+    template <class T>
+    void ReplayValue(std::size_t index, T& value, const PathStep& step);
+    template <class Target>
+    Target* ReplayReference(const CopyCodec::Entry& entry, const PathStep& step);
+    /// The entry of this node's field `name`, kNone when the original did not visit it.
+    std::size_t Take(std::string_view name);
+    [[noreturn]] void MismatchedType(const PathStep& step) const;
+    std::string PathOf(const PathStep* step) const;
+
     Mode mode_;
     nlohmann::json* node_;
-    ReferenceCodec& codec_;
+    ReferenceCodec* codec_;
     std::string file_;
     std::string path_;
     std::set<std::string, std::less<>> visited_;
+    // Set for copies: this node's entries are [begin_, end_), and the next one expected is
+    // at cursor_, as both sides usually visit the same fields in the same order.
+    CopyCodec* copy_ = nullptr;
+    const PathStep* at_ = nullptr;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    std::size_t cursor_ = 0;
 };
 
 /// The problem in a JSON library message, without its "[json.exception...] " prefix.
@@ -154,7 +235,7 @@ void FieldVisitor::ReadValue(const nlohmann::json& json, T& value, const std::st
         using Target = std::remove_cv_t<std::remove_pointer_t<T>>;
         try {
             const void* unchanged = nullptr;
-            Object* decoded = codec_.Decode(json, unchanged);
+            Object* decoded = codec_->Decode(json, unchanged);
             value = unchanged != nullptr ? static_cast<Target*>(const_cast<void*>(unchanged))
                                          : ObjectCast<Target>(decoded);
         } catch (const std::invalid_argument& error) {
@@ -179,7 +260,7 @@ void FieldVisitor::ReadValue(const nlohmann::json& json, T& value, const std::st
         if (!json.is_object()) {
             Fail(path, "expected an object");
         }
-        FieldVisitor nested(Mode::Read, const_cast<nlohmann::json&>(json), codec_, file_, path);
+        FieldVisitor nested(Mode::Read, const_cast<nlohmann::json&>(json), *codec_, file_, path);
         value.Fields(nested);
         nested.CheckAllRead();
     } else {
@@ -196,9 +277,9 @@ nlohmann::json FieldVisitor::WriteValue(const T& value, const std::string& path)
     if constexpr (std::is_same_v<T, nlohmann::json>) {
         return value;
     } else if constexpr (detail::ObjectPointer<T>) {
-        return codec_.Encode(value, value);
+        return codec_->Encode(value, value);
     } else if constexpr (detail::IsWeakRef<T>::value) {
-        return codec_.Encode(value.get(), value.get());
+        return codec_->Encode(value.get(), value.get());
     } else if constexpr (detail::IsVector<T>::value) {
         nlohmann::json items = nlohmann::json::array();
         std::size_t index = 0;
@@ -209,13 +290,108 @@ nlohmann::json FieldVisitor::WriteValue(const T& value, const std::string& path)
         return items;
     } else if constexpr (detail::Record<T>) {
         nlohmann::json fields = nlohmann::json::object();
-        FieldVisitor nested(Mode::Write, fields, codec_, file_, path);
+        FieldVisitor nested(Mode::Write, fields, *codec_, file_, path);
         // Writing only reads the record; Fields takes it non-const so one list serves both ways.
         const_cast<T&>(value).Fields(nested);
         return fields;
     } else {
         return nlohmann::json(value);
     }
+}
+
+template <class T>
+void FieldVisitor::Capture(std::string_view name, const T& value, const PathStep* at) {
+    using Reference = CopyCodec::Reference;
+    if constexpr (detail::ObjectPointer<T>) {
+        copy_->Push<Reference, T>(name, Reference{value, value});
+    } else if constexpr (detail::IsWeakRef<T>::value) {
+        auto* target = value.get();
+        copy_->Push<Reference, T>(name, Reference{target, target});
+    } else if constexpr (detail::CopiedAsIs<T>::value) {
+        copy_->Push<T, T>(name, value);
+    } else if constexpr (detail::IsVector<T>::value) {
+        const std::size_t opened = copy_->Open(name, CopyCodec::TypeOf<T>(), value.size());
+        const PathStep self{at, name, 0, false};
+        std::size_t index = 0;
+        for (const auto& item : value) {
+            const PathStep step{name.empty() ? at : &self, {}, index++, true};
+            const typename T::value_type& element = item;
+            Capture({}, element, &step);
+        }
+        copy_->Close(opened);
+    } else if constexpr (detail::Record<T>) {
+        const std::size_t opened = copy_->Open(name, CopyCodec::TypeOf<T>(), 0);
+        const PathStep self{at, name, 0, false};
+        FieldVisitor nested(Mode::Write, *copy_, 0, 0, name.empty() ? at : &self);
+        // Writing only reads the record; Fields takes it non-const so one list serves both ways.
+        const_cast<T&>(value).Fields(nested);
+        copy_->Close(opened);
+    } else {
+        copy_->Push<nlohmann::json, T>(name, value);
+    }
+}
+
+template <class T>
+void FieldVisitor::Replay(std::string_view name, T& value) {
+    const std::size_t index = Take(name);
+    if (index == kNone) {
+        return;  // as for an absent key: the member keeps its value
+    }
+    const PathStep step{at_, name, 0, false};
+    if ((*copy_)[index].type != CopyCodec::TypeOf<T>()) {
+        MismatchedType(step);
+    }
+    ReplayValue(index, value, step);
+}
+
+template <class T>
+void FieldVisitor::ReplayValue(std::size_t index, T& value, const PathStep& step) {
+    CopyCodec::Entry& entry = (*copy_)[index];
+    if constexpr (detail::ObjectPointer<T>) {
+        value = ReplayReference<std::remove_cv_t<std::remove_pointer_t<T>>>(entry, step);
+    } else if constexpr (detail::IsWeakRef<T>::value) {
+        value = T(ReplayReference<typename T::element_type>(entry, step));
+    } else if constexpr (detail::CopiedAsIs<T>::value) {
+        // Each kept value is taken once, so it can be moved out.
+        value = std::move(*static_cast<T*>(entry.value));
+    } else if constexpr (detail::IsVector<T>::value) {
+        T items;
+        std::size_t item = index + 1;
+        for (std::size_t i = 0; i < entry.items; ++i) {
+            typename T::value_type element{};
+            ReplayValue(item, element, PathStep{&step, {}, i, true});
+            items.push_back(std::move(element));
+            item = (*copy_)[item].end;
+        }
+        value = std::move(items);
+    } else if constexpr (detail::Record<T>) {
+        FieldVisitor nested(Mode::Read, *copy_, index + 1, entry.end, &step);
+        value.Fields(nested);
+        nested.CheckAllRead();
+    } else {
+        try {
+            static_cast<const nlohmann::json*>(entry.value)->get_to(value);
+        } catch (const nlohmann::json::exception& error) {
+            Fail(PathOf(&step), JsonProblem(error));
+        }
+    }
+}
+
+template <class Target>
+Target* FieldVisitor::ReplayReference(const CopyCodec::Entry& entry, const PathStep& step) {
+    const auto& reference = *static_cast<const CopyCodec::Reference*>(entry.value);
+    if (reference.target == nullptr) {
+        return nullptr;
+    }
+    if (Object* copy = copy_->CopyOf(reference.target)) {
+        try {
+            return ObjectCast<Target>(copy);
+        } catch (const std::invalid_argument& error) {
+            Fail(PathOf(&step), error.what());
+        }
+    }
+    // Objects outside the copied subtree are shared, and never looked through: they may be gone.
+    return static_cast<Target*>(const_cast<void*>(reference.field));
 }
 
 }  // namespace engine

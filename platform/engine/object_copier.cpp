@@ -7,14 +7,14 @@
 namespace engine {
 
 GameObject& ObjectCopier::Copy(const GameObject& original, Scene& scene, Transform* parent) {
-    CopyCodec::Remap remap;
+    CopyCodec codec;
     ComponentPairs pairs;
+    pairs.reserve(8);
     GameObject* root = nullptr;
     try {
-        CopyObject(original, scene, parent, root, remap, pairs);
+        CopyObject(original, scene, parent, root, codec, pairs);
         // Fields last: by now every object of the copy exists, so references inside the
         // subtree can be pointed at their copies.
-        CopyCodec codec(&remap);
         for (const auto& [from, to] : pairs) {
             CopyFields(*from, *to, codec);
         }
@@ -28,7 +28,7 @@ GameObject& ObjectCopier::Copy(const GameObject& original, Scene& scene, Transfo
 }
 
 void ObjectCopier::CopyObject(const GameObject& original, Scene& scene, Transform* parent,
-                              GameObject*& root, CopyCodec::Remap& remap, ComponentPairs& pairs) {
+                              GameObject*& root, CopyCodec& codec, ComponentPairs& pairs) {
     GameObject& copy = scene.NewObject(original.name(), parent);
     if (root == nullptr) {
         root = &copy;
@@ -40,8 +40,8 @@ void ObjectCopier::CopyObject(const GameObject& original, Scene& scene, Transfor
     to.localPosition_ = from.localPosition_;
     to.localRotation_ = from.localRotation_;
     to.localScale_ = from.localScale_;
-    remap[&original] = &copy;
-    remap[&from] = &to;
+    codec.Map(&original, &copy);
+    codec.Map(&from, &to);
 
     for (const auto& component : original.components_) {
         if (component.get() == &from) {
@@ -52,11 +52,11 @@ void ObjectCopier::CopyObject(const GameObject& original, Scene& scene, Transfor
                                    ": its class has no default constructor");
         }
         Component& made = component->copyFactory_(copy);
-        remap[component.get()] = &made;
+        codec.Map(component.get(), &made);
         pairs.emplace_back(component.get(), &made);
     }
     for (const Transform* child : from.children()) {
-        CopyObject(child->gameObject(), scene, &to, root, remap, pairs);
+        CopyObject(child->gameObject(), scene, &to, root, codec, pairs);
     }
 }
 

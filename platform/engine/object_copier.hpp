@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/copy_codec.hpp"
+#include "platform/engine/copy_fields.hpp"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ private:
     using ComponentPairs = std::vector<std::pair<const Component*, Component*>>;
 
     static void CopyObject(const GameObject& original, Scene& scene, Transform* parent,
-                           GameObject*& root, CopyCodec::Remap& remap, ComponentPairs& pairs);
+                           GameObject*& root, CopyCodec& codec, ComponentPairs& pairs);
 };
 
 }  // namespace engine
