@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <type_traits>
@@ -34,18 +36,39 @@ To* CachedCast(From* from) {
         }
     };
     constexpr std::ptrdiff_t kNoMatch = std::numeric_limits<std::ptrdiff_t>::min();
+    // The answers asked last, in front of all of them: a component look-up asks about each of
+    // an object's few component classes in turn, and a slot is cheaper to read than the map.
+    struct Recent {
+        Key key{nullptr, 0};
+        std::ptrdiff_t answer = kNoMatch;
+    };
+    constexpr std::size_t kRecent = 16;
+    thread_local std::array<Recent, kRecent> recent;
     thread_local std::unordered_map<Key, std::ptrdiff_t, KeyHash> answers;
 
     auto* whole = static_cast<Byte*>(
         dynamic_cast<std::conditional_t<std::is_const_v<From>, const void*, void*>>(from));
     const Key key{&typeid(*from), reinterpret_cast<Byte*>(from) - whole};
-    const auto known = answers.find(key);
-    if (known != answers.end()) {
-        return known->second == kNoMatch ? nullptr : reinterpret_cast<To*>(whole + known->second);
+    const auto answerFor = [&](std::ptrdiff_t answer) {
+        return answer == kNoMatch ? nullptr : reinterpret_cast<To*>(whole + answer);
+    };
+    // Type descriptors are aligned: their low bits say nothing.
+    Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(key.type) >> 4 ^
+                           static_cast<std::uintptr_t>(key.from)) %
+                          kRecent];
+    if (slot.key == key) {
+        return answerFor(slot.answer);
     }
-    To* cast = dynamic_cast<To*>(from);
-    answers.emplace(key, cast == nullptr ? kNoMatch : reinterpret_cast<const char*>(cast) - whole);
-    return cast;
+    auto known = answers.find(key);
+    if (known == answers.end()) {
+        To* cast = dynamic_cast<To*>(from);
+        known = answers
+                    .emplace(key, cast == nullptr ? kNoMatch
+                                                  : reinterpret_cast<const char*>(cast) - whole)
+                    .first;
+    }
+    slot = {key, known->second};
+    return answerFor(known->second);
 }
 
 }  // namespace engine

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <tuple>
+#include <utility>
+
 namespace {
 
 struct Base {
@@ -46,6 +50,32 @@ TEST(CachedCastTest, AnswerBelongsToTheObjectAskedAbout) {
     EXPECT_EQ(engine::CachedCast<Other>(a), static_cast<Other*>(&first));
     EXPECT_EQ(engine::CachedCast<Other>(b), static_cast<Other*>(&second));
     EXPECT_EQ(engine::CachedCast<Other>(static_cast<Base*>(nullptr)), nullptr);
+}
+
+// Many classes, more than the answers kept in front of the rest, so that some share a place
+// there; their Base sits at offsets of their own.
+template <int Size>
+struct Padding {
+    std::array<int, Size> ints{};
+};
+template <int N>
+struct Numbered : Other, Padding<N % 4 + 1>, Base {};
+
+template <int... N>
+void AskAboutMany(std::integer_sequence<int, N...>) {
+    std::tuple<Numbered<N>...> objects;
+    const std::array<Other*, sizeof...(N)> others = {static_cast<Other*>(&std::get<N>(objects))...};
+    for (int pass = 0; pass < 3; ++pass) {
+        for (Other* other : others) {
+            ASSERT_EQ(engine::CachedCast<Base>(other), dynamic_cast<Base*>(other)) << pass;
+            Base* base = dynamic_cast<Base*>(other);
+            ASSERT_EQ(engine::CachedCast<Other>(base), other) << pass;
+        }
+    }
+}
+
+TEST(CachedCastTest, KeepsAnsweringRightForMoreClassesThanItKeepsInFront) {
+    AskAboutMany(std::make_integer_sequence<int, 40>());
 }
 
 }  // namespace
