@@ -87,28 +87,41 @@ double Fastest(const std::vector<double>& runs) {
     return *std::min_element(runs.begin(), runs.end());
 }
 
-// Guests made as the spawner makes them, until the Unit context holds `count` units.
-void TopUpGuests(tavern::app::GameHost& host, std::int64_t count) {
+// Guests made as the spawner makes them, until the Unit context holds `count` units. Returns
+// how many were made.
+std::int64_t TopUpGuests(tavern::app::GameHost& host, std::int64_t count) {
     Contexts& contexts = host.contexts();
     const auto* guest = host.engine().assets().Find<UnitScriptableEntity>("unit.guest.peasant");
-    while (static_cast<std::int64_t>(contexts.unit().count()) < count) {
+    std::int64_t made = 0;
+    for (; static_cast<std::int64_t>(contexts.unit().count()) < count; ++made) {
         UnitEntity& unit = *contexts.unit().CreateEntity();
         guest->Setup(unit);
         unit.AddAsset(guest);
     }
+    return made;
 }
 
 // Times frames of `tavern` with its Unit context topped up to `units` before each: one sample
 // is the mean over a game second of frames, so the waves of guests that come and go together
 // are averaged out. The top-up itself is not timed (pausing the benchmark's own timer would
 // cost more than a small frame). Returns the number of units a frame starts with.
+//
+// Counter "replaced" is the share of the units that left in a frame (and were made again before
+// the next): making and tearing down a unit costs far more than a frame of one, so this share
+// is part of what a frame costs per unit.
 std::int64_t TimeFrames(benchmark::State& state, PlayedTavern& tavern, std::int64_t units) {
     using Clock = std::chrono::steady_clock;
     const int framesPerSample = static_cast<int>(1.0f / tavern::app::kFrameStep + 0.5f);
+    std::int64_t replaced = 0;
+    std::int64_t frames = 0;
     for (auto _ : state) {
         Clock::duration spent{};
         for (int i = 0; i < framesPerSample; ++i) {
-            TopUpGuests(tavern.host(), units);
+            // The first top-up of a run fills the context after the warm-up frames.
+            const std::int64_t made = TopUpGuests(tavern.host(), units);
+            if (frames++ > 0) {
+                replaced += made;
+            }
             const Clock::time_point start = Clock::now();
             tavern.Frame();
             spent += Clock::now() - start;
@@ -120,6 +133,10 @@ std::int64_t TimeFrames(benchmark::State& state, PlayedTavern& tavern, std::int6
     const auto held = std::max(units, static_cast<std::int64_t>(contexts.unit().count()));
     state.counters["units"] = static_cast<double>(held);
     state.counters["placements"] = static_cast<double>(contexts.placement().count());
+    if (frames > 1) {
+        state.counters["replaced"] =
+            static_cast<double>(replaced) / static_cast<double>((frames - 1) * held);
+    }
     return held;
 }
 

@@ -1,6 +1,5 @@
 #include "platform/engine/scene.hpp"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "platform/engine/engine.hpp"
@@ -93,16 +92,16 @@ void Scene::BringToLife(GameObject& root) {
 void Scene::Erase(GameObject& root) {
     const std::vector<GameObject*> subtree = Subtree(root);
     root.transform().Relink(nullptr);
-    std::vector<const GameObject*> doomed(subtree.begin(), subtree.end());
-    std::sort(doomed.begin(), doomed.end());
+    AddressSet<GameObject> doomed(subtree.size());
+    for (const GameObject* object : subtree) {
+        doomed.Insert(object);
+    }
     Forget(doomed);
 }
 
-void Scene::Forget(const std::vector<const GameObject*>& sorted) {
+void Scene::Forget(const AddressSet<GameObject>& gone) {
     // By address, so that finding the doomed reads none of the objects that stay.
-    const auto doomed = [&](const GameObject* object) {
-        return std::binary_search(sorted.begin(), sorted.end(), object);
-    };
+    const auto doomed = [&](const GameObject* object) { return gone.Contains(object); };
     startPass_.Drop([&](const GameObject& object) { return doomed(&object); });
     updatePass_.Drop([&](const GameObject& object) { return doomed(&object); });
     std::erase_if(objects_, [&](const auto& object) { return doomed(object.get()); });
@@ -251,7 +250,7 @@ bool Scene::ApplyDestroys() {
         pendingObjects_.clear();
         // Removed from the object list in one sweep: a sweep per root would make a frame in
         // which many objects go cost objects x destroyed.
-        std::vector<const GameObject*> doomed;
+        AddressSet<GameObject> doomed(objects.size());
         for (const auto& ref : objects) {
             GameObject* root = ref.get();
             // A root inside a subtree already finished in this pass goes with it.
@@ -268,11 +267,12 @@ bool Scene::ApplyDestroys() {
                     Call(callback);
                 }
             }
-            doomed.insert(doomed.end(), subtree.begin(), subtree.end());
+            for (const GameObject* object : subtree) {
+                doomed.Insert(object);
+            }
             root->transform().Relink(nullptr);
         }
         if (!doomed.empty()) {
-            std::sort(doomed.begin(), doomed.end());
             Forget(doomed);
         }
     }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/address_set.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/object.hpp"
 #include "platform/engine/pass_list.hpp"
@@ -75,8 +76,8 @@ private:
     /// Marks a freshly built subtree live and wakes what is active in it.
     void BringToLife(GameObject& root);
     void Erase(GameObject& root);
-    /// Removes the objects, sorted by address, from the object list and the passes' lists.
-    void Forget(const std::vector<const GameObject*>& sorted);
+    /// Removes the objects from the object list and the passes' lists.
+    void Forget(const AddressSet<GameObject>& gone);
 
     static std::vector<GameObject*> Subtree(GameObject& root);
     static ActiveStates Snapshot(GameObject& root);
