@@ -49,6 +49,10 @@ public:
 
     template <class T>
     T* GetComponent() const;
+    /// The last component that is a T: for one that is added once the object is built (a link
+    /// to its record, say), which a search from the end then finds at once.
+    template <class T>
+    T* GetLastComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
     /// This object first, then its descendants depth first in child order.
@@ -144,6 +148,16 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_) {
         if (auto* found = CachedCast<T>(component.get())) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+T* GameObject::GetLastComponent() const {
+    for (auto at = components_.rbegin(); at != components_.rend(); ++at) {
+        if (auto* found = CachedCast<T>(at->get())) {
             return found;
         }
     }

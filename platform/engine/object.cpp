@@ -10,9 +10,14 @@ namespace {
 std::atomic<std::int32_t> nextInstanceId{1};
 }
 
-Object::Object()
-    : instanceId_(nextInstanceId.fetch_add(1, std::memory_order_relaxed)),
-      alive_(std::make_shared<char>()) {}
+Object::Object() : instanceId_(nextInstanceId.fetch_add(1, std::memory_order_relaxed)) {}
+
+std::weak_ptr<const void> Object::lifetime() const {
+    if (alive_ == nullptr) {
+        alive_ = std::make_shared<char>();
+    }
+    return alive_;
+}
 
 std::string Object::ToString() const {
     return name() + " (" + TypeName(typeid(*this)) + ")";

@@ -20,12 +20,14 @@ public:
     /// The text form used in logs.
     virtual std::string ToString() const;
 
-    /// Expires when the object is deleted; lets callbacks and weak references see that.
-    std::weak_ptr<const void> lifetime() const { return alive_; }
+    /// Expires when the object is deleted; lets callbacks and weak references see that. Asked
+    /// on the main thread, like the rest of the engine.
+    std::weak_ptr<const void> lifetime() const;
 
 private:
     std::int32_t instanceId_;
-    std::shared_ptr<const void> alive_;
+    // Made when first asked for: most objects never are, and a unit is a dozen of them.
+    mutable std::shared_ptr<const void> alive_;
 };
 
 /// A pointer that reads as null once its object has been deleted.

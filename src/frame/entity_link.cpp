@@ -31,8 +31,9 @@ void EntityLink::OnDestroy() {
     }
 }
 
+// An object has one link, added once the rest of it is built: it is looked for from the end.
 EntityLink& Link(engine::GameObject& object, ecs::Entity& entity) {
-    auto* link = object.GetComponent<EntityLink>();
+    auto* link = object.GetLastComponent<EntityLink>();
     if (link == nullptr) {
         link = &object.AddComponent<EntityLink>();
     }
@@ -41,14 +42,14 @@ EntityLink& Link(engine::GameObject& object, ecs::Entity& entity) {
 }
 
 void Unlink(engine::GameObject& object) {
-    if (auto* link = object.GetComponent<EntityLink>();
+    if (auto* link = object.GetLastComponent<EntityLink>();
         link != nullptr && link->entity() != nullptr) {
         link->Unlink();
     }
 }
 
 EntityLink* GetEntityLink(const engine::GameObject& object) {
-    return object.GetComponent<EntityLink>();
+    return object.GetLastComponent<EntityLink>();
 }
 
 ecs::Entity* GetLinkedEntity(const engine::GameObject& object) {

@@ -79,6 +79,19 @@ TEST_F(GameObjectTest, SceneSearchFindsInactiveObjectsOnlyWhenAskedInCreationOrd
     EXPECT_EQ(engine().FindObjectOfType<Other>(true), nullptr);
 }
 
+TEST_F(GameObjectTest, ComponentSearchFromEitherEndOfTheObject) {
+    GameObject& object = scene().CreateGameObject("Object");
+    EXPECT_EQ(object.GetLastComponent<Marker>(), nullptr);
+    Marker& first = object.AddComponent<Marker>();
+    object.AddComponent<Other>();
+    Marker& last = object.AddComponent<Marker>();
+    object.AddComponent<Other>();
+
+    EXPECT_EQ(object.GetComponent<Marker>(), &first);
+    EXPECT_EQ(object.GetLastComponent<Marker>(), &last);
+    EXPECT_EQ(object.GetLastComponent<Component>(), object.GetComponents<Component>().back());
+}
+
 TEST_F(GameObjectTest, ComponentSearchesInChildrenAndParents) {
     GameObject& root = scene().CreateGameObject("Root");
     GameObject& left = scene().CreateGameObject("Left", &root.transform());
