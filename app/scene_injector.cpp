@@ -24,7 +24,7 @@ void SceneInjector::InjectGameObject(engine::GameObject& root) {
         &Storage::InjectStorageComponent,
     };
     for (engine::Component* component : root.GetComponentsInChildren<engine::Component>(true)) {
-        const auto [known, first] = injectionByClass_.try_emplace(typeid(*component), nullptr);
+        const auto [known, first] = injectionByClass_.try_emplace(&typeid(*component), nullptr);
         if (!first) {
             if (known->second != nullptr) {
                 known->second(container_, *component);

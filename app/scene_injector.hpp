@@ -1,6 +1,6 @@
 #pragma once
 
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "platform/engine/injector.hpp"
@@ -29,7 +29,9 @@ private:
     di::Container& container_;
     // Which subsystem injects a component depends on its class alone. Units are instantiated
     // all the time, and most of their components need nothing: each class is looked up once.
-    std::unordered_map<std::type_index, Injection> injectionByClass_;
+    // Keyed by the address of the class's type_info, which hashes without reading its name; a
+    // class with two type_info copies is only looked up once per copy.
+    std::unordered_map<const std::type_info*, Injection> injectionByClass_;
 };
 
 }  // namespace tavern::app
