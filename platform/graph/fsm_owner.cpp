@@ -36,17 +36,17 @@ bool FSMOwner::SwitchGraph(const StateMachineAsset& graph, std::string_view star
 
 void FSMOwner::ClearGraph() {
     switched_ = true;
-    if (owner_ != nullptr) {
+    if (owner_.has_value()) {
         owner_->ClearGraph();
     }
 }
 
 const GraphAsset* FSMOwner::currentGraph() const {
-    return owner_ == nullptr ? nullptr : owner_->currentGraph();
+    return owner_.has_value() ? owner_->currentGraph() : nullptr;
 }
 
 std::string FSMOwner::currentStateName() const {
-    return owner_ == nullptr ? std::string() : owner_->currentStateName();
+    return owner_.has_value() ? owner_->currentStateName() : std::string();
 }
 
 Blackboard& FSMOwner::blackboard() {
@@ -133,14 +133,13 @@ void FSMOwner::KeepUpdateListeners() {
 }
 
 Owner& FSMOwner::RequireOwner() {
-    if (owner_ == nullptr) {
+    if (!owner_.has_value()) {
         if (runtime_ == nullptr) {
             throw std::logic_error("FSMOwner on \"" + gameObject().name() +
                                    "\" has no graph runtime; it must be injected first");
         }
         auto* shared = gameObject().GetComponent<BlackboardComponent>();
-        owner_ = std::make_unique<Owner>(*runtime_, *this,
-                                         shared != nullptr ? shared->blackboard() : ownBlackboard_);
+        owner_.emplace(*runtime_, *this, shared != nullptr ? shared->blackboard() : ownBlackboard_);
         owner_->AddStateListener(*this);
         ApplyEnabled();
     }
@@ -148,7 +147,7 @@ Owner& FSMOwner::RequireOwner() {
 }
 
 void FSMOwner::ApplyEnabled() {
-    if (owner_ != nullptr) {
+    if (owner_.has_value()) {
         owner_->SetEnabled(enabled_ && active_);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,7 +69,6 @@ private:
     StateMachineAsset* graph_ = nullptr;
     Runtime* runtime_ = nullptr;
     Blackboard ownBlackboard_;
-    std::unique_ptr<Owner> owner_;
     bool enabled_ = true;
     bool active_ = false;
     bool switched_ = false;
@@ -81,6 +81,9 @@ private:
     // Whether the lists have members, so that a tick with nothing to tell reads neither.
     bool hasListeners_ = false;
     bool hasUpdateListeners_ = false;
+    // Made once the owner is first needed. Inside the component, next to what a tick's update
+    // notice reads of it, so that ticking a unit reads no block of its own for the owner.
+    std::optional<Owner> owner_;
 };
 
 /// The scene object of the owner that runs `task`; raises std::logic_error when the task

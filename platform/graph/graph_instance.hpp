@@ -33,6 +33,10 @@ public:
     ConditionTask* condition(const State& state, std::size_t transition) const {
         return conditions_[state.firstTransition + transition];
     }
+    /// The tables behind `action` and `condition`: an owner keeps them, so that a tick reaches
+    /// its tasks without reading the instance.
+    ActionTask* const* actionTable() const { return actions_; }
+    ConditionTask* const* conditionTable() const { return conditions_; }
 
     /// Interrupts every running action, reading nothing of the asset, which may already be
     /// gone when an owner is torn down; `onError` hears what a stop step threw.

@@ -76,7 +76,7 @@ bool Owner::SwitchGraph(const GraphAsset& graph, std::string_view startState) {
     if (epoch_ != epoch) {
         return found;  // something told while stopping switched again; that switch stands
     }
-    instance_ = nullptr;
+    Use(nullptr);
     current_ = nullptr;
     entered_ = false;
     auto it = instances_.find(&graph);
@@ -84,16 +84,22 @@ bool Owner::SwitchGraph(const GraphAsset& graph, std::string_view startState) {
         it = instances_.emplace(&graph, std::make_unique<GraphInstance>(graph, agent_, blackboard_))
                  .first;
     }
-    instance_ = it->second.get();
+    Use(it->second.get());
     current_ = start;
     return found;
+}
+
+void Owner::Use(GraphInstance* instance) {
+    instance_ = instance;
+    actions_ = instance != nullptr ? instance->actionTable() : nullptr;
+    conditions_ = instance != nullptr ? instance->conditionTable() : nullptr;
 }
 
 void Owner::ClearGraph() {
     const std::uint64_t epoch = ++epoch_;
     ExitCurrent();
     if (epoch_ == epoch) {
-        instance_ = nullptr;
+        Use(nullptr);
         current_ = nullptr;
         entered_ = false;
     }
@@ -128,7 +134,7 @@ void Owner::Tick(float dt) {
     }
     const State& state = *current_;
     for (std::size_t i = 0; i < state.actions.size(); ++i) {
-        ActionTask& action = instance_->action(state, i);
+        ActionTask& action = Action(state, i);
         Guarded(state, state.actions[i], &action, [&] { action.Update(dt); });
         if (epoch_ != epoch) {
             return;
@@ -152,7 +158,7 @@ void Owner::Enter(const State& state) {
     entered_ = true;
     Notify(&StateListener::OnStateEnter, state);
     for (std::size_t i = 0; i < state.actions.size() && epoch_ == epoch; ++i) {
-        ActionTask& action = instance_->action(state, i);
+        ActionTask& action = Action(state, i);
         Prepare(action, state, state.actions[i]);
         Guarded(state, state.actions[i], &action, [&] { action.Start(); });
     }
@@ -165,7 +171,7 @@ void Owner::ExitCurrent() {
     const State& state = *current_;
     entered_ = false;
     for (std::size_t i = 0; i < state.actions.size(); ++i) {
-        ActionTask& action = instance_->action(state, i);
+        ActionTask& action = Action(state, i);
         Guarded(state, state.actions[i], nullptr, [&] { action.Interrupt(); });
     }
     Notify(&StateListener::OnStateExit, state);
@@ -174,7 +180,7 @@ void Owner::ExitCurrent() {
 bool Owner::Holds(const State& state, std::size_t index) {
     const Transition& transition = state.transitions[index];
     if (transition.guard == TransitionGuard::Condition) {
-        ConditionTask& condition = *instance_->condition(state, index);
+        ConditionTask& condition = *Condition(state, index);
         // A condition that cannot run never fires its transition, negated or not.
         if (!Prepare(condition, state, *transition.condition)) {
             return false;
@@ -187,7 +193,7 @@ bool Owner::Holds(const State& state, std::size_t index) {
     }
     bool anyFailed = false;
     for (std::size_t i = 0; i < state.actions.size(); ++i) {
-        const ActionTask& action = instance_->action(state, i);
+        const ActionTask& action = Action(state, i);
         if (action.isRunning()) {
             return false;
         }

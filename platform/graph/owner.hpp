@@ -72,6 +72,14 @@ private:
     bool Guarded(const State& state, const TaskNode& node, ActionTask* action, Step&& step);
     void Notify(void (StateListener::*notice)(const State&), const State& state);
     void Log(LogLevel level, const std::string& message) const;
+    /// Makes `instance` (or none) the running one.
+    void Use(GraphInstance* instance);
+    ActionTask& Action(const State& state, std::size_t index) const {
+        return *actions_[state.firstAction + index];
+    }
+    ConditionTask* Condition(const State& state, std::size_t transition) const {
+        return conditions_[state.firstTransition + transition];
+    }
 
     Runtime* runtime_;
     std::size_t runtimeSlot_ = 0;  // where the runtime lists this owner
@@ -80,6 +88,9 @@ private:
     bool enabled_ = true;
     std::map<const GraphAsset*, std::unique_ptr<GraphInstance>> instances_;
     GraphInstance* instance_ = nullptr;
+    // The running instance's task tables.
+    ActionTask* const* actions_ = nullptr;
+    ConditionTask* const* conditions_ = nullptr;
     const State* current_ = nullptr;
     bool entered_ = false;
     // Changes with every switch and clear, so a tick whose tasks or listeners switched the

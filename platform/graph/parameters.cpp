@@ -1,5 +1,6 @@
 #include "platform/graph/parameters.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -29,7 +30,6 @@ Parameters::Parameters(const nlohmann::json* params,
     : params_(params), variables_(variables), blackboard_(blackboard) {}
 
 const nlohmann::json* Parameters::Take(std::string_view name) {
-    read_.emplace(name);
     if (params_ == nullptr) {
         return nullptr;
     }
@@ -37,6 +37,7 @@ const nlohmann::json* Parameters::Take(std::string_view name) {
     if (it == params_->end()) {
         return nullptr;
     }
+    taken_.push_back(&*it);
     return &*it;
 }
 
@@ -131,7 +132,7 @@ void Parameters::CheckAllRead() const {
         return;
     }
     for (const auto& [key, value] : params_->items()) {
-        if (read_.find(key) == read_.end()) {
+        if (std::find(taken_.begin(), taken_.end(), &value) == taken_.end()) {
             throw ParameterError("unknown parameter \"" + key + "\"");
         }
     }

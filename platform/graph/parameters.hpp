@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
@@ -72,7 +73,9 @@ private:
     const nlohmann::json* params_;
     const std::set<std::string, std::less<>>& variables_;
     const Blackboard* blackboard_;
-    std::set<std::string, std::less<>> read_;
+    // The values a Read found, by address: a task has a few, and a name set would allocate
+    // for each of them whenever a unit's graph is made.
+    std::vector<const nlohmann::json*> taken_;
 };
 
 /// A parameter that does not fit its field; the asset loader adds graph, state and task.
