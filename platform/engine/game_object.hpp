@@ -117,9 +117,10 @@ private:
     // The parent's object, kept by the Transform: the passes' active and destroyed checks walk
     // up objects without reading their transforms.
     GameObject* parentObject_ = nullptr;
+    // Next to the parent: a state machine's tick reads both.
+    std::uint64_t componentsVersion_ = 0;
     Transform* transform_;
     std::vector<std::unique_ptr<Component>> components_;
-    std::uint64_t componentsVersion_ = 0;
     Scene* scene_;
     std::string name_;
     std::string layer_ = "Default";
