@@ -4,15 +4,16 @@
 
 #include <cstdlib>
 #include <memory>
-#include <typeindex>
 #include <unordered_map>
 
 namespace engine {
 
 std::string TypeName(const std::type_info& type) {
     // Log lines name the class of every unit made; demangling is dear, so each is done once.
-    thread_local std::unordered_map<std::type_index, std::string> names;
-    const auto [known, first] = names.try_emplace(type);
+    // Keyed by the type_info's address, which hashes without reading the name: a class with
+    // two type_info copies is only demangled once per copy.
+    thread_local std::unordered_map<const std::type_info*, std::string> names;
+    const auto [known, first] = names.try_emplace(&type);
     if (first) {
         int status = 0;
         std::unique_ptr<char, void (*)(void*)> demangled(
