@@ -63,27 +63,19 @@ void Container::Start() {
     }
 }
 
-std::vector<Binding*> Container::Matches(TypeId key, std::string_view id) const {
-    std::vector<Binding*> found;
-    if (auto it = byContract_.find(key); it != byContract_.end()) {
-        for (Binding* binding : it->second) {
-            if (binding->id == id) {
-                found.push_back(binding);
-            }
-        }
-    }
-    return found;
-}
-
 Binding& Container::FindOne(TypeId key, std::string_view id) {
     for (Container* container = this; container != nullptr; container = container->parent_) {
-        std::vector<Binding*> found = container->Matches(key, id);
-        if (found.size() == 1) {
-            return *found.front();
+        // Every injected field asks this: count the matches instead of listing them.
+        Binding* first = nullptr;
+        std::size_t found = 0;
+        container->ForEachMatch(key, id,
+                                [&](Binding& binding) { first = found++ == 0 ? &binding : first; });
+        if (found == 1) {
+            return *first;
         }
-        if (found.size() > 1) {
-            throw ResolveError(std::to_string(found.size()) + " bindings match " +
-                               Describe(key, id) + "; resolve them as a list");
+        if (found > 1) {
+            throw ResolveError(std::to_string(found) + " bindings match " + Describe(key, id) +
+                               "; resolve them as a list");
         }
     }
     throw ResolveError("No binding for " + Describe(key, id));
@@ -96,9 +88,8 @@ void* Container::ResolveView(TypeId key, std::string_view id, TypeId view, bool 
 std::vector<void*> Container::ResolveViews(TypeId key, std::string_view id, bool wantMutable) {
     std::vector<void*> objects;
     for (Container* container = this; container != nullptr; container = container->parent_) {
-        for (Binding* binding : container->Matches(key, id)) {
-            objects.push_back(View(*binding, key, wantMutable));
-        }
+        container->ForEachMatch(
+            key, id, [&](Binding& binding) { objects.push_back(View(binding, key, wantMutable)); });
     }
     return objects;
 }

@@ -147,7 +147,17 @@ private:
             std::move(args));
     }
 
-    std::vector<Binding*> Matches(TypeId key, std::string_view id) const;
+    /// Calls `visit` with each binding of this container that matches, in binding order.
+    template <class Visit>
+    void ForEachMatch(TypeId key, std::string_view id, Visit&& visit) const {
+        if (auto it = byContract_.find(key); it != byContract_.end()) {
+            for (Binding* binding : it->second) {
+                if (binding->id == id) {
+                    visit(*binding);
+                }
+            }
+        }
+    }
     Binding& FindOne(TypeId key, std::string_view id);
     void* ResolveView(TypeId key, std::string_view id, TypeId view, bool wantMutable);
     std::vector<void*> ResolveViews(TypeId key, std::string_view id, bool wantMutable);

@@ -12,6 +12,7 @@
 #include "platform/ecs/group.hpp"
 #include "platform/ecs/matcher.hpp"
 #include "platform/ecs/ordered_set.hpp"
+#include "platform/rtti/cached_cast.hpp"
 
 namespace ecs {
 
@@ -41,7 +42,7 @@ T* EntityCast(Entity* entity) {
     if constexpr (std::is_base_of_v<Entity, T>) {
         return static_cast<T*>(entity);
     } else {
-        return dynamic_cast<T*>(entity);
+        return rtti::CachedCast<T>(entity);
     }
 }
 

@@ -84,7 +84,7 @@ private:
         if constexpr (std::is_base_of_v<Entity, TEntity>) {
             return entity;
         } else {
-            return dynamic_cast<Entity*>(entity);
+            return rtti::CachedCast<Entity>(entity);
         }
     }
 

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/cached_cast.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/object.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/rtti/cached_cast.hpp"
 
 namespace engine {
 
@@ -148,7 +148,7 @@ T& GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_) {
-        if (auto* found = CachedCast<T>(component.get())) {
+        if (auto* found = rtti::CachedCast<T>(component.get())) {
             return found;
         }
     }
@@ -158,7 +158,7 @@ T* GameObject::GetComponent() const {
 template <class T>
 T* GameObject::GetLastComponent() const {
     for (auto at = components_.rbegin(); at != components_.rend(); ++at) {
-        if (auto* found = CachedCast<T>(at->get())) {
+        if (auto* found = rtti::CachedCast<T>(at->get())) {
             return found;
         }
     }
@@ -169,7 +169,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_) {
-        if (auto* match = CachedCast<T>(component.get())) {
+        if (auto* match = rtti::CachedCast<T>(component.get())) {
             found.push_back(match);
         }
     }
@@ -184,7 +184,7 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive,
         return;
     }
     for (const auto& component : components_) {
-        if (auto* match = CachedCast<T>(component.get())) {
+        if (auto* match = rtti::CachedCast<T>(component.get())) {
             out.push_back(match);
             if (firstOnly) {
                 return;
@@ -208,7 +208,7 @@ void GameObject::CollectInParents(std::vector<T*>& out, bool includeInactive,
             continue;
         }
         for (const auto& component : object.components_) {
-            if (auto* match = CachedCast<T>(component.get())) {
+            if (auto* match = rtti::CachedCast<T>(component.get())) {
                 out.push_back(match);
                 if (firstOnly) {
                     return;

@@ -29,6 +29,7 @@ public:
     /// Visits, in order, the listed objects that have work and were made before `limit` (their
     /// creation order): objects made meanwhile wait for the next pass, as do those that get
     /// work again behind the pass's position; those that get it ahead of it are visited.
+    /// Objects found without work leave the list when the pass ends.
     template <class Visit>
     void Run(std::uint64_t limit, Visit&& visit);
 
@@ -67,6 +68,10 @@ void PassList::Run(std::uint64_t limit, Visit&& visit) {
         ~Running() { flag = false; }
     } running{running_};
     running_ = true;
+    // Whether a listed object was seen without work. Read while the object is at hand: the
+    // sweep reads every listed object again, which a pass over many objects finds out of the
+    // cache. An object whose work ends behind the pass's position is swept at a later pass.
+    bool idle = false;
     for (at_ = 0; at_ < objects_.size(); ++at_) {
         GameObject& object = *objects_[at_];
         if (object.order_ >= limit) {
@@ -75,9 +80,12 @@ void PassList::Run(std::uint64_t limit, Visit&& visit) {
         if (object.*pending_ > 0) {
             visit(object);
         }
+        idle = idle || object.*pending_ == 0;
     }
     running_ = false;
-    Drop([&](const GameObject& object) { return object.*pending_ == 0; });
+    if (idle) {
+        Drop([&](const GameObject& object) { return object.*pending_ == 0; });
+    }
 }
 
 }  // namespace engine

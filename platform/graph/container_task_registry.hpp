@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "platform/di/container.hpp"
@@ -21,6 +22,7 @@ public:
         injections_[std::type_index(typeid(T))] = [](Task& task, di::Container& container) {
             container.Inject(static_cast<T&>(task));
         };
+        byAddress_.clear();
     }
 
     /// The runtime's injector: injects each task from `container` (the project-wide one),
@@ -28,7 +30,16 @@ public:
     Injector InjectorFor(di::Container& container) const;
 
 private:
-    std::unordered_map<std::type_index, std::function<void(Task&, di::Container&)>> injections_;
+    using Injection = std::function<void(Task&, di::Container&)>;
+
+    /// The injection of a task class, nullptr when it needs none.
+    const Injection* Find(const std::type_info& type) const;
+
+    std::unordered_map<std::type_index, Injection> injections_;
+    // What `Find` answered, by type_info address: every task made asks, and the address hashes
+    // without reading the class name. A class with two type_info copies is looked up once per
+    // copy.
+    mutable std::unordered_map<const std::type_info*, const Injection*> byAddress_;
 };
 
 }  // namespace graph

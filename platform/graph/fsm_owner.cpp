@@ -9,6 +9,7 @@
 #include "platform/graph/blackboard_component.hpp"
 #include "platform/graph/state_machine_asset.hpp"
 #include "platform/graph/task.hpp"
+#include "platform/rtti/cached_cast.hpp"
 
 namespace graph {
 
@@ -153,7 +154,7 @@ void FSMOwner::ApplyEnabled() {
 }
 
 engine::GameObject& AgentObject(const Task& task) {
-    auto* owner = dynamic_cast<FSMOwner*>(&task.agent());
+    auto* owner = rtti::CachedCast<FSMOwner>(&task.agent());
     if (owner == nullptr) {
         throw std::logic_error("The task does not run under an FSMOwner");
     }

@@ -6,6 +6,7 @@
 
 #include "platform/graph/blackboard.hpp"
 #include "platform/graph/graph_asset.hpp"
+#include "platform/rtti/cached_cast.hpp"
 
 namespace graph {
 
@@ -44,7 +45,7 @@ std::size_t LayOut(const GraphAsset& asset, std::size_t& align, Visit&& visit) {
 template <class T>
 T* Build(const TaskNode& node, std::byte* at) {
     Task* task = node.factory.construct(at);
-    auto* typed = dynamic_cast<T*>(task);
+    auto* typed = rtti::CachedCast<T>(task);
     if (typed == nullptr) {
         task->~Task();
         throw std::logic_error("Task class \"" + node.className + "\" made a task of another kind");

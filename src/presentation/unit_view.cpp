@@ -16,6 +16,7 @@
 #include "platform/engine/renderer.hpp"
 #include "platform/engine/rotation.hpp"
 #include "platform/engine/scene.hpp"
+#include "platform/rtti/cached_cast.hpp"
 #include "presentation/scene_injection.hpp"
 
 namespace {
@@ -57,7 +58,7 @@ bool UnitView::IsBattleView() const {
 }
 
 void UnitView::Setup(ecs::Entity& entity) {
-    auto* unit = dynamic_cast<UnitEntity*>(&entity);
+    auto* unit = rtti::CachedCast<UnitEntity>(&entity);
     if (unit == nullptr) {
         throw std::invalid_argument("UnitView on " + gameObject().name() + ": " +
                                     entity.ToString() + " is not a unit");

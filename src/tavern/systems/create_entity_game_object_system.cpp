@@ -8,6 +8,7 @@
 #include "gen/unit.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/injector.hpp"
+#include "platform/rtti/cached_cast.hpp"
 #include "presentation/scene_injection.hpp"
 #include "tavern/systems/i_entity_game_object_listener.hpp"
 
@@ -37,8 +38,9 @@ void CreateEntityGameObjectSystem::Execute(std::vector<IGameObjectLinkedEntity*>
     engine::IInjector* injector = View::FindSceneInjector(_container);
 
     for (IGameObjectLinkedEntity* linked : entities) {
-        auto& entity = dynamic_cast<ecs::Entity&>(*linked);
-        const bool isUnit = dynamic_cast<UnitEntity*>(linked) != nullptr;
+        // Every entity of a context is an ecs::Entity.
+        auto& entity = *rtti::CachedCast<ecs::Entity>(linked);
+        const bool isUnit = rtti::CachedCast<UnitEntity>(linked) != nullptr;
         Components::GameObjectComponent& record = *linked->gameObject();
         if (isUnit) {
             engine.log().Info("Begin setup unit entity gameobject " + record.Target->ToString());

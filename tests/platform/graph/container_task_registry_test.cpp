@@ -40,6 +40,22 @@ private:
 // A subclass that states nothing itself still gets its base's services.
 class InheritsServices : public NeedsServices {};
 
+// Tells whether its service was filled in.
+class LateServices : public graph::ActionTask {
+public:
+    using ConstructDeps = di::Deps<Contexts>;
+    void Construct(Contexts& contexts) { contexts_ = &contexts; }
+
+protected:
+    std::optional<std::string> OnInitialise() override {
+        CurrentJournal().events.push_back(contexts_ != nullptr ? "injected" : "not injected");
+        return std::nullopt;
+    }
+
+private:
+    Contexts* contexts_ = nullptr;
+};
+
 class ContainerTaskRegistryTest : public ::testing::Test {
 protected:
     ContainerTaskRegistryTest() {
@@ -95,6 +111,15 @@ TEST_F(ContainerTaskRegistryTest, AMissingServiceFailsTheTaskWithTheContainersEr
     EXPECT_TRUE(journal.events.empty());
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("task \"NeedsServices\" failed to initialise: "
                                                   "No binding for graph_test::")));
+}
+
+TEST_F(ContainerTaskRegistryTest, AClassGivenItsServicesAfterItsTasksRanGetsThemFromThenOn) {
+    project.Bind<Contexts>().FromInstance(contexts);
+    registry.TaskRegistry::Register<LateServices>("PlainLate");
+    Run("PlainLate");
+    registry.Register<LateServices>("Late");
+    Run("PlainLate");
+    EXPECT_THAT(journal.events, ElementsAre("not injected", "injected"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model/assets/unit_scriptable_entity.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/graph/blackboard_component.hpp"
+#include "platform/rtti/cached_cast.hpp"
 #include "save/local_clock.hpp"
 
 namespace Core::Behaviors {
@@ -21,7 +22,7 @@ const UnitScriptableEntity* DataOf(const UnitEntity& unit) {
 }  // namespace
 
 void Unit::Setup(ecs::Entity& entity) {
-    auto* unit = dynamic_cast<UnitEntity*>(&entity);
+    auto* unit = rtti::CachedCast<UnitEntity>(&entity);
     if (unit == nullptr) {
         throw std::invalid_argument("Unit behaviour of " + gameObject().name() + " set up with " +
                                     entity.ToString() + ", which is not a unit");

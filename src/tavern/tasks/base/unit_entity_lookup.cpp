@@ -7,6 +7,7 @@
 #include "frame/entity_link.hpp"
 #include "gen/unit.hpp"
 #include "platform/graph/fsm_owner.hpp"
+#include "platform/rtti/cached_cast.hpp"
 
 namespace Core::Tasks {
 
@@ -15,7 +16,7 @@ std::optional<std::string> FindUnitEntity(const graph::Task& task, UnitEntity*& 
     if (link == nullptr) {
         return "No entity link!";
     }
-    auto* entity = dynamic_cast<UnitEntity*>(link->entity());
+    auto* entity = rtti::CachedCast<UnitEntity>(link->entity());
     if (entity == nullptr) {
         return "This is not Unit Entity!";
     }

@@ -1,4 +1,4 @@
-#include "platform/engine/cached_cast.hpp"
+#include "platform/rtti/cached_cast.hpp"
 
 #include <gtest/gtest.h>
 
@@ -29,14 +29,13 @@ TEST(CachedCastTest, AnswersAsDynamicCastDoesAndKeepsAnsweringSo) {
         SCOPED_TRACE(pass == 0 ? "first ask" : "remembered");
         Base* bases[] = {&plain, &mixed, &joined};
         for (Base* base : bases) {
-            EXPECT_EQ(engine::CachedCast<Other>(base), dynamic_cast<Other*>(base));
-            EXPECT_EQ(engine::CachedCast<Mixed>(base), dynamic_cast<Mixed*>(base));
-            EXPECT_EQ(engine::CachedCast<Joined>(base), dynamic_cast<Joined*>(base));
-            EXPECT_EQ(engine::CachedCast<const Base>(static_cast<const Base*>(base)), base);
+            EXPECT_EQ(rtti::CachedCast<Other>(base), dynamic_cast<Other*>(base));
+            EXPECT_EQ(rtti::CachedCast<Mixed>(base), dynamic_cast<Mixed*>(base));
+            EXPECT_EQ(rtti::CachedCast<Joined>(base), dynamic_cast<Joined*>(base));
+            EXPECT_EQ(rtti::CachedCast<const Base>(static_cast<const Base*>(base)), base);
         }
-        EXPECT_EQ(engine::CachedCast<Base>(static_cast<Other*>(&mixed)),
-                  static_cast<Base*>(&mixed));
-        EXPECT_EQ(engine::CachedCast<Base>(static_cast<Other*>(&joined)),
+        EXPECT_EQ(rtti::CachedCast<Base>(static_cast<Other*>(&mixed)), static_cast<Base*>(&mixed));
+        EXPECT_EQ(rtti::CachedCast<Base>(static_cast<Other*>(&joined)),
                   static_cast<Base*>(&joined));
     }
 }
@@ -47,9 +46,9 @@ TEST(CachedCastTest, AnswerBelongsToTheObjectAskedAbout) {
     Mixed second;
     Base* a = &first;
     Base* b = &second;
-    EXPECT_EQ(engine::CachedCast<Other>(a), static_cast<Other*>(&first));
-    EXPECT_EQ(engine::CachedCast<Other>(b), static_cast<Other*>(&second));
-    EXPECT_EQ(engine::CachedCast<Other>(static_cast<Base*>(nullptr)), nullptr);
+    EXPECT_EQ(rtti::CachedCast<Other>(a), static_cast<Other*>(&first));
+    EXPECT_EQ(rtti::CachedCast<Other>(b), static_cast<Other*>(&second));
+    EXPECT_EQ(rtti::CachedCast<Other>(static_cast<Base*>(nullptr)), nullptr);
 }
 
 // Many classes, more than the answers kept in front of the rest, so that some share a place
@@ -67,9 +66,9 @@ void AskAboutMany(std::integer_sequence<int, N...>) {
     const std::array<Other*, sizeof...(N)> others = {static_cast<Other*>(&std::get<N>(objects))...};
     for (int pass = 0; pass < 3; ++pass) {
         for (Other* other : others) {
-            ASSERT_EQ(engine::CachedCast<Base>(other), dynamic_cast<Base*>(other)) << pass;
+            ASSERT_EQ(rtti::CachedCast<Base>(other), dynamic_cast<Base*>(other)) << pass;
             Base* base = dynamic_cast<Base*>(other);
-            ASSERT_EQ(engine::CachedCast<Other>(base), other) << pass;
+            ASSERT_EQ(rtti::CachedCast<Other>(base), other) << pass;
         }
     }
 }

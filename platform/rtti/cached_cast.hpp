@@ -9,7 +9,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
-namespace engine {
+namespace rtti {
 
 /// `dynamic_cast<To*>(from)`, with each answer remembered.
 ///
@@ -71,4 +71,4 @@ To* CachedCast(From* from) {
     return answerFor(known->second);
 }
 
-}  // namespace engine
+}  // namespace rtti
