@@ -71,6 +71,10 @@ void FSMOwner::Start() {
     }
 }
 
+FSMOwner::~FSMOwner() {
+    owner_.reset();
+}
+
 void FSMOwner::OnDestroy() {
     owner_.reset();
 }
@@ -113,7 +117,7 @@ void FSMOwner::Forward(void (StateListener::*notice)(const State&), const State&
 void FSMOwner::RefreshListeners() {
     // Notices come every tick, components seldom: look them up again only when they changed.
     const std::uint64_t version = gameObject().componentsVersion();
-    if (listeners_ == nullptr || listenersVersion_ != version) {
+    if (listenersVersion_ != version) {
         listeners_ = std::make_shared<const std::vector<StateListener*>>(
             gameObject().GetComponents<StateListener>());
         listenersVersion_ = version;

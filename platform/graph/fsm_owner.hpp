@@ -29,6 +29,8 @@ class FSMOwner : public engine::Component, public Agent, private StateListener {
 public:
     using ConstructDeps = di::Deps<Runtime>;
     void Construct(Runtime& runtime);
+    /// The owner stops its graph first: its tasks may still use the blackboard.
+    ~FSMOwner() override;
 
     void Fields(engine::FieldVisitor& visit) override;
 
@@ -66,6 +68,18 @@ private:
     Owner& RequireOwner();
     void ApplyEnabled();
 
+    // What a tick reads of the component comes right after its bases, so that a tick reads
+    // as few of its cache lines as it can.
+    // The components version the listener lists were made at; none yet at first.
+    static constexpr std::uint64_t kNoListeners = ~std::uint64_t{0};
+    std::uint64_t listenersVersion_ = kNoListeners;
+    // Whether the lists have members, so that a tick with nothing to tell reads neither.
+    bool hasListeners_ = false;
+    bool hasUpdateListeners_ = false;
+    // Made once the owner is first needed, and gone before the rest of the component (see
+    // the destructor). Inside the component, so that ticking a unit reads no block of its
+    // own for the owner.
+    std::optional<Owner> owner_;
     StateMachineAsset* graph_ = nullptr;
     Runtime* runtime_ = nullptr;
     Blackboard ownBlackboard_;
@@ -77,13 +91,6 @@ private:
     std::shared_ptr<const std::vector<StateListener*>> listeners_;
     // Those of them that may do something with an update notice, which comes every tick.
     std::shared_ptr<const std::vector<StateListener*>> updateListeners_;
-    std::uint64_t listenersVersion_ = 0;
-    // Whether the lists have members, so that a tick with nothing to tell reads neither.
-    bool hasListeners_ = false;
-    bool hasUpdateListeners_ = false;
-    // Made once the owner is first needed. Inside the component, next to what a tick's update
-    // notice reads of it, so that ticking a unit reads no block of its own for the owner.
-    std::optional<Owner> owner_;
 };
 
 /// The scene object of the owner that runs `task`; raises std::logic_error when the task

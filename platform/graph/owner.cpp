@@ -43,7 +43,7 @@ bool Owner::Guarded(const State& state, const TaskNode& node, ActionTask* action
 }
 
 Owner::Owner(Runtime& runtime, Agent& agent, Blackboard& blackboard)
-    : runtime_(&runtime), agent_(agent), blackboard_(blackboard) {
+    : agent_(agent), runtime_(&runtime), blackboard_(blackboard) {
     runtime.Add(*this);
 }
 

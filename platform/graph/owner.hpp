@@ -81,22 +81,23 @@ private:
         return conditions_[state.firstTransition + transition];
     }
 
-    Runtime* runtime_;
-    std::size_t runtimeSlot_ = 0;  // where the runtime lists this owner
+    // What a tick reads comes first, so that it spans as few cache lines as it can.
     Agent& agent_;
-    Blackboard& blackboard_;
     bool enabled_ = true;
-    std::map<const GraphAsset*, std::unique_ptr<GraphInstance>> instances_;
+    bool entered_ = false;
     GraphInstance* instance_ = nullptr;
     // The running instance's task tables.
     ActionTask* const* actions_ = nullptr;
     ConditionTask* const* conditions_ = nullptr;
     const State* current_ = nullptr;
-    bool entered_ = false;
     // Changes with every switch and clear, so a tick whose tasks or listeners switched the
     // graph stops touching the state it was working on.
     std::uint64_t epoch_ = 0;
     std::vector<StateListener*> listeners_;
+    Runtime* runtime_;
+    std::size_t runtimeSlot_ = 0;  // where the runtime lists this owner
+    Blackboard& blackboard_;
+    std::map<const GraphAsset*, std::unique_ptr<GraphInstance>> instances_;
 };
 
 }  // namespace graph
