@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace graph {
 
@@ -26,18 +27,22 @@ void Task::Attach(Agent& agent, Blackboard& blackboard) {
 
 const std::optional<std::string>& Task::Initialise(const Injector& injector) {
     if (initialised_) {
-        return initialiseError_;
+        return initialiseError();
     }
     initialised_ = true;
+    std::optional<std::string> error;
     try {
         if (injector) {
             injector(*this);
         }
-        initialiseError_ = OnInitialise();
-    } catch (const std::exception& error) {
-        initialiseError_ = error.what();
+        error = OnInitialise();
+    } catch (const std::exception& thrown) {
+        error = thrown.what();
     }
-    return initialiseError_;
+    if (error) {
+        initialiseError_ = std::make_unique<const std::optional<std::string>>(std::move(error));
+    }
+    return initialiseError();
 }
 
 }  // namespace graph

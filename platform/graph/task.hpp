@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -34,7 +35,9 @@ public:
     /// outcome. An exception thrown on the way counts as the error text.
     const std::optional<std::string>& Initialise(const Injector& injector);
     bool isInitialised() const { return initialised_; }
-    const std::optional<std::string>& initialiseError() const { return initialiseError_; }
+    const std::optional<std::string>& initialiseError() const {
+        return initialiseError_ != nullptr ? *initialiseError_ : kNoError;
+    }
 
 protected:
     Task() = default;
@@ -44,10 +47,14 @@ protected:
     virtual std::optional<std::string> OnInitialise() { return std::nullopt; }
 
 private:
+    static inline const std::optional<std::string> kNoError;
+
     Agent* agent_ = nullptr;
     Blackboard* blackboard_ = nullptr;
     bool initialised_ = false;
-    std::optional<std::string> initialiseError_;
+    // Kept out of the task, which most tasks never need: a tick reads a task's own fields and
+    // those of its class right behind these, so the fewer bytes in front of them the better.
+    std::unique_ptr<const std::optional<std::string>> initialiseError_;
 };
 
 }  // namespace graph
