@@ -68,8 +68,11 @@ Binding& Container::FindOne(TypeId key, std::string_view id) {
         // Every injected field asks this: count the matches instead of listing them.
         Binding* first = nullptr;
         std::size_t found = 0;
-        container->ForEachMatch(key, id,
-                                [&](Binding& binding) { first = found++ == 0 ? &binding : first; });
+        container->ForEachMatch(key, id, [&](Binding& binding) {
+            if (found++ == 0) {
+                first = &binding;
+            }
+        });
         if (found == 1) {
             return *first;
         }

@@ -1,6 +1,7 @@
 #include "tavern/systems/create_entity_game_object_system.hpp"
 
 #include <memory>
+#include <typeinfo>
 
 #include "frame/entity_link.hpp"
 #include "gen/contexts.hpp"
@@ -38,8 +39,11 @@ void CreateEntityGameObjectSystem::Execute(std::vector<IGameObjectLinkedEntity*>
     engine::IInjector* injector = View::FindSceneInjector(_container);
 
     for (IGameObjectLinkedEntity* linked : entities) {
-        // Every entity of a context is an ecs::Entity.
-        auto& entity = *rtti::CachedCast<ecs::Entity>(linked);
+        auto* asEntity = rtti::CachedCast<ecs::Entity>(linked);
+        if (asEntity == nullptr) {
+            throw std::bad_cast();
+        }
+        ecs::Entity& entity = *asEntity;
         const bool isUnit = rtti::CachedCast<UnitEntity>(linked) != nullptr;
         Components::GameObjectComponent& record = *linked->gameObject();
         if (isUnit) {
