@@ -14,6 +14,19 @@ namespace graph {
 class Agent;
 class Blackboard;
 
+/// Where an instance's task objects are, indexed by the asset's states.
+struct TaskTables {
+    ActionTask* const* actions = nullptr;
+    ConditionTask* const* conditions = nullptr;  // one per transition
+
+    ActionTask& action(const State& state, std::size_t index) const {
+        return *actions[state.firstAction + index];
+    }
+    ConditionTask* condition(const State& state, std::size_t transition) const {
+        return conditions[state.firstTransition + transition];
+    }
+};
+
 /// One owner's copy of a graph: its own task objects, attached to the owner's agent and
 /// blackboard. Tasks keep what they learnt at initialise for the life of the instance.
 class GraphInstance {
@@ -27,16 +40,15 @@ public:
     const GraphAsset& asset() const { return asset_; }
     /// `state` is one of the asset's states.
     ActionTask& action(const State& state, std::size_t index) const {
-        return *actions_[state.firstAction + index];
+        return tables().action(state, index);
     }
     /// Null for a transition guarded by the end of the actions.
     ConditionTask* condition(const State& state, std::size_t transition) const {
-        return conditions_[state.firstTransition + transition];
+        return tables().condition(state, transition);
     }
     /// The tables behind `action` and `condition`: an owner keeps them, so that a tick reaches
     /// its tasks without reading the instance.
-    ActionTask* const* actionTable() const { return actions_; }
-    ConditionTask* const* conditionTable() const { return conditions_; }
+    TaskTables tables() const { return {actions_, conditions_}; }
 
     /// Interrupts every running action, reading nothing of the asset, which may already be
     /// gone when an owner is torn down; `onError` hears what a stop step threw.

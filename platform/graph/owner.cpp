@@ -91,8 +91,7 @@ bool Owner::SwitchGraph(const GraphAsset& graph, std::string_view startState) {
 
 void Owner::Use(GraphInstance* instance) {
     instance_ = instance;
-    actions_ = instance != nullptr ? instance->actionTable() : nullptr;
-    conditions_ = instance != nullptr ? instance->conditionTable() : nullptr;
+    tasks_ = instance != nullptr ? instance->tables() : TaskTables{};
 }
 
 void Owner::ClearGraph() {
@@ -134,7 +133,7 @@ void Owner::Tick(float dt) {
     }
     const State& state = *current_;
     for (std::size_t i = 0; i < state.actions.size(); ++i) {
-        ActionTask& action = Action(state, i);
+        ActionTask& action = tasks_.action(state, i);
         Guarded(state, state.actions[i], &action, [&] { action.Update(dt); });
         if (epoch_ != epoch) {
             return;
@@ -158,7 +157,7 @@ void Owner::Enter(const State& state) {
     entered_ = true;
     Notify(&StateListener::OnStateEnter, state);
     for (std::size_t i = 0; i < state.actions.size() && epoch_ == epoch; ++i) {
-        ActionTask& action = Action(state, i);
+        ActionTask& action = tasks_.action(state, i);
         Prepare(action, state, state.actions[i]);
         Guarded(state, state.actions[i], &action, [&] { action.Start(); });
     }
@@ -171,7 +170,7 @@ void Owner::ExitCurrent() {
     const State& state = *current_;
     entered_ = false;
     for (std::size_t i = 0; i < state.actions.size(); ++i) {
-        ActionTask& action = Action(state, i);
+        ActionTask& action = tasks_.action(state, i);
         Guarded(state, state.actions[i], nullptr, [&] { action.Interrupt(); });
     }
     Notify(&StateListener::OnStateExit, state);
@@ -180,7 +179,7 @@ void Owner::ExitCurrent() {
 bool Owner::Holds(const State& state, std::size_t index) {
     const Transition& transition = state.transitions[index];
     if (transition.guard == TransitionGuard::Condition) {
-        ConditionTask& condition = *Condition(state, index);
+        ConditionTask& condition = *tasks_.condition(state, index);
         // A condition that cannot run never fires its transition, negated or not.
         if (!Prepare(condition, state, *transition.condition)) {
             return false;
@@ -193,7 +192,7 @@ bool Owner::Holds(const State& state, std::size_t index) {
     }
     bool anyFailed = false;
     for (std::size_t i = 0; i < state.actions.size(); ++i) {
-        const ActionTask& action = Action(state, i);
+        const ActionTask& action = tasks_.action(state, i);
         if (action.isRunning()) {
             return false;
         }

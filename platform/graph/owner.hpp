@@ -74,12 +74,6 @@ private:
     void Log(LogLevel level, const std::string& message) const;
     /// Makes `instance` (or none) the running one.
     void Use(GraphInstance* instance);
-    ActionTask& Action(const State& state, std::size_t index) const {
-        return *actions_[state.firstAction + index];
-    }
-    ConditionTask* Condition(const State& state, std::size_t transition) const {
-        return conditions_[state.firstTransition + transition];
-    }
 
     // What a tick reads comes first, so that it spans as few cache lines as it can.
     Agent& agent_;
@@ -87,8 +81,7 @@ private:
     bool entered_ = false;
     GraphInstance* instance_ = nullptr;
     // The running instance's task tables.
-    ActionTask* const* actions_ = nullptr;
-    ConditionTask* const* conditions_ = nullptr;
+    TaskTables tasks_;
     const State* current_ = nullptr;
     // Changes with every switch and clear, so a tick whose tasks or listeners switched the
     // graph stops touching the state it was working on.
