@@ -52,7 +52,7 @@ TEST(UniqueComponentTest, SetWithAHolderFailsWithItsText) {
          "Could not set Selection!\nUI already has an entity with "
          "UI.Components.SelectionComponent!\nYou should check if the context already has a "
          "selectionEntity before setting it or use context.ReplaceSelection()."},
-        {"StrategyUI", [](Contexts& c) { c.uI().SetStrategyUI(nullptr); },
+        {"StrategyUI", [](Contexts& c) { c.uI().SetStrategyUI({}); },
          "Could not set StrategyUI!\nUI already has an entity with "
          "UI.Components.StrategyUIComponent!\nYou should check if the context already has a "
          "strategyUIEntity before setting it or use context.ReplaceStrategyUI()."},
