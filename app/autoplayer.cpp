@@ -55,6 +55,10 @@ void Autoplayer::Step(double gameSeconds) {
         nextSeat_ = gameSeconds + 15.0;
         AddSeat(*player);
     }
+    if (gameSeconds >= nextMakingRank_) {
+        nextMakingRank_ = gameSeconds + 12.0;
+        RaiseItemMakingRanks(*player);
+    }
 }
 
 CommandEntity& Autoplayer::NewCommand(PlayerEntity& player) {
