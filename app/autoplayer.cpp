@@ -59,6 +59,10 @@ void Autoplayer::Step(double gameSeconds) {
         nextMakingRank_ = gameSeconds + 12.0;
         RaiseItemMakingRanks(*player);
     }
+    if (gameSeconds >= nextGuestsRank_) {
+        nextGuestsRank_ = gameSeconds + 20.0;
+        RaiseGuestsRanks(*player);
+    }
 }
 
 CommandEntity& Autoplayer::NewCommand(PlayerEntity& player) {

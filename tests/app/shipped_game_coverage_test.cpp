@@ -83,11 +83,18 @@ public:
               [this](PlacementEntity*) { ++counts["placement view requested"]; });
         Removed(contexts.placement().GetGroup(PlacementMatcher::UpdateView()),
                 [this](PlacementEntity* placement) {
-                    if (!placement->hasUpdateView() && placement->hasView() &&
-                        placement->view()->Target != nullptr &&
-                        placement->view()->PrefabIndex >= 0) {
-                        ++counts["placement view swapped in"];
+                    if (placement->hasUpdateView() || !placement->hasView() ||
+                        placement->view()->Target == nullptr ||
+                        placement->view()->PrefabIndex < 0) {
+                        return;
                     }
+                    ++counts["placement view swapped in"];
+                    const int index = placement->view()->PrefabIndex;
+                    const auto before = viewIndex_.find(placement);
+                    if (before != viewIndex_.end() && before->second != index) {
+                        ++counts["placement view swapped for another"];
+                    }
+                    viewIndex_[placement] = index;
                 });
         Removed(contexts.placement().GetGroup(PlacementMatcher::View()),
                 [this](PlacementEntity* placement) {
@@ -189,6 +196,7 @@ private:
                 {"AttachServiceWorker", CommandMatcher::AttachServiceWorker()},
                 {"BuildPlacement", CommandMatcher::BuildPlacement()},
                 {"UpgradeGuestsCapacity", CommandMatcher::UpgradeGuestsCapacity()},
+                {"UpgradeGuestsRank", CommandMatcher::UpgradeGuestsRank()},
                 {"UpgradeItemsMakingCapacity", CommandMatcher::UpgradeItemsMakingCapacity()}};
     }
 
@@ -231,6 +239,7 @@ private:
     std::vector<ecs::Subscription> subscriptions_;
     std::map<const engine::Transform*, bool> holding_;
     std::set<const engine::GameObject*> shown_;
+    std::map<const PlacementEntity*, int> viewIndex_;
     int idleEffects_ = 0;
 
 public:
@@ -341,7 +350,8 @@ TEST_F(ShippedGameCoverageTest, TenAutoplayedMinutesUseEverySystemAndCarryEveryC
                                    "carried: AttachWorker",
                                    "carried: AttachServiceWorker",
                                    "carried: BuildPlacement",
-                                   "carried: UpgradeGuestsCapacity"}) {
+                                   "carried: UpgradeGuestsCapacity",
+                                   "carried: UpgradeGuestsRank"}) {
         EXPECT_GT(fresh.counts[what], 0) << what;
     }
     // Raising the item-making rank is carried without a Success flag; the rank tells.

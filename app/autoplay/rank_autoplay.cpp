@@ -21,4 +21,19 @@ void Autoplayer::RaiseItemMakingRanks(PlayerEntity& player) {
     }
 }
 
+// The panel offers the guests-rank rebuild once every seat up to the template's limit is
+// bought; the command system checks the player's rank and purse.
+void Autoplayer::RaiseGuestsRanks(PlayerEntity& player) {
+    for (PlacementEntity* placement : contexts_.placement().GetEntities()) {
+        if (!placement->hasGuestsRank() || !placement->hasGuestsRankPrice() ||
+            !placement->hasGuests() || !placement->hasAsset() ||
+            placement->asset()->Value == nullptr) {
+            continue;
+        }
+        if (placement->guests()->Capacity >= placement->asset()->Value->GuestsLimit()) {
+            NewCommand(player).AddUpgradeGuestsRank(placement);
+        }
+    }
+}
+
 }  // namespace tavern::app
