@@ -357,10 +357,10 @@ TEST_F(ShippedGameCoverageTest, TenAutoplayedMinutesUseEverySystemAndCarryEveryC
     // Raising the item-making rank is carried without a Success flag; the rank tells.
     EXPECT_GE(fresh.highestItemMakingRank, 2);
     EXPECT_TRUE(fresh.strategyCameraIsMain);
-    // The tray's sound, the upgrade effect's (escalating within its time-out) and the
-    // kitchen fire's.
+    // The upgrade effect's sound (escalating within its time-out), the kitchen fire's, the
+    // door's and the tray's.
 
-    for (const std::string clip : {"clip.grade", "clip.fire"}) {
+    for (const std::string clip : {"clip.grade", "clip.fire", "clip.door"}) {
         EXPECT_EQ(fresh.clipsPlayed.count(clip), 1U) << clip;
     }
     EXPECT_TRUE(fresh.clipsPlayed.count("clip.tray") + fresh.clipsPlayed.count("clip.tray.clink") >
