@@ -31,6 +31,9 @@
 #include "tavern/tasks/worker/worker_tasks.hpp"
 #include "tavern/tavern_asset_types.hpp"
 #include "tavern/units/unit_types.hpp"
+#include "ui/elements/ui_scene_error.hpp"
+#include "ui/ui_installer.hpp"
+#include "ui/ui_types.hpp"
 
 namespace tavern::app {
 
@@ -107,6 +110,7 @@ void GameHost::RegisterTypes() {
     ui::RegisterUiTypes(assets, components);
     View::RegisterPresentationTypes(assets, components);
     Storage::RegisterStorageTypes(assets, components);
+    UI::RegisterUITypes(assets, components);
     engine_->assetTypes().Register<Core::Installers::CommonInstaller>("CommonInstaller");
     engine_->assetTypes().Register<Core::Installers::CoreInstaller>("CoreInstaller");
     engine_->componentTypes().Register<Core::GameController>("GameController");
@@ -142,6 +146,7 @@ void GameHost::StartScene(const std::string& scene) {
     auto& view = OnlyAsset<View::Installers::ViewInstaller>(assets, "ViewInstaller");
     auto& audio = OnlyAsset<Audio::Installers::AudioInstaller>(assets, "AudioInstaller");
     auto& storage = OnlyAsset<Storage::StorageInstaller>(assets, "StorageInstaller");
+    auto& ui = OnlyAsset<UI::UIInstaller>(assets, "UIInstaller");
     // Without these the loop would start and fail in its first frame, far from the cause.
     if (core._coreConfig == nullptr) {
         throw AppError("CoreInstaller \"" + core.name() + "\": field _coreConfig is not set");
@@ -164,7 +169,7 @@ void GameHost::StartScene(const std::string& scene) {
         // The tavern's systems run right after the frame's own feature.
         container_.Bind<Core::BaseFeature>().To<Core::CoreFeature>().NonLazy();
         for (di::Installer* installer :
-             std::initializer_list<di::Installer*>{&view, &audio, &storage}) {
+             std::initializer_list<di::Installer*>{&view, &audio, &storage, &ui}) {
             installer->InstallBindings(container_);
         }
         container_.Start();
@@ -187,6 +192,8 @@ void GameHost::StartScene(const std::string& scene) {
             throw AppError("scene \"" + scene + "\" needs exactly one GameController");
         }
     } catch (const engine::AssetError& error) {
+        throw AppError(std::string("bad scene: ") + error.what());
+    } catch (const UI::UISceneError& error) {
         throw AppError(std::string("bad scene: ") + error.what());
     }
 }

@@ -44,7 +44,7 @@ TEST(UniqueComponentTest, SetWithAHolderFailsWithItsText) {
          "View.Components.Game.StrategyCameraComponent!\nYou should check if the context "
          "already has a strategyCameraEntity before setting it or use "
          "context.ReplaceStrategyCamera()."},
-        {"BattleUI", [](Contexts& c) { c.uI().SetBattleUI(nullptr); },
+        {"BattleUI", [](Contexts& c) { c.uI().SetBattleUI({}); },
          "Could not set BattleUI!\nUI already has an entity with "
          "UI.Components.BattleUIComponent!\nYou should check if the context already has a "
          "battleUIEntity before setting it or use context.ReplaceBattleUI()."},

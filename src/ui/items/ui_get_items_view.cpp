@@ -4,8 +4,8 @@
 
 #include "model/assets/inventory_scriptable_entity.hpp"
 #include "platform/engine/field_visitor.hpp"
-#include "platform/ui/sprite.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/ui/sprite.hpp"
 #include "tavern/rarity_type.hpp"
 #include "ui/elements/ui_list_builder.hpp"
 #include "ui/widgets/ui_icon_item.hpp"

@@ -1,8 +1,8 @@
 #include "ui/widgets/item_icon_views.hpp"
 
 #include "platform/engine/field_visitor.hpp"
-#include "platform/ui/sprite.hpp"
 #include "platform/ui/graphic.hpp"
+#include "platform/ui/sprite.hpp"
 
 namespace UI {
 

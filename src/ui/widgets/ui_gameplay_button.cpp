@@ -3,10 +3,10 @@
 #include <string>
 
 #include "platform/engine/field_visitor.hpp"
-#include "platform/ui/sprite.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/selectable.hpp"
+#include "platform/ui/sprite.hpp"
 #include "presentation/audio/scriptable_audio.hpp"
 #include "presentation/audio/ui_audio_source.hpp"
 #include "ui/widgets/ui_price.hpp"

@@ -2,9 +2,9 @@
 
 #include "model/assets/inventory_scriptable_entity.hpp"
 #include "platform/engine/field_visitor.hpp"
-#include "platform/ui/sprite.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/ui/graphic.hpp"
+#include "platform/ui/sprite.hpp"
 #include "tavern/price_info.hpp"
 
 namespace UI {
