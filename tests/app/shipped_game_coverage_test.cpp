@@ -30,6 +30,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
 #include "presentation/effects/effects_pool.hpp"
+#include "presentation/placement_point_view.hpp"
 #include "presentation/placement_view.hpp"
 #include "presentation/placements/interact_point.hpp"
 #include "presentation/placements/setup_view_by_guest_rank_system.hpp"
@@ -173,6 +174,15 @@ public:
         Contexts& contexts = host.contexts();
         counts["guest rank of a viewed placement read"] += static_cast<long>(
             host.container().Resolve<View::Systems::SetupViewByGuestRankSystem>().placementsRead());
+        for (GameEntity* site : contexts.game().GetEntities()) {
+            const View::Behaviors::PlacementPointView* point =
+                site->hasPlacementPointView() ? site->placementPointView()->Value : nullptr;
+            if (point != nullptr && site->hasPlacement() && point->_defaultView != nullptr &&
+                !point->_defaultView->activeSelf() && point->_additionalView != nullptr &&
+                point->_additionalView->activeSelf()) {
+                ++counts["building site shows its placement"];
+            }
+        }
         GameContext& game = contexts.game();
         if (game.hasStrategyCamera() && game.hasBattleCamera() && game.hasUIAudioSource() &&
             game.hasMainCamera()) {
