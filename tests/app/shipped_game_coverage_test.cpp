@@ -1,7 +1,7 @@
 // The shipped game played by the autoplayer for ten game minutes on a fresh data folder, then
 // loaded once more: every system of the presentation and of the save feature must have done
-// its work, every kind of command the autoplayer taps must have been carried out, and the game
-// must have logged no error.
+// its work (but the battle views', which the tavern has no battle for), every kind of command the
+// autoplayer taps must have been carried out, and the game must have logged no error.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,9 +55,14 @@ public:
     int highestItemMakingRank = 0;
     bool strategyCameraIsMain = false;
 
+    ~CoverageProbe() override {
+        for (ecs::Subscription& subscription : subscriptions_) {
+            subscription.Unsubscribe();
+        }
+    }
+
     void Started(GameHost& host) override {
         Contexts& contexts = host.contexts();
-        host_ = &host;
         Added(contexts.unit().GetGroup(UnitMatcher::View()), [this](UnitEntity* unit) {
             // A variant is instantiated under the unit's own object.
             const engine::GameObject* own =
@@ -144,8 +149,8 @@ public:
             const auto* shelf = view->gameObject().GetComponent<View::Behaviors::StorageView>();
             if (shelf != nullptr && placement->hasItemsStorage()) {
                 for (const InventoryEntity* item : placement->itemsStorage()->Items) {
-                    if (shown_.insert(shelf->ShownObject(item)).second &&
-                        shelf->ShownObject(item) != nullptr) {
+                    const engine::GameObject* model = shelf->ShownObject(item);
+                    if (model != nullptr && shown_.insert(model).second) {
                         ++counts["item model shown on a shelf"];
                     }
                 }
@@ -245,19 +250,11 @@ private:
         held = holds;
     }
 
-    GameHost* host_ = nullptr;
     std::vector<ecs::Subscription> subscriptions_;
     std::map<const engine::Transform*, bool> holding_;
     std::set<const engine::GameObject*> shown_;
     std::map<const PlacementEntity*, int> viewIndex_;
     int idleEffects_ = 0;
-
-public:
-    ~CoverageProbe() override {
-        for (ecs::Subscription& subscription : subscriptions_) {
-            subscription.Unsubscribe();
-        }
-    }
 };
 
 class ShippedGameCoverageTest : public ::testing::Test {
