@@ -13,6 +13,7 @@
 #include "platform/graph/graph_load_error.hpp"
 #include "platform/graph/state_machine_asset.hpp"
 #include "platform/l10n/localisation_table.hpp"
+#include "platform/ui/ui_types.hpp"
 #include "presentation/presentation_types.hpp"
 #include "save/storage_types.hpp"
 #include "tavern/systems/core_system_asset_types.hpp"
@@ -79,6 +80,7 @@ void GameHost::RegisterTypes() {
     Core::Scriptables::RegisterTavernAssetTypes(assets);
     Core::Systems::RegisterCoreSystemAssetTypes(assets);
     Core::Systems::Unit::RegisterUnitTypes(assets, components);
+    ui::RegisterUiTypes(assets, components);
     View::RegisterPresentationTypes(assets, components);
     Storage::RegisterStorageTypes(assets, components);
 }
