@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
 #include "game_host.hpp"
@@ -113,6 +114,8 @@ public:
                 ++counts["loaded flag cleared"];
             }
         });
+        Added(contexts.unit().GetGroup(UnitMatcher::OrderComplete()),
+              [this, &contexts](UnitEntity* guest) { CheckServer(contexts, *guest); });
         Added(contexts.gameEvent().GetGroup(GameEventMatcher::AFKRevenue()),
               [this](GameEventEntity*) { ++counts["offline revenue computed"]; });
         Added(contexts.command().GetGroup(CommandMatcher::Success()),
@@ -233,6 +236,27 @@ private:
     void Removed(ecs::Group<TEntity>& group, Handler handler) {
         subscriptions_.push_back(group.OnEntityRemoved.Subscribe(
             [handler](auto&, TEntity* entity, int, auto*) { handler(entity); }));
+    }
+
+    // One of those serving a guest (two may have taken its order) stands where its seat says
+    // a worker serves from.
+    void CheckServer(Contexts& contexts, UnitEntity& guest) {
+        const PlacementEntity* placement =
+            guest.hasPlacement() ? guest.placement()->Target : nullptr;
+        if (placement == nullptr || !placement->hasView() || !guest.hasPlacementIndex() ||
+            placement->view()->Target == nullptr) {
+            return;
+        }
+        const auto* seat = placement->view()->Target->GetGuestPoint(guest.placementIndex()->Value);
+        bool onTarget = false;
+        for (UnitEntity* worker : contexts.unit().GetEntities()) {
+            if (worker->hasClient() && worker->client()->Target == &guest &&
+                worker->hasGameObject() && seat != nullptr && seat->ServeTarget != nullptr) {
+                const glm::vec3 at = worker->gameObject()->Target->transform().position();
+                onTarget = onTarget || glm::distance(at, seat->ServeTarget->position()) < 0.05F;
+            }
+        }
+        ++counts[onTarget ? "served from the seat's serve target" : "served from elsewhere"];
     }
 
     // A tray comes when the slot gains a child and goes when it has none again.
@@ -361,6 +385,7 @@ TEST_F(ShippedGameCoverageTest, TenAutoplayedMinutesUseEverySystemAndCarryEveryC
                                    "carried: UpgradeGuestsRank"}) {
         EXPECT_GT(fresh.counts[what], 0) << what;
     }
+    EXPECT_EQ(fresh.counts["served from elsewhere"], 0);
     // Raising the item-making rank is carried without a Success flag; the rank tells.
     EXPECT_GE(fresh.highestItemMakingRank, 2);
     EXPECT_TRUE(fresh.strategyCameraIsMain);
