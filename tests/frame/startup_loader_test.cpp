@@ -10,7 +10,21 @@
 
 namespace {
 
-class StartupLoaderTest : public tavern::testing::HeadlessFixture {};
+// A boot scene whose loader loads the one-object scene "Main".
+class StartupLoaderTest : public tavern::testing::HeadlessFixture {
+protected:
+    Core::StartupLoader& BootLoadingMain() {
+        const std::filesystem::path file = dataPath / "main_scene.json";
+        std::ofstream(file)
+            << R"({"type": "Scene", "id": "Main", "objects": [{"name": "Marker"}]})";
+        engine->assets().LoadFile(file);
+        auto& loader = engine->CreateScene("Boot")
+                           .CreateGameObject("Loader")
+                           .AddComponent<Core::StartupLoader>();
+        loader._loadingScene = "Main";
+        return loader;
+    }
+};
 
 // Reads the progress image at the end of the frame, after the loader's own end-of-frame work
 // and before the boot scene's objects go (itself among them).
@@ -27,13 +41,7 @@ protected:
 };
 
 TEST_F(StartupLoaderTest, LoadsTheNextSceneInPlaceOfTheBootSceneAfterTheFirstFrame) {
-    const std::filesystem::path file = dataPath / "main_scene.json";
-    std::ofstream(file) << R"({"type": "Scene", "id": "Main", "objects": [{"name": "Marker"}]})";
-    engine->assets().LoadFile(file);
-
-    engine::Scene& boot = engine->CreateScene("Boot");
-    auto& loader = boot.CreateGameObject("Loader").AddComponent<Core::StartupLoader>();
-    loader._loadingScene = "Main";
+    Core::StartupLoader& loader = BootLoadingMain();
     EXPECT_FALSE(loader.isLoading());
 
     Frames(1);
@@ -44,15 +52,10 @@ TEST_F(StartupLoaderTest, LoadsTheNextSceneInPlaceOfTheBootSceneAfterTheFirstFra
 }
 
 TEST_F(StartupLoaderTest, TheProgressImageIsFilledAsTheLoadAdvances) {
-    const std::filesystem::path file = dataPath / "main_scene.json";
-    std::ofstream(file) << R"({"type": "Scene", "id": "Main", "objects": [{"name": "Marker"}]})";
-    engine->assets().LoadFile(file);
-
-    engine::Scene& boot = engine->CreateScene("Boot");
-    auto& loader = boot.CreateGameObject("Loader").AddComponent<Core::StartupLoader>();
+    Core::StartupLoader& loader = BootLoadingMain();
+    engine::Scene& boot = *engine->scenes().front();
     auto& image = boot.CreateGameObject("Bar").AddComponent<ui::Image>();
     image.fillAmount = 0.25f;
-    loader._loadingScene = "Main";
     loader._fillImage = &image;
     auto& probe = boot.CreateGameObject("Probe").AddComponent<FillProbe>();
     std::vector<float> seen;
