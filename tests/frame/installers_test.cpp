@@ -24,6 +24,7 @@
 #include "game_host.hpp"
 #include "gen/game.hpp"
 #include "platform/di/resolve_error.hpp"
+#include "platform/engine/player_prefs.hpp"
 #include "tavern/core_config.hpp"
 #include "tavern/core_feature.hpp"
 #include "tavern/providers/currency_provider_scriptable.hpp"
@@ -195,6 +196,16 @@ TEST_F(InstallersTest, CoreInstallerBindsTheCoreServices) {
     EXPECT_TRUE(container.ResolveAll<DamageAssetSystem>().empty());
     // Bound under the runtime key too, as features list them.
     EXPECT_NE(container.ResolveAs<ecs::ISystem>(di::TypeId::Of<PlainProbeSystem>()), nullptr);
+}
+
+TEST_F(InstallersTest, CleanupPlayerDataEmptiesThePreferenceStore) {
+    engine::PlayerPrefs prefs;
+    prefs.SetString("a", "1");
+    prefs.SetString("b", "");
+    core.CleanupPlayerData(prefs);
+    EXPECT_FALSE(prefs.HasKey("a"));
+    EXPECT_FALSE(prefs.HasKey("b"));
+    EXPECT_EQ(prefs.GetString("a"), std::nullopt);
 }
 
 TEST_F(InstallersTest, CoreInstallerRefusesAMissingConfigAndSetsTheFrameRate) {
