@@ -21,6 +21,8 @@ public:
           arenas_(static_cast<std::size_t>(totalComponents)) {}
 
     std::vector<IComponent*>& pool(int index) { return pools_.at(static_cast<std::size_t>(index)); }
+    // For a slot number already checked.
+    std::vector<IComponent*>& poolAt(int index) { return pools_[static_cast<std::size_t>(index)]; }
 
     // The top of the slot's pool (keeping its old values), else a new default record.
     template <class T>
@@ -31,6 +33,12 @@ public:
             spare.pop_back();
             return static_cast<T*>(record);
         }
+        return CreateNew<T>(index);
+    }
+
+private:
+    template <class T>
+    T* CreateNew(int index) {
         std::unique_ptr<ArenaBase>& arena = arenas_[static_cast<std::size_t>(index)];
         if (!arena) {
             arena = std::make_unique<Arena<T>>();
@@ -41,7 +49,6 @@ public:
         return static_cast<Arena<T>&>(*arena).New();
     }
 
-private:
     std::vector<std::vector<IComponent*>> pools_;
     std::vector<std::unique_ptr<ArenaBase>> arenas_;
 };

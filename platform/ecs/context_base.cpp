@@ -1,5 +1,6 @@
 #include "platform/ecs/context_base.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -14,10 +15,14 @@ namespace {
 // create groups meanwhile (a new group is already filled, so visiting it again is harmless).
 template <class Fn>
 void ForEachGroup(const std::vector<GroupBase*>& groups, Fn&& fn) {
+    // One guard around the loop, resuming with the next group after a throw.
     std::exception_ptr error;
-    for (std::size_t i = 0; i < groups.size(); ++i) {
+    std::size_t next = 0;
+    while (next < groups.size()) {
         try {
-            fn(*groups[i]);
+            while (next < groups.size()) {
+                fn(*groups[next++]);
+            }
         } catch (...) {
             if (!error) {
                 error = std::current_exception();
@@ -45,6 +50,7 @@ ContextBase::~ContextBase() {
     lifetime_.reset();
     // Indices unsubscribe from groups, so they go before the groups and entities they watch.
     indices_.clear();
+    groupTable_.clear();
     groups_.clear();
 }
 
@@ -123,9 +129,38 @@ void ContextBase::ActivateEntity(Entity& entity) {
     ++entitiesVersion_;
 }
 
+namespace {
+
+std::size_t TableStart(std::size_t hash, std::size_t mask) {
+    return static_cast<std::size_t>((hash * 0x9e3779b97f4a7c15ULL) >> 32) & mask;
+}
+
+}  // namespace
+
 GroupBase* ContextBase::FindGroup(const Matcher& matcher) const {
-    auto it = groups_.find(matcher);
-    return it == groups_.end() ? nullptr : it->second.get();
+    if (groupTable_.empty()) {
+        return nullptr;
+    }
+    const std::size_t mask = groupTable_.size() - 1;
+    const std::size_t hash = matcher.Hash();
+    for (std::size_t at = TableStart(hash, mask);; at = (at + 1) & mask) {
+        GroupBase* group = groupTable_[at];
+        if (group == nullptr) {
+            return nullptr;
+        }
+        if (group->matcher().Hash() == hash && group->matcher() == matcher) {
+            return group;
+        }
+    }
+}
+
+void ContextBase::PlaceGroup(GroupBase& group) {
+    const std::size_t mask = groupTable_.size() - 1;
+    std::size_t at = TableStart(group.matcher().Hash(), mask);
+    while (groupTable_[at] != nullptr) {
+        at = (at + 1) & mask;
+    }
+    groupTable_[at] = &group;
 }
 
 GroupBase& ContextBase::AddGroup(std::unique_ptr<GroupBase> group) {
@@ -138,7 +173,15 @@ GroupBase& ContextBase::AddGroup(std::unique_ptr<GroupBase> group) {
     for (int index : added.matcher().indices()) {
         groupsForIndex_.at(static_cast<std::size_t>(index)).push_back(&added);
     }
-    groups_.emplace(added.matcher(), std::move(group));
+    groups_.push_back(std::move(group));
+    if (groups_.size() * 2 > groupTable_.size()) {
+        groupTable_.assign(std::max<std::size_t>(16, groupTable_.size() * 2), nullptr);
+        for (const std::unique_ptr<GroupBase>& each : groups_) {
+            PlaceGroup(*each);
+        }
+    } else {
+        PlaceGroup(added);
+    }
     return added;
 }
 
@@ -164,7 +207,7 @@ void ContextBase::EntityDestroyed(Entity& entity) {
     ++deadSlots_;
     --liveCount_;
     ++entitiesVersion_;
-    if (entity.owners_.empty()) {
+    if (entity.retainCount() == 0) {
         EntityReleased(entity);
     }
 }

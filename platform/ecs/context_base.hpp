@@ -91,7 +91,12 @@ private:
     unsigned long entitiesVersion_ = 0;
     std::vector<Entity*> reusable_;
 
-    std::unordered_map<Matcher, std::unique_ptr<GroupBase>, MatcherHash> groups_;
+    void PlaceGroup(GroupBase& group);
+
+    // One group per matcher; found through an open-addressing table keyed by the matcher's hash
+    // (nullptr marks a free entry), since a lookup happens on every GetGroup call.
+    std::vector<std::unique_ptr<GroupBase>> groups_;
+    std::vector<GroupBase*> groupTable_;
     std::vector<std::vector<GroupBase*>> groupsForIndex_;
     // Declared after the groups so the indices go first.
     std::unordered_map<std::string, std::unique_ptr<IEntityIndex>> indices_;

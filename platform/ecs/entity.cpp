@@ -79,17 +79,16 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
     }
     slots_[index] = component;
     // The displaced record joins the pool only after the listeners saw it, also when one throws.
-    std::exception_ptr error;
     try {
         context_->ComponentReplaced(*this, index, previous, component);
     } catch (...) {
-        error = std::current_exception();
+        if (previous != component) {
+            store().poolAt(index).push_back(previous);
+        }
+        throw;
     }
     if (previous != component) {
-        store().pool(index).push_back(previous);
-    }
-    if (error) {
-        std::rethrow_exception(error);
+        store().poolAt(index).push_back(previous);
     }
 }
 
@@ -143,31 +142,61 @@ void Entity::Destroy() {
     }
 }
 
-void Entity::Retain(const void* owner) {
+void Entity::RetainSlow(const void* owner) {
     if (IsRetainedBy(owner)) {
         throw EntityIsAlreadyRetainedByOwnerException(
             "Cannot retain " + ToString() + ": the owner already retains it.",
             "Retain an entity only once per owner.");
     }
-    owners_.push_back(owner);
+    if (ownerCount_ < kInlineOwners) {
+        owners_[ownerCount_++] = owner;
+        return;
+    }
+    if (!moreOwners_) {
+        moreOwners_ = std::make_unique<std::vector<const void*>>();
+    }
+    moreOwners_->push_back(owner);
 }
 
-void Entity::Release(const void* owner) {
-    auto it = std::find(owners_.begin(), owners_.end(), owner);
-    if (it == owners_.end()) {
-        throw EntityIsNotRetainedByOwnerException(
-            "Cannot release " + ToString() + ": the owner does not retain it.",
-            "Release an entity only with an owner that retained it.");
+void Entity::ReleaseSlow(const void* owner) {
+    const void** inlineEnd = owners_ + ownerCount_;
+    const void** held = std::find(owners_, inlineEnd, owner);
+    const bool more = moreOwners_ && !moreOwners_->empty();
+    if (held != inlineEnd) {
+        // The inline places stay filled while further owners wait in the overflow list.
+        if (more) {
+            *held = moreOwners_->back();
+            moreOwners_->pop_back();
+        } else {
+            *held = owners_[--ownerCount_];
+        }
+    } else {
+        auto it = more ? std::find(moreOwners_->begin(), moreOwners_->end(), owner)
+                       : std::vector<const void*>::iterator();
+        if (!more || it == moreOwners_->end()) {
+            throw EntityIsNotRetainedByOwnerException(
+                "Cannot release " + ToString() + ": the owner does not retain it.",
+                "Release an entity only with an owner that retained it.");
+        }
+        *it = moreOwners_->back();
+        moreOwners_->pop_back();
     }
-    *it = owners_.back();
-    owners_.pop_back();
-    if (owners_.empty() && !enabled_) {
-        context_->EntityReleased(*this);
+    if (retainCount() == 0 && !enabled_) {
+        ReleasedLast();
     }
+}
+
+void Entity::ReleasedLast() {
+    context_->EntityReleased(*this);
 }
 
 bool Entity::IsRetainedBy(const void* owner) const {
-    return std::find(owners_.begin(), owners_.end(), owner) != owners_.end();
+    const void* const* inlineEnd = owners_ + ownerCount_;
+    if (std::find(owners_, inlineEnd, owner) != inlineEnd) {
+        return true;
+    }
+    return moreOwners_ &&
+           std::find(moreOwners_->begin(), moreOwners_->end(), owner) != moreOwners_->end();
 }
 
 std::string Entity::ToString() const {
@@ -210,16 +239,13 @@ void Entity::AddInternal(int index, IComponent* component) {
 void Entity::RemoveInternal(int index) {
     IComponent* previous = slots_[index];
     slots_[index] = nullptr;
-    std::exception_ptr error;
     try {
         context_->ComponentRemoved(*this, index, previous);
     } catch (...) {
-        error = std::current_exception();
+        store().poolAt(index).push_back(previous);
+        throw;
     }
-    store().pool(index).push_back(previous);
-    if (error) {
-        std::rethrow_exception(error);
-    }
+    store().poolAt(index).push_back(previous);
 }
 
 std::ostream& operator<<(std::ostream& out, const Entity& entity) {

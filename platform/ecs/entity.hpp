@@ -64,9 +64,27 @@ public:
     // Removes every component (each as a remove) and ends the entity's life in its context.
     void Destroy();
 
-    void Retain(const void* owner);
-    void Release(const void* owner);
-    int retainCount() const { return static_cast<int>(owners_.size()); }
+    // An owner retains an entity at most once; the first two owners sit in the entity itself.
+    void Retain(const void* owner) {
+        if (ownerCount_ < kInlineOwners && (ownerCount_ == 0 || owners_[0] != owner)) {
+            owners_[ownerCount_++] = owner;
+        } else {
+            RetainSlow(owner);
+        }
+    }
+    void Release(const void* owner) {
+        if (ownerCount_ == 1 && owners_[0] == owner) {
+            ownerCount_ = 0;
+            if (!enabled_) {
+                ReleasedLast();
+            }
+        } else {
+            ReleaseSlow(owner);
+        }
+    }
+    int retainCount() const {
+        return ownerCount_ + (moreOwners_ ? static_cast<int>(moreOwners_->size()) : 0);
+    }
     bool IsRetainedBy(const void* owner) const;
 
     // "Entity_3 of Game".
@@ -82,15 +100,23 @@ private:
     const std::string& ComponentName(int index) const;
     void AddInternal(int index, IComponent* component);
     void RemoveInternal(int index);
+    void RetainSlow(const void* owner);
+    void ReleaseSlow(const void* owner);
+    void ReleasedLast();
+
+    static constexpr int kInlineOwners = 2;
 
     // Kept to one cache line, since group iteration touches every member.
     ContextBase* context_ = nullptr;
     IComponent** slots_ = nullptr;  // totalComponents() entries, held by the context
-    std::vector<const void*> owners_;
+    // Owners past the first two; only made when a third owner comes.
+    std::unique_ptr<std::vector<const void*>> moreOwners_;
+    const void* owners_[kInlineOwners] = {nullptr, nullptr};
     int creationIndex_ = -1;
     int slotCount_ = 0;
     std::uint32_t livePosition_ = 0;  // the entity's place in its context's list of live ones
     bool enabled_ = false;
+    std::uint8_t ownerCount_ = 0;  // owners held in owners_
 };
 
 std::ostream& operator<<(std::ostream& out, const Entity& entity);

@@ -74,10 +74,15 @@ public:
                 }
             }
         } depth(core);
+        // One guard around the whole loop: after a throw the loop resumes with the next handler.
         std::exception_ptr firstError;
-        for (const Entry& entry : snapshot) {
+        const Entry* next = snapshot.data();
+        const Entry* const last = next + snapshot.size();
+        while (next != last) {
             try {
-                entry.handler(args...);
+                while (next != last) {
+                    (next++)->handler(args...);
+                }
             } catch (...) {
                 if (!firstError) {
                     firstError = std::current_exception();
@@ -89,6 +94,8 @@ public:
         }
     }
 
+    // Whether anything listens; lets a caller skip preparing a dispatch nobody hears.
+    bool hasHandlers() const { return !core_->handlers->empty(); }
     std::size_t handlerCount() const { return core_->handlers->size(); }
 
 private:

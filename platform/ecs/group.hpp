@@ -128,24 +128,42 @@ public:
 
     void UpdateEntity(Entity* entity, int index, IComponent* previous,
                       IComponent* replacement) override {
-        if (!entities_.contains(entity)) {
+        // Nothing to tell, and nothing changes for the group itself. (Each event is asked again
+        // when its turn comes: a listener of an earlier one may subscribe to a later one.) A
+        // guard is only set up around an event somebody listens to.
+        if (!(OnEntityRemoved.hasHandlers() || OnEntityAdded.hasHandlers() ||
+              OnEntityUpdated.hasHandlers()) ||
+            !entities_.contains(entity)) {
             return;
         }
         auto* typed = static_cast<TEntity*>(entity);
         // All three go out even when a listener throws; the first error follows.
         std::exception_ptr firstError;
-        auto guarded = [&](auto&& dispatch) {
+        if (OnEntityRemoved.hasHandlers()) {
             try {
-                dispatch();
+                OnEntityRemoved.Dispatch(*this, typed, index, previous);
+            } catch (...) {
+                firstError = std::current_exception();
+            }
+        }
+        if (OnEntityAdded.hasHandlers()) {
+            try {
+                OnEntityAdded.Dispatch(*this, typed, index, replacement);
             } catch (...) {
                 if (!firstError) {
                     firstError = std::current_exception();
                 }
             }
-        };
-        guarded([&] { OnEntityRemoved.Dispatch(*this, typed, index, previous); });
-        guarded([&] { OnEntityAdded.Dispatch(*this, typed, index, replacement); });
-        guarded([&] { OnEntityUpdated.Dispatch(*this, typed, index, previous, replacement); });
+        }
+        if (OnEntityUpdated.hasHandlers()) {
+            try {
+                OnEntityUpdated.Dispatch(*this, typed, index, previous, replacement);
+            } catch (...) {
+                if (!firstError) {
+                    firstError = std::current_exception();
+                }
+            }
+        }
         if (firstError) {
             std::rethrow_exception(firstError);
         }

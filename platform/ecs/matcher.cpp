@@ -9,21 +9,7 @@ namespace ecs {
 
 namespace {
 
-std::vector<int> Normalized(std::span<const int> indices) {
-    std::vector<int> sorted(indices.begin(), indices.end());
-    std::sort(sorted.begin(), sorted.end());
-    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-    return sorted;
-}
-
-void HashInto(std::size_t& seed, const std::vector<int>& values) {
-    for (int value : values) {
-        seed ^= std::hash<int>{}(value) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
-    }
-    seed = seed * 31 + values.size();
-}
-
-void AppendPart(std::string& text, const char* kind, const std::vector<int>& indices,
+void AppendPart(std::string& text, const char* kind, const IndexSet& indices,
                 const std::vector<std::string>* names) {
     if (indices.empty()) {
         return;
@@ -48,31 +34,35 @@ void AppendPart(std::string& text, const char* kind, const std::vector<int>& ind
 }  // namespace
 
 Matcher Matcher::AllOf(std::initializer_list<int> indices) {
-    return WithPart(&Matcher::allOf_, Normalized(indices), nullptr);
+    return WithPart(&Matcher::allOf_, std::span<const int>(indices.begin(), indices.size()),
+                    nullptr);
 }
 
 Matcher Matcher::AllOf(std::span<const int> indices) {
-    return WithPart(&Matcher::allOf_, Normalized(indices), nullptr);
+    return WithPart(&Matcher::allOf_, std::span<const int>(indices.begin(), indices.size()),
+                    nullptr);
 }
 
 Matcher Matcher::AllOf(MatcherList matchers) {
     const std::vector<std::string>* names = nullptr;
-    std::vector<int> indices = Merge(matchers, names);
-    return WithPart(&Matcher::allOf_, std::move(indices), names);
+    const IndexSet indices = Merge(matchers, names);
+    return WithPart(&Matcher::allOf_, indices, names);
 }
 
 Matcher Matcher::AnyOf(std::initializer_list<int> indices) {
-    return WithPart(&Matcher::anyOf_, Normalized(indices), nullptr);
+    return WithPart(&Matcher::anyOf_, std::span<const int>(indices.begin(), indices.size()),
+                    nullptr);
 }
 
 Matcher Matcher::AnyOf(std::span<const int> indices) {
-    return WithPart(&Matcher::anyOf_, Normalized(indices), nullptr);
+    return WithPart(&Matcher::anyOf_, std::span<const int>(indices.begin(), indices.size()),
+                    nullptr);
 }
 
 Matcher Matcher::AnyOf(MatcherList matchers) {
     const std::vector<std::string>* names = nullptr;
-    std::vector<int> indices = Merge(matchers, names);
-    return WithPart(&Matcher::anyOf_, std::move(indices), names);
+    const IndexSet indices = Merge(matchers, names);
+    return WithPart(&Matcher::anyOf_, indices, names);
 }
 
 Matcher Matcher::NoneOf(std::initializer_list<int> indices) const {
@@ -81,16 +71,15 @@ Matcher Matcher::NoneOf(std::initializer_list<int> indices) const {
 
 Matcher Matcher::NoneOf(std::span<const int> indices) const {
     Matcher matcher = *this;
-    std::vector<int> merged = noneOf_;
-    merged.insert(merged.end(), indices.begin(), indices.end());
-    matcher.noneOf_ = Normalized(merged);
+    const IndexSet added(indices);
+    matcher.noneOf_ = IndexSet::Union({&noneOf_, &added});
     matcher.Update();
     return matcher;
 }
 
 Matcher Matcher::NoneOf(MatcherList matchers) const {
     const std::vector<std::string>* names = nullptr;
-    const std::vector<int> indices = Merge(matchers, names);
+    const IndexSet indices = Merge(matchers, names);
     Matcher matcher = NoneOf(std::span<const int>(indices));
     if (matcher.componentNames == nullptr) {
         matcher.componentNames = names;
@@ -99,8 +88,25 @@ Matcher Matcher::NoneOf(MatcherList matchers) const {
 }
 
 bool Matcher::Matches(const Entity& entity) const {
-    return entity.HasComponents(allOf_) && (anyOf_.empty() || entity.HasAnyComponent(anyOf_)) &&
-           !entity.HasAnyComponent(noneOf_);
+    for (int index : allOf_) {
+        if (!entity.HasComponent(index)) {
+            return false;
+        }
+    }
+    for (int index : noneOf_) {
+        if (entity.HasComponent(index)) {
+            return false;
+        }
+    }
+    if (anyOf_.empty()) {
+        return true;
+    }
+    for (int index : anyOf_) {
+        if (entity.HasComponent(index)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string Matcher::ToString() const {
@@ -111,35 +117,32 @@ std::string Matcher::ToString() const {
     return text;
 }
 
-std::vector<int> Matcher::Merge(MatcherList matchers, const std::vector<std::string>*& names) {
-    std::vector<int> merged;
+IndexSet Matcher::Merge(MatcherList matchers, const std::vector<std::string>*& names) {
+    IndexSet merged;
     for (const Matcher& matcher : matchers) {
-        merged.insert(merged.end(), matcher.indices_.begin(), matcher.indices_.end());
+        merged = IndexSet::Union({&merged, &matcher.indices()});
         if (names == nullptr) {
             names = matcher.componentNames;
         }
     }
-    return Normalized(merged);
+    return merged;
 }
 
-Matcher Matcher::WithPart(std::vector<int> Matcher::*part, std::vector<int> indices,
+Matcher Matcher::WithPart(IndexSet Matcher::*part, std::span<const int> indices,
                           const std::vector<std::string>* names) {
     Matcher matcher;
-    matcher.*part = std::move(indices);
+    (matcher.*part).Assign(indices);
     matcher.componentNames = names;
     matcher.Update();
     return matcher;
 }
 
 void Matcher::Update() {
-    std::vector<int> all = allOf_;
-    all.insert(all.end(), anyOf_.begin(), anyOf_.end());
-    all.insert(all.end(), noneOf_.begin(), noneOf_.end());
-    indices_ = Normalized(all);
-    hash_ = 0;
-    HashInto(hash_, allOf_);
-    HashInto(hash_, anyOf_);
-    HashInto(hash_, noneOf_);
+    // Most matchers have an all-of part only, which then is the whole set already.
+    if (!onlyAllOf()) {
+        indices_ = IndexSet::Union({&allOf_, &anyOf_, &noneOf_});
+    }
+    hash_ = allOf_.Hash() ^ (anyOf_.Hash() * 31) ^ (noneOf_.Hash() * 961);
 }
 
 }  // namespace ecs

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ecs/index_set.hpp"
+
 namespace ecs {
 
 class Entity;
@@ -32,10 +34,10 @@ public:
     bool Matches(const Entity& entity) const;
 
     // Every slot the matcher names, sorted: the slots whose changes can affect its group.
-    const std::vector<int>& indices() const { return indices_; }
-    const std::vector<int>& allOfIndices() const { return allOf_; }
-    const std::vector<int>& anyOfIndices() const { return anyOf_; }
-    const std::vector<int>& noneOfIndices() const { return noneOf_; }
+    const IndexSet& indices() const { return onlyAllOf() ? allOf_ : indices_; }
+    const IndexSet& allOfIndices() const { return allOf_; }
+    const IndexSet& anyOfIndices() const { return anyOf_; }
+    const IndexSet& noneOfIndices() const { return noneOf_; }
 
     // "AllOf(Price, Level).NoneOf(Destroyed)"; slot numbers when no names are set.
     std::string ToString() const;
@@ -49,15 +51,17 @@ public:
     const std::vector<std::string>* componentNames = nullptr;
 
 private:
-    static std::vector<int> Merge(MatcherList matchers, const std::vector<std::string>*& names);
-    static Matcher WithPart(std::vector<int> Matcher::*part, std::vector<int> indices,
+    static IndexSet Merge(MatcherList matchers, const std::vector<std::string>*& names);
+    static Matcher WithPart(IndexSet Matcher::*part, std::span<const int> indices,
                             const std::vector<std::string>* names);
     void Update();
+    bool onlyAllOf() const { return anyOf_.empty() && noneOf_.empty(); }
 
-    std::vector<int> allOf_;
-    std::vector<int> anyOf_;
-    std::vector<int> noneOf_;
-    std::vector<int> indices_;
+    // Inline for the sizes matchers have, so building one to look a group up allocates nothing.
+    IndexSet allOf_;
+    IndexSet anyOf_;
+    IndexSet noneOf_;
+    IndexSet indices_;  // the union of the three; unused (empty) while only allOf_ is set
     std::size_t hash_ = 0;
 };
 

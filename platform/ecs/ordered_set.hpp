@@ -14,9 +14,11 @@
 namespace ecs {
 
 // Insertion-ordered set with O(1) insert, erase and contains, and no allocation per insert.
-// Members sit in a dense array in insertion order; an open-addressing table maps each value to
-// its place. Erase leaves a tombstone that a later insert compacts, so erasing while iterating
-// is safe; inserting while iterating is not.
+// Members sit in a dense array in insertion order; an open-addressing table (linear probing)
+// maps each value to its place. Erase takes the value out of the table at once (shifting back
+// the entries behind it, so the table never holds tombstones) and leaves a hole in the dense
+// array that a later insert closes, renumbering the moved members in place; erasing while
+// iterating is safe, inserting while iterating is not.
 template <class T, class Hash = std::hash<T>>
 class OrderedSet {
     // Pointer members mark their tombstones with nullptr (so nullptr is never a member); other
@@ -110,16 +112,27 @@ public:
                 return false;
             }
         }
-        if (Find(value) != kNotFound) {
-            return false;
+        std::size_t at = 0;
+        if (!table_.empty()) {
+            const std::size_t mask = table_.size() - 1;
+            for (at = Start(value); table_[at] != kEmpty; at = (at + 1) & mask) {
+                if (Value(slots_[table_[at] - 1]) == value) {
+                    return false;
+                }
+            }
         }
-        if (dead_ >= 16 && dead_ * 2 > slots_.size()) {
+        const bool compact = dead_ >= 16 && dead_ * 2 > slots_.size();
+        const bool grow = (slots_.size() + 1 - (compact ? dead_ : 0)) * 2 > table_.size();
+        if (compact) {
             Compact();
         }
-        if ((slots_.size() + 1) * 2 > table_.size()) {
+        if (grow) {
             Rehash(std::max<std::size_t>(16, table_.size() * 2));
         }
-        Place(value, static_cast<std::uint32_t>(slots_.size()));
+        if (compact || grow) {
+            at = FreeEntry(value);
+        }
+        table_[at] = static_cast<std::uint32_t>(slots_.size()) + 1;
         slots_.push_back(Make(value));
         ++size_;
         return true;
@@ -132,7 +145,18 @@ public:
             return false;
         }
         Kill(slots_[table_[at] - 1]);
-        table_[at] = kErased;
+        // Backward shift: every entry behind the freed one that may sit there moves up, so
+        // lookups still stop at the first empty entry.
+        const std::size_t mask = table_.size() - 1;
+        std::size_t hole = at;
+        for (std::size_t next = (at + 1) & mask; table_[next] != kEmpty; next = (next + 1) & mask) {
+            const std::size_t home = Start(Value(slots_[table_[next] - 1]));
+            if (((next - home) & mask) >= ((next - hole) & mask)) {
+                table_[hole] = table_[next];
+                hole = next;
+            }
+        }
+        table_[hole] = kEmpty;
         ++dead_;
         --size_;
         return true;
@@ -178,16 +202,16 @@ public:
     }
 
 private:
-    // Table entries: 0 empty, kErased a deleted entry, else the member's place + 1.
+    // Table entries: 0 empty, else the member's place + 1.
     static constexpr std::uint32_t kEmpty = 0;
-    static constexpr std::uint32_t kErased = UINT32_MAX;
     static constexpr std::size_t kNotFound = SIZE_MAX;
 
     std::size_t Start(const T& value) const {
-        // Fibonacci mixing, so identity hashes of aligned pointers spread over the table.
+        // Fibonacci hashing (the top bits of the product), so identity hashes of aligned
+        // pointers spread over the table.
         const std::uint64_t mixed =
             static_cast<std::uint64_t>(Hash{}(value)) * 0x9e3779b97f4a7c15ULL;
-        return static_cast<std::size_t>(mixed >> 32) & (table_.size() - 1);
+        return static_cast<std::size_t>(mixed >> shift_);
     }
 
     std::size_t Find(const T& value) const {
@@ -200,49 +224,60 @@ private:
             if (entry == kEmpty) {
                 return kNotFound;
             }
-            if (entry != kErased && Value(slots_[entry - 1]) == value) {
+            if (Value(slots_[entry - 1]) == value) {
                 return at;
             }
         }
     }
 
-    void Place(const T& value, std::uint32_t place) {
+    // The first empty entry on value's probe path.
+    std::size_t FreeEntry(const T& value) const {
         const std::size_t mask = table_.size() - 1;
         std::size_t at = Start(value);
-        while (table_[at] != kEmpty && table_[at] != kErased) {
+        while (table_[at] != kEmpty) {
             at = (at + 1) & mask;
         }
-        table_[at] = place + 1;
+        return at;
     }
 
     void Rehash(std::size_t capacity) {
         table_.assign(capacity, kEmpty);
+        shift_ = 64 - std::countr_zero(capacity);
         for (std::size_t i = 0; i < slots_.size(); ++i) {
             if (Alive(slots_[i])) {
-                Place(Value(slots_[i]), static_cast<std::uint32_t>(i));
+                table_[FreeEntry(Value(slots_[i]))] = static_cast<std::uint32_t>(i) + 1;
             }
         }
     }
 
+    // Closes the holes in the dense array; each moved member's table entry is renumbered where
+    // it stands, so the table is not rebuilt.
     void Compact() {
+        const std::size_t mask = table_.size() - 1;
         std::size_t kept = 0;
         for (std::size_t i = 0; i < slots_.size(); ++i) {
-            if (Alive(slots_[i])) {
-                if (i != kept) {
-                    slots_[kept] = std::move(slots_[i]);
-                }
-                ++kept;
+            if (!Alive(slots_[i])) {
+                continue;
             }
+            if (i != kept) {
+                std::size_t at = Start(Value(slots_[i]));
+                while (table_[at] != i + 1) {
+                    at = (at + 1) & mask;
+                }
+                table_[at] = static_cast<std::uint32_t>(kept) + 1;
+                slots_[kept] = std::move(slots_[i]);
+            }
+            ++kept;
         }
         slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(kept), slots_.end());
         dead_ = 0;
-        Rehash(table_.size());
     }
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> table_;
     std::size_t dead_ = 0;
     std::size_t size_ = 0;
+    int shift_ = 63;  // 64 - log2(table size)
 };
 
 }  // namespace ecs

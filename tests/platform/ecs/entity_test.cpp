@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "test_context.hpp"
 
@@ -177,6 +178,39 @@ TEST_F(EntityTest, RetainTwiceByOneOwnerAndReleaseByANonOwnerFail) {
     entity->Release(&owner);
     EXPECT_EQ(entity->retainCount(), 0);
     EXPECT_THROW(entity->Release(&owner), ecs::EntityIsNotRetainedByOwnerException);
+}
+
+// The first owners are held in the entity itself, further ones apart: every mix of the two must
+// count, find and release the same way, whatever the release order.
+TEST_F(EntityTest, ManyOwnersReleaseInAnyOrder) {
+    const std::vector<std::vector<int>> releaseOrders = {
+        {0}, {1, 0}, {0, 1, 2}, {2, 1, 0}, {1, 3, 0, 2}, {0, 4, 1, 3, 2}, {4, 3, 2, 1, 0}};
+    int owners[5] = {};
+    for (const std::vector<int>& order : releaseOrders) {
+        TestEntity* entity = context.CreateEntity();
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            entity->Retain(&owners[i]);
+        }
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            EXPECT_THROW(entity->Retain(&owners[i]), ecs::EntityIsAlreadyRetainedByOwnerException);
+        }
+        entity->Destroy();
+        int released = 0;
+        for (int owner : order) {
+            EXPECT_EQ(context.reusableEntitiesCount(), 0);
+            entity->Release(&owners[owner]);
+            ++released;
+            EXPECT_EQ(entity->retainCount(), static_cast<int>(order.size()) - released);
+            EXPECT_FALSE(entity->IsRetainedBy(&owners[owner]));
+            EXPECT_THROW(entity->Release(&owners[owner]), ecs::EntityIsNotRetainedByOwnerException);
+        }
+        for (int owner = 0; owner < static_cast<int>(order.size()); ++owner) {
+            EXPECT_FALSE(entity->IsRetainedBy(&owners[owner]));
+        }
+        EXPECT_EQ(context.reusableEntitiesCount(), 1);
+        EXPECT_EQ(context.CreateEntity(), entity);
+        entity->Destroy();
+    }
 }
 
 TEST_F(EntityTest, RetainedDestroyedEntityIsReusedOnlyAfterItsLastRelease) {

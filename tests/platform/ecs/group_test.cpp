@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -226,6 +227,67 @@ TEST_F(GroupTest, AThrowingListenerHidesTheEventFromNobody) {
     EXPECT_TRUE(entity->HasComponent(Score));
     EXPECT_EQ(later, 1);
     EXPECT_TRUE(scoredNamed.ContainsEntity(entity));
+}
+
+// A listener of the first event of a replace may subscribe to a later one, which then hears it;
+// a throwing listener hides neither the later events nor the error.
+TEST_F(GroupTest, ReplaceEventsHeardBySubscribersAddedOnTheWayAndPastAThrow) {
+    auto& scored = context.GetGroup(Matcher::AllOf({Score}));
+    TestEntity* entity = context.CreateEntity();
+    entity->AddScore(1);
+    std::vector<std::string> heard;
+    std::vector<ecs::Subscription> late;
+    scored.OnEntityRemoved.Subscribe([&](auto&, TestEntity*, int, ecs::IComponent*) {
+        heard.push_back("removed");
+        late.push_back(scored.OnEntityAdded.Subscribe(
+            [&](auto&, TestEntity*, int, ecs::IComponent*) { heard.push_back("added"); }));
+        throw std::runtime_error("boom");
+    });
+    scored.OnEntityUpdated.Subscribe([&](auto&, TestEntity*, int, ecs::IComponent*,
+                                         ecs::IComponent*) { heard.push_back("updated"); });
+    EXPECT_THROW(entity->ReplaceScore(2), std::runtime_error);
+    EXPECT_EQ(heard, (std::vector<std::string>{"removed", "added", "updated"}));
+    EXPECT_EQ(entity->score().value, 2);
+    EXPECT_TRUE(scored.ContainsEntity(entity));
+}
+
+// Index sets past the inline buffer and slot numbers past the bit mask compare, hash and print
+// like small ones.
+TEST_F(GroupTest, MatchersOfAnySizeCompareByTheirSortedSets) {
+    struct Case {
+        std::vector<int> indices;
+        std::vector<int> shuffled;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {{1, 2, 3}, {3, 1, 2, 1}, "AllOf(1, 2, 3)"},
+        {{0, 64, 127}, {127, 0, 64}, "AllOf(0, 64, 127)"},
+        {{5, 128, 4000}, {4000, 5, 128, 5}, "AllOf(5, 128, 4000)"},
+        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+         {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 9},
+         "AllOf(0, 1, 2, 3, 4, 5, 6, 7, 8, 9)"},
+        {{1, 3, 200, 201, 202, 203, 204, 205, 206},
+         {206, 205, 204, 203, 202, 201, 200, 3, 1},
+         "AllOf(1, 3, 200, 201, 202, 203, 204, 205, 206)"},
+    };
+    for (const Case& c : cases) {
+        const Matcher sorted = Matcher::AllOf(std::span<const int>(c.indices));
+        const Matcher shuffled = Matcher::AllOf(std::span<const int>(c.shuffled));
+        EXPECT_EQ(sorted, shuffled) << c.text;
+        EXPECT_EQ(ecs::MatcherHash{}(sorted), ecs::MatcherHash{}(shuffled)) << c.text;
+        EXPECT_EQ(shuffled.allOfIndices(), c.indices);
+        EXPECT_EQ(shuffled.indices(), c.indices);
+        EXPECT_EQ(shuffled.ToString(), c.text);
+        const Matcher copy = shuffled;
+        EXPECT_EQ(copy.allOfIndices(), c.indices);
+        const Matcher withNone = shuffled.NoneOf({c.indices.front()});
+        EXPECT_EQ(withNone.indices(), c.indices);
+        EXPECT_FALSE(withNone == shuffled);
+    }
+    EXPECT_FALSE(Matcher::AllOf({1, 200}) == Matcher::AllOf({1, 201}));
+    EXPECT_FALSE(Matcher::AllOf({1, 2}) == Matcher::AnyOf({1, 2}));
+    EXPECT_EQ(Matcher::AllOf({Matcher::AllOf({300, 2}), Matcher::AllOf({2, 1})}).allOfIndices(),
+              (std::vector<int>{1, 2, 300}));
 }
 
 TEST_F(GroupTest, SingleEntity) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,47 @@ TEST(OrderedSetTest, CompactionKeepsOrderAndMembership) {
     }
     set.erase("0");
     EXPECT_EQ(set.front(), "4");
+}
+
+// Random inserts and erases against a plain list: erase shifts later table entries back and
+// compaction renumbers members in place, so every member must stay findable and in order.
+TEST(OrderedSetTest, RandomInsertsAndErasesMatchAPlainList) {
+    struct Case {
+        unsigned seed;
+        int values;  // drawn from [0, values)
+        int steps;
+    };
+    const Case cases[] = {{1, 40, 4000}, {2, 600, 20000}, {3, 5000, 30000}};
+    std::vector<int> storage(5000);
+    for (const Case& c : cases) {
+        std::mt19937 random(c.seed);
+        ecs::OrderedSet<int*> set;
+        std::vector<int*> expected;
+        for (int step = 0; step < c.steps; ++step) {
+            int* value = &storage[random() % static_cast<unsigned>(c.values)];
+            const auto at = std::find(expected.begin(), expected.end(), value);
+            // Erase a bit more often than insert in bursts, so the set empties and refills.
+            const bool erase = (step / 500) % 2 == 1 ? random() % 4 != 0 : random() % 3 == 0;
+            if (erase) {
+                EXPECT_EQ(set.erase(value), at != expected.end());
+                if (at != expected.end()) {
+                    expected.erase(at);
+                }
+            } else {
+                EXPECT_EQ(set.insert(value), at == expected.end());
+                if (at == expected.end()) {
+                    expected.push_back(value);
+                }
+            }
+        }
+        EXPECT_EQ(set.ToVector(), expected) << "seed " << c.seed;
+        EXPECT_EQ(set.size(), expected.size());
+        for (int& value : storage) {
+            const bool member =
+                std::find(expected.begin(), expected.end(), &value) != expected.end();
+            ASSERT_EQ(set.contains(&value), member) << "seed " << c.seed;
+        }
+    }
 }
 
 TEST(OrderedSetTest, ErasingWhileIteratingIsSafe) {

@@ -69,8 +69,10 @@ void WorkerSearchClientAll::OnUpdate() {
                    other->placement()->Target == placement;
         });
     };
-    for (PlacementEntity* placement : _contexts->placement().GetGroup(
-             PlacementMatcher::AllOf({PlacementMatcher::Guests(), PlacementMatcher::Servable()}))) {
+    // Built once: this runs every frame for every idle worker.
+    static const ecs::Matcher servedPlaces =
+        PlacementMatcher::AllOf({PlacementMatcher::Guests(), PlacementMatcher::Servable()});
+    for (PlacementEntity* placement : _contexts->placement().GetGroup(servedPlaces)) {
         if (heldByOther(placement)) {
             continue;
         }

@@ -54,8 +54,9 @@ void WorkerMoveToStorage::OnExecute() {
     const InventoryScriptableEntity* made =
         SlotResult(*_unitEntity->placement()->Target, _unitEntity->placementIndex()->Value);
     if (made != nullptr) {
-        for (const PlacementEntity* storage : _contexts->placement().GetGroup(
-                 PlacementMatcher::AllOf({PlacementMatcher::ItemsStorage()}))) {
+        static const ecs::Matcher storages =
+            PlacementMatcher::AllOf({PlacementMatcher::ItemsStorage()});
+        for (const PlacementEntity* storage : _contexts->placement().GetGroup(storages)) {
             if (!storage->hasAsset() || storage->asset()->Value == nullptr) {
                 continue;
             }

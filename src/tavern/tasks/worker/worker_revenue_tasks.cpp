@@ -32,8 +32,10 @@ void SearchServicePlacementRevenue::OnUpdate() {
     const ecs::OrderedSet<UnitEntity*> none;
     const auto& service =
         player != nullptr && player->hasServiceWorkers() ? player->serviceWorkers()->Units : none;
-    for (PlacementEntity* placement : _contexts->placement().GetGroup(PlacementMatcher::AllOf(
-             {PlacementMatcher::Servable(), PlacementMatcher::Revenue()}))) {
+    // Built once: this runs every frame for every searching worker.
+    static const ecs::Matcher revenuePlaces =
+        PlacementMatcher::AllOf({PlacementMatcher::Servable(), PlacementMatcher::Revenue()});
+    for (PlacementEntity* placement : _contexts->placement().GetGroup(revenuePlaces)) {
         const bool held = std::any_of(service.begin(), service.end(), [&](const UnitEntity* o) {
             return o != _unitEntity && o->hasPlacement() && o->placement()->Target == placement;
         });
