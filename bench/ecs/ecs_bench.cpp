@@ -1,4 +1,5 @@
 // ECS operations per entity, from 2^10 to 2^17 entities. "per_entity" is the time per entity.
+// Times vary with the machine's load; instructions.sh counts instructions instead.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -110,6 +111,22 @@ void BM_IterateGroupReadTwoComponents(benchmark::State& state) {
     ReportPerEntity(state, count);
 }
 
+// Look a group up with its matcher built per call, as systems and tasks do; "per_entity" is
+// then the time per lookup.
+void BM_LookupGroupMatcherPerCall(benchmark::State& state) {
+    const long count = state.range(0);
+    TestContext context;
+    context.GetGroup(Matcher::AllOf({Name, Position, Score}));
+    for (auto _ : state) {
+        long found = 0;
+        for (long i = 0; i < count; ++i) {
+            found += context.GetGroup(Matcher::AllOf({Score, Position, Name})).count();
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    ReportPerEntity(state, count);
+}
+
 constexpr long kFewest = 1L << 10;
 constexpr long kMost = 1L << 17;
 
@@ -117,5 +134,6 @@ BENCHMARK(BM_CreateDestroyTwoComponents)->RangeMultiplier(8)->Range(kFewest, kMo
 BENCHMARK(BM_AddRemoveComponent)->RangeMultiplier(8)->Range(kFewest, kMost);
 BENCHMARK(BM_ReplaceWithGroupAndCollector)->RangeMultiplier(8)->Range(kFewest, kMost);
 BENCHMARK(BM_IterateGroupReadTwoComponents)->RangeMultiplier(8)->Range(kFewest, kMost);
+BENCHMARK(BM_LookupGroupMatcherPerCall)->Arg(kFewest);
 
 }  // namespace
