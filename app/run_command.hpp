@@ -11,7 +11,4 @@ namespace tavern::app {
 // Returns the exit code; errors go to `err`.
 int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err);
 
-// Seconds of game time per frame of a run.
-inline constexpr float kFrameStep = 1.0f / 30.0f;
-
 }  // namespace tavern::app

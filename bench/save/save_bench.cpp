@@ -1,10 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "heap_meter.hpp"
 #include "rich_state.hpp"
+#include "save/file_operations.hpp"
+#include "save/save_document.hpp"
 #include "save_world.hpp"
 
 namespace {
@@ -66,5 +71,52 @@ void BM_Load(benchmark::State& state) {
 }
 BENCHMARK(BM_Load)->RangeMultiplier(10)->Range(10, 10000)->Complexity()->Unit(
     benchmark::kMillisecond);
+
+// A document just below the largest a save file may be: the rich state with its inventory's
+// records repeated, as a tavern of a few hundred thousand items would write it.
+std::string DocumentAtTheLimit(SaveWorld& world) {
+    Fill(world, 100);
+    Storage::Json root = Storage::Json::parse(world.Document());
+    Storage::Json& records = root["Contexts"]["Inventory"]["Entities"];
+    const Storage::Json helmet = records.back();
+    const std::size_t per = helmet.dump().size() + 1;
+    const std::size_t room = Storage::SaveDocument::MaxFileBytes - root.dump().size() - per;
+    for (std::size_t i = 0; i < room / per; ++i) {
+        records.push_back(helmet);
+    }
+    return root.dump();
+}
+
+// Reading a save file of the largest size the limit allows, as a run does before it clears
+// anything: the text read from disk and the whole document parsed and checked into memory.
+// heap_per_file_byte is the peak of the heap it takes over the file's size; the loader keeps
+// it at most 8.
+void BM_LoadAtTheLimit(benchmark::State& state) {
+    TempFolder folder;
+    SaveWorld world(folder.path());
+    const std::filesystem::path file = folder.path() / "SavedData.dat";
+    {
+        Storage::FileOperations files;
+        files.WriteDurably(file, DocumentAtTheLimit(world));
+    }
+    const double bytes = static_cast<double>(std::filesystem::file_size(file));
+    double peak = 0;
+    for (auto _ : state) {
+        const std::size_t before = heap_meter::InUse();
+        heap_meter::ResetPeak();
+        {
+            Storage::FileOperations files;
+            const std::string text = files.ReadAll(file);
+            benchmark::DoNotOptimize(world.service->Loads(text));
+        }
+        peak = std::max(peak, static_cast<double>(heap_meter::Peak() - before));
+    }
+    state.counters["file_bytes"] = bytes;
+    state.counters["heap_per_file_byte"] = peak / bytes;
+    if (peak > 8 * bytes) {
+        state.SkipWithError("loading takes more than 8 times the file's size in heap");
+    }
+}
+BENCHMARK(BM_LoadAtTheLimit)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "save/record_values.hpp"
 #include "save/save_file_error.hpp"
 
 namespace Storage {
@@ -21,16 +22,32 @@ const EntitySerializeConfig* FindConfig(const std::vector<EntitySerializeConfig>
     return nullptr;
 }
 
+// Parses JSON that nests at most `depth` arrays and objects: deeper input is refused as
+// soon as the parser reaches it, before it takes memory.
+template <class TError>
+Json ParseBounded(std::string_view text, int depth, const char* what) {
+    const Json::parser_callback_t bound = [depth, what](int at, Json::parse_event_t event, Json&) {
+        if ((event == Json::parse_event_t::object_start ||
+             event == Json::parse_event_t::array_start) &&
+            at >= depth) {
+            throw TError(std::string(what) + " nests deeper than " + std::to_string(depth) +
+                         " levels, more than a save file ever does");
+        }
+        return true;
+    };
+    try {
+        return Json::parse(text.begin(), text.end(), bound);
+    } catch (const Json::exception& error) {
+        throw TError(std::string(what) + " is no JSON: " + error.what());
+    }
+}
+
 // A nested text as JSON; empty, "null" and texts that parse to null stand for nothing.
 bool ParseNested(const std::string& text, Json& json) {
     if (text.empty() || text == "null") {
         return false;
     }
-    try {
-        json = Json::parse(text);
-    } catch (const Json::exception& error) {
-        throw JsonFormError(std::string("the text is no JSON: ") + error.what());
-    }
+    json = ParseBounded<JsonFormError>(text, SaveDocument::MaxNestedDepth, "the text");
     return !json.is_null();
 }
 
@@ -45,8 +62,18 @@ std::optional<std::string> OptionalText(const Json& record, const char* name) {
     return found->get<std::string>();
 }
 
+void Check(const EntitySerializeConfig& config, std::vector<std::optional<Json>>& slots,
+           const std::vector<std::string>& names, const JsonSettings& settings,
+           std::map<std::string, std::int64_t>& held) {
+    if (config.CheckValues) {
+        RecordValues values(config.Id, slots, names, settings, held);
+        config.CheckValues(values);
+    }
+}
+
 PersistEntityModel ReadRecord(const Json& json, const EntitySerializeConfig& config,
-                              const JsonSettings& settings) {
+                              const JsonSettings& settings,
+                              std::map<std::string, std::int64_t>& held) {
     JsonForm::RequireObject(json);
     PersistEntityModel record;
     try {
@@ -73,14 +100,20 @@ PersistEntityModel ReadRecord(const Json& json, const EntitySerializeConfig& con
         }
     }
 
-    Json nested;
+    std::vector<std::optional<Json>> slots;
     if (config.SimpleModel) {
+        slots.resize(1);
+        Json nested;
         if (record.SimpleModelJson && ParseNested(*record.SimpleModelJson, nested)) {
-            try {
-                record.SimpleModel = config.SimpleModel->ReadModel(nested, settings);
-            } catch (const JsonFormError& error) {
-                throw error.Within("SimpleModelJson");
+            slots[0] = std::move(nested);
+        }
+        try {
+            Check(config, slots, {std::string()}, settings, held);
+            if (slots[0]) {
+                record.SimpleModel = config.SimpleModel->ReadModel(*slots[0], settings);
             }
+        } catch (const JsonFormError& error) {
+            throw error.Within("SimpleModelJson");
         }
         return record;
     }
@@ -89,24 +122,51 @@ PersistEntityModel ReadRecord(const Json& json, const EntitySerializeConfig& con
     if (!record.ComponentsJson) {
         return record;
     }
+    slots.resize(config.ComponentsConfig.size());
+    std::vector<std::string> names;
+    names.reserve(config.ComponentsConfig.size());
     for (std::size_t k = 0; k < config.ComponentsConfig.size(); ++k) {
         const ComponentSerializeConfig& component = config.ComponentsConfig[k];
+        names.push_back(component.Name);
         for (const auto& [name, text] : *record.ComponentsJson) {
-            if (name != component.Name || !ParseNested(text, nested)) {
+            if (name != component.Name) {
                 continue;
             }
+            Json nested;
             try {
-                record.StoredForms[k] = component.Read(nested, settings);
+                if (ParseNested(text, nested)) {
+                    slots[k] = std::move(nested);
+                }
             } catch (const JsonFormError& error) {
                 throw error.Within("ComponentsJson: " + name);
             }
             break;
         }
     }
+    try {
+        Check(config, slots, names, settings, held);
+    } catch (const JsonFormError& error) {
+        throw error.Within("ComponentsJson");
+    }
+    for (std::size_t k = 0; k < config.ComponentsConfig.size(); ++k) {
+        if (!slots[k]) {
+            continue;
+        }
+        try {
+            record.StoredForms[k] = config.ComponentsConfig[k].Read(*slots[k], settings);
+        } catch (const JsonFormError& error) {
+            throw error.Within("ComponentsJson: " + names[k]);
+        }
+    }
     return record;
 }
 
 }  // namespace
+
+std::string SaveDocument::TooLarge(std::uintmax_t bytes) {
+    return "the save file holds " + std::to_string(bytes) + " bytes, more than the " +
+           std::to_string(MaxFileBytes >> 20) + " MiB a save file may hold";
+}
 
 std::string SaveDocument::Write(const ContextsStorageModel& model) {
     Json root = Json::object();
@@ -144,12 +204,10 @@ std::string SaveDocument::Write(const ContextsStorageModel& model) {
 ContextsStorageModel SaveDocument::Read(std::string_view text,
                                         const std::vector<EntitySerializeConfig>& configs,
                                         const JsonSettings& settings) {
-    Json root;
-    try {
-        root = Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& error) {
-        throw SaveFileError(std::string("the save file is no JSON: ") + error.what());
+    if (text.size() > MaxFileBytes) {
+        throw SaveFileError(TooLarge(text.size()));
     }
+    const Json root = ParseBounded<SaveFileError>(text, MaxDepth, "the save file");
     if (!root.is_object()) {
         throw SaveFileError(std::string("the save file holds ") + root.type_name() +
                             ", not an object");
@@ -180,7 +238,8 @@ ContextsStorageModel SaveDocument::Read(std::string_view text,
                 entry.Entities.emplace();
                 for (std::size_t i = 0; i < entities->size(); ++i) {
                     try {
-                        entry.Entities->push_back(ReadRecord((*entities)[i], *config, settings));
+                        entry.Entities->push_back(
+                            ReadRecord((*entities)[i], *config, settings, model.Held));
                     } catch (const JsonFormError& error) {
                         throw SaveFileError(
                             error.Within(where + ".Entities[" + std::to_string(i) + "]").what());
@@ -190,6 +249,13 @@ ContextsStorageModel SaveDocument::Read(std::string_view text,
         }
         if (model.Find(id) == nullptr) {
             model.Contexts.emplace_back(id, std::move(entry));
+        }
+    }
+    for (const EntitySerializeConfig& config : configs) {
+        const PersistContextModel* entry = model.Find(config.Id);
+        if (config.Required && (entry == nullptr || !entry->Entities || entry->Entities->empty())) {
+            throw SaveFileError("the save file has no record of Contexts." + config.Id +
+                                ": there is no game to begin from");
         }
     }
     return model;

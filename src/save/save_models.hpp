@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,9 @@ struct ContextsStorageModel {
     std::int32_t Version = 1;
     // Entry Id -> entry, in table order when written, in file order when read.
     std::vector<std::pair<std::string, PersistContextModel>> Contexts;
+    // Never written. "Entry.Component.Field" -> how many of its values were above their
+    // template's cap when read, and are held at it.
+    std::map<std::string, std::int64_t> Held;
 
     PersistContextModel* Find(std::string_view id);
 };
