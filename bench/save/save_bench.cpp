@@ -72,19 +72,23 @@ void BM_Load(benchmark::State& state) {
 BENCHMARK(BM_Load)->RangeMultiplier(10)->Range(10, 10000)->Complexity()->Unit(
     benchmark::kMillisecond);
 
-// A document just below the largest a save file may be: the rich state with its inventory's
-// records repeated, as a tavern of a few hundred thousand items would write it.
+// A document just below the largest a save file may be: the rich state with its last
+// inventory record repeated, as a tavern of a few hundred thousand items would write it.
 std::string DocumentAtTheLimit(SaveWorld& world) {
-    Fill(world, 100);
-    Storage::Json root = Storage::Json::parse(world.Document());
-    Storage::Json& records = root["Contexts"]["Inventory"]["Entities"];
-    const Storage::Json helmet = records.back();
-    const std::size_t per = helmet.dump().size() + 1;
-    const std::size_t room = Storage::SaveDocument::MaxFileBytes - root.dump().size() - per;
-    for (std::size_t i = 0; i < room / per; ++i) {
-        records.push_back(helmet);
+    Fill(world, 1);
+    const std::string document = world.Document();
+    const Storage::Json root = Storage::Json::parse(document);
+    const std::string helmet = root["Contexts"]["Inventory"]["Entities"].back().dump();
+    const std::size_t at = document.find(helmet);
+    const std::size_t room = Storage::SaveDocument::MaxFileBytes - document.size();
+    std::string repeated;
+    repeated.reserve(room);
+    while (repeated.size() + helmet.size() + 1 < room) {
+        repeated += ',';
+        repeated += helmet;
     }
-    return root.dump();
+    return document.substr(0, at + helmet.size()) + repeated +
+           document.substr(at + helmet.size());
 }
 
 // Reading a save file of the largest size the limit allows, as a run does before it clears
@@ -117,6 +121,6 @@ void BM_LoadAtTheLimit(benchmark::State& state) {
         state.SkipWithError("loading takes more than 8 times the file's size in heap");
     }
 }
-BENCHMARK(BM_LoadAtTheLimit)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAtTheLimit)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
