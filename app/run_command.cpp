@@ -71,7 +71,8 @@ void ReportOfflineRevenue(const RunSession& session, std::ostream& out) {
 
 }  // namespace
 
-int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
+int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err,
+            RunObserver* observer) {
     try {
         StopSignals signals;
         CreateDataFolder(options.data);
@@ -87,6 +88,9 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
         GameErrors errors(err);
         RunSession session(host.contexts(), host.startingCards());
         Autoplayer autoplayer(host.contexts());
+        if (observer != nullptr) {
+            observer->Started(host);
+        }
         const long frames = std::max(1L, std::lround(options.minutes * 60.0 / kFrameStep));
         const long framesPerMinute = std::lround(60.0 / kFrameStep);
         // The offline revenue is paid within a few frames of the load.
@@ -96,6 +100,9 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
         for (; frame <= frames && signals.requested() == 0; ++frame) {
             host.Frame(kFrameStep);
             errors.Drain(host.engine().log());
+            if (observer != nullptr) {
+                observer->AfterFrame(host);
+            }
             if (!session.begun()) {
                 session.AfterFrame();
                 if (session.begun()) {
@@ -135,6 +142,9 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
         host.Frame(0.0f);
         errors.Drain(host.engine().log());
         errors.Finish();
+        if (observer != nullptr) {
+            observer->Stopped(host);
+        }
         if (service.SavesWritten() == savesBefore) {
             err << "tavern: the game was not saved\n";
             return 1;
