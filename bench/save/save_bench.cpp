@@ -87,8 +87,7 @@ std::string DocumentAtTheLimit(SaveWorld& world) {
         repeated += ',';
         repeated += helmet;
     }
-    return document.substr(0, at + helmet.size()) + repeated +
-           document.substr(at + helmet.size());
+    return document.substr(0, at + helmet.size()) + repeated + document.substr(at + helmet.size());
 }
 
 // Reading a save file of the largest size the limit allows, as a run does before it clears
@@ -118,7 +117,9 @@ void BM_LoadAtTheLimit(benchmark::State& state) {
     state.counters["file_bytes"] = bytes;
     state.counters["heap_per_file_byte"] = peak / bytes;
     if (peak > 8 * bytes) {
-        state.SkipWithError("loading takes more than 8 times the file's size in heap");
+        const std::string error = "loading takes " + std::to_string(peak / bytes) +
+                                  " times the file's size in heap, more than 8";
+        state.SkipWithError(error.c_str());
     }
 }
 BENCHMARK(BM_LoadAtTheLimit)->Iterations(1)->Unit(benchmark::kMillisecond);

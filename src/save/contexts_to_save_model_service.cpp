@@ -269,7 +269,10 @@ void ContextsToSaveModelService::LoadGameState(ContextsStorageModel& model, Load
                 continue;
             }
 
-            for (std::size_t k = 0; k < entry.ComponentsConfig.size(); ++k) {
+            // Sized only now: a read file holds many records, a rebuild one at a time.
+            record.Components.resize(entry.ComponentsConfig.size());
+            for (std::size_t k = 0;
+                 k < entry.ComponentsConfig.size() && k < record.StoredForms.size(); ++k) {
                 if (record.StoredForms[k].has_value()) {
                     record.Components[k] =
                         entry.ComponentsConfig[k].Unpack(unpack, record.StoredForms[k]);

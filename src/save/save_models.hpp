@@ -30,7 +30,7 @@ struct PersistEntityModel {
 
     // Never written. An unpack handler sets IsDirty to make the loader skip the record.
     bool IsDirty = false;
-    // One slot per stored component of the entry: the rebuilt components.
+    // One slot per stored component of the entry, sized by the rebuild: the rebuilt components.
     std::vector<std::shared_ptr<ecs::IComponent>> Components;
     // Read when the file is loaded, before anything is cleared, so that a text that does not
     // parse refuses the whole file: the stored forms, one slot per stored component (empty
