@@ -298,7 +298,7 @@ TEST(ShippedInstallersTest, TheListRunsAsItStandsAndEachInstallerBindsItsFeature
         }
         EXPECT_THAT(listed,
                     ::testing::ElementsAre("CommonInstaller", "CoreInstaller", "ViewInstaller",
-                                           "AudioInstaller", "StorageInstaller"));
+                                           "AudioInstaller", "StorageInstaller", "UIInstaller"));
 
         std::vector<std::string> features;
         for (Core::BaseFeature* feature : host.container().ResolveAll<Core::BaseFeature>()) {
@@ -306,7 +306,7 @@ TEST(ShippedInstallersTest, TheListRunsAsItStandsAndEachInstallerBindsItsFeature
         }
         EXPECT_THAT(features, ::testing::ElementsAre("Common::CommonFeature", "Core::CoreFeature",
                                                      "View::ViewFeature", "Audio::AudioFeature",
-                                                     "Storage::StorageFeature"));
+                                                     "Storage::StorageFeature", "UI::UIFeature"));
         EXPECT_TRUE(
             host.engine().log().Contains("Loaded features: " + std::to_string(features.size())));
     }
