@@ -14,9 +14,12 @@
 #include "platform/graph/graph_load_error.hpp"
 #include "platform/graph/state_machine_asset.hpp"
 #include "platform/l10n/localisation_table.hpp"
+#include "platform/ui/sprite.hpp"
 #include "presentation/audio/audio_installer.hpp"
 #include "presentation/presentation_types.hpp"
 #include "presentation/view_installer.hpp"
+#include "progression/meta_asset_types.hpp"
+#include "progression/meta_installer.hpp"
 #include "save/storage_installer.hpp"
 #include "save/storage_types.hpp"
 #include "tavern/core_config.hpp"
@@ -105,10 +108,15 @@ void GameHost::RegisterTypes() {
     Core::Systems::Unit::RegisterUnitTypes(assets, components);
     View::RegisterPresentationTypes(assets, components);
     Storage::RegisterStorageTypes(assets, components);
+    Meta::RegisterMetaAssetTypes(assets);
     engine_->assetTypes().Register<Core::Installers::CommonInstaller>("CommonInstaller");
     engine_->assetTypes().Register<Core::Installers::CoreInstaller>("CoreInstaller");
     engine_->componentTypes().Register<Core::GameController>("GameController");
     engine_->componentTypes().Register<Core::Installers::CoreSceneInstaller>("CoreSceneInstaller");
+    // The images of loot and the catalogue's icons; the interface registers them when it is there.
+    if (!assets.Contains("Sprite")) {
+        assets.Register<ui::Sprite>("Sprite");
+    }
 }
 
 void GameHost::LoadContent(const std::filesystem::path& assets) {
@@ -140,6 +148,7 @@ void GameHost::StartScene(const std::string& scene) {
     auto& view = OnlyAsset<View::Installers::ViewInstaller>(assets, "ViewInstaller");
     auto& audio = OnlyAsset<Audio::Installers::AudioInstaller>(assets, "AudioInstaller");
     auto& storage = OnlyAsset<Storage::StorageInstaller>(assets, "StorageInstaller");
+    auto& meta = OnlyAsset<Meta::MetaInstaller>(assets, "MetaInstaller");
     // Without these the loop would start and fail in its first frame, far from the cause.
     if (core._coreConfig == nullptr) {
         throw AppError("CoreInstaller \"" + core.name() + "\": field _coreConfig is not set");
@@ -162,7 +171,7 @@ void GameHost::StartScene(const std::string& scene) {
         // The tavern's systems run right after the frame's own feature.
         container_.Bind<Core::BaseFeature>().To<Core::CoreFeature>().NonLazy();
         for (di::Installer* installer :
-             std::initializer_list<di::Installer*>{&view, &audio, &storage}) {
+             std::initializer_list<di::Installer*>{&view, &audio, &storage, &meta}) {
             installer->InstallBindings(container_);
         }
         container_.Start();

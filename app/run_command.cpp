@@ -5,10 +5,12 @@
 #include <ostream>
 
 #include "app_error.hpp"
+#include "autoplay/meta_autoplay.hpp"
 #include "autoplayer.hpp"
 #include "data_folder.hpp"
 #include "game_errors.hpp"
 #include "game_host.hpp"
+#include "progression/shop/i_shop.hpp"
 #include "run_session.hpp"
 #include "status_line.hpp"
 
@@ -59,6 +61,8 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
         GameErrors errors(err);
         RunSession session(host.contexts(), host.startingCards());
         Autoplayer autoplayer(host.contexts());
+        MetaAutoplay metaAutoplay(host.contexts(), host.container().Resolve<Meta::IShop>(),
+                                  host.engine().assets());
         const long frames = std::lround(options.minutes * 60.0 / kFrameStep);
         const long framesPerMinute = std::lround(60.0 / kFrameStep);
         // The offline revenue is paid within a few frames of the load.
@@ -76,6 +80,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
             }
             if (options.autoplay && session.begun()) {
                 autoplayer.Step(host.engine().time().time());
+                metaAutoplay.Step(host.engine().time().time());
             }
             if (session.begun() && (frame == begunAt + kOfflineRevenueFrames ||
                                     (frame == frames && frame < begunAt + kOfflineRevenueFrames))) {
