@@ -14,7 +14,7 @@
 #include "platform/graph/graph_load_error.hpp"
 #include "platform/graph/state_machine_asset.hpp"
 #include "platform/l10n/localisation_table.hpp"
-#include "platform/ui/sprite.hpp"
+#include "platform/ui/ui_types.hpp"
 #include "presentation/audio/audio_installer.hpp"
 #include "presentation/presentation_types.hpp"
 #include "presentation/view_installer.hpp"
@@ -106,6 +106,7 @@ void GameHost::RegisterTypes() {
     Core::Scriptables::RegisterTavernAssetTypes(assets);
     Core::Systems::RegisterCoreSystemAssetTypes(assets);
     Core::Systems::Unit::RegisterUnitTypes(assets, components);
+    ui::RegisterUiTypes(assets, components);
     View::RegisterPresentationTypes(assets, components);
     Storage::RegisterStorageTypes(assets, components);
     Meta::RegisterMetaAssetTypes(assets);
@@ -113,10 +114,6 @@ void GameHost::RegisterTypes() {
     engine_->assetTypes().Register<Core::Installers::CoreInstaller>("CoreInstaller");
     engine_->componentTypes().Register<Core::GameController>("GameController");
     engine_->componentTypes().Register<Core::Installers::CoreSceneInstaller>("CoreSceneInstaller");
-    // The images of loot and the catalogue's icons; the interface registers them when it is there.
-    if (!assets.Contains("Sprite")) {
-        assets.Register<ui::Sprite>("Sprite");
-    }
 }
 
 void GameHost::LoadContent(const std::filesystem::path& assets) {
