@@ -1,5 +1,8 @@
 #include "autoplay/meta_autoplay.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "gen/command.hpp"
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
@@ -59,7 +62,11 @@ void MetaAutoplay::MergePieces(PlayerEntity& player) {
 }
 
 void MetaAutoplay::BuyOne(PlayerEntity& player) {
-    for (const Meta::ProductItem* product : assets_.FindAll<Meta::ProductItem>()) {
+    // What is sold once comes first: a player takes the offer while it lasts.
+    std::vector<Meta::ProductItem*> products = assets_.FindAll<Meta::ProductItem>();
+    std::stable_partition(products.begin(), products.end(),
+                          [](const Meta::ProductItem* product) { return product->IsStorable(); });
+    for (const Meta::ProductItem* product : products) {
         if (dynamic_cast<const Meta::ProductItemEmpty*>(product) != nullptr ||
             (product->IsStorable() && shop_.HasStoredItem(*product))) {
             continue;

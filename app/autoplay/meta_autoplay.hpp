@@ -15,8 +15,9 @@ namespace tavern::app {
 
 // Plays the progression screens as a person would: every five game seconds it claims the
 // reward of each passed rank and merges every stack of puzzle pieces that makes a card; every
-// eight it buys through the shop one lootbox or bundle that its wallet covers, never a bonus
-// product (those are applied by their own screens) and never a product it already keeps.
+// eight it buys through the shop one lootbox or bundle that its wallet covers (an offer sold
+// once first), never a bonus product (those are applied by their own screens) and never a
+// product it already keeps.
 class MetaAutoplay {
 public:
     MetaAutoplay(Contexts& contexts, Meta::IShop& shop, const engine::AssetDatabase& assets)
