@@ -3,6 +3,7 @@
 // stack of pieces is merged, and nothing logs a game error; a second run loads the same
 // lootbox counters, prices and rank rewards.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -120,7 +121,9 @@ private:
 };
 
 TEST(MetaAutoplayTest, ThirtyMinutesClaimBuyOpenAndMergeAndASecondRunLoadsTheSame) {
-    const fs::path data = fs::path(::testing::TempDir()) / "tavern_meta_autoplay";
+    // The temporary folder may be shared with other runs of the suite.
+    const fs::path data =
+        fs::path(::testing::TempDir()) / ("tavern_meta_autoplay_" + std::to_string(::getpid()));
     fs::remove_all(data);
     RunOptions options;
     options.minutes = 30;
