@@ -23,6 +23,8 @@
 #include "tavern/tasks/worker/worker_tasks.hpp"
 #include "tavern/tavern_asset_types.hpp"
 #include "tavern/units/unit_types.hpp"
+#include "ui/elements/ui_scene_error.hpp"
+#include "ui/ui_types.hpp"
 
 namespace tavern::app {
 
@@ -83,6 +85,7 @@ void GameHost::RegisterTypes() {
     ui::RegisterUiTypes(assets, components);
     View::RegisterPresentationTypes(assets, components);
     Storage::RegisterStorageTypes(assets, components);
+    UI::RegisterUITypes(assets, components);
 }
 
 void GameHost::LoadContent(const std::filesystem::path& assets) {
@@ -138,6 +141,8 @@ void GameHost::StartScene(const std::string& scene) {
             throw AppError("scene \"" + scene + "\" needs exactly one GameController");
         }
     } catch (const engine::AssetError& error) {
+        throw AppError(std::string("bad scene: ") + error.what());
+    } catch (const UI::UISceneError& error) {
         throw AppError(std::string("bad scene: ") + error.what());
     } catch (const std::invalid_argument& error) {
         throw AppError("scene \"" + scene + "\": " + error.what());
