@@ -6,6 +6,7 @@
 
 #include "app_error.hpp"
 #include "autoplayer.hpp"
+#include "combat/levels/i_levels_provider.hpp"
 #include "data_folder.hpp"
 #include "game_errors.hpp"
 #include "game_host.hpp"
@@ -58,7 +59,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
 
         GameErrors errors(err);
         RunSession session(host.contexts(), host.startingCards());
-        Autoplayer autoplayer(host.contexts());
+        Autoplayer autoplayer(host.contexts(), &host.container().Resolve<const ILevelsProvider>());
         const long frames = std::lround(options.minutes * 60.0 / kFrameStep);
         const long framesPerMinute = std::lround(60.0 / kFrameStep);
         // The offline revenue is paid within a few frames of the load.
