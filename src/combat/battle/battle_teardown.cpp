@@ -38,20 +38,21 @@ void BattleTeardown::DestroyEffectsOn(Contexts& contexts, UnitEntity& unit) {
 void BattleTeardown::TearDown(Contexts& contexts, GameEntity& game) {
     PlayerEntity* opponent = game.CombatPlayerAI();
     PlayerEntity* party = game.CombatPlayerNonAI();
-    game.isCombatEnd(false);
-
     for (const PlayerEntity* side : {party, opponent}) {
         for (UnitEntity* unit : UnitsOf(side)) {
-            if (unit->isEnabled()) {
-                DestroyEffectsOn(contexts, *unit);
-            }
+            DestroyEffectsOn(contexts, *unit);
         }
     }
     for (UnitEntity* unit : UnitsOf(opponent)) {
-        if (unit->isEnabled()) {
-            unit->isDestroyed(true);
-        }
+        unit->isDestroyed(true);
     }
+    Close(game);
+}
+
+void BattleTeardown::Close(GameEntity& game) {
+    PlayerEntity* opponent = game.CombatPlayerAI();
+    PlayerEntity* party = game.CombatPlayerNonAI();
+    game.isCombatEnd(false);
     if (party != nullptr && party->isEnabled()) {
         party->isCombatStep(false);
         if (party->hasStepUnit()) {
@@ -71,8 +72,10 @@ void BattleTeardown::TearDown(Contexts& contexts, GameEntity& game) {
 
 void BattleTeardown::EndOnLoad(Contexts& contexts) {
     GameEntity* game = contexts.game().localEntity();
+    // The load has destroyed every unit of the battle, and the objects of the opponent's may
+    // already serve the units it made: only the battle itself is closed.
     if (game != nullptr && game->hasCombat()) {
-        TearDown(contexts, *game);
+        Close(*game);
     }
 }
 

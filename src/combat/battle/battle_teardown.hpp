@@ -19,6 +19,11 @@ public:
 
     // Destroys every unit effect that acts on `unit`.
     static void DestroyEffectsOn(Contexts& contexts, UnitEntity& unit);
+
+private:
+    // Takes the battle off the Game entity and the party's player off step, and destroys the
+    // opponent's player.
+    static void Close(GameEntity& game);
 };
 
 }  // namespace CoreCombat

@@ -12,7 +12,8 @@ class Contexts;
 
 namespace CoreCombat::Systems {
 
-// When a run ends, its party's units leave combat: their combat indices go.
+// When a run ends, its party's units leave combat: their combat indices and the effects on
+// them go.
 class EndZoneCleanupUnitsSystem : public ecs::ReactiveSystem<PlayerEntity> {
 public:
     static constexpr Core::OrderingLayerType Layer = Core::OrderingLayerType::Processing;
@@ -24,6 +25,9 @@ public:
 protected:
     bool Filter(PlayerEntity* player) override;
     void Execute(std::vector<PlayerEntity*>& players) override;
+
+private:
+    Contexts& _contexts;
 };
 
 }  // namespace CoreCombat::Systems
