@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app_error.hpp"
+#include "combat/combat_asset_types.hpp"
 #include "frame/frame_types.hpp"
 #include "frame/game_controller.hpp"
 #include "frame/installer_list.hpp"
@@ -87,6 +88,7 @@ void GameHost::RegisterTypes() {
     View::RegisterPresentationTypes(assets, components);
     Storage::RegisterStorageTypes(assets, components);
     Meta::RegisterMetaAssetTypes(assets);
+    CoreCombat::RegisterCombatAssetTypes(assets);
     UI::RegisterUITypes(assets, components);
 }
 

@@ -9,6 +9,7 @@
 #include "app_error.hpp"
 #include "autoplay/meta_autoplay.hpp"
 #include "autoplayer.hpp"
+#include "combat/levels/i_levels_provider.hpp"
 #include "data_folder.hpp"
 #include "data_folder_lock.hpp"
 #include "game_errors.hpp"
@@ -89,7 +90,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err,
 
         GameErrors errors(err);
         RunSession session(host.contexts(), host.startingCards());
-        Autoplayer autoplayer(host.contexts());
+        Autoplayer autoplayer(host.contexts(), &host.container().Resolve<const ILevelsProvider>());
         MetaAutoplay metaAutoplay(host.contexts(), host.container().Resolve<Meta::IShop>(),
                                   host.engine().assets());
         if (observer != nullptr) {
