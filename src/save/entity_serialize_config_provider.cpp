@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "combat/battle/battle_teardown.hpp"
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
 #include "gen/inventory.hpp"
@@ -187,6 +188,35 @@ void StoreAsWorkersModel(ComponentSerializeConfig& config, SavedUnits& units) {
     };
 }
 
+// A set of units written as references to entities: one empty object per unit, then the
+// record's other fields. The units are never read back (a loaded placement starts with empty
+// seats); a reader takes the other fields, and the older form without "Units" reads the same.
+template <class TRecord>
+void StoreUnitsAsReferences(ComponentSerializeConfig& config) {
+    const ComponentJsonForm* form = config.Form;
+    config.PackHandler = [form](ecs::Entity&, const ecs::IComponent& component,
+                                PackContext& context) {
+        Json json = Json::object();
+        Json& units = json["Units"] = Json::array();
+        for (std::size_t i = 0; i < static_cast<const TRecord&>(component).Units.size(); ++i) {
+            units.push_back(Json::object());
+        }
+        const Json fields = form->write(component, context.Settings);
+        for (const auto& [name, value] : fields.items()) {
+            json[name] = value;
+        }
+        return json;
+    };
+    config.ReadStoreModel = [form](const Json& json, const JsonSettings& settings) -> std::any {
+        JsonForm::RequireObject(json);
+        const auto units = json.find("Units");
+        if (units != json.end() && !units->is_null() && !units->is_array()) {
+            throw JsonFormError("Units: expected an array, got " + std::string(units->type_name()));
+        }
+        return form->read(json, settings);
+    };
+}
+
 // The name a placement point's Game entity carries as its Id.
 template <class TPoint>
 std::string PointName(const TPoint& point, const StoreScriptableDataManager& registry) {
@@ -337,10 +367,11 @@ EntitySerializeConfig EntitySerializeConfigProvider::InventoryEntry() {
 
 EntitySerializeConfig EntitySerializeConfigProvider::WorkersEntry() {
     UnitContext& unit = _contexts.unit();
-    EntitySerializeConfig entry =
-        NewEntry("Workers", unit,
-                 GroupEntities(unit.GetGroup(UnitMatcher::AllOf(
-                     {UnitMatcher::Asset(), UnitMatcher::Worker(), UnitMatcher::CardItem()}))));
+    EntitySerializeConfig entry = NewEntry("Workers", unit,
+                                           // Every card's unit, worker or not: a party member keeps
+                                           // its health, death and combat index.
+                                           GroupEntities(unit.GetGroup(UnitMatcher::AllOf(
+                                               {UnitMatcher::Asset(), UnitMatcher::CardItem()}))));
     SimpleModelConfig model;
     model.PackHandler = [this](ecs::Entity& entity, PackContext& context) {
         Json json;
@@ -419,7 +450,11 @@ EntitySerializeConfig EntitySerializeConfigProvider::PlayerEntry() {
     entry.ProtectListeners = true;
     entry.ProtectedComponents = {L::Local, L::Rank};
     entry.EntityLink = [&player](UnpackContext&) -> ecs::Entity* { return player.localEntity(); };
-    entry.OnLoad = [](ecs::Entity& entity) { static_cast<PlayerEntity&>(entity).isLoaded(true); };
+    entry.OnLoad = [this](ecs::Entity& entity) {
+        static_cast<PlayerEntity&>(entity).isLoaded(true);
+        // The file holds no battle: one still open ends, and the run resumes at its level.
+        CoreCombat::BattleTeardown::EndOnLoad(_contexts);
+    };
     entry.Required = true;
     entry.CheckValues = [](RecordValues& values) {
         values.NotNegative("Rank", {"Value"});
@@ -493,6 +528,8 @@ EntitySerializeConfig EntitySerializeConfigProvider::PlacementsEntry() {
         }
         return component;
     };
+    StoreUnitsAsReferences<Core::Components::Placement::GuestsComponent>(
+        Find(entry.ComponentsConfig, L::Guests));
     using Workers = Core::Components::Placement::WorkersComponent;
     ComponentSerializeConfig& workers = Find(entry.ComponentsConfig, L::Workers);
     StoreAsWorkersModel<Workers>(workers, _units);
