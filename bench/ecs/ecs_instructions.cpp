@@ -13,122 +13,26 @@
 #include <string>
 #include <vector>
 
-#include "test_context.hpp"
+#include "ecs_cases.hpp"
 
 namespace {
-
-using ecs::Matcher;
-using ecs_test::Name;
-using ecs_test::Position;
-using ecs_test::Score;
-using ecs_test::TestContext;
-using ecs_test::TestEntity;
 
 bool measuring = false;
 long allocations = 0;
 
-std::vector<TestEntity*> MakeEntities(TestContext& context, long count) {
-    std::vector<TestEntity*> entities;
-    entities.reserve(static_cast<std::size_t>(count));
-    for (long i = 0; i < count; ++i) {
-        entities.push_back(context.CreateEntity());
-    }
-    return entities;
-}
-
-// Runs round() once unmeasured, then `rounds` times measured.
-template <class Round>
-void Measure(long rounds, Round&& round) {
-    round();
+// Runs a first round unmeasured (it fills pools and tables), then `rounds` rounds measured.
+template <class Case>
+long Measure(long count, long rounds) {
+    Case measured(count);
+    long result = measured.Round();
     measuring = true;
     CALLGRIND_TOGGLE_COLLECT;
     for (long i = 0; i < rounds; ++i) {
-        round();
+        result += measured.Round();
     }
     CALLGRIND_TOGGLE_COLLECT;
     measuring = false;
-}
-
-long CreateDestroy(long count, long rounds) {
-    TestContext context;
-    auto& group = context.GetGroup(Matcher::AllOf({Position, Score}));
-    std::vector<TestEntity*> entities(static_cast<std::size_t>(count));
-    Measure(rounds, [&] {
-        for (long i = 0; i < count; ++i) {
-            TestEntity* entity = context.CreateEntity();
-            entity->AddPosition(static_cast<int>(i), 1);
-            entity->AddScore(2);
-            entities[static_cast<std::size_t>(i)] = entity;
-        }
-        for (TestEntity* entity : entities) {
-            entity->Destroy();
-        }
-    });
-    return group.count();
-}
-
-long AddRemove(long count, long rounds) {
-    TestContext context;
-    auto& group = context.GetGroup(Matcher::AllOf({Score}));
-    const std::vector<TestEntity*> entities = MakeEntities(context, count);
-    Measure(rounds, [&] {
-        for (TestEntity* entity : entities) {
-            entity->AddScore(1);
-        }
-        for (TestEntity* entity : entities) {
-            entity->RemoveComponent(Score);
-        }
-    });
-    return group.count();
-}
-
-long Replace(long count, long rounds) {
-    TestContext context;
-    auto collector = context.CreateCollector(Matcher::AllOf({Score}));
-    const std::vector<TestEntity*> entities = MakeEntities(context, count);
-    for (TestEntity* entity : entities) {
-        entity->AddScore(0);
-    }
-    collector->ClearCollectedEntities();
-    int value = 0;
-    Measure(rounds, [&] {
-        ++value;
-        for (TestEntity* entity : entities) {
-            entity->ReplaceScore(value);
-        }
-        collector->ClearCollectedEntities();
-    });
-    return value;
-}
-
-long Iterate(long count, long rounds) {
-    TestContext context;
-    auto& group = context.GetGroup(Matcher::AllOf({Position, Score}));
-    for (TestEntity* entity : MakeEntities(context, count)) {
-        entity->AddPosition(1, 2);
-        entity->AddScore(3);
-        entity->AddName("unused");
-    }
-    long sum = 0;
-    Measure(rounds, [&] {
-        for (TestEntity* entity : group) {
-            sum += entity->position().x + entity->score().value;
-        }
-    });
-    return sum;
-}
-
-// `count` lookups per round of a group that already exists, the matcher built per call.
-long Lookup(long count, long rounds) {
-    TestContext context;
-    context.GetGroup(Matcher::AllOf({Name, Position, Score}));
-    long found = 0;
-    Measure(rounds, [&] {
-        for (long i = 0; i < count; ++i) {
-            found += context.GetGroup(Matcher::AllOf({Score, Position, Name})).count();
-        }
-    });
-    return found;
+    return result;
 }
 
 }  // namespace
@@ -158,16 +62,17 @@ int main(int argc, char** argv) {
     const long count = std::atol(argv[2]);
     const long rounds = std::atol(argv[3]);
     long result = 0;
+    using namespace ecs_bench;
     if (name == "create_destroy") {
-        result = CreateDestroy(count, rounds);
+        result = Measure<CreateDestroyTwoComponents>(count, rounds);
     } else if (name == "add_remove") {
-        result = AddRemove(count, rounds);
+        result = Measure<AddRemoveComponent>(count, rounds);
     } else if (name == "replace") {
-        result = Replace(count, rounds);
+        result = Measure<ReplaceWithGroupAndCollector>(count, rounds);
     } else if (name == "iterate") {
-        result = Iterate(count, rounds);
+        result = Measure<IterateGroupReadTwoComponents>(count, rounds);
     } else if (name == "lookup") {
-        result = Lookup(count, rounds);
+        result = Measure<LookupGroupMatcherPerCall>(count, rounds);
     } else {
         std::fprintf(stderr, "unknown case '%s'\n", name.c_str());
         return 2;
