@@ -55,6 +55,7 @@ void Autoplayer::Step(double gameSeconds) {
         nextSeat_ = gameSeconds + 15.0;
         AddSeat(*player);
     }
+    commands_ += objectives_.Step(*player, gameSeconds);
 }
 
 CommandEntity& Autoplayer::NewCommand(PlayerEntity& player) {

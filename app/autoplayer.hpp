@@ -1,5 +1,7 @@
 #pragma once
 
+#include "autoplay/objectives_autoplay.hpp"
+
 class CommandEntity;
 class Contexts;
 class InventoryEntity;
@@ -12,11 +14,12 @@ namespace tavern::app {
 // placement; every four it raises the level of its lowest placement; every six it puts its
 // idle characters to work (a free worker slot of a placement first, else a free service-worker
 // slot); every ten it builds on each open building site that has nothing on it; every fifteen
-// it adds a seat to the placement with the fewest. Commands the player cannot afford are
+// it adds a seat to the placement with the fewest; it takes the objectives' rewards and fuses
+// for them (ObjectivesAutoplay). Commands the player cannot afford are
 // refused by the command systems, as a tap on a greyed-out button would be.
 class Autoplayer {
 public:
-    explicit Autoplayer(Contexts& contexts) : contexts_(contexts) {}
+    explicit Autoplayer(Contexts& contexts) : contexts_(contexts), objectives_(contexts) {}
 
     // Called after each frame with the game time.
     void Step(double gameSeconds);
@@ -39,6 +42,7 @@ private:
     double nextBuild_ = 10.0;
     double nextSeat_ = 15.0;
     long commands_ = 0;
+    ObjectivesAutoplay objectives_;
 };
 
 }  // namespace tavern::app

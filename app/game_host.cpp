@@ -17,6 +17,8 @@
 #include "presentation/audio/audio_installer.hpp"
 #include "presentation/presentation_types.hpp"
 #include "presentation/view_installer.hpp"
+#include "progression/objectives/objectives_asset_types.hpp"
+#include "progression/objectives/objectives_installer.hpp"
 #include "save/storage_installer.hpp"
 #include "save/storage_types.hpp"
 #include "tavern/core_config.hpp"
@@ -105,6 +107,7 @@ void GameHost::RegisterTypes() {
     Core::Systems::Unit::RegisterUnitTypes(assets, components);
     View::RegisterPresentationTypes(assets, components);
     Storage::RegisterStorageTypes(assets, components);
+    Objectives::RegisterObjectivesAssetTypes(assets);
     engine_->assetTypes().Register<Core::Installers::CommonInstaller>("CommonInstaller");
     engine_->assetTypes().Register<Core::Installers::CoreInstaller>("CoreInstaller");
     engine_->componentTypes().Register<Core::GameController>("GameController");
@@ -140,6 +143,8 @@ void GameHost::StartScene(const std::string& scene) {
     auto& view = OnlyAsset<View::Installers::ViewInstaller>(assets, "ViewInstaller");
     auto& audio = OnlyAsset<Audio::Installers::AudioInstaller>(assets, "AudioInstaller");
     auto& storage = OnlyAsset<Storage::StorageInstaller>(assets, "StorageInstaller");
+    auto& objectives =
+        OnlyAsset<Objectives::Installers::ObjectivesInstaller>(assets, "ObjectivesInstaller");
     // Without these the loop would start and fail in its first frame, far from the cause.
     if (core._coreConfig == nullptr) {
         throw AppError("CoreInstaller \"" + core.name() + "\": field _coreConfig is not set");
@@ -162,7 +167,7 @@ void GameHost::StartScene(const std::string& scene) {
         // The tavern's systems run right after the frame's own feature.
         container_.Bind<Core::BaseFeature>().To<Core::CoreFeature>().NonLazy();
         for (di::Installer* installer :
-             std::initializer_list<di::Installer*>{&view, &audio, &storage}) {
+             std::initializer_list<di::Installer*>{&view, &audio, &storage, &objectives}) {
             installer->InstallBindings(container_);
         }
         container_.Start();
