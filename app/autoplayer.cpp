@@ -55,6 +55,14 @@ void Autoplayer::Step(double gameSeconds) {
         nextSeat_ = gameSeconds + 15.0;
         AddSeat(*player);
     }
+    if (gameSeconds >= nextMakingRank_) {
+        nextMakingRank_ = gameSeconds + 12.0;
+        RaiseItemMakingRanks(*player);
+    }
+    if (gameSeconds >= nextGuestsRank_) {
+        nextGuestsRank_ = gameSeconds + 20.0;
+        RaiseGuestsRanks(*player);
+    }
     commands_ += objectives_.Step(*player, gameSeconds);
 }
 

@@ -14,8 +14,10 @@ namespace tavern::app {
 // placement; every four it raises the level of its lowest placement; every six it puts its
 // idle characters to work (a free worker slot of a placement first, else a free service-worker
 // slot); every ten it builds on each open building site that has nothing on it; every fifteen
-// it adds a seat to the placement with the fewest; it takes the objectives' rewards and fuses
-// for them (ObjectivesAutoplay). Commands the player cannot afford are
+// it adds a seat to the placement with the fewest; every twelve it raises the item-making rank
+// of each placement that can still make more per slot, and rebuilds the seating of each
+// placement whose seats are all bought at the next guests rank; it takes the objectives'
+// rewards and fuses for them (ObjectivesAutoplay). Commands the player cannot afford are
 // refused by the command systems, as a tap on a greyed-out button would be.
 class Autoplayer {
 public:
@@ -32,6 +34,8 @@ private:
     void AttachIdleCharacters(PlayerEntity& player);
     void BuildOnFreeSites(PlayerEntity& player);
     void AddSeat(PlayerEntity& player);
+    void RaiseItemMakingRanks(PlayerEntity& player);
+    void RaiseGuestsRanks(PlayerEntity& player);
     bool IsWorking(const InventoryEntity& card, const PlayerEntity& player) const;
     CommandEntity& NewCommand(PlayerEntity& player);
 
@@ -41,6 +45,8 @@ private:
     double nextAttach_ = 3.0;
     double nextBuild_ = 10.0;
     double nextSeat_ = 15.0;
+    double nextMakingRank_ = 12.0;
+    double nextGuestsRank_ = 20.0;
     long commands_ = 0;
     ObjectivesAutoplay objectives_;
 };

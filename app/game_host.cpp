@@ -14,6 +14,7 @@
 #include "platform/graph/graph_load_error.hpp"
 #include "platform/graph/state_machine_asset.hpp"
 #include "platform/l10n/localisation_table.hpp"
+#include "platform/ui/ui_types.hpp"
 #include "presentation/audio/audio_installer.hpp"
 #include "presentation/presentation_types.hpp"
 #include "presentation/view_installer.hpp"
@@ -105,6 +106,7 @@ void GameHost::RegisterTypes() {
     Core::Scriptables::RegisterTavernAssetTypes(assets);
     Core::Systems::RegisterCoreSystemAssetTypes(assets);
     Core::Systems::Unit::RegisterUnitTypes(assets, components);
+    ui::RegisterUiTypes(assets, components);
     View::RegisterPresentationTypes(assets, components);
     Storage::RegisterStorageTypes(assets, components);
     Objectives::RegisterObjectivesAssetTypes(assets);

@@ -44,7 +44,8 @@ void ReportOfflineRevenue(const RunSession& session, std::ostream& out) {
 
 }  // namespace
 
-int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
+int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err,
+            RunObserver* observer) {
     try {
         PrepareDataFolder(options.data);
         const std::filesystem::path saveFile = options.data / kSaveFile;
@@ -59,6 +60,9 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
         GameErrors errors(err);
         RunSession session(host.contexts(), host.startingCards());
         Autoplayer autoplayer(host.contexts());
+        if (observer != nullptr) {
+            observer->Started(host);
+        }
         const long frames = std::lround(options.minutes * 60.0 / kFrameStep);
         const long framesPerMinute = std::lround(60.0 / kFrameStep);
         // The offline revenue is paid within a few frames of the load.
@@ -67,6 +71,9 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
         for (long frame = 1; frame <= frames; ++frame) {
             host.Frame(kFrameStep);
             errors.Drain(host.engine().log());
+            if (observer != nullptr) {
+                observer->AfterFrame(host);
+            }
             if (!session.begun()) {
                 session.AfterFrame();
                 if (session.begun()) {
@@ -95,6 +102,9 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
         host.Frame(0.0f);
         errors.Drain(host.engine().log());
         errors.Finish();
+        if (observer != nullptr) {
+            observer->Stopped(host);
+        }
         std::error_code ec;
         const bool saved =
             std::filesystem::exists(saveFile, ec) &&

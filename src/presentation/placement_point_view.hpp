@@ -4,7 +4,7 @@
 #include "platform/di/deps.hpp"
 #include "platform/ecs/event.hpp"
 #include "platform/engine/component.hpp"
-#include "presentation/scene_event.hpp"
+#include "platform/ui/scene_event.hpp"
 
 class Contexts;
 class GameEntity;
@@ -38,8 +38,8 @@ public:
     engine::GameObject* _defaultView = nullptr;
     engine::GameObject* _additionalView = nullptr;
     engine::GameObject* _placementView = nullptr;
-    SceneEvent _onReset;
-    SceneEvent _onPlacement;
+    ui::SceneEvent _onReset;
+    ui::SceneEvent _onPlacement;
     engine::Transform* _uiSnapPoint = nullptr;
 
 protected:

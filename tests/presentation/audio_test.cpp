@@ -1,5 +1,6 @@
 // Sounds: the clip played, the effects on pitch and clip, the escalation of repeats, the UI
 // audio source and the components that play on it.
+#include <any>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,12 @@ TEST_F(AudioTest, ComponentsPlayOnTheUIAudioSourceWhenThereIsOne) {
     auto& behavior = Object("Wired").AddComponent<Audio::AudioBehavior>();
     behavior.PlayAudioAsUI(&sound);
     EXPECT_THAT(source.oneShots(), SizeIs(3));
+    // As an editor-wired event calls it: the notice with the sound as its object.
+    behavior.gameObject().SendMessage("PlayAudioAsUI",
+                                      std::any(static_cast<engine::Object*>(&sound)));
+    EXPECT_THAT(source.oneShots(), SizeIs(4));
+    behavior.gameObject().SendMessage("PlayAudioAsUI");
+    EXPECT_THAT(source.oneShots(), SizeIs(4)) << "no sound to play";
 }
 
 TEST_F(AudioTest, APooledEffectPlaysItsSoundEveryTimeItIsHandedOut) {

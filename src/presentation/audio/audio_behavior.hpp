@@ -12,6 +12,10 @@ namespace Audio {
 // effect's reserve copy) it uses the shared contexts root.
 class AudioBehavior : public engine::Component {
 public:
+    // An editor-wired event reaches PlayAudioAsUI by the notice of that name, with the sound
+    // as its object argument.
+    AudioBehavior();
+
     using ConstructDeps = di::Deps<Contexts>;
     void Construct(Contexts& contexts) { _contexts = &contexts; }
 

@@ -13,6 +13,8 @@ bool SetupViewByGuestRankSystem::Filter(PlacementEntity* entity) {
            !entity->asset()->Value->Views().empty();
 }
 
-void SetupViewByGuestRankSystem::Execute(std::vector<PlacementEntity*>& /*entities*/) {}
+void SetupViewByGuestRankSystem::Execute(std::vector<PlacementEntity*>& entities) {
+    _placementsRead += entities.size();
+}
 
 }  // namespace View::Systems

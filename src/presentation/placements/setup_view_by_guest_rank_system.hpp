@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "frame/system_registry.hpp"
@@ -18,9 +19,15 @@ public:
     explicit SetupViewByGuestRankSystem(Contexts& contexts);
     using ReactiveSystem::Execute;
 
+    // How many placements it has read the guest rank of, for tests that check it ran.
+    std::size_t placementsRead() const { return _placementsRead; }
+
 protected:
     bool Filter(PlacementEntity* entity) override;
     void Execute(std::vector<PlacementEntity*>& entities) override;
+
+private:
+    std::size_t _placementsRead = 0;
 };
 
 TAVERN_REGISTER_SYSTEM(SetupViewByGuestRankSystem);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/component.hpp"
-#include "presentation/scene_event.hpp"
+#include "platform/ui/scene_event.hpp"
 
 namespace engine {
 class Collider;
@@ -18,8 +18,8 @@ public:
     int entriesNum() const { return _entriesNum; }
     void Fields(engine::FieldVisitor& visit) override;
 
-    SceneEvent OnEnter;
-    SceneEvent OnExit;
+    ui::SceneEvent OnEnter;
+    ui::SceneEvent OnExit;
 
 private:
     void Enter(const engine::Collider* other);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/component.hpp"
-#include "presentation/scene_event.hpp"
+#include "platform/ui/scene_event.hpp"
 #include "tavern/systems/i_entity_game_object_listener.hpp"
 
 namespace View::Behaviors {
@@ -13,7 +13,7 @@ public:
     void Setup(ecs::Entity& entity) override;
     void Fields(engine::FieldVisitor& visit) override;
 
-    SceneEvent _onInit;
+    ui::SceneEvent _onInit;
 };
 
 }  // namespace View::Behaviors

@@ -1,0 +1,77 @@
+#include "platform/ui/canvas.hpp"
+
+#include <cmath>
+
+#include "platform/engine/engine.hpp"
+#include "platform/engine/field_visitor.hpp"
+#include "platform/engine/game_object.hpp"
+
+namespace ui {
+
+Canvas* Canvas::parentCanvas() const {
+    const engine::Transform* parent = transform().parent();
+    return parent == nullptr ? nullptr : Nearest(parent->gameObject());
+}
+
+Canvas& Canvas::rootCanvas() {
+    Canvas* at = this;
+    while (Canvas* up = at->parentCanvas()) {
+        at = up;
+    }
+    return *at;
+}
+
+int Canvas::effectiveSortingOrder() const {
+    const Canvas* at = this;
+    while (!at->overrideSorting) {
+        const Canvas* up = at->parentCanvas();
+        if (up == nullptr) {
+            break;
+        }
+        at = up;
+    }
+    return at->sortingOrder;
+}
+
+float Canvas::scaleFactor() const {
+    const Canvas* root = this;
+    while (const Canvas* up = root->parentCanvas()) {
+        root = up;
+    }
+    const auto* scaler = root->GetComponent<CanvasScaler>();
+    if (scaler == nullptr) {
+        return 1;
+    }
+    const engine::Screen& screen = root->engine().screen();
+    return scaler->ScaleFactorFor(
+        {static_cast<float>(screen.width), static_cast<float>(screen.height)});
+}
+
+Canvas* Canvas::Nearest(const engine::GameObject& object) {
+    return object.GetComponentInParent<Canvas>(true);
+}
+
+void Canvas::Fields(engine::FieldVisitor& visit) {
+    visit("sortingOrder", sortingOrder);
+    visit("overrideSorting", overrideSorting);
+}
+
+float CanvasScaler::ScaleFactorFor(glm::vec2 screen) const {
+    if (uiScaleMode == ScaleMode::ConstantPixelSize || referenceResolution.x <= 0 ||
+        referenceResolution.y <= 0) {
+        return scaleFactor > 0 ? scaleFactor : 1;
+    }
+    // Blending the logarithms keeps a 2x wider and 2x narrower screen symmetric.
+    const float logWidth = std::log2(screen.x / referenceResolution.x);
+    const float logHeight = std::log2(screen.y / referenceResolution.y);
+    return std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);
+}
+
+void CanvasScaler::Fields(engine::FieldVisitor& visit) {
+    visit("uiScaleMode", uiScaleMode);
+    visit("scaleFactor", scaleFactor);
+    visit("referenceResolution", referenceResolution);
+    visit("matchWidthOrHeight", matchWidthOrHeight);
+}
+
+}  // namespace ui

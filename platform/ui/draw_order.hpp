@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace ui {
+
+/// One object on a canvas, in drawing order, with its depth below its root canvas.
+struct DrawnObject {
+    engine::GameObject* object = nullptr;
+    int depth = 0;
+};
+
+/// The objects shown by the active root canvases of the running scenes, in drawing order
+/// (first drawn first): root canvases by sorting order (ties in the engine's order), each
+/// subtree depth first in child order, a nested canvas that overrides sorting drawn among the
+/// roots by its own order. Inactive objects and their subtrees are left out.
+std::vector<DrawnObject> DrawOrder(const engine::Engine& engine);
+
+}  // namespace ui

@@ -1,0 +1,216 @@
+#include "platform/ui/event_system.hpp"
+
+#include <algorithm>
+
+#include "platform/engine/engine.hpp"
+#include "platform/engine/field_visitor.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/ui/draw_order.hpp"
+#include "platform/ui/event_handlers.hpp"
+#include "platform/ui/execute_events.hpp"
+#include "platform/ui/graphic.hpp"
+#include "platform/ui/physics_raycaster.hpp"
+#include "platform/ui/rect_transform.hpp"
+
+namespace ui {
+
+namespace {
+
+bool BlockedByGroup(const engine::GameObject& object) {
+    for (const CanvasGroup* group : object.GetComponentsInParent<CanvasGroup>(true)) {
+        if (!group->blocksRaycasts) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void EventSystem::Awake() {
+    hook_ = engine().hooks().Add(engine::FramePoint::DeliverInput, [this] { Deliver(); });
+}
+
+void EventSystem::OnDestroy() {
+    engine().hooks().Remove(hook_);
+}
+
+EventSystem* EventSystem::current(const engine::Engine& engine) {
+    const std::vector<EventSystem*> found = engine.FindObjectsOfType<EventSystem>();
+    for (EventSystem* system : found) {
+        if (!system->isDestroyed()) {
+            return system;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 position) const {
+    std::vector<RaycastResult> results;
+    const std::vector<DrawnObject> order = DrawOrder(engine());
+    for (auto at = order.rbegin(); at != order.rend(); ++at) {
+        engine::GameObject& object = *at->object;
+        const auto* graphic = object.GetComponent<Graphic>();
+        if (graphic == nullptr || !graphic->raycastTarget || object.isDestroyed()) {
+            continue;
+        }
+        const auto* rect = object.GetComponent<RectTransform>();
+        if (rect == nullptr || !rect->ContainsScreenPoint(position) || BlockedByGroup(object)) {
+            continue;
+        }
+        results.push_back({&object, nullptr, 0, position, glm::vec3(position, 0)});
+    }
+    std::vector<RaycastResult> world;
+    PointerEventData probe;
+    probe.position = position;
+    for (PhysicsRaycaster* raycaster : engine().FindObjectsOfType<PhysicsRaycaster>()) {
+        raycaster->Raycast(probe, world);
+    }
+    std::stable_sort(
+        world.begin(), world.end(),
+        [](const RaycastResult& a, const RaycastResult& b) { return a.distance < b.distance; });
+    results.insert(results.end(), world.begin(), world.end());
+    return results;
+}
+
+RaycastResult EventSystem::Top(glm::vec2 position) const {
+    const std::vector<RaycastResult> hits = RaycastAll(position);
+    return hits.empty() ? RaycastResult{} : hits.front();
+}
+
+void EventSystem::Deliver() {
+    while (!queue_.empty()) {
+        const PointerInput input = queue_.front();
+        queue_.pop_front();
+        switch (input.kind) {
+            case PointerInput::Kind::NextFrame:
+                return;
+            case PointerInput::Kind::Down:
+                Press(input.pointerId, input.position);
+                break;
+            case PointerInput::Kind::Move:
+                Move(input.pointerId, input.position);
+                break;
+            case PointerInput::Kind::Up:
+                Release(input.pointerId, input.position);
+                break;
+            case PointerInput::Kind::Scroll:
+                Scroll(input.position, input.scrollDelta);
+                break;
+        }
+    }
+}
+
+void EventSystem::Press(int id, glm::vec2 position) {
+    if (pointers_.contains(id)) {
+        Release(id, position);
+    }
+    PointerEventData& data = pointers_[id];
+    data = PointerEventData{};
+    data.pointerId = id;
+    data.position = position;
+    data.pressPosition = position;
+    data.eligibleForClick = true;
+    data.pointerCurrentRaycast = Top(position);
+    data.pointerPressRaycast = data.pointerCurrentRaycast;
+    engine::GameObject* hit = data.pointerCurrentRaycast.gameObject;
+    engine::GameObject* press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        hit, [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
+    if (press == nullptr) {
+        press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+    }
+    data.pointerPress = engine::WeakRef<engine::GameObject>(press);
+    data.rawPointerPress = engine::WeakRef<engine::GameObject>(hit);
+    data.pointerDrag =
+        engine::WeakRef<engine::GameObject>(ExecuteEvents::GetEventHandler<IDragHandler>(hit));
+}
+
+void EventSystem::Move(int id, glm::vec2 position) {
+    auto found = pointers_.find(id);
+    if (found == pointers_.end()) {
+        // A hovering pointer: only its move is told.
+        PointerEventData hover;
+        hover.pointerId = id;
+        hover.position = position;
+        hover.pointerCurrentRaycast = Top(position);
+        ExecuteEvents::ExecuteHierarchy<IPointerMoveHandler>(
+            hover.pointerCurrentRaycast.gameObject,
+            [&](IPointerMoveHandler& handler) { handler.OnPointerMove(hover); });
+        return;
+    }
+    PointerEventData& data = found->second;
+    data.delta = position - data.position;
+    data.position = position;
+    data.pointerCurrentRaycast = Top(position);
+    ExecuteEvents::ExecuteHierarchy<IPointerMoveHandler>(
+        data.pointerCurrentRaycast.gameObject,
+        [&](IPointerMoveHandler& handler) { handler.OnPointerMove(data); });
+
+    engine::GameObject* drag = data.pointerDrag.get();
+    if (drag == nullptr) {
+        return;
+    }
+    if (!data.dragging &&
+        glm::length(position - data.pressPosition) >= static_cast<float>(pixelDragThreshold)) {
+        ExecuteEvents::Execute<IBeginDragHandler>(
+            drag, [&](IBeginDragHandler& handler) { handler.OnBeginDrag(data); });
+        data.dragging = true;
+    }
+    if (!data.dragging) {
+        return;
+    }
+    // A drag taken by another object than the press ends the press: no click follows.
+    if (engine::GameObject* press = data.pointerPress.get(); press != nullptr && press != drag) {
+        ExecuteEvents::Execute<IPointerUpHandler>(
+            press, [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
+        data.eligibleForClick = false;
+        data.pointerPress = {};
+        data.rawPointerPress = {};
+    }
+    ExecuteEvents::Execute<IDragHandler>(drag,
+                                         [&](IDragHandler& handler) { handler.OnDrag(data); });
+}
+
+void EventSystem::Release(int id, glm::vec2 position) {
+    auto found = pointers_.find(id);
+    if (found == pointers_.end()) {
+        return;
+    }
+    if (position != found->second.position) {
+        Move(id, position);
+    }
+    PointerEventData data = found->second;
+    pointers_.erase(found);
+    data.delta = {0, 0};
+    data.pointerCurrentRaycast = Top(position);
+    engine::GameObject* press = data.pointerPress.get();
+    ExecuteEvents::Execute<IPointerUpHandler>(
+        press, [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
+    engine::GameObject* clickHandler =
+        ExecuteEvents::GetEventHandler<IPointerClickHandler>(data.pointerCurrentRaycast.gameObject);
+    if (press != nullptr && press == clickHandler && data.eligibleForClick) {
+        ExecuteEvents::Execute<IPointerClickHandler>(
+            press, [&](IPointerClickHandler& handler) { handler.OnPointerClick(data); });
+    }
+    if (engine::GameObject* drag = data.pointerDrag.get(); drag != nullptr && data.dragging) {
+        ExecuteEvents::Execute<IEndDragHandler>(
+            drag, [&](IEndDragHandler& handler) { handler.OnEndDrag(data); });
+    }
+}
+
+void EventSystem::Scroll(glm::vec2 position, glm::vec2 delta) {
+    PointerEventData data;
+    data.pointerId = -1;
+    data.position = position;
+    data.scrollDelta = delta;
+    data.pointerCurrentRaycast = Top(position);
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(
+        data.pointerCurrentRaycast.gameObject,
+        [&](IScrollHandler& handler) { handler.OnScroll(data); });
+}
+
+void EventSystem::Fields(engine::FieldVisitor& visit) {
+    visit("pixelDragThreshold", pixelDragThreshold);
+}
+
+}  // namespace ui

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <deque>
+#include <glm/glm.hpp>
+#include <map>
+#include <vector>
+
+#include "platform/engine/component.hpp"
+#include "platform/engine/frame_hooks.hpp"
+#include "platform/ui/pointer_event_data.hpp"
+
+namespace ui {
+
+/// One queued piece of pointer input; `NextFrame` holds the rest of the queue back a frame.
+struct PointerInput {
+    enum class Kind { Down, Move, Up, Scroll, NextFrame };
+    Kind kind = Kind::Down;
+    int pointerId = 0;
+    glm::vec2 position{0, 0};
+    glm::vec2 scrollDelta{0, 0};
+};
+
+/// Routes pointer input as a touch screen does. Input is queued and delivered at the first
+/// step of the next frame (engine FramePoint::DeliverInput).
+///
+/// Routing: the topmost tap-taking graphic under the pointer in drawing order takes it, then
+/// the PhysicsRaycasters' hits, nearest first. A press goes to the first object up the parent
+/// chain from the hit with a down handler (else a click handler); a drag to the first with a
+/// drag handler, once the pointer has moved `pixelDragThreshold` pixels. On release: up to the
+/// pressed object, a click when the release is over that same object, then the drag's end.
+/// Every handler of the receiving object hears the event, in component order.
+class EventSystem : public engine::Component {
+public:
+    int pixelDragThreshold = 10;
+
+    void Enqueue(const PointerInput& input) { queue_.push_back(input); }
+    bool HasPendingInput() const { return !queue_.empty(); }
+
+    /// Everything under a screen point, best first.
+    std::vector<RaycastResult> RaycastAll(glm::vec2 position) const;
+    /// The pointers held down now.
+    const std::map<int, PointerEventData>& pointers() const { return pointers_; }
+
+    /// The first active event system of the running scenes, or nullptr.
+    static EventSystem* current(const engine::Engine& engine);
+
+    void Fields(engine::FieldVisitor& visit) override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Deliver();
+    void Press(int id, glm::vec2 position);
+    void Move(int id, glm::vec2 position);
+    void Release(int id, glm::vec2 position);
+    void Scroll(glm::vec2 position, glm::vec2 delta);
+    RaycastResult Top(glm::vec2 position) const;
+
+    std::deque<PointerInput> queue_;
+    std::map<int, PointerEventData> pointers_;
+    engine::FrameHooks::Handle hook_ = 0;
+};
+
+}  // namespace ui

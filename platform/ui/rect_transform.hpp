@@ -1,0 +1,87 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/component.hpp"
+
+namespace ui {
+
+class Canvas;
+
+/// An axis-aligned rectangle: lower-left corner and size.
+struct Rect {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+
+    glm::vec2 min() const { return {x, y}; }
+    glm::vec2 max() const { return {x + width, y + height}; }
+    glm::vec2 size() const { return {width, height}; }
+    glm::vec2 center() const { return {x + width / 2, y + height / 2}; }
+    bool Contains(glm::vec2 point) const {
+        return point.x >= x && point.x <= x + width && point.y >= y && point.y <= y + height;
+    }
+};
+
+/// The 2-D layout of a UI element inside its parent's rectangle: anchors (fractions of the
+/// parent's rectangle), pivot (fraction of its own), anchored position (pivot from the anchors'
+/// reference point) and size delta (own size minus the anchors' span). The object's Transform
+/// keeps scale and rotation; its local position follows every change made here.
+///
+/// UI world space is screen pixels, origin at the lower left (the canvases overlay the
+/// screen). A root canvas spans the screen divided by its scale factor.
+class RectTransform : public engine::Component {
+public:
+    glm::vec2 anchorMin{0.5f, 0.5f};
+    glm::vec2 anchorMax{0.5f, 0.5f};
+    glm::vec2 pivot{0.5f, 0.5f};
+    glm::vec2 anchoredPosition{0, 0};
+    glm::vec2 sizeDelta{100, 100};
+
+    /// Own rectangle in local space (the pivot at the origin).
+    Rect rect() const;
+    glm::vec2 size() const { return rect().size(); }
+    /// The parent's rectangle in its local space: the screen's (in canvas units) for a root
+    /// canvas or an element with no rect parent.
+    Rect parentRect() const;
+    /// The parent's RectTransform, if it has one.
+    RectTransform* parentRectTransform() const;
+    /// The root canvas this element is, or nullptr.
+    Canvas* rootCanvasHere() const;
+
+    void SetAnchoredPosition(glm::vec2 position);
+    void SetSizeDelta(glm::vec2 size);
+    /// Sets the size along one axis (0: x, 1: y) keeping the anchors.
+    void SetSizeWithCurrentAnchors(int axis, float size);
+
+    /// The pivot's position in the parent's local space.
+    glm::vec3 localPosition() const;
+    void SetLocalPosition(const glm::vec3& position);
+
+    /// Local point -> screen pixels, and back.
+    glm::vec2 TransformPoint(glm::vec2 local) const;
+    glm::vec2 InverseTransformPoint(glm::vec2 screen) const;
+    /// The four corners in screen pixels: lower left, upper left, upper right, lower right.
+    void GetWorldCorners(glm::vec2 (&corners)[4]) const;
+    /// The bounds of the element on screen, in pixels.
+    Rect screenRect() const;
+    /// Scale from local units to pixels (canvas scale factor included).
+    glm::vec2 worldScale() const;
+    /// Rotation about the screen's normal, degrees, this element's own.
+    float zAngle() const;
+    void SetZAngle(float degrees);
+    /// Whether a screen point lies inside the element's rectangle.
+    bool ContainsScreenPoint(glm::vec2 screen) const;
+
+    /// Local space -> screen pixels as a 2-D affine matrix.
+    glm::mat3 localToScreen() const;
+
+    void Fields(engine::FieldVisitor& visit) override;
+
+private:
+    glm::vec2 AnchorReference() const;
+    void SyncTransform();
+};
+
+}  // namespace ui

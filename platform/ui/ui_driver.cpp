@@ -1,0 +1,289 @@
+#include "platform/ui/ui_driver.hpp"
+
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/ui/draw_order.hpp"
+#include "platform/ui/event_system.hpp"
+#include "platform/ui/execute_events.hpp"
+#include "platform/ui/graphic.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/selectable.hpp"
+#include "platform/ui/sprite.hpp"
+
+namespace ui {
+
+namespace {
+
+std::vector<std::string> Split(const std::string& path) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(path);
+    while (std::getline(in, part, '/')) {
+        if (!part.empty()) {
+            parts.push_back(part);
+        }
+    }
+    return parts;
+}
+
+engine::GameObject* FindBelow(engine::GameObject& from, const std::vector<std::string>& parts,
+                              std::size_t at) {
+    if (at == parts.size()) {
+        return &from;
+    }
+    for (engine::Transform* child : from.transform().children()) {
+        engine::GameObject& object = child->gameObject();
+        if (object.name() == parts[at] && !object.isDestroyed()) {
+            if (engine::GameObject* found = FindBelow(object, parts, at + 1)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::string FirstText(const engine::GameObject& object) {
+    const auto* text = object.GetComponentInChildren<Text>();
+    return text == nullptr ? std::string() : text->text;
+}
+
+}  // namespace
+
+engine::GameObject* UiDriver::Find(const std::string& path) const {
+    const std::vector<std::string> parts = Split(path);
+    if (parts.empty()) {
+        return nullptr;
+    }
+    for (engine::Scene* scene : engine_.scenes()) {
+        for (engine::GameObject* root : scene->rootObjects()) {
+            if (root->name() == parts.front() && !root->isDestroyed()) {
+                if (engine::GameObject* found = FindBelow(*root, parts, 1)) {
+                    return found;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::string UiDriver::PathOf(const engine::GameObject& object) {
+    std::string path = object.name();
+    for (const engine::Transform* at = object.transform().parent(); at != nullptr;
+         at = at->parent()) {
+        path = at->gameObject().name() + "/" + path;
+    }
+    return path;
+}
+
+std::vector<VisibleNode> UiDriver::VisibleTree() const {
+    std::vector<VisibleNode> nodes;
+    for (const DrawnObject& drawn : DrawOrder(engine_)) {
+        const engine::GameObject& object = *drawn.object;
+        VisibleNode node;
+        node.path = PathOf(object);
+        node.depth = drawn.depth;
+        if (const auto* graphic = object.GetComponent<Graphic>()) {
+            node.alpha = graphic->effectiveAlpha();
+        }
+        if (const auto* text = object.GetComponent<Text>()) {
+            node.text = text->text;
+        }
+        if (const auto* image = object.GetComponent<Image>()) {
+            node.sprite = image->sprite == nullptr ? std::string() : image->sprite->name();
+            node.fill = image->fillAmount;
+        }
+        if (const auto* selectable = object.GetComponent<Selectable>()) {
+            node.control = true;
+            node.interactable = selectable->IsInteractable();
+        }
+        if (const auto* slider = object.GetComponent<Slider>()) {
+            node.sliderValue = slider->value();
+        }
+        nodes.push_back(std::move(node));
+    }
+    return nodes;
+}
+
+std::string UiDriver::Describe() const {
+    std::ostringstream out;
+    for (const VisibleNode& node : VisibleTree()) {
+        out << std::string(static_cast<std::size_t>(node.depth) * 2, ' ')
+            << node.path.substr(node.path.rfind('/') + 1);
+        if (node.text) {
+            out << " \"" << *node.text << "\"";
+        }
+        if (node.sprite) {
+            out << " [" << *node.sprite;
+            if (node.fill && *node.fill < 1) {
+                out << " " << *node.fill;
+            }
+            out << "]";
+        }
+        if (node.alpha < 1) {
+            out << " alpha " << node.alpha;
+        }
+        if (node.sliderValue) {
+            out << " = " << *node.sliderValue;
+        }
+        if (node.control && !node.interactable) {
+            out << " (disabled)";
+        }
+        out << "\n";
+    }
+    return out.str();
+}
+
+std::vector<VisibleButton> UiDriver::VisibleButtons() const {
+    std::vector<VisibleButton> buttons;
+    for (const DrawnObject& drawn : DrawOrder(engine_)) {
+        const auto* selectable = drawn.object->GetComponent<Selectable>();
+        if (selectable == nullptr) {
+            continue;
+        }
+        buttons.push_back({PathOf(*drawn.object), FirstText(*drawn.object),
+                           selectable->IsInteractable(),
+                           drawn.object->GetComponent<Slider>() != nullptr});
+    }
+    return buttons;
+}
+
+EventSystem& UiDriver::System() const {
+    EventSystem* system = EventSystem::current(engine_);
+    if (system == nullptr) {
+        throw std::logic_error("no EventSystem in the running scenes");
+    }
+    return *system;
+}
+
+TapResult UiDriver::TapAt(const engine::GameObject& element, glm::vec2 point) {
+    TapResult result;
+    const std::string path = PathOf(element);
+    if (!element.activeInHierarchy()) {
+        result.message = path + " is not shown";
+        return result;
+    }
+    EventSystem& system = System();
+    const std::vector<RaycastResult> hits = system.RaycastAll(point);
+    engine::GameObject* hit = hits.empty() ? nullptr : hits.front().gameObject;
+    result.took = hit == nullptr ? std::string() : PathOf(*hit);
+    if (hit == nullptr || !hit->transform().IsChildOf(element.transform())) {
+        // The tap may still land on the element's own ancestor (a child without a graphic).
+        const bool ancestorTakes = hit != nullptr &&
+                                   element.transform().IsChildOf(hit->transform()) &&
+                                   element.GetComponent<Graphic>() == nullptr;
+        if (!ancestorTakes) {
+            result.message = path + " is covered: the tap goes to " +
+                             (hit == nullptr ? std::string("nothing") : result.took);
+            return result;
+        }
+    }
+    system.Enqueue({PointerInput::Kind::Down, 0, point, {}});
+    system.Enqueue({PointerInput::Kind::Up, 0, point, {}});
+    result.delivered = true;
+    const auto* selectable = element.GetComponentInParent<Selectable>();
+    result.interactable = selectable == nullptr || selectable->IsInteractable();
+    if (!result.interactable) {
+        result.message = path + " is not interactable";
+    }
+    return result;
+}
+
+TapResult UiDriver::Click(const std::string& path) {
+    engine::GameObject* element = Find(path);
+    if (element == nullptr) {
+        TapResult result;
+        result.message = "no object at " + path;
+        return result;
+    }
+    const auto* rect = element->GetComponent<RectTransform>();
+    if (rect == nullptr) {
+        TapResult result;
+        result.message = path + " has no RectTransform";
+        return result;
+    }
+    return TapAt(*element, rect->screenRect().center());
+}
+
+TapResult UiDriver::Slide(const std::string& path, float value) {
+    engine::GameObject* element = Find(path);
+    const auto* slider = element == nullptr ? nullptr : element->GetComponent<Slider>();
+    if (slider == nullptr) {
+        TapResult result;
+        result.message = "no slider at " + path;
+        return result;
+    }
+    return TapAt(*element, slider->ScreenPointOf(value));
+}
+
+void UiDriver::Press(glm::vec2 point, int pointerId) {
+    System().Enqueue({PointerInput::Kind::Down, pointerId, point, {}});
+}
+
+void UiDriver::Move(glm::vec2 point, int pointerId) {
+    System().Enqueue({PointerInput::Kind::Move, pointerId, point, {}});
+}
+
+void UiDriver::Release(glm::vec2 point, int pointerId) {
+    System().Enqueue({PointerInput::Kind::Up, pointerId, point, {}});
+}
+
+void UiDriver::Tap(glm::vec2 point, int pointerId) {
+    Press(point, pointerId);
+    Release(point, pointerId);
+}
+
+bool UiDriver::Tap(const engine::GameObject& worldObject, const engine::Camera* camera) {
+    if (camera == nullptr) {
+        camera = engine::Camera::main(engine_);
+    }
+    if (camera == nullptr) {
+        return false;
+    }
+    const glm::vec3 screen = camera->WorldToScreenPoint(worldObject.transform().position());
+    if (screen.z <= 0) {
+        return false;
+    }
+    Tap(glm::vec2(screen));
+    return true;
+}
+
+void UiDriver::Drag(glm::vec2 from, glm::vec2 to, int steps, int pointerId) {
+    steps = std::max(steps, 1);
+    Press(from, pointerId);
+    for (int i = 1; i <= steps; ++i) {
+        WaitFrame();
+        Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)), pointerId);
+    }
+    Release(to, pointerId);
+}
+
+void UiDriver::Scroll(glm::vec2 point, glm::vec2 delta) {
+    System().Enqueue({PointerInput::Kind::Scroll, 0, point, delta});
+}
+
+void UiDriver::Pinch(glm::vec2 center, float fromDistance, float toDistance, int steps) {
+    steps = std::max(steps, 1);
+    const glm::vec2 axis{0.5f, 0};
+    Press(center - axis * fromDistance, 0);
+    Press(center + axis * fromDistance, 1);
+    for (int i = 1; i <= steps; ++i) {
+        WaitFrame();
+        const float distance =
+            fromDistance + (toDistance - fromDistance) * (static_cast<float>(i) / steps);
+        Move(center - axis * distance, 0);
+        Move(center + axis * distance, 1);
+    }
+    WaitFrame();
+    Release(center - axis * toDistance, 0);
+    Release(center + axis * toDistance, 1);
+}
+
+void UiDriver::WaitFrame() {
+    System().Enqueue({PointerInput::Kind::NextFrame, 0, {}, {}});
+}
+
+}  // namespace ui

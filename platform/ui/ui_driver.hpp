@@ -1,0 +1,107 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Camera;
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace ui {
+
+class EventSystem;
+
+/// One shown object of the canvases, in drawing order.
+struct VisibleNode {
+    std::string path;
+    int depth = 0;
+    /// What it shows: a Text's text, an Image's sprite identifier and fill.
+    std::optional<std::string> text;
+    std::optional<std::string> sprite;
+    std::optional<float> fill;
+    /// Its graphic's alpha times the canvas groups' above it (1 without a graphic).
+    float alpha = 1;
+    std::optional<float> sliderValue;
+    /// A button or slider, and whether it reacts now.
+    bool control = false;
+    bool interactable = false;
+};
+
+/// A control shown on the canvases.
+struct VisibleButton {
+    std::string path;
+    /// The first text below it, "" when none.
+    std::string label;
+    bool interactable = false;
+    bool slider = false;
+};
+
+/// What a click or slide asked through the driver met.
+struct TapResult {
+    /// The events were queued: the element's centre was on screen and nothing covered it.
+    bool delivered = false;
+    /// The element's control reacts (false: it still gets its pointer events).
+    bool interactable = false;
+    /// What the routing gave the tap to (path), "" when nothing.
+    std::string took;
+    /// Why it failed or what to know ("" on plain success).
+    std::string message;
+
+    bool ok() const { return delivered && interactable; }
+};
+
+/// Reads and drives the canvases of the running scenes: the one API for tests and the text
+/// front end. Input goes through the current EventSystem's queue and the real routing; it is
+/// delivered at the next frame's input step (a drag, pinch or slide spreads over frames).
+/// Results of Click and Slide are decided by the canvas as it is when asked.
+class UiDriver {
+public:
+    explicit UiDriver(engine::Engine& engine) : engine_(engine) {}
+
+    /// The object at a path of names from a root object ("Canvas/Strategy/Notice/Title"),
+    /// inactive ones included; nullptr when none.
+    engine::GameObject* Find(const std::string& path) const;
+    /// The path of an object from its root.
+    static std::string PathOf(const engine::GameObject& object);
+
+    std::vector<VisibleNode> VisibleTree() const;
+    /// The visible tree as indented text, one object a line.
+    std::string Describe() const;
+    std::vector<VisibleButton> VisibleButtons() const;
+
+    /// A tap at the centre of the element at `path` through the real routing. Fails, naming
+    /// what took the tap, when something covers it; says so when its control is not
+    /// interactable (its pointer events are delivered all the same).
+    TapResult Click(const std::string& path);
+    /// Presses and releases the slider at `path` where its value would be `value`.
+    TapResult Slide(const std::string& path, float value);
+
+    void Press(glm::vec2 point, int pointerId = 0);
+    void Move(glm::vec2 point, int pointerId = 0);
+    void Release(glm::vec2 point, int pointerId = 0);
+    /// Press and release at a screen point.
+    void Tap(glm::vec2 point, int pointerId = 0);
+    /// A tap where the camera (the main one by default) sees the object's position; false when
+    /// it is behind the camera or there is no camera.
+    bool Tap(const engine::GameObject& worldObject, const engine::Camera* camera = nullptr);
+    /// Press at `from`, move to `to` in `steps` frames, release there.
+    void Drag(glm::vec2 from, glm::vec2 to, int steps = 5, int pointerId = 0);
+    void Scroll(glm::vec2 point, glm::vec2 delta);
+    /// Two pointers about `center`, `fromDistance` apart, moving to `toDistance` apart in
+    /// `steps` frames, then released.
+    void Pinch(glm::vec2 center, float fromDistance, float toDistance, int steps = 5);
+    /// Holds the rest of the queued input back one frame.
+    void WaitFrame();
+
+private:
+    EventSystem& System() const;
+    TapResult TapAt(const engine::GameObject& element, glm::vec2 point);
+
+    engine::Engine& engine_;
+};
+
+}  // namespace ui

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/camera.hpp"
+#include "platform/engine/collider.hpp"
+#include "platform/ui/physics_raycaster.hpp"
+#include "platform/ui/selectable.hpp"
+#include "ui_fixture.hpp"
+
+namespace ui::testing {
+namespace {
+
+class DriverTest : public UiTest {};
+
+TEST_F(DriverTest, FindsByPathAndListsWhatIsShownInDrawingOrder) {
+    engine::GameObject& panel = Element("Panel", nullptr, {500, 500}, {400, 400});
+    panel.GetComponent<Image>()->SetAlpha(0.5f);
+    engine::GameObject& title = Element("Title", &panel, {200, 350}, {300, 50}, false);
+    title.AddComponent<Text>().text = "Hello";
+    engine::GameObject& ok = Element("Ok", &panel, {200, 100}, {200, 80});
+    ok.AddComponent<Button>();
+    Element("Label", &ok, {100, 40}, {100, 40}, false).AddComponent<Text>().text = "OK";
+    engine::GameObject& volume = Element("Volume", &panel, {200, 200}, {300, 40});
+    volume.AddComponent<Slider>().SetValueWithoutNotify(0.25f);
+    engine::GameObject& hidden = Element("Hidden", &panel, {0, 0}, {10, 10});
+    hidden.SetActive(false);
+
+    EXPECT_EQ(driver().Find("Canvas/Panel/Ok/Label"), driver().Find("Canvas/Panel/Ok/Label"));
+    EXPECT_EQ(driver().Find("Canvas/Panel/Hidden"), &hidden) << "inactive objects are found";
+    EXPECT_EQ(driver().Find("Canvas/Panel/Nope"), nullptr);
+
+    std::vector<std::string> paths;
+    for (const VisibleNode& node : driver().VisibleTree()) {
+        paths.push_back(node.path);
+    }
+    EXPECT_EQ(paths, (std::vector<std::string>{"Canvas", "Canvas/Panel", "Canvas/Panel/Title",
+                                               "Canvas/Panel/Ok", "Canvas/Panel/Ok/Label",
+                                               "Canvas/Panel/Volume"}));
+    EXPECT_EQ(driver().Describe(),
+              "Canvas\n"
+              "  Panel [] alpha 0.5\n"
+              "    Title \"Hello\"\n"
+              "    Ok []\n"
+              "      Label \"OK\"\n"
+              "    Volume [] = 0.25\n");
+
+    ok.GetComponent<Button>()->interactable = false;
+    const std::vector<VisibleButton> buttons = driver().VisibleButtons();
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[0].path, "Canvas/Panel/Ok");
+    EXPECT_EQ(buttons[0].label, "OK");
+    EXPECT_FALSE(buttons[0].interactable);
+    EXPECT_TRUE(buttons[1].slider);
+}
+
+TEST_F(DriverTest, SlideMovesASliderThroughTheRoutingAndRaisesOneChange) {
+    engine::GameObject& object = Element("Volume", nullptr, {500, 500}, {400, 40});
+    auto& slider = object.AddComponent<Slider>();
+    slider.minValue = 0;
+    slider.maxValue = 10;
+    slider.wholeNumbers = true;
+    std::vector<float> changes;
+    slider.onValueChanged.AddListener([&](float value) { changes.push_back(value); });
+
+    slider.SetValueWithoutNotify(2);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(driver().Slide("Canvas/Volume", 7.2f).ok());
+    EXPECT_EQ(slider.value(), 2) << "delivered in the next frame";
+    Frame();
+    EXPECT_EQ(slider.value(), 7);
+    EXPECT_EQ(changes, std::vector<float>{7});
+}
+
+TEST_F(DriverTest, ScrollMovesAScrollRectsContentWithinItsViewport) {
+    engine::GameObject& view = Element("View", nullptr, {500, 500}, {200, 200});
+    engine::GameObject& content = Element("Content", &view, {100, 100}, {200, 600});
+    auto& scroll = view.AddComponent<ScrollRect>();
+    scroll.viewport = engine::WeakRef<RectTransform>(view.GetComponent<RectTransform>());
+    scroll.content = engine::WeakRef<RectTransform>(content.GetComponent<RectTransform>());
+    auto& rect = *content.GetComponent<RectTransform>();
+    // Start with the content's top at the viewport's top.
+    rect.SetAnchoredPosition({100, -100});
+    driver().Scroll({500, 500}, {0, -5});
+    Frame();
+    EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 0) << "moved up by 100";
+    driver().Scroll({500, 500}, {0, -50});
+    Frame();
+    EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 300) << "stops with its bottom at the viewport's";
+}
+
+TEST_F(DriverTest, PinchHoldsTwoPointersDownAcrossFrames) {
+    engine::GameObject& surface = Element("Surface", nullptr, {960, 540}, {1920, 1080});
+    std::vector<std::string> journal;
+    surface.AddComponent<Recorder>(&journal);
+    EventSystem& system = *EventSystem::current(engine());
+    driver().Pinch({960, 540}, 100, 300, 2);
+    Frame();
+    EXPECT_EQ(system.pointers().size(), 2u);
+    Frame();
+    Frame();
+    ASSERT_EQ(system.pointers().size(), 2u);
+    EXPECT_FLOAT_EQ(
+        glm::distance(system.pointers().at(0).position, system.pointers().at(1).position), 300);
+    Frame();
+    EXPECT_TRUE(system.pointers().empty());
+}
+
+TEST_F(DriverTest, WorldTapsReachTheColliderUnderThePointThroughAPhysicsRaycaster) {
+    engine::GameObject& cameraObject = scene().CreateGameObject("Camera");
+    cameraObject.AddComponent<engine::Camera>();
+    auto& raycaster = cameraObject.AddComponent<PhysicsRaycaster>();
+    cameraObject.transform().SetPosition({0, 0, -10});
+    engine::GameObject& crate = scene().CreateGameObject("Crate");
+    crate.AddComponent<engine::BoxCollider>();
+    crate.SetLayer("Interact");
+    std::vector<std::string> journal;
+    crate.AddComponent<Recorder>(&journal);
+
+    PointerEventData probe;
+    probe.position = {960, 540};
+    std::vector<RaycastResult> hits;
+    raycaster.Raycast(probe, hits);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].gameObject, &crate);
+    EXPECT_EQ(hits[0].layer(), "Interact");
+    EXPECT_NEAR(hits[0].distance, 9.2f, 1e-3f) << "from the near plane";
+
+    raycaster.eventMask = {"Default"};
+    hits.clear();
+    raycaster.Raycast(probe, hits);
+    EXPECT_TRUE(hits.empty());
+    raycaster.eventMask.clear();
+
+    ASSERT_TRUE(driver().Tap(crate));
+    Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Crate down", "Crate up", "Crate click"}));
+}
+
+}  // namespace
+}  // namespace ui::testing

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "ui_fixture.hpp"
+
+namespace ui::testing {
+namespace {
+
+class RectTransformTest : public UiTest {};
+
+void ExpectNear(glm::vec2 actual, glm::vec2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+}
+
+TEST_F(RectTransformTest, SizesAndPlacesFromAnchorsPivotAndSizeDelta) {
+    struct Case {
+        const char* name;
+        glm::vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        glm::vec2 size;
+        glm::vec2 screenMin;
+    };
+    // Inside a 1000x500 parent whose lower left corner is at (100, 200) on screen.
+    const Case cases[] = {
+        {"fixed size at the lower left",
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {10, 20},
+         {50, 60},
+         {50, 60},
+         {110, 220}},
+        {"centred pivot in the middle",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 100},
+         {100, 100},
+         {550, 400}},
+        {"stretched with margins",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-20, -40},
+         {980, 460},
+         {110, 220}},
+        {"stretched across, fixed height at the top",
+         {0, 1},
+         {1, 1},
+         {0.5f, 1},
+         {0, -10},
+         {0, 80},
+         {1000, 80},
+         {100, 610}},
+    };
+    engine::GameObject& parent = Element("Parent", nullptr, {600, 450}, {1000, 500});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject& child = scene().CreateGameObject("Child", &parent.transform());
+        auto& rect = child.AddComponent<RectTransform>();
+        rect.anchorMin = c.anchorMin;
+        rect.anchorMax = c.anchorMax;
+        rect.pivot = c.pivot;
+        rect.sizeDelta = c.sizeDelta;
+        rect.SetAnchoredPosition(c.anchoredPosition);
+        ExpectNear(rect.size(), c.size);
+        ExpectNear(rect.screenRect().min(), c.screenMin);
+        ExpectNear(rect.InverseTransformPoint(rect.TransformPoint({3, 4})), {3, 4});
+        engine::Destroy(child);
+        Frame();
+    }
+}
+
+TEST_F(RectTransformTest, ASizeSetKeepsTheAnchorsAndALocalPositionSetsTheAnchoredOne) {
+    engine::GameObject& parent = Element("Parent", nullptr, {500, 250}, {1000, 500});
+    auto& rect =
+        scene().CreateGameObject("Child", &parent.transform()).AddComponent<RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 0};
+    rect.SetSizeWithCurrentAnchors(0, 300);
+    rect.SetSizeWithCurrentAnchors(1, 40);
+    ExpectNear(rect.size(), {300, 40});
+    ExpectNear(rect.sizeDelta, {-700, 40});
+    EXPECT_EQ(rect.anchorMax, glm::vec2(1, 0));
+
+    rect.SetLocalPosition({0, 0, 0});  // the parent's pivot, its centre
+    ExpectNear(rect.screenRect().center(), {500, 250});
+    EXPECT_EQ(rect.transform().localPosition(), glm::vec3(0, 0, 0));
+}
+
+TEST_F(RectTransformTest, ScaleRotationAndTheCanvasScalerReachScreenPoints) {
+    auto& scaler = canvasObject().AddComponent<CanvasScaler>();
+    scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {960, 540};
+    scaler.matchWidthOrHeight = 0.5f;
+    EXPECT_FLOAT_EQ(canvas().scaleFactor(), 2.0f);
+    ExpectNear(canvasObject().GetComponent<RectTransform>()->size(), {960, 540});
+
+    engine::GameObject& box = Element("Box", nullptr, {480, 270}, {100, 50});
+    auto& rect = *box.GetComponent<RectTransform>();
+    ExpectNear(rect.screenRect().min(), {860, 490});
+    box.transform().SetLocalScale({2, 1, 1});
+    ExpectNear(rect.worldScale(), {4, 2});
+    rect.SetZAngle(90);
+    EXPECT_NEAR(rect.zAngle(), 90, 1e-3f);
+    // Turned a quarter: the box is now 100 wide and 400 tall on screen, about the same centre.
+    const Rect turned = rect.screenRect();
+    EXPECT_NEAR(turned.width, 100, 1e-2f);
+    EXPECT_NEAR(turned.height, 400, 1e-2f);
+    EXPECT_TRUE(rect.ContainsScreenPoint({960, 700}));
+    EXPECT_FALSE(rect.ContainsScreenPoint({1100, 540}));
+}
+
+}  // namespace
+}  // namespace ui::testing

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/selectable.hpp"
+#include "ui_fixture.hpp"
+
+namespace ui::testing {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+class RoutingTest : public UiTest {};
+
+// A click sound on a button's object: it hears every click, whatever the button does with it.
+class ClickSound : public engine::Component, public IPointerClickHandler {
+public:
+    void OnPointerClick(PointerEventData&) override { ++heard; }
+    int heard = 0;
+};
+
+TEST_F(RoutingTest, ATapGoesToTheFirstHandlerUpTheChainUnlessSomethingCoversIt) {
+    struct Case {
+        const char* name;
+        bool coverOnTop;
+        const char* clicked;
+        Journal expected;
+    };
+    const Case cases[] = {
+        {"a child without a handler",
+         false,
+         "Canvas/Panel/Label",
+         {"Panel down", "Panel up", "Panel click"}},
+        {"a graphic drawn on top",
+         true,
+         "Canvas/Panel/Label",
+         {"Cover down", "Cover up", "Cover click"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal journal;
+        engine::GameObject& panel = Element("Panel", nullptr, {500, 500}, {200, 200});
+        panel.AddComponent<Recorder>(&journal);
+        Element("Label", &panel, {100, 100}, {50, 50});
+        if (c.coverOnTop) {
+            Element("Cover", nullptr, {500, 500}, {400, 400}).AddComponent<Recorder>(&journal);
+        }
+        driver().Tap(glm::vec2{500, 500});
+        EXPECT_TRUE(journal.empty()) << "input waits for the next frame";
+        Frame();
+        EXPECT_EQ(journal, c.expected);
+        engine::Destroy(panel);
+        if (auto* cover = driver().Find("Canvas/Cover")) {
+            engine::Destroy(*cover);
+        }
+        Frame();
+    }
+}
+
+TEST_F(RoutingTest, ClickThroughTheDriverNamesWhatCoversTheElement) {
+    Element("Button", nullptr, {500, 500}, {200, 100}).AddComponent<Button>();
+    Element("Popup", nullptr, {500, 500}, {600, 600});
+    const TapResult covered = driver().Click("Canvas/Button");
+    EXPECT_FALSE(covered.ok());
+    EXPECT_EQ(covered.took, "Canvas/Popup");
+    EXPECT_EQ(covered.message, "Canvas/Button is covered: the tap goes to Canvas/Popup");
+
+    driver().Find("Canvas/Popup")->GetComponent<Image>()->raycastTarget = false;
+    EXPECT_TRUE(driver().Click("Canvas/Button").ok()) << "a graphic that takes no taps blocks none";
+}
+
+TEST_F(RoutingTest, ANonInteractableButtonGivesNoClickButItsObjectStillHearsTheTap) {
+    engine::GameObject& object = Element("Button", nullptr, {300, 300}, {200, 100});
+    auto& button = object.AddComponent<Button>();
+    auto& sound = object.AddComponent<ClickSound>();
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+
+    for (const bool interactable : {false, true}) {
+        SCOPED_TRACE(interactable);
+        button.interactable = interactable;
+        const int heardBefore = sound.heard;
+        const TapResult result = driver().Click("Canvas/Button");
+        EXPECT_TRUE(result.delivered);
+        EXPECT_EQ(result.interactable, interactable);
+        EXPECT_EQ(result.message, interactable ? "" : "Canvas/Button is not interactable");
+        Frame();
+        EXPECT_EQ(sound.heard, heardBefore + 1);
+        EXPECT_EQ(clicks, interactable ? 1 : 0);
+    }
+}
+
+TEST_F(RoutingTest, ReleaseEndsPressesAndDragsInOrder) {
+    struct Case {
+        const char* name;
+        glm::vec2 to;
+        int steps;
+        bool dragOnParent;
+        Journal expected;
+    };
+    const Case cases[] = {
+        {"a drag past the threshold over the pressed object",
+         {560, 500},
+         3,
+         false,
+         {"Surface down", "Surface begin drag", "Surface drag", "Surface drag", "Surface drag",
+          "Surface up", "Surface click", "Surface end drag"}},
+        {"a move under the threshold is no drag",
+         {505, 500},
+         1,
+         false,
+         {"Surface down", "Surface up", "Surface click"}},
+        {"a release off the pressed object gives no click",
+         {900, 900},
+         1,
+         false,
+         {"Surface down", "Surface begin drag", "Surface drag", "Surface up", "Surface end drag"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal journal;
+        engine::GameObject& surface = Element("Surface", nullptr, {500, 500}, {300, 300});
+        surface.AddComponent<Recorder>(&journal);
+        driver().Drag({500, 500}, c.to, c.steps);
+        for (int i = 0; i <= c.steps; ++i) {
+            Frame();
+        }
+        EXPECT_EQ(journal, c.expected);
+        engine::Destroy(surface);
+        Frame();
+    }
+}
+
+TEST_F(RoutingTest, ADragTakenByAnAncestorEndsTheChildsPressWithoutAClick) {
+    // A list that scrolls under a button: dragging the list must not press the button.
+    class DragOnly : public engine::Component, public IDragHandler, public IBeginDragHandler {
+    public:
+        explicit DragOnly(Journal* journal = nullptr) : journal_(journal) {}
+        void OnBeginDrag(PointerEventData&) override { journal_->push_back("List begin drag"); }
+        void OnDrag(PointerEventData&) override {}
+
+    private:
+        Journal* journal_;
+    };
+    class PressOnly : public engine::Component,
+                      public IPointerDownHandler,
+                      public IPointerUpHandler,
+                      public IPointerClickHandler {
+    public:
+        explicit PressOnly(Journal* journal = nullptr) : journal_(journal) {}
+        void OnPointerDown(PointerEventData&) override { journal_->push_back("Item down"); }
+        void OnPointerUp(PointerEventData&) override { journal_->push_back("Item up"); }
+        void OnPointerClick(PointerEventData&) override { journal_->push_back("Item click"); }
+
+    private:
+        Journal* journal_;
+    };
+    Journal journal;
+    engine::GameObject& list = Element("List", nullptr, {500, 500}, {600, 600});
+    list.AddComponent<DragOnly>(&journal);
+    Element("Item", &list, {300, 300}, {200, 200}).AddComponent<PressOnly>(&journal);
+    driver().Drag({500, 500}, {500, 560}, 2);
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(journal, (Journal{"Item down", "List begin drag", "Item up"}));
+}
+
+TEST_F(RoutingTest, CanvasesDrawBySortingOrderAndGroupsStopTaps) {
+    Journal journal;
+    Element("Low", nullptr, {500, 500}, {200, 200}).AddComponent<Recorder>(&journal);
+    engine::GameObject& overlay = scene().CreateGameObject("Overlay");
+    overlay.AddComponent<RectTransform>();
+    overlay.AddComponent<Canvas>().sortingOrder = 5;
+    // Made after the overlay, but drawn below it: the overlay sorts higher.
+    engine::GameObject& high = scene().CreateGameObject("High", &overlay.transform());
+    high.AddComponent<RectTransform>().sizeDelta = {200, 200};
+    high.GetComponent<RectTransform>()->anchorMin =
+        high.GetComponent<RectTransform>()->anchorMax = {0, 0};
+    high.GetComponent<RectTransform>()->SetAnchoredPosition({500, 500});
+    high.AddComponent<Image>();
+    high.AddComponent<Recorder>(&journal);
+    canvas().sortingOrder = 1;
+
+    driver().Tap(glm::vec2{500, 500});
+    Frame();
+    EXPECT_EQ(journal, (Journal{"High down", "High up", "High click"}));
+
+    journal.clear();
+    overlay.AddComponent<CanvasGroup>().blocksRaycasts = false;
+    driver().Tap(glm::vec2{500, 500});
+    Frame();
+    EXPECT_EQ(journal, (Journal{"Low down", "Low up", "Low click"}));
+}
+
+}  // namespace
+}  // namespace ui::testing
