@@ -18,7 +18,13 @@
 #include "frame/system_registry.hpp"
 #include "gen/game.hpp"
 #include "platform/di/resolve_error.hpp"
+#include "progression/objectives/generate_objectives_system.hpp"
+#include "progression/objectives/init_complexity_system.hpp"
+#include "progression/objectives/objectives_feature.hpp"
+#include "progression/objectives/objectives_installer.hpp"
+#include "save/store_scriptable_data_manager.hpp"
 #include "tavern/core_config.hpp"
+#include "tavern/providers/currency_provider_scriptable.hpp"
 #include "tests/support/headless_fixture.hpp"
 
 namespace {
@@ -228,6 +234,38 @@ TEST_F(InstallersTest, CommonAndCoreInstallersBuildTheLateLayer) {
                                                  "UnitEventSystems", "PlacementEventSystems",
                                                  "InventoryEventSystems", "PlayerEventSystems",
                                                  "CommandEventSystems"));
+}
+
+TEST_F(InstallersTest, TheObjectivesInstallerAddsItsFeatureAndItsEventSystemsAfterTheCores) {
+    Objectives::Scriptables::ObjectivesConfig objectivesConfig;
+    Objectives::Systems::GenerateObjectivesSystem generator;
+    Objectives::Systems::InitComplexitySystem complexity;
+    Objectives::Installers::ObjectivesInstaller objectives;
+    objectives._objectivesConfig = &objectivesConfig;
+    objectives._scriptableSystems = {&generator, &complexity};
+    Core::Scriptables::CurrencyProviderScriptable currencies;
+    core._currencyProviderScriptable = &currencies;
+    common.InstallBindings(container);
+    InstallCore();
+    container.Bind<Storage::StoreScriptableDataManager>().AsSingle();
+    objectives.InstallBindings(container);
+    container.Start();
+    std::vector<Core::BaseFeature*> features = container.ResolveAll<Core::BaseFeature>();
+    ASSERT_EQ(features.size(), 2u);
+    ASSERT_NE(dynamic_cast<Objectives::ObjectivesFeature*>(features[1]), nullptr);
+    EXPECT_EQ(features[1]->SupportedSystems().size(), 22u);
+
+    AddGameController(true);
+    Frames(1);
+    std::vector<std::string> executed;
+    for (const std::string& line : LogLines()) {
+        if (line.starts_with("Execute system: ")) {
+            executed.push_back(line.substr(16));
+        }
+    }
+    ASSERT_GE(executed.size(), 2u);
+    EXPECT_EQ(executed[executed.size() - 2], "CommandEventSystems");
+    EXPECT_EQ(executed.back(), "ObjectiveEventSystems");
 }
 
 }  // namespace
