@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "app_error.hpp"
-#include "frame/common_installer.hpp"
-#include "frame/core_installer.hpp"
-#include "frame/core_scene_installer.hpp"
+#include "frame/frame_types.hpp"
 #include "frame/game_controller.hpp"
+#include "frame/installer_list.hpp"
 #include "gen/assets/definition_asset_types.hpp"
 #include "platform/di/installer.hpp"
 #include "platform/engine/asset_error.hpp"
@@ -15,17 +14,9 @@
 #include "platform/graph/state_machine_asset.hpp"
 #include "platform/l10n/localisation_table.hpp"
 #include "platform/ui/ui_types.hpp"
-#include "presentation/audio/audio_installer.hpp"
 #include "presentation/presentation_types.hpp"
-#include "presentation/view_installer.hpp"
 #include "progression/objectives/objectives_asset_types.hpp"
-#include "progression/objectives/objectives_installer.hpp"
-#include "save/storage_installer.hpp"
 #include "save/storage_types.hpp"
-#include "tavern/core_config.hpp"
-#include "tavern/core_feature.hpp"
-#include "tavern/providers/assortment_provider.hpp"
-#include "tavern/providers/currency_provider_scriptable.hpp"
 #include "tavern/systems/core_system_asset_types.hpp"
 #include "tavern/tasks/base/base_tasks.hpp"
 #include "tavern/tasks/guest/guest_tasks.hpp"
@@ -35,23 +26,6 @@
 #include "tavern/units/unit_types.hpp"
 
 namespace tavern::app {
-
-namespace {
-
-template <class T>
-T& OnlyAsset(engine::AssetDatabase& assets, const char* typeName) {
-    const std::vector<T*> found = assets.FindAll<T>();
-    if (found.empty()) {
-        throw AppError(std::string("the content has no ") + typeName + " asset");
-    }
-    if (found.size() > 1) {
-        throw AppError(std::string("the content has ") + std::to_string(found.size()) + " " +
-                       typeName + " assets; the game takes exactly one");
-    }
-    return *found.front();
-}
-
-}  // namespace
 
 GameHost::GameHost(const HostSettings& settings) {
     Contexts::sharedInstance(&contexts_);
@@ -102,6 +76,7 @@ void GameHost::RegisterTypes() {
     engine::AssetTypeRegistry& assets = engine_->assetTypes();
     engine::ComponentRegistry& components = engine_->componentTypes();
     graph::RegisterGraphTypes(assets, components);
+    Core::RegisterFrameTypes(assets, components);
     RegisterDefinitionAssets(assets);
     Core::Scriptables::RegisterTavernAssetTypes(assets);
     Core::Systems::RegisterCoreSystemAssetTypes(assets);
@@ -110,10 +85,6 @@ void GameHost::RegisterTypes() {
     View::RegisterPresentationTypes(assets, components);
     Storage::RegisterStorageTypes(assets, components);
     Objectives::RegisterObjectivesAssetTypes(assets);
-    engine_->assetTypes().Register<Core::Installers::CommonInstaller>("CommonInstaller");
-    engine_->assetTypes().Register<Core::Installers::CoreInstaller>("CoreInstaller");
-    engine_->componentTypes().Register<Core::GameController>("GameController");
-    engine_->componentTypes().Register<Core::Installers::CoreSceneInstaller>("CoreSceneInstaller");
 }
 
 void GameHost::LoadContent(const std::filesystem::path& assets) {
@@ -140,39 +111,18 @@ void GameHost::LoadContent(const std::filesystem::path& assets) {
 
 void GameHost::StartScene(const std::string& scene) {
     engine::AssetDatabase& assets = engine_->assets();
-    auto& common = OnlyAsset<Core::Installers::CommonInstaller>(assets, "CommonInstaller");
-    auto& core = OnlyAsset<Core::Installers::CoreInstaller>(assets, "CoreInstaller");
-    auto& view = OnlyAsset<View::Installers::ViewInstaller>(assets, "ViewInstaller");
-    auto& audio = OnlyAsset<Audio::Installers::AudioInstaller>(assets, "AudioInstaller");
-    auto& storage = OnlyAsset<Storage::StorageInstaller>(assets, "StorageInstaller");
-    auto& objectives =
-        OnlyAsset<Objectives::Installers::ObjectivesInstaller>(assets, "ObjectivesInstaller");
-    // Without these the loop would start and fail in its first frame, far from the cause.
-    if (core._coreConfig == nullptr) {
-        throw AppError("CoreInstaller \"" + core.name() + "\": field _coreConfig is not set");
-    }
-    if (core._currencyProviderScriptable == nullptr) {
-        throw AppError("CoreInstaller \"" + core.name() +
-                       "\": field _currencyProviderScriptable is not set");
-    }
-    if (core._assortmentProvider == nullptr) {
-        throw AppError("CoreInstaller \"" + core.name() +
-                       "\": field _assortmentProvider is not set");
+    std::vector<di::Installer*> installers;
+    try {
+        installers = Core::Installers::ListedInstallers(assets);
+    } catch (const std::invalid_argument& error) {
+        throw AppError(std::string("bad installer list: ") + error.what());
     }
     if (assets.FindScene(scene) == nullptr) {
         throw AppError("the content has no scene \"" + scene + "\"");
     }
     project_.Start();
     try {
-        common.InstallBindings(container_);
-        core.InstallBindings(container_);
-        // The tavern's systems run right after the frame's own feature.
-        container_.Bind<Core::BaseFeature>().To<Core::CoreFeature>().NonLazy();
-        for (di::Installer* installer :
-             std::initializer_list<di::Installer*>{&view, &audio, &storage, &objectives}) {
-            installer->InstallBindings(container_);
-        }
-        container_.Start();
+        di::InstallAndStart(container_, installers);
     } catch (const std::exception& error) {
         throw AppError(std::string("the installers failed: ") + error.what());
     }
@@ -181,18 +131,18 @@ void GameHost::StartScene(const std::string& scene) {
     engine_->SetInjector(&injector_);
     try {
         engine::Scene& loaded = engine_->LoadScene(scene);
-        const auto sceneInstallers =
-            loaded.FindObjectsOfType<Core::Installers::CoreSceneInstaller>(true);
-        if (sceneInstallers.size() != 1) {
-            throw AppError("scene \"" + scene + "\" needs exactly one CoreSceneInstaller");
+        // A scene's own installers choose their container from the chain (the core's points
+        // go to the project-wide one, where the graphs' tasks look).
+        for (di::Installer* installer : loaded.FindObjectsOfType<di::Installer>(true)) {
+            installer->InstallBindings(container_);
         }
-        // Its points belong to the project-wide container, where the graphs' tasks look.
-        sceneInstallers.front()->InstallBindings(project_);
         if (loaded.FindObjectsOfType<Core::GameController>(true).size() != 1) {
             throw AppError("scene \"" + scene + "\" needs exactly one GameController");
         }
     } catch (const engine::AssetError& error) {
         throw AppError(std::string("bad scene: ") + error.what());
+    } catch (const std::invalid_argument& error) {
+        throw AppError("scene \"" + scene + "\": " + error.what());
     }
 }
 

@@ -39,8 +39,8 @@ struct HostSettings {
 
 // The composition of one running game: its own Contexts (the shared root while it lives), the
 // headless engine with the content loaded and the main scene running, the platform services in
-// the project-wide container, and the scene container that the installer assets fill (common,
-// core, view, audio, storage, in this order) together with the tavern's feature. The scene's
+// the project-wide container, and the scene container that the installers fill in the order
+// the content's installer list gives them (content/installers/installers.json). The scene's
 // GameController starts the systems loop in the first frame; its StoreDataTrigger loads the
 // save in the data folder shortly after, or begins a new game.
 class GameHost {

@@ -186,6 +186,14 @@ void AssetDatabase::Keep(std::unique_ptr<Asset> asset, std::string file) {
     assets_.push_back({std::move(asset), std::move(file)});
 }
 
+std::string_view AssetDatabase::FileOf(const Asset& asset) const {
+    const auto found = byId_.find(asset.id());
+    if (found == byId_.end() || assets_[found->second].asset.get() != &asset) {
+        return {};
+    }
+    return assets_[found->second].file;
+}
+
 Object* AssetDatabase::Referable(Asset* asset) {
     if (auto* made = dynamic_cast<Template*>(asset)) {
         return &made->root();

@@ -65,6 +65,8 @@ public:
     /// Every asset of type T, in load order.
     template <class T>
     std::vector<T*> FindAll() const;
+    /// The file `asset` was loaded from; empty for an asset made in code or kept elsewhere.
+    std::string_view FileOf(const Asset& asset) const;
 
     /// What a reference by identifier names: the asset, a template's root object, or nullptr.
     Object* ResolveReference(std::string_view id) const;

@@ -27,14 +27,24 @@ std::unique_ptr<Asset> AssetTypeRegistry::Create(std::string_view typeName) cons
     return nullptr;
 }
 
-std::unique_ptr<Asset> AssetTypeRegistry::CreateSameType(const Asset& asset) const {
+const AssetTypeRegistry::Entry* AssetTypeRegistry::EntryOf(const Asset& asset) const {
     const std::type_index type = typeid(asset);
     for (const Entry& entry : entries_) {
         if (entry.type == type) {
-            return entry.create();
+            return &entry;
         }
     }
     return nullptr;
+}
+
+std::unique_ptr<Asset> AssetTypeRegistry::CreateSameType(const Asset& asset) const {
+    const Entry* entry = EntryOf(asset);
+    return entry == nullptr ? nullptr : entry->create();
+}
+
+std::string_view AssetTypeRegistry::NameOf(const Asset& asset) const {
+    const Entry* entry = EntryOf(asset);
+    return entry == nullptr ? std::string_view() : std::string_view(entry->name);
 }
 
 }  // namespace engine

@@ -27,6 +27,8 @@ public:
     std::unique_ptr<Asset> Create(std::string_view typeName) const;
     /// A new default asset of the same class as `asset`, or nullptr when it is not registered.
     std::unique_ptr<Asset> CreateSameType(const Asset& asset) const;
+    /// The type name `asset`'s class is registered under; empty when it is not registered.
+    std::string_view NameOf(const Asset& asset) const;
 
 private:
     struct Entry {
@@ -35,6 +37,7 @@ private:
         std::function<std::unique_ptr<Asset>()> create;
     };
 
+    const Entry* EntryOf(const Asset& asset) const;
     void Add(std::string typeName, std::type_index type,
              std::function<std::unique_ptr<Asset>()> create);
 

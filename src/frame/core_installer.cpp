@@ -12,6 +12,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/field_visitor.hpp"
 #include "tavern/core_config.hpp"
+#include "tavern/core_feature.hpp"
 #include "tavern/providers/assortment_provider.hpp"
 #include "tavern/providers/currency_provider_scriptable.hpp"
 
@@ -65,6 +66,7 @@ void CoreInstaller::InstallBindings(di::Container& container) {
         system->bindSingle(container);
     }
     ContainerHelper::BindScriptableSystems(container, _coreScriptableSystems);
+    container.Bind<BaseFeature>().To<CoreFeature>().NonLazy();
 
     // In this order they run last in Late.
     container.Bind<CoreEventSystemGroups>().AsSingle();

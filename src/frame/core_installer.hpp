@@ -17,9 +17,10 @@ namespace Core::Installers {
 
 // Installs the tavern's core: the target frame rate, the shared contexts root, the tuning
 // constants (also set as the Game context's CoreConfig), injected copies of the currency and
-// assortment providers (each when set), every plain system class of the
-// game as a single instance, the core asset-hosted systems, and the event-system groups of
-// the Game, Unit, Placement, Inventory, Player and Command contexts as Feature, in this order.
+// assortment providers (each when set), every plain system class of the game as a single
+// instance, the core asset-hosted systems, the tavern's CoreFeature as a BaseFeature, and the
+// event-system groups of the Game, Unit, Placement, Inventory, Player and Command contexts as
+// Feature, in this order.
 //
 // Resolves engine::Engine from the container chain for the frame rate.
 class CoreInstaller : public engine::Asset, public di::Installer {

@@ -19,13 +19,14 @@ constexpr OrderingLayerType kLayers[] = {OrderingLayerType::Basic, OrderingLayer
 void GameController::Construct(di::Container& container, std::vector<BaseFeature*> features,
                                std::vector<Feature*> commonFeatures) {
     engine::Log& log = engine().log();
-    _systemsCounter = 0;
     log.Info("Loaded features: " + std::to_string(features.size()));
 
-    _layeredSystems.clear();
-    _layersOrder.assign(std::begin(kLayers), std::end(kLayers));
+    // Built aside and taken over at the end: a configuration error leaves the loop as it was
+    // rather than with half of its systems.
+    Layers layers;
+    std::int32_t counter = 0;
     for (OrderingLayerType layer : kLayers) {
-        _layeredSystems[layer] = std::make_unique<SystemsContainer>(_enableDebug, log);
+        layers[layer] = std::make_unique<SystemsContainer>(_enableDebug, log);
     }
 
     for (BaseFeature* feature : features) {
@@ -36,32 +37,43 @@ void GameController::Construct(di::Container& container, std::vector<BaseFeature
                 continue;
             }
             feature->Add(*system);
-            _layeredSystems.at(type.layer)->Add(*system);
-            ++_systemsCounter;
+            layers.at(type.layer)->Add(*system);
+            ++counter;
         }
     }
 
     // Searched once: hosted systems that are inactive now or come later never join.
     for (MonoSystem* system : engine().FindObjectsOfType<MonoSystem>(true)) {
         if (system->IsActive()) {
-            AddSystem(*system);
+            AddHosted(layers, *system);
+            ++counter;
         }
     }
 
     for (Feature* group : commonFeatures) {
-        _layeredSystems.at(OrderingLayerType::Late)->Add(*group);
-        ++_systemsCounter;
+        layers.at(OrderingLayerType::Late)->Add(*group);
+        ++counter;
     }
 
+    _layeredSystems = std::move(layers);
+    _layersOrder.assign(std::begin(kLayers), std::end(kLayers));
+    _systemsCounter = counter;
     log.Info("Loaded systems: " + std::to_string(_systemsCounter));
 }
 
 void GameController::AddSystem(MonoSystem& system) {
-    const SystemClass& systemClass =
-        SystemRegistry::Game().Require(typeid(system), "Hosted system");
-    // The component is deleted with its object; the layer then skips it.
-    _layeredSystems.at(systemClass.layer)->Add(system, system.lifetime());
+    AddHosted(_layeredSystems, system);
     ++_systemsCounter;
+}
+
+void GameController::AddHosted(Layers& layers, MonoSystem& system) {
+    // The catalogue knows the layer a class states; a class missing from it states none that
+    // the loop can see, and runs in Basic like every class that states none.
+    const SystemClass* systemClass = SystemRegistry::Game().Find(typeid(system));
+    const OrderingLayerType layer =
+        systemClass != nullptr ? systemClass->layer : OrderingLayerType::Basic;
+    // The component is deleted with its object; the layer then skips it.
+    layers.at(layer)->Add(system, system.lifetime());
 }
 
 void GameController::Fields(engine::FieldVisitor& visit) {

@@ -29,7 +29,8 @@ public:
     void Construct(di::Container& container, std::vector<BaseFeature*> features,
                    std::vector<Feature*> commonFeatures);
 
-    // Adds one hosted system to the layer its class states and counts it.
+    // Adds one hosted system to the layer its class states (Basic when its class is not in the
+    // system catalogue) and counts it. Only after Construct.
     void AddSystem(MonoSystem& system);
 
     void Fields(engine::FieldVisitor& visit) override;
@@ -43,8 +44,12 @@ protected:
     void Update() override;
 
 private:
+    using Layers = std::map<OrderingLayerType, std::unique_ptr<SystemsContainer>>;
+
+    static void AddHosted(Layers& layers, MonoSystem& system);
+
     bool _enableDebug = false;
-    std::map<OrderingLayerType, std::unique_ptr<SystemsContainer>> _layeredSystems;
+    Layers _layeredSystems;
     std::vector<OrderingLayerType> _layersOrder;
     std::int32_t _systemsCounter = 0;
 };

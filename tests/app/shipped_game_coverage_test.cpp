@@ -1,7 +1,7 @@
 // The shipped game played by the autoplayer for ten game minutes on a fresh data folder, then
 // loaded once more: every system of the presentation and of the save feature must have done
-// its work, every kind of command the autoplayer taps must have been carried out, and the game
-// must have logged no error.
+// its work (but the battle views', which the tavern has no battle for), every kind of command the
+// autoplayer taps must have been carried out, and the game must have logged no error.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
 #include "game_host.hpp"
@@ -30,6 +31,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
 #include "presentation/effects/effects_pool.hpp"
+#include "presentation/placement_point_view.hpp"
 #include "presentation/placement_view.hpp"
 #include "presentation/placements/interact_point.hpp"
 #include "presentation/placements/setup_view_by_guest_rank_system.hpp"
@@ -54,9 +56,14 @@ public:
     int highestItemMakingRank = 0;
     bool strategyCameraIsMain = false;
 
+    ~CoverageProbe() override {
+        for (ecs::Subscription& subscription : subscriptions_) {
+            subscription.Unsubscribe();
+        }
+    }
+
     void Started(GameHost& host) override {
         Contexts& contexts = host.contexts();
-        host_ = &host;
         Added(contexts.unit().GetGroup(UnitMatcher::View()), [this](UnitEntity* unit) {
             // A variant is instantiated under the unit's own object.
             const engine::GameObject* own =
@@ -107,6 +114,8 @@ public:
                 ++counts["loaded flag cleared"];
             }
         });
+        Added(contexts.unit().GetGroup(UnitMatcher::OrderComplete()),
+              [this, &contexts](UnitEntity* guest) { CheckServer(contexts, *guest); });
         Added(contexts.gameEvent().GetGroup(GameEventMatcher::AFKRevenue()),
               [this](GameEventEntity*) { ++counts["offline revenue computed"]; });
         Added(contexts.command().GetGroup(CommandMatcher::Success()),
@@ -143,8 +152,8 @@ public:
             const auto* shelf = view->gameObject().GetComponent<View::Behaviors::StorageView>();
             if (shelf != nullptr && placement->hasItemsStorage()) {
                 for (const InventoryEntity* item : placement->itemsStorage()->Items) {
-                    if (shown_.insert(shelf->ShownObject(item)).second &&
-                        shelf->ShownObject(item) != nullptr) {
+                    const engine::GameObject* model = shelf->ShownObject(item);
+                    if (model != nullptr && shown_.insert(model).second) {
                         ++counts["item model shown on a shelf"];
                     }
                 }
@@ -173,6 +182,15 @@ public:
         Contexts& contexts = host.contexts();
         counts["guest rank of a viewed placement read"] += static_cast<long>(
             host.container().Resolve<View::Systems::SetupViewByGuestRankSystem>().placementsRead());
+        for (GameEntity* site : contexts.game().GetEntities()) {
+            const View::Behaviors::PlacementPointView* point =
+                site->hasPlacementPointView() ? site->placementPointView()->Value : nullptr;
+            if (point != nullptr && site->hasPlacement() && point->_defaultView != nullptr &&
+                !point->_defaultView->activeSelf() && point->_additionalView != nullptr &&
+                point->_additionalView->activeSelf()) {
+                ++counts["building site shows its placement"];
+            }
+        }
         GameContext& game = contexts.game();
         if (game.hasStrategyCamera() && game.hasBattleCamera() && game.hasUIAudioSource() &&
             game.hasMainCamera()) {
@@ -220,6 +238,27 @@ private:
             [handler](auto&, TEntity* entity, int, auto*) { handler(entity); }));
     }
 
+    // One of those serving a guest (two may have taken its order) stands where its seat says
+    // a worker serves from.
+    void CheckServer(Contexts& contexts, UnitEntity& guest) {
+        const PlacementEntity* placement =
+            guest.hasPlacement() ? guest.placement()->Target : nullptr;
+        if (placement == nullptr || !placement->hasView() || !guest.hasPlacementIndex() ||
+            placement->view()->Target == nullptr) {
+            return;
+        }
+        const auto* seat = placement->view()->Target->GetGuestPoint(guest.placementIndex()->Value);
+        bool onTarget = false;
+        for (UnitEntity* worker : contexts.unit().GetEntities()) {
+            if (worker->hasClient() && worker->client()->Target == &guest &&
+                worker->hasGameObject() && seat != nullptr && seat->ServeTarget != nullptr) {
+                const glm::vec3 at = worker->gameObject()->Target->transform().position();
+                onTarget = onTarget || glm::distance(at, seat->ServeTarget->position()) < 0.05F;
+            }
+        }
+        ++counts[onTarget ? "served from the seat's serve target" : "served from elsewhere"];
+    }
+
     // A tray comes when the slot gains a child and goes when it has none again.
     void Track(const engine::Transform* slot, const std::string& what) {
         if (slot == nullptr) {
@@ -235,19 +274,11 @@ private:
         held = holds;
     }
 
-    GameHost* host_ = nullptr;
     std::vector<ecs::Subscription> subscriptions_;
     std::map<const engine::Transform*, bool> holding_;
     std::set<const engine::GameObject*> shown_;
     std::map<const PlacementEntity*, int> viewIndex_;
     int idleEffects_ = 0;
-
-public:
-    ~CoverageProbe() override {
-        for (ecs::Subscription& subscription : subscriptions_) {
-            subscription.Unsubscribe();
-        }
-    }
 };
 
 class ShippedGameCoverageTest : public ::testing::Test {
@@ -354,6 +385,7 @@ TEST_F(ShippedGameCoverageTest, TenAutoplayedMinutesUseEverySystemAndCarryEveryC
                                    "carried: UpgradeGuestsRank"}) {
         EXPECT_GT(fresh.counts[what], 0) << what;
     }
+    EXPECT_EQ(fresh.counts["served from elsewhere"], 0);
     // Raising the item-making rank is carried without a Success flag; the rank tells.
     EXPECT_GE(fresh.highestItemMakingRank, 2);
     EXPECT_TRUE(fresh.strategyCameraIsMain);

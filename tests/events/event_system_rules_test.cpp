@@ -117,6 +117,26 @@ TEST_F(EventSystemRulesTest, ListenersAreCalledInRegistrationOrderAndAsOftenAsRe
     EXPECT_EQ(log.Take(), (Strings{"second 2", "first 2"})) << "one unregistration removes one";
 }
 
+// Views register and unregister as units come and go: each is one change of the list the
+// entity already holds, which moves on to the record that takes the slot.
+TEST_F(EventSystemRulesTest, RegisteringChangesTheHeldListInsteadOfCopyingIt) {
+    PlacementEntity* entity = Placement();
+    entity->AddPlacementLevelListener(&first);
+    entity->placementLevelListener()->value.reserve(8);
+    const auto* held = entity->placementLevelListener()->value.data();
+
+    entity->AddPlacementLevelListener(&second);
+    entity->AddPlacementLevelListener(&third);
+    EXPECT_EQ(entity->placementLevelListener()->value.data(), held);
+    entity->RemovePlacementLevelListener(&second);
+    EXPECT_EQ(entity->placementLevelListener()->value.data(), held);
+    EXPECT_EQ(entity->placementLevelListener()->value,
+              (std::vector<IPlacementLevelListener*>{&first, &third}));
+
+    entity->Destroy();
+    EXPECT_THROW(entity->AddPlacementLevelListener(&second), std::exception);
+}
+
 TEST_F(EventSystemRulesTest, AListenerThatUnregistersItselfDoesNotStopTheOthers) {
     PlacementEntity* entity = Placement();
     entity->AddPlacementLevelListener(&first);

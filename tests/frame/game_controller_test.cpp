@@ -151,6 +151,12 @@ protected:
     std::string label() const override { return "HL:" + gameObject().name(); }
 };
 
+// Left out of the system catalogue on purpose.
+class HostedUnlisted : public HostedBase {
+protected:
+    std::string label() const override { return "U:" + gameObject().name(); }
+};
+
 }  // namespace
 
 TAVERN_REGISTER_SYSTEM(HostedBasic);
@@ -284,6 +290,19 @@ TEST_F(GameControllerTest, HostedSystemsJoinOnlyIfActiveWhenTheLoopIsBuilt) {
     EXPECT_THAT(calls.list, ElementsAre("init H:child", "exec H:child", "clean H:child"));
 }
 
+TEST_F(GameControllerTest, AHostedSystemMissingFromTheCatalogueRunsInBasic) {
+    AddHosted<HostedLate>("late");
+    AddHosted<HostedUnlisted>("unlisted");
+    AddHosted<HostedBasic>("basic");
+    container.Start();
+    Core::GameController& controller = AddGameController();
+    EXPECT_EQ(controller.systemsCounter(), 3);
+    Frames(1);
+    EXPECT_THAT(calls.list, ElementsAre("init U:unlisted", "init H:basic", "init HL:late",
+                                        "exec U:unlisted", "exec H:basic", "exec HL:late",
+                                        "clean U:unlisted", "clean H:basic", "clean HL:late"));
+}
+
 TEST_F(GameControllerTest, AHostedSystemWhoseObjectWasDestroyedIsSkipped) {
     HostedBasic& doomed = AddHosted<HostedBasic>("doomed");
     AddHosted<HostedBasic>("kept");
@@ -318,6 +337,10 @@ TEST_F(GameControllerTest, AnUnboundListedClassAbortsTheConstruction) {
         scene().CreateGameObject("GameController").AddComponent<Core::GameController>();
     EXPECT_THROW(container.Inject(controller), di::ResolveError);
     EXPECT_FALSE(engine->log().Contains("Loaded systems: 0"));
+    // Nothing half-built is left to run.
+    EXPECT_EQ(controller.layer(OrderingLayerType::Basic), nullptr);
+    EXPECT_EQ(controller.systemsCounter(), 0);
+    EXPECT_NO_THROW(Frames(1));
 }
 
 }  // namespace

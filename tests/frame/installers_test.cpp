@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,10 +16,12 @@
 #include "frame/core_scene_installer.hpp"
 #include "frame/firebase_fix_dependencies_signal.hpp"
 #include "frame/i_fix_dependencies_signal.hpp"
+#include "frame/installer_list.hpp"
 #include "frame/mono_system.hpp"
 #include "frame/postprocess_actions_system.hpp"
 #include "frame/scriptable_system.hpp"
 #include "frame/system_registry.hpp"
+#include "game_host.hpp"
 #include "gen/game.hpp"
 #include "platform/di/resolve_error.hpp"
 #include "progression/objectives/generate_objectives_system.hpp"
@@ -24,7 +30,14 @@
 #include "progression/objectives/objectives_installer.hpp"
 #include "save/store_scriptable_data_manager.hpp"
 #include "tavern/core_config.hpp"
+#include "tavern/core_feature.hpp"
 #include "tavern/providers/currency_provider_scriptable.hpp"
+#include "tavern/systems/game/init_default_items_system.hpp"
+#include "tavern/systems/game/init_game_system.hpp"
+#include "tavern/systems/placement/dependencies_placements_system.hpp"
+#include "tavern/systems/rank/update_service_workers_capacity_system.hpp"
+#include "tavern/units/setup_service_worker_fsm_system.hpp"
+#include "tavern/units/spawn_guests_system.hpp"
 #include "tests/support/headless_fixture.hpp"
 
 namespace {
@@ -75,6 +88,24 @@ protected:
     void InstallCore() {
         core._coreConfig = &config;
         core.InstallBindings(container);
+    }
+
+    // The core installer with what the tavern's feature needs resolved: the currency provider
+    // and the core's asset-hosted systems, each made with nothing to do.
+    void InstallWholeCore() {
+        core._currencyProviderScriptable =
+            &engine->assets().Create<Core::Scriptables::CurrencyProviderScriptable>("currency");
+        core._coreScriptableSystems = {
+            &engine->assets().Create<Core::Systems::Game::InitGameSystem>("system.a"),
+            &engine->assets().Create<Core::Systems::Game::InitDefaultItemsSystem>("system.b"),
+            &engine->assets().Create<Core::Systems::Placement::DependenciesPlacementsSystem>(
+                "system.c"),
+            &engine->assets().Create<Core::Systems::Unit::SpawnGuestsSystem>("system.d"),
+            &engine->assets().Create<Core::Systems::Player::SetupServiceWorkerFSMSystem>(
+                "system.e"),
+            &engine->assets().Create<Core::Systems::Player::UpdateServiceWorkersCapacitySystem>(
+                "system.f")};
+        InstallCore();
     }
 
     Core::Scriptables::CoreConfig config;
@@ -160,6 +191,9 @@ TEST_F(InstallersTest, CoreInstallerBindsTheCoreServices) {
     EXPECT_EQ(contexts.game().coreConfig()->value, &config);
 
     container.Start();
+    const std::vector<Core::BaseFeature*> features = container.ResolveAll<Core::BaseFeature>();
+    ASSERT_EQ(features.size(), 1u);
+    EXPECT_NE(dynamic_cast<Core::CoreFeature*>(features[0]), nullptr);
     EXPECT_NO_THROW(container.Resolve<PlainProbeSystem>());
     EXPECT_NO_THROW(container.Resolve<Common::PostprocessActionsSystem>());
     EXPECT_TRUE(container.ResolveAll<HostedProbeSystem>().empty());
@@ -213,11 +247,13 @@ TEST_F(InstallersTest, CoreSceneInstallerBindsThePointsInTheProjectContainer) {
 
 TEST_F(InstallersTest, CommonAndCoreInstallersBuildTheLateLayer) {
     common.InstallBindings(container);
-    InstallCore();
+    InstallWholeCore();
     container.Start();
     Core::GameController& controller = AddGameController(true);
-    EXPECT_TRUE(engine->log().Contains("Loaded features: 1"));
-    EXPECT_EQ(controller.systemsCounter(), 7);
+    EXPECT_TRUE(engine->log().Contains("Loaded features: 2"));
+    const auto tavernSystems =
+        static_cast<std::int32_t>(Core::CoreFeature().SupportedSystems().size());
+    EXPECT_EQ(controller.systemsCounter(), 1 + tavernSystems + 6);
     ASSERT_TRUE(contexts.game().hasPostprocessCallbacks());
 
     int ran = 0;
@@ -230,10 +266,69 @@ TEST_F(InstallersTest, CommonAndCoreInstallersBuildTheLateLayer) {
             executed.push_back(line.substr(16));
         }
     }
-    EXPECT_THAT(executed, ::testing::ElementsAre("PostprocessActionsSystem", "GameEventSystems",
-                                                 "UnitEventSystems", "PlacementEventSystems",
-                                                 "InventoryEventSystems", "PlayerEventSystems",
-                                                 "CommandEventSystems"));
+    // The frame's own feature runs first in Late; the event-system groups close the layer.
+    ASSERT_GE(executed.size(), 7u);
+    EXPECT_NE(std::find(executed.begin(), executed.end(), "PostprocessActionsSystem"),
+              executed.end());
+    EXPECT_THAT(std::vector<std::string>(executed.end() - 6, executed.end()),
+                ::testing::ElementsAre("GameEventSystems", "UnitEventSystems",
+                                       "PlacementEventSystems", "InventoryEventSystems",
+                                       "PlayerEventSystems", "CommandEventSystems"));
+}
+
+// The shipped game, composed as the program composes it: the one installer list runs in its
+// order, and each installer binds its subsystem's feature.
+TEST(ShippedInstallersTest, TheListRunsAsItStandsAndEachInstallerBindsItsFeature) {
+    const std::filesystem::path data =
+        std::filesystem::path(::testing::TempDir()) / "tavern_shipped_installers";
+    std::filesystem::remove_all(data);
+    {
+        tavern::app::GameHost host({TAVERN_DEFAULT_ASSETS_DIR, data});
+        std::vector<std::string> listed;
+        for (di::Installer* installer :
+             Core::Installers::ListedInstallers(host.engine().assets())) {
+            listed.emplace_back(
+                host.engine().assetTypes().NameOf(dynamic_cast<const engine::Asset&>(*installer)));
+        }
+        EXPECT_THAT(listed, ::testing::ElementsAre("CommonInstaller", "CoreInstaller",
+                                                   "ViewInstaller", "AudioInstaller",
+                                                   "StorageInstaller", "ObjectivesInstaller"));
+
+        std::vector<std::string> features;
+        for (Core::BaseFeature* feature : host.container().ResolveAll<Core::BaseFeature>()) {
+            features.push_back(di::TypeId(typeid(*feature)).Name());
+        }
+        EXPECT_THAT(features, ::testing::ElementsAre("Common::CommonFeature", "Core::CoreFeature",
+                                                     "View::ViewFeature", "Audio::AudioFeature",
+                                                     "Storage::StorageFeature",
+                                                     "Objectives::ObjectivesFeature"));
+        EXPECT_TRUE(
+            host.engine().log().Contains("Loaded features: " + std::to_string(features.size())));
+    }
+    std::filesystem::remove_all(data);
+}
+
+// Installers outside the one list would run at a place nobody chose.
+TEST_F(InstallersTest, AnInstallerOutsideTheListIsRefused) {
+    engine->assetTypes().Register<CommonInstaller>("CommonInstaller");
+    engine->assetTypes().Register<CoreInstaller>("CoreInstaller");
+    std::filesystem::create_directories(dataPath);
+    std::ofstream(dataPath / "installers.json")
+        << R"([{"type": "CommonInstaller", "id": "installer.common"}])";
+    std::ofstream(dataPath / "more.json")
+        << R"([{"type": "CoreInstaller", "id": "installer.core"}])";
+    engine->assets().LoadFile(dataPath / "installers.json");
+    ASSERT_EQ(Core::Installers::ListedInstallers(engine->assets()).size(), 1u);
+
+    engine->assets().LoadFile(dataPath / "more.json");
+    try {
+        Core::Installers::ListedInstallers(engine->assets());
+        ADD_FAILURE() << "an installer of another file was taken";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("installer.core"));
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("more.json"));
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("installers.json"));
+    }
 }
 
 TEST_F(InstallersTest, TheObjectivesInstallerAddsItsFeatureAndItsEventSystemsAfterTheCores) {
@@ -251,9 +346,9 @@ TEST_F(InstallersTest, TheObjectivesInstallerAddsItsFeatureAndItsEventSystemsAft
     objectives.InstallBindings(container);
     container.Start();
     std::vector<Core::BaseFeature*> features = container.ResolveAll<Core::BaseFeature>();
-    ASSERT_EQ(features.size(), 2u);
-    ASSERT_NE(dynamic_cast<Objectives::ObjectivesFeature*>(features[1]), nullptr);
-    EXPECT_EQ(features[1]->SupportedSystems().size(), 22u);
+    ASSERT_EQ(features.size(), 3u);
+    ASSERT_NE(dynamic_cast<Objectives::ObjectivesFeature*>(features[2]), nullptr);
+    EXPECT_EQ(features[2]->SupportedSystems().size(), 22u);
 
     AddGameController(true);
     Frames(1);

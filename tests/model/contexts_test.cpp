@@ -53,6 +53,25 @@ TEST(ContextsTest, SharedInstanceIsMadeOnceAndCanBeReplaced) {
     EXPECT_EQ(&Contexts::sharedInstance(), &mine);
     Contexts::sharedInstance(nullptr);
     EXPECT_NE(&Contexts::sharedInstance(), &mine);
+    Contexts::sharedInstance(nullptr);
+}
+
+// A root the first read made is still held by whoever read it: setting another root and then
+// none makes the next read build a new one, and the old one stays usable (under ASan a freed
+// one is a heap-use-after-free on the last line).
+TEST(ContextsTest, ARootMadeByAReadOutlivesTheRootsSetAfterIt) {
+    Contexts::sharedInstance(nullptr);
+    Contexts& held = Contexts::sharedInstance();
+    held.command().CreateEntity()->isSuccess(true);
+    Contexts other;
+    Contexts::sharedInstance(&other);
+    Contexts::sharedInstance(nullptr);
+    Contexts& next = Contexts::sharedInstance();
+    EXPECT_NE(&next, &held);
+    EXPECT_NE(&next, &other);
+    EXPECT_EQ(held.command().count(), 1);
+    EXPECT_EQ(next.command().count(), 0);
+    Contexts::sharedInstance(nullptr);
 }
 
 TEST(ContextsTest, ResetDestroysEveryEntity) {

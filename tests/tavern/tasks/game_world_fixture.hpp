@@ -132,7 +132,6 @@ protected:
         }
         project.Start();
         Only<Core::Installers::CoreInstaller>().InstallBindings(container);
-        container.Bind<Core::BaseFeature>().To<Core::CoreFeature>().NonLazy();
         for (auto* view : engine->assets().FindAll<View::Installers::ViewInstaller>()) {
             view->InstallBindings(container);
         }

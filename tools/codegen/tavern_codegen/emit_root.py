@@ -119,7 +119,7 @@ def root(model: Model) -> dict[str, str]:
         "    // The game's one root, made on the first read.",
         "    static Contexts& sharedInstance();",
         "    // Replaces the shared root; the caller keeps it alive. nullptr lets the next read make",
-        "    // a new one.",
+        "    // a new one; a root made by a read lives until the program ends.",
         "    static void sharedInstance(Contexts* contexts);",
         "",
     ]
@@ -144,8 +144,10 @@ def root(model: Model) -> dict[str, str]:
     src = [
         "namespace {",
         "",
-        "std::unique_ptr<Contexts>& OwnedShared() {",
-        "    static std::unique_ptr<Contexts> owned;",
+        "// Every root a read had to make. None is freed before the program ends: whoever read one",
+        "// may still hold it after another root was set, or none.",
+        "std::vector<std::unique_ptr<Contexts>>& OwnedShared() {",
+        "    static std::vector<std::unique_ptr<Contexts>> owned;",
         "    return owned;",
         "}",
         "",
@@ -170,8 +172,9 @@ def root(model: Model) -> dict[str, str]:
         "Contexts& Contexts::sharedInstance() {",
         "    if (CurrentShared() == nullptr) {",
         "        // Stored only once built, so a failed construction is tried again on the next read.",
-        "        OwnedShared() = std::make_unique<Contexts>();",
-        "        CurrentShared() = OwnedShared().get();",
+        "        auto made = std::make_unique<Contexts>();",
+        "        OwnedShared().push_back(std::move(made));",
+        "        CurrentShared() = OwnedShared().back().get();",
         "    }",
         "    return *CurrentShared();",
         "}",
@@ -198,7 +201,7 @@ def root(model: Model) -> dict[str, str]:
         "",
         "void Contexts::InitializeEntityIndices() {",
     ]
-    src_incs = {quoted(paths(c, "context")[0]) for c in model.contexts}
+    src_incs = {quoted(paths(c, "context")[0]) for c in model.contexts} | {"<utility>"}
     first = True
     for c in model.contexts:
         for entry in index_entries(model, c):
