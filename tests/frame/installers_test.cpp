@@ -338,10 +338,8 @@ TEST_F(InstallersTest, TheObjectivesInstallerAddsItsFeatureAndItsEventSystemsAft
     Objectives::Installers::ObjectivesInstaller objectives;
     objectives._objectivesConfig = &objectivesConfig;
     objectives._scriptableSystems = {&generator, &complexity};
-    Core::Scriptables::CurrencyProviderScriptable currencies;
-    core._currencyProviderScriptable = &currencies;
     common.InstallBindings(container);
-    InstallCore();
+    InstallWholeCore();
     container.Bind<Storage::StoreScriptableDataManager>().AsSingle();
     objectives.InstallBindings(container);
     container.Start();

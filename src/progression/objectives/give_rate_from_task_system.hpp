@@ -11,6 +11,7 @@
 
 #include "gen/contexts.hpp"
 #include "tavern/providers/i_currency_provider.hpp"
+#include "tavern/systems/rank/give_rate_from_placement_rank_system.hpp"
 
 namespace Objectives::Systems {
 
@@ -24,8 +25,10 @@ public:
     GiveRateFromTaskSystem(Contexts& contexts, Core::Services::ICurrencyProvider& currencies);
     using ReactiveSystem::Execute;
 
-    // The reviews an objective of level `rank` pays.
-    static double ValueFromRank(std::int32_t rank) { return rank * 10.0; }
+    // The reviews an objective of level `rank` pays: what a placement's rank earns.
+    static double ValueFromRank(std::int32_t rank) {
+        return Core::Systems::Player::GiveRateFromPlacementRankSystem::ValueFromRank(rank);
+    }
 
 protected:
     bool Filter(CommandEntity* entity) override;
