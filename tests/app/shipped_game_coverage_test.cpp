@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
@@ -283,7 +285,10 @@ private:
 
 class ShippedGameCoverageTest : public ::testing::Test {
 protected:
-    ShippedGameCoverageTest() : data_(fs::path(::testing::TempDir()) / "tavern_shipped_coverage") {
+    // Its own folder per process: test runs of other checkouts may share the temporary folder.
+    ShippedGameCoverageTest()
+        : data_(fs::path(::testing::TempDir()) /
+                ("tavern_shipped_coverage_" + std::to_string(::getpid()))) {
         fs::remove_all(data_);
     }
     ~ShippedGameCoverageTest() override {
