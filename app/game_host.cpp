@@ -24,6 +24,8 @@
 #include "tavern/tasks/worker/worker_tasks.hpp"
 #include "tavern/tavern_asset_types.hpp"
 #include "tavern/units/unit_types.hpp"
+#include "ui/elements/ui_scene_error.hpp"
+#include "ui/ui_types.hpp"
 
 namespace tavern::app {
 
@@ -85,6 +87,7 @@ void GameHost::RegisterTypes() {
     View::RegisterPresentationTypes(assets, components);
     Storage::RegisterStorageTypes(assets, components);
     Objectives::RegisterObjectivesAssetTypes(assets);
+    UI::RegisterUITypes(assets, components);
 }
 
 void GameHost::LoadContent(const std::filesystem::path& assets) {
@@ -140,6 +143,8 @@ void GameHost::StartScene(const std::string& scene) {
             throw AppError("scene \"" + scene + "\" needs exactly one GameController");
         }
     } catch (const engine::AssetError& error) {
+        throw AppError(std::string("bad scene: ") + error.what());
+    } catch (const UI::UISceneError& error) {
         throw AppError(std::string("bad scene: ") + error.what());
     } catch (const std::invalid_argument& error) {
         throw AppError("scene \"" + scene + "\": " + error.what());

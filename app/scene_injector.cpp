@@ -13,6 +13,7 @@
 #include "save/local_clock.hpp"
 #include "save/storage_types.hpp"
 #include "tavern/tasks/base/unit.hpp"
+#include "ui/ui_types.hpp"
 
 namespace tavern::app {
 
@@ -21,7 +22,7 @@ void SceneInjector::InjectGameObject(engine::GameObject& root) {
     static constexpr Injection kInjections[] = {
         &Core::InjectAs<Core::GameController>,  &Core::InjectAs<graph::FSMOwner>,
         &Core::InjectAs<Core::Behaviors::Unit>, &View::InjectPresentationComponent,
-        &Storage::InjectStorageComponent,
+        &Storage::InjectStorageComponent,       &UI::InjectUIComponent,
     };
     for (engine::Component* component : root.GetComponentsInChildren<engine::Component>(true)) {
         const auto [known, first] = injectionByClass_.try_emplace(&typeid(*component), nullptr);

@@ -11,6 +11,7 @@
 #include "gen/game.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/field_visitor.hpp"
+#include "platform/engine/player_prefs.hpp"
 #include "tavern/core_config.hpp"
 #include "tavern/core_feature.hpp"
 #include "tavern/providers/assortment_provider.hpp"
@@ -77,6 +78,10 @@ void CoreInstaller::InstallBindings(di::Container& container) {
     container.Bind<Feature>().FromInstance(groups.inventory).NonLazy();
     container.Bind<Feature>().FromInstance(groups.player).NonLazy();
     container.Bind<Feature>().FromInstance(groups.command).NonLazy();
+}
+
+void CoreInstaller::CleanupPlayerData(engine::PlayerPrefs& prefs) const {
+    prefs.DeleteAll();
 }
 
 void CoreInstaller::Fields(engine::FieldVisitor& visit) {

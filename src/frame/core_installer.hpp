@@ -7,6 +7,10 @@
 #include "platform/di/installer.hpp"
 #include "platform/engine/asset.hpp"
 
+namespace engine {
+class PlayerPrefs;
+}
+
 namespace Core::Scriptables {
 class AssortmentProvider;
 class CoreConfig;
@@ -27,6 +31,10 @@ class CoreInstaller : public engine::Asset, public di::Installer {
 public:
     void InstallBindings(di::Container& container) override;
     void Fields(engine::FieldVisitor& visit) override;
+
+    // "Cleanup player data": a developer's action, never run by the game itself. Deletes every
+    // value of the preference store; the save file is left alone.
+    void CleanupPlayerData(engine::PlayerPrefs& prefs) const;
 
     std::int32_t _fixedFPS = 60;
     const Scriptables::CurrencyProviderScriptable* _currencyProviderScriptable = nullptr;

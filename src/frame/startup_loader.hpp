@@ -4,13 +4,18 @@
 
 #include "platform/engine/component.hpp"
 
+namespace ui {
+class Image;
+}
+
 namespace Core {
 
 // The boot scene's loader: once its first frame has ended it loads the scene `_loadingScene`
-// in place of the boot scene.
+// in place of the boot scene, and while the load runs `_fillImage` (when set) is filled as far
+// as the load has come.
 //
 // The engine loads scenes at once, so the load is complete (progress 1) as soon as it starts;
-// the progress bar joins when the user interface gives an image with a fill amount.
+// the image shows 0 when it starts and 1 when the scene is in, before the boot scene goes.
 class StartupLoader : public engine::Component {
 public:
     void Fields(engine::FieldVisitor& visit) override;
@@ -20,11 +25,15 @@ public:
     bool isLoading() const { return _loadOp.started; }
 
     std::string _loadingScene;
+    ui::Image* _fillImage = nullptr;
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
+    void ShowProgress();
+
     struct LoadOperation {
         bool started = false;
         float progress = 0;

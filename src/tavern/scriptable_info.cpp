@@ -1,5 +1,6 @@
 #include "tavern/scriptable_info.hpp"
 
+#include "frame/string_extensions.hpp"
 #include "platform/engine/field_visitor.hpp"
 #include "platform/l10n/localisation_table.hpp"
 
@@ -8,5 +9,5 @@ void ScriptableInfo::Fields(engine::FieldVisitor& visit) {
 }
 
 std::optional<std::string> ScriptableInfo::ViewName(const l10n::LocalisationTable& texts) const {
-    return texts.GetText(ViewNameId());
+    return Core::StringExtensions::Localize(ViewNameId(), texts);
 }

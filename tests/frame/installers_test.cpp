@@ -24,6 +24,7 @@
 #include "game_host.hpp"
 #include "gen/game.hpp"
 #include "platform/di/resolve_error.hpp"
+#include "platform/engine/player_prefs.hpp"
 #include "progression/objectives/generate_objectives_system.hpp"
 #include "progression/objectives/init_complexity_system.hpp"
 #include "progression/objectives/objectives_feature.hpp"
@@ -202,6 +203,16 @@ TEST_F(InstallersTest, CoreInstallerBindsTheCoreServices) {
     EXPECT_NE(container.ResolveAs<ecs::ISystem>(di::TypeId::Of<PlainProbeSystem>()), nullptr);
 }
 
+TEST_F(InstallersTest, CleanupPlayerDataEmptiesThePreferenceStore) {
+    engine::PlayerPrefs prefs;
+    prefs.SetString("a", "1");
+    prefs.SetString("b", "");
+    core.CleanupPlayerData(prefs);
+    EXPECT_FALSE(prefs.HasKey("a"));
+    EXPECT_FALSE(prefs.HasKey("b"));
+    EXPECT_EQ(prefs.GetString("a"), std::nullopt);
+}
+
 TEST_F(InstallersTest, CoreInstallerRefusesAMissingConfigAndSetsTheFrameRate) {
     EXPECT_THROW(core.InstallBindings(container), std::invalid_argument);
     core._fixedFPS = 30;
@@ -290,18 +301,19 @@ TEST(ShippedInstallersTest, TheListRunsAsItStandsAndEachInstallerBindsItsFeature
             listed.emplace_back(
                 host.engine().assetTypes().NameOf(dynamic_cast<const engine::Asset&>(*installer)));
         }
-        EXPECT_THAT(listed, ::testing::ElementsAre("CommonInstaller", "CoreInstaller",
-                                                   "ViewInstaller", "AudioInstaller",
-                                                   "StorageInstaller", "ObjectivesInstaller"));
+        EXPECT_THAT(listed,
+                    ::testing::ElementsAre("CommonInstaller", "CoreInstaller", "ViewInstaller",
+                                           "AudioInstaller", "StorageInstaller",
+                                           "ObjectivesInstaller", "UIInstaller"));
 
         std::vector<std::string> features;
         for (Core::BaseFeature* feature : host.container().ResolveAll<Core::BaseFeature>()) {
             features.push_back(di::TypeId(typeid(*feature)).Name());
         }
-        EXPECT_THAT(features, ::testing::ElementsAre("Common::CommonFeature", "Core::CoreFeature",
-                                                     "View::ViewFeature", "Audio::AudioFeature",
-                                                     "Storage::StorageFeature",
-                                                     "Objectives::ObjectivesFeature"));
+        EXPECT_THAT(features, ::testing::ElementsAre(
+                                  "Common::CommonFeature", "Core::CoreFeature", "View::ViewFeature",
+                                  "Audio::AudioFeature", "Storage::StorageFeature",
+                                  "Objectives::ObjectivesFeature", "UI::UIFeature"));
         EXPECT_TRUE(
             host.engine().log().Contains("Loaded features: " + std::to_string(features.size())));
     }

@@ -44,7 +44,7 @@ TEST(UniqueComponentTest, SetWithAHolderFailsWithItsText) {
          "View.Components.Game.StrategyCameraComponent!\nYou should check if the context "
          "already has a strategyCameraEntity before setting it or use "
          "context.ReplaceStrategyCamera()."},
-        {"BattleUI", [](Contexts& c) { c.uI().SetBattleUI(nullptr); },
+        {"BattleUI", [](Contexts& c) { c.uI().SetBattleUI({}); },
          "Could not set BattleUI!\nUI already has an entity with "
          "UI.Components.BattleUIComponent!\nYou should check if the context already has a "
          "battleUIEntity before setting it or use context.ReplaceBattleUI()."},
@@ -52,7 +52,7 @@ TEST(UniqueComponentTest, SetWithAHolderFailsWithItsText) {
          "Could not set Selection!\nUI already has an entity with "
          "UI.Components.SelectionComponent!\nYou should check if the context already has a "
          "selectionEntity before setting it or use context.ReplaceSelection()."},
-        {"StrategyUI", [](Contexts& c) { c.uI().SetStrategyUI(nullptr); },
+        {"StrategyUI", [](Contexts& c) { c.uI().SetStrategyUI({}); },
          "Could not set StrategyUI!\nUI already has an entity with "
          "UI.Components.StrategyUIComponent!\nYou should check if the context already has a "
          "strategyUIEntity before setting it or use context.ReplaceStrategyUI()."},

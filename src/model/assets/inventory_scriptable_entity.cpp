@@ -1,13 +1,14 @@
 #include "model/assets/inventory_scriptable_entity.hpp"
 
 #include "combat/ability.hpp"
+#include "frame/string_extensions.hpp"
 #include "platform/engine/field_visitor.hpp"
 #include "platform/l10n/localisation_table.hpp"
 #include "platform/ui/sprite.hpp"
 #include "tavern/equipment_slot.hpp"
 
 std::string InventoryScriptableEntity::ViewName(const l10n::LocalisationTable& texts) const {
-    return texts.GetText(ViewNameId()).value_or(std::string());
+    return Core::StringExtensions::Localize(ViewNameId(), texts).value_or(std::string());
 }
 
 void InventoryScriptableEntity::Fields(engine::FieldVisitor& visit) {

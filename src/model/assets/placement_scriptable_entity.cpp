@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/string_extensions.hpp"
 #include "model/assets/inventory_scriptable_entity.hpp"
 #include "platform/engine/field_visitor.hpp"
 #include "platform/engine/game_object.hpp"
@@ -14,12 +15,12 @@
 
 std::optional<std::string> PlacementScriptableEntity::ViewName(
     const l10n::LocalisationTable& texts) const {
-    return texts.GetText(ViewNameId());
+    return Core::StringExtensions::Localize(ViewNameId(), texts);
 }
 
 std::optional<std::string> PlacementScriptableEntity::ViewDescr(
     const l10n::LocalisationTable& texts) const {
-    return texts.GetText(ViewDescriptionId());
+    return Core::StringExtensions::Localize(ViewDescriptionId(), texts);
 }
 
 const UnitActionAnim* PlacementScriptableEntity::GetCustomAction(std::string_view id) const {

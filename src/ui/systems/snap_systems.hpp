@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "frame/ordering_layer_type.hpp"
+#include "frame/system_registry.hpp"
+#include "gen/contexts.hpp"
+#include "gen/ui.hpp"
+#include "platform/di/deps.hpp"
+#include "platform/ecs/event.hpp"
+#include "platform/ecs/group.hpp"
+#include "platform/ecs/system.hpp"
+
+namespace UI::Systems {
+
+// Floats elements over a world position seen through the main camera: placed once when an
+// entity enters the group and then every frame. Subclasses give the group and the position.
+class SnapSystemBase : public ecs::IExecuteSystem {
+public:
+    static constexpr Core::OrderingLayerType Layer = Core::OrderingLayerType::Postprocessing;
+
+    ~SnapSystemBase() override { _entered.Unsubscribe(); }
+    void Execute() override;
+
+protected:
+    SnapSystemBase(Contexts& contexts, const ecs::Matcher& matcher);
+    virtual void Place(UIEntity& entity) = 0;
+    // Sets the element at the world point projected into its parent's rectangle; false when
+    // its rect transform is gone or there is no main camera.
+    bool PlaceAt(UIEntity& entity, const glm::vec3& world);
+
+    Contexts& _contexts;
+    ecs::Group<UIEntity>& _group;
+
+private:
+    ecs::Subscription _entered;
+    std::vector<UIEntity*> _buffer;
+};
+
+// Elements over a scene object; a target that is gone ends the snapping, the element stays.
+class SnapTargetSystem : public SnapSystemBase {
+public:
+    using Inject = di::Deps<Contexts>;
+    explicit SnapTargetSystem(Contexts& contexts);
+
+protected:
+    void Place(UIEntity& entity) override;
+};
+
+// Elements over a fixed world point.
+class SnapPointSystem : public SnapSystemBase {
+public:
+    using Inject = di::Deps<Contexts>;
+    explicit SnapPointSystem(Contexts& contexts);
+
+protected:
+    void Place(UIEntity& entity) override;
+};
+
+TAVERN_REGISTER_SYSTEM(SnapTargetSystem);
+TAVERN_REGISTER_SYSTEM(SnapPointSystem);
+
+}  // namespace UI::Systems

@@ -1,0 +1,82 @@
+#include "ui/ui_types.hpp"
+
+#include "frame/inject_as.hpp"
+#include "gen/game.hpp"
+#include "gen/inventory.hpp"
+#include "gen/objective.hpp"
+#include "gen/placement.hpp"
+#include "gen/player.hpp"
+#include "gen/unit.hpp"
+#include "platform/engine/asset_type_registry.hpp"
+#include "platform/engine/component_registry.hpp"
+#include "platform/tween/tween_manager.hpp"
+#include "ui/elements/ui_element_mono_system.hpp"
+#include "ui/elements/ui_list_builder.hpp"
+#include "ui/elements/ui_reactive_system.hpp"
+#include "ui/items/icon_view_provider.hpp"
+#include "ui/items/ui_get_items_view.hpp"
+#include "ui/notify/ui_notify.hpp"
+#include "ui/setup_ui_system.hpp"
+#include "ui/ui_attach_to_target.hpp"
+#include "ui/ui_installer.hpp"
+#include "ui/widgets/item_icon_views.hpp"
+#include "ui/widgets/ui_base_panel.hpp"
+#include "ui/widgets/ui_command_listener.hpp"
+#include "ui/widgets/ui_floating_text.hpp"
+#include "ui/widgets/ui_gameplay.hpp"
+#include "ui/widgets/ui_gameplay_button.hpp"
+#include "ui/widgets/ui_icon_item.hpp"
+#include "ui/widgets/ui_outline_reloader.hpp"
+#include "ui/widgets/ui_price.hpp"
+#include "ui/widgets/ui_rank.hpp"
+#include "ui/widgets/ui_rank_lock.hpp"
+
+namespace UI {
+
+void RegisterUITypes(engine::AssetTypeRegistry& assets, engine::ComponentRegistry& components) {
+    components.Register<SetupUISystem>("SetupUISystem");
+    components.Register<UIAttachToTarget>("UIAttachToTarget");
+    components.Register<UIListBuilder>("UIListBuilder");
+    components.Register<UIBasePanel>("UIBasePanel");
+    components.Register<UIPrice>("UIPrice");
+    components.Register<UIRank>("UIRank");
+    components.Register<UIRankLock>("UIRankLock");
+    components.Register<UIGameplayButton>("UIGameplayButton");
+    components.Register<UIIconItem>("UIIconItem");
+    components.Register<UICurrencyItemView>("UICurrencyItemView");
+    components.Register<UISmallIconView>("UISmallIconView");
+    components.Register<UIFloatingText>("UIFloatingText");
+    components.Register<UICommandListener>("UICommandListener");
+    components.Register<UIOutlineReloader>("UIOutlineReloader");
+    components.Register<UIGameplay>("UIGameplay");
+    components.Register<UINotify>("UINotify");
+    components.Register<UIGetItemsView>("UIGetItemsView");
+
+    assets.Register<UIInstaller>("UIInstaller");
+    assets.Register<IconViewProvider>("IconViewProvider");
+}
+
+bool InjectUIComponent(di::Container& container, engine::Component& component) {
+    using Core::InjectAs;
+    return InjectAs<SetupUISystem>(container, component) ||
+           InjectAs<UIAttachToTarget>(container, component) ||
+           InjectAs<UIBasePanel>(container, component) ||
+           InjectAs<UIRankLock>(container, component) ||
+           InjectAs<UIGameplayButton>(container, component) ||
+           InjectAs<UIFloatingText>(container, component) ||
+           InjectAs<Core::CommandReactiveListener>(container, component) ||
+           InjectAs<UINotify>(container, component) ||
+           InjectAs<UIGetItemsView>(container, component) ||
+           InjectAs<UIElementMonoSystem<InventoryEntity>>(container, component) ||
+           InjectAs<UIElementMonoSystem<GameEntity>>(container, component) ||
+           InjectAs<UIElementMonoSystem<PlacementEntity>>(container, component) ||
+           InjectAs<UIElementMonoSystem<UnitEntity>>(container, component) ||
+           InjectAs<UIElementMonoSystem<ObjectiveEntity>>(container, component) ||
+           InjectAs<UIElementMonoSystem<PlayerEntity>>(container, component) ||
+           InjectAs<UIReactiveSystem<InventoryEntity>>(container, component) ||
+           InjectAs<UIReactiveSystem<PlacementEntity>>(container, component) ||
+           InjectAs<UIReactiveSystem<UnitEntity>>(container, component) ||
+           InjectAs<UIReactiveSystem<GameEventEntity>>(container, component);
+}
+
+}  // namespace UI

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/game_object.hpp"
+#include "ui/setup_ui_system.hpp"
+#include "ui/ui_attach_to_target.hpp"
+#include "ui/ui_feature.hpp"
+#include "ui_fixture.hpp"
+
+namespace ui_testing {
+namespace {
+
+class FrameTest : public UITest {};
+
+void ExpectAt(const ui::RectTransform& rect, glm::vec3 expected) {
+    const glm::vec3 at = rect.localPosition();
+    EXPECT_NEAR(at.x, expected.x, 1e-2f);
+    EXPECT_NEAR(at.y, expected.y, 1e-2f);
+    EXPECT_NEAR(at.z, expected.z, 1e-2f);
+}
+
+TEST_F(FrameTest, TheFeatureListsItsFiveSystemsInOrderInTheirLayers) {
+    const std::vector<Core::SystemType> systems = UI::UIFeature().SupportedSystems();
+    using Layer = Core::OrderingLayerType;
+    std::vector<Layer> layers;
+    for (const Core::SystemType& system : systems) {
+        layers.push_back(system.layer);
+    }
+    EXPECT_EQ(layers, (std::vector<Layer>{Layer::Postprocessing, Layer::Postprocessing,
+                                          Layer::Basic, Layer::Basic, Layer::Late}));
+}
+
+TEST_F(FrameTest, SnappedElementsFloatOverTheirTargetOrPointAndInstantSnapsPlaceOnce) {
+    struct Case {
+        const char* name;
+        bool target;
+        bool instant;
+        bool followsAfterMove;
+    };
+    const Case cases[] = {{"a target", true, false, true},
+                          {"a target, once", true, true, false},
+                          {"a point", false, false, false},
+                          {"a point, once", false, true, false}};
+    ui::RectTransform& parent = Rect("Snap", {1000, 500});
+    engine::GameObject& target = scene().CreateGameObject("Target");
+    target.transform().SetPosition({0, 0, 10});  // pixel (960, 540): the screen's middle
+    Start();
+    Frames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        target.transform().SetPosition({0, 0, 10});
+        ui::RectTransform& element = Rect("Element", {10, 10}, &parent.gameObject());
+        UIEntity* entity = contexts.uI().CreateEntity();
+        if (c.instant) {
+            entity->isInstantSnap(true);
+        }
+        entity->AddRect(engine::WeakRef<ui::RectTransform>(&element));
+        if (c.target) {
+            entity->AddSnapTarget(engine::WeakRef<engine::GameObject>(&target));
+        } else {
+            entity->AddSnapPoint({0, 0, 10});
+        }
+        ExpectAt(element, {500, 250, 0});
+        EXPECT_EQ(entity->hasSnapTarget() || entity->hasSnapPoint(), !c.instant);
+        EXPECT_FALSE(entity->isInstantSnap());
+
+        target.transform().SetPosition({2, 1, 10});
+        Frames(1);
+        const bool moved = std::abs(element.localPosition().x - 500) > 1;
+        EXPECT_EQ(moved, c.followsAfterMove);
+        entity->isDestroyed(true);
+        Frames(1);
+    }
+}
+
+TEST_F(FrameTest, ADestroyedTargetLeavesTheElementInPlaceAndIsNotReadAgain) {
+    ui::RectTransform& parent = Rect("Snap", {1000, 500});
+    ui::RectTransform& element = Rect("Element", {10, 10}, &parent.gameObject());
+    engine::GameObject& target = scene().CreateGameObject("Target");
+    target.transform().SetPosition({0, 0, 10});
+    Start();
+    UIEntity* entity = contexts.uI().CreateEntity();
+    entity->AddRect(engine::WeakRef<ui::RectTransform>(&element));
+    entity->AddSnapTarget(engine::WeakRef<engine::GameObject>(&target));
+    Frames(2);
+    engine::Destroy(target);
+    // The target's object is deleted at the end of this frame; later frames must not read it.
+    Frames(3);
+    EXPECT_TRUE(entity->isEnabled());
+    EXPECT_FALSE(entity->hasSnapTarget());
+    ExpectAt(element, {500, 250, 0});
+
+    // Its own rect destroyed elsewhere, an element is left alone until it is flagged.
+    entity->AddSnapPoint({0, 0, 10});
+    engine::Destroy(element.gameObject());
+    Frames(2);
+    EXPECT_TRUE(entity->hasSnapPoint());
+    entity->isDestroyed(true);
+    Frames(1);
+    EXPECT_EQ(contexts.uI().count(), 0);
+}
+
+TEST_F(FrameTest, ALifespanRunsOutInUnscaledTimeFromTheFirstBasicPhase) {
+    for (const float timeScale : {1.0f, 0.0f}) {
+        SCOPED_TRACE(timeScale);
+        engine->time().SetTimeScale(timeScale);
+        if (timeScale == 1.0f) {
+            Start();
+            Frames(1);
+        }
+        engine::GameObject& popup = Rect("Popup", {10, 10}).gameObject();
+        UIEntity* entity = contexts.uI().CreateEntity();
+        entity->AddRect(
+            engine::WeakRef<ui::RectTransform>(popup.GetComponent<ui::RectTransform>()));
+        entity->AddLifespan(1.5f);
+        auto& timed = contexts.uI().GetGroup(UIMatcher::Lifespan());
+        Frames(1, 0.25f);  // the start time is taken here
+        const float start = entity->lifespanStartTime()->Value;
+        EXPECT_FLOAT_EQ(start, static_cast<float>(engine->time().unscaledTime()));
+        Frames(5, 0.25f);
+        EXPECT_EQ(timed.count(), 1) << "1.25 s after its start";
+        EXPECT_FALSE(popup.isDestroyed());
+        Frames(1, 0.25f);
+        EXPECT_EQ(timed.count(), 0) << "flagged and removed in the frame that reaches 1.5 s";
+        EXPECT_EQ(driver.Find("Canvas/Popup"), nullptr) << "its object went with it";
+    }
+}
+
+TEST_F(FrameTest, CombatSwapsTheTavernAndBattleRoots) {
+    engine::GameObject& strategy = Rect("Strategy", {10, 10}).gameObject();
+    engine::GameObject& battle = Rect("Battle", {10, 10}).gameObject();
+    auto& setup = Injected(canvasObject->AddComponent<UI::SetupUISystem>());
+    setup._strategyUI = engine::WeakRef<engine::GameObject>(&strategy);
+    setup._battleUI = engine::WeakRef<engine::GameObject>(&battle);
+    Start();
+    Frames(1);
+    EXPECT_TRUE(strategy.activeSelf());
+    EXPECT_FALSE(battle.activeSelf());
+    EXPECT_EQ(contexts.uI().strategyUI()->Target.get(), &strategy);
+
+    GameEntity* local = contexts.game().CreateEntity();
+    for (const bool inBattle : {true, false, true}) {
+        SCOPED_TRACE(inBattle);
+        if (inBattle) {
+            local->AddCombat(nullptr, nullptr);
+        } else {
+            local->RemoveCombat();
+        }
+        Frames(1);
+        EXPECT_EQ(strategy.activeSelf(), !inBattle);
+        EXPECT_EQ(battle.activeSelf(), inBattle);
+    }
+}
+
+TEST_F(FrameTest, AFixedElementFollowsItsTargetOrStaysOverWhereItStood) {
+    ui::RectTransform& parent = Rect("Snap", {1000, 500});
+    engine::GameObject& target = scene().CreateGameObject("Target");
+    target.transform().SetPosition({0, 0, 10});
+    Start();
+    Frames(1);
+    for (const bool follow : {true, false}) {
+        SCOPED_TRACE(follow);
+        target.transform().SetPosition({0, 0, 10});
+        ui::RectTransform& element = Rect("Pinned", {10, 10}, &parent.gameObject());
+        auto& attach = element.gameObject().AddComponent<UI::UIAttachToTarget>();
+        attach._attachToObject = follow;
+        attach._target = engine::WeakRef<engine::Transform>(&target.transform());
+        Injected(attach);
+        Frames(1);
+        ExpectAt(element, {500, 250, 0});
+        target.transform().SetPosition({2, 1, 10});
+        Frames(1);
+        EXPECT_EQ(std::abs(element.localPosition().x - 500) > 1, follow);
+    }
+}
+
+}  // namespace
+}  // namespace ui_testing
