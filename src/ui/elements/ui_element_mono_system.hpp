@@ -212,10 +212,7 @@ private:
         _isDirty = true;
         engine::GameObject& copy =
             InstantiateElement(*_diContainer, *original, parent != nullptr ? *parent : transform());
-        UIEntity* uiEntity = _contexts->uI().CreateEntity();
-        uiEntity->AddRect(
-            engine::WeakRef<ui::RectTransform>(copy.GetComponent<ui::RectTransform>()));
-        uiEntity->AddCanvas(_rootCanvas);
+        UIEntity* uiEntity = CreateElementEntity(*_contexts, copy, _rootCanvas);
         auto* element = copy.GetComponent<UIEntityLinkedElement<T>>();
         if (element != nullptr) {
             element->SetOwner(&gameObject());

@@ -55,11 +55,7 @@ protected:
             engine::Transform* parent = TargetParent();
             engine::GameObject& copy = InstantiateElement(
                 *_diContainer, *_template, parent != nullptr ? *parent : this->transform());
-            UIEntity* uiEntity = _contexts->uI().CreateEntity();
-            if (auto* rect = copy.GetComponent<ui::RectTransform>()) {
-                uiEntity->AddRect(engine::WeakRef<ui::RectTransform>(rect));
-            }
-            uiEntity->AddCanvas(_rootCanvas);
+            UIEntity* uiEntity = CreateElementEntity(*_contexts, copy, _rootCanvas);
             if (_lifespan > 0) {
                 uiEntity->AddLifespan(_lifespan);
             }
