@@ -2,6 +2,7 @@
 
 #include "platform/engine/asset_type_registry.hpp"
 #include "platform/engine/component_registry.hpp"
+#include "platform/ui/animator_bool_states.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/graphic.hpp"
@@ -25,6 +26,7 @@ void RegisterUiTypes(engine::AssetTypeRegistry& assets, engine::ComponentRegistr
     components.Register<ScrollRect>("ScrollRect");
     components.Register<EventSystem>("EventSystem");
     components.Register<PhysicsRaycaster>("PhysicsRaycaster");
+    components.Register<AnimatorBoolStates>("AnimatorBoolStates");
 }
 
 }  // namespace ui

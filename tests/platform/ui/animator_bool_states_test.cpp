@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/animator.hpp"
+#include "platform/engine/animator_controller.hpp"
+#include "platform/engine/asset_database.hpp"
+#include "platform/ui/animator_bool_states.hpp"
+#include "ui_fixture.hpp"
+
+namespace ui::testing {
+namespace {
+
+class AnimatorBoolStatesTest : public UiTest {};
+
+TEST_F(AnimatorBoolStatesTest, APanelIsHeldOpenByItsParameterAndClosesWhenItDrops) {
+    auto& controller = engine().assets().Create<engine::AnimatorController>("anim.panel");
+    engine::AnimatorLayerDefinition base;
+    base.name = "Base";
+    base.defaultState = "Hidden";
+    for (const char* state : {"Hidden", "Open", "Close"}) {
+        engine::AnimatorStateDefinition definition;
+        definition.name = state;
+        definition.length = 0.2f;
+        base.states.push_back(definition);
+    }
+    // The clip hides the panel's body, a child, so the animator keeps running.
+    base.states[2].activations.push_back({1, "Body", false});
+    base.states[1].activations.push_back({0, "Body", true});
+    controller.layers.push_back(base);
+    controller.bools["IsOpen"] = false;
+
+    engine::GameObject& panel = scene().CreateGameObject("Panel");
+    engine::GameObject& body = scene().CreateGameObject("Body", &panel.transform());
+    auto& animator = panel.AddComponent<engine::Animator>();
+    animator.controller = &controller;
+    auto& states = panel.AddComponent<AnimatorBoolStates>();
+    states.rules = {{"IsOpen", true, "Open"}, {"IsOpen", false, "Close"}};
+
+    const auto state = [&] { return animator.GetCurrentAnimatorStateInfo(0).name; };
+    Frame();
+    Frame();
+    EXPECT_EQ(state(), "Close");
+    animator.SetBool("IsOpen", true);
+    Frame();
+    Frame();
+    EXPECT_EQ(state(), "Open");
+    EXPECT_TRUE(body.activeSelf());
+    animator.Play("Close");  // something else plays: the parameter brings it back
+    Frame();
+    Frame();
+    EXPECT_EQ(state(), "Open");
+    animator.SetBool("IsOpen", false);
+    for (int i = 0; i < 20; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(state(), "Close");
+    EXPECT_FALSE(body.activeSelf());
+}
+
+}  // namespace
+}  // namespace ui::testing
