@@ -10,7 +10,7 @@ namespace tavern::app {
 
 namespace fs = std::filesystem;
 
-void PrepareDataFolder(const fs::path& folder) {
+void CreateDataFolder(const fs::path& folder) {
     std::error_code ec;
     const fs::file_status status = fs::status(folder, ec);
     if (fs::exists(status)) {
@@ -19,6 +19,16 @@ void PrepareDataFolder(const fs::path& folder) {
         }
     } else if (!fs::create_directories(folder, ec) && ec) {
         throw AppError("cannot create the data folder " + folder.string() + ": " + ec.message());
+    }
+}
+
+void CheckDataFolder(const fs::path& folder, const fs::path& saveFile) {
+    std::error_code ec;
+    // Something else under the save's name could be neither loaded nor replaced: the run's
+    // progress would be lost at its end.
+    const fs::file_status save = fs::symlink_status(saveFile, ec);
+    if (fs::exists(save) && !fs::is_regular_file(save)) {
+        throw AppError(saveFile.string() + " is not a file; move it away to play");
     }
     // A probe under a name the game never uses tells whether the save can be written, before
     // minutes of play are simulated for nothing.

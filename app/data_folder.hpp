@@ -4,8 +4,10 @@
 
 namespace tavern::app {
 
-// Makes sure `folder` can hold the player's data: creates it when missing; AppError when it
-// names a file, cannot be created, or cannot be written to. Nothing already in it is touched.
-void PrepareDataFolder(const std::filesystem::path& folder);
+// Creates the data folder when it is missing; AppError when the path is something else.
+void CreateDataFolder(const std::filesystem::path& folder);
+
+// AppError when the folder cannot be written, or when `saveFile` is there but is no file.
+void CheckDataFolder(const std::filesystem::path& folder, const std::filesystem::path& saveFile);
 
 }  // namespace tavern::app

@@ -13,7 +13,4 @@ namespace tavern::app {
 int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err,
             RunObserver* observer = nullptr);
 
-// Seconds of game time per frame of a run.
-inline constexpr float kFrameStep = 1.0f / 30.0f;
-
 }  // namespace tavern::app

@@ -25,7 +25,7 @@ bool ParseSeed(const std::string& text, std::uint32_t& out) {
 
 const char* Usage() {
     return "usage: tavern run --minutes N [--data DIR] [--assets DIR] [--seed S] [--autoplay]\n"
-           "  --minutes N   game minutes to simulate (N > 0)\n"
+           "  --minutes N   game minutes to simulate, from 1/60 (a second) to 525600 (a year)\n"
            "  --data DIR    the player's data folder (the save lives here)\n"
            "  --assets DIR  the game content (default: the shipped assets)\n"
            "  --seed S      seed of the game's randomness (default 1)\n"
@@ -74,8 +74,12 @@ ParsedArgs ParseRunArgs(std::span<const std::string> args,
         }
         const std::string& value = args[++i];
         if (arg == "--minutes") {
-            if (!ParseNumber(value, options.minutes) || options.minutes <= 0) {
-                result.error = "--minutes needs a number above 0, not \"" + value + "\"";
+            if (!ParseNumber(value, options.minutes) || !(options.minutes >= kMinMinutes) ||
+                options.minutes > kMaxMinutes) {
+                result.error =
+                    "--minutes needs a number of game minutes from 1/60 (a second) to "
+                    "525600 (a year), not \"" +
+                    value + "\"";
                 return result;
             }
             haveMinutes = true;

@@ -8,6 +8,13 @@
 
 namespace tavern::app {
 
+// Seconds of game time per frame of a run.
+inline constexpr float kFrameStep = 1.0f / 30.0f;
+// The shortest run is one game second (the game begins a fraction of a second after the
+// start, and one frame must be played), the longest a year of game time.
+inline constexpr double kMinMinutes = 1.0 / 60.0;
+inline constexpr double kMaxMinutes = 365.0 * 24.0 * 60.0;
+
 // What `tavern run` was asked to do.
 struct RunOptions {
     double minutes = 0;

@@ -34,13 +34,20 @@ std::string Clock(double gameSeconds) {
 }  // namespace
 
 std::string FormatAmount(double value) {
-    // Read by people and by scripts alike: no digit grouping, no suffixes.
-    char text[64];
-    if (std::isfinite(value) && std::fabs(value) < 1e15 && value == std::floor(value)) {
-        std::snprintf(text, sizeof text, "%.0f", value);
-    } else {
-        std::snprintf(text, sizeof text, "%.2f", value);
+    // Read by people and by scripts alike: no digit grouping, no suffixes. The texts of the
+    // amounts that are no number are the currency's own.
+    if (std::isnan(value)) {
+        return "NaN";
     }
+    if (std::isinf(value)) {
+        return value > 0 ? "Infinity" : "-Infinity";
+    }
+    const bool whole = std::fabs(value) < 1e15 && value == std::floor(value);
+    const char* format = whole ? "%.0f" : "%.2f";
+    // The largest double has 309 digits before the point: sized for each amount, not cut.
+    const int length = std::snprintf(nullptr, 0, format, value);
+    std::string text(static_cast<std::size_t>(length), '\0');
+    std::snprintf(text.data(), text.size() + 1, format, value);
     return text;
 }
 

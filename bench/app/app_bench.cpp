@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,6 +23,18 @@
 #include "run_session.hpp"
 #include "tavern/placement_point.hpp"
 #include "tavern/systems/placement/placement_on_point.hpp"
+
+// Under callgrind started with --collect-atstart=no, only the timed frames are counted, so
+// the instructions of a frame can be read without the set-up around it; the frames and units
+// counted so far go to stderr after each run (a benchmark may run several times).
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define TAVERN_TOGGLE_FRAME_COUNTING() CALLGRIND_TOGGLE_COLLECT
+#define TAVERN_UNDER_VALGRIND() (RUNNING_ON_VALGRIND != 0)
+#else
+#define TAVERN_TOGGLE_FRAME_COUNTING()
+#define TAVERN_UNDER_VALGRIND() false
+#endif
 
 namespace {
 
@@ -110,6 +123,8 @@ std::int64_t TopUpGuests(tavern::app::GameHost& host, std::int64_t count) {
 // the next): making and tearing down a unit costs far more than a frame of one, so this share
 // is part of what a frame costs per unit.
 std::int64_t TimeFrames(benchmark::State& state, PlayedTavern& tavern, std::int64_t units) {
+    static std::int64_t countedFrames = 0;
+    static std::int64_t countedUnitFrames = 0;
     using Clock = std::chrono::steady_clock;
     const int framesPerSample = static_cast<int>(1.0f / tavern::app::kFrameStep + 0.5f);
     std::int64_t replaced = 0;
@@ -122,11 +137,20 @@ std::int64_t TimeFrames(benchmark::State& state, PlayedTavern& tavern, std::int6
             if (frames++ > 0) {
                 replaced += made;
             }
+            countedUnitFrames += static_cast<std::int64_t>(tavern.host().contexts().unit().count());
+            ++countedFrames;
             const Clock::time_point start = Clock::now();
+            TAVERN_TOGGLE_FRAME_COUNTING();
             tavern.Frame();
+            TAVERN_TOGGLE_FRAME_COUNTING();
             spent += Clock::now() - start;
         }
         state.SetIterationTime(std::chrono::duration<double>(spent).count() / framesPerSample);
+    }
+    if (TAVERN_UNDER_VALGRIND()) {
+        std::fprintf(stderr, "counted frames: %lld, unit-frames: %lld\n",
+                     static_cast<long long>(countedFrames),
+                     static_cast<long long>(countedUnitFrames));
     }
     Contexts& contexts = tavern.host().contexts();
     // Each frame starts topped up to `units`, or with more when the workers alone are more.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <any>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/camera.hpp"
 #include "platform/engine/collider.hpp"
@@ -9,6 +12,19 @@
 #include "platform/engine/log.hpp"
 
 namespace engine {
+
+namespace {
+
+template <class TContacts>
+std::set<std::pair<Collider*, Collider*>> Pairs(const TContacts& contacts) {
+    std::set<std::pair<Collider*, Collider*>> pairs;
+    for (const auto& contact : contacts) {
+        pairs.emplace(contact.a, contact.b);
+    }
+    return pairs;
+}
+
+}  // namespace
 
 GameObject& RaycastHit::gameObject() const {
     return collider->gameObject();
@@ -79,25 +95,44 @@ void Physics::Notify(const Contact& contact, const char* notice) {
 }
 
 void Physics::Step() {
-    std::vector<Contact> current;
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        for (std::size_t k = i + 1; k < colliders_.size(); ++k) {
-            Collider* a = colliders_[i];
-            Collider* b = colliders_[k];
-            if ((a->isTrigger || b->isTrigger) && a->Overlaps(*b)) {
-                current.push_back({a, b});
+    // Only pairs with a trigger can touch, and triggers are few (doors, zones) while every unit
+    // brings a plain collider: each trigger is tested against every other collider once, so a
+    // step grows with triggers times colliders rather than with the square of the colliders.
+    std::vector<std::pair<std::size_t, std::size_t>> touching;
+    for (std::size_t t = 0; t < colliders_.size(); ++t) {
+        if (!colliders_[t]->isTrigger) {
+            continue;
+        }
+        for (std::size_t k = 0; k < colliders_.size(); ++k) {
+            // A pair of triggers is tested from its earlier one.
+            if (k == t || (k < t && colliders_[k]->isTrigger)) {
+                continue;
+            }
+            if (colliders_[t]->Overlaps(*colliders_[k])) {
+                touching.emplace_back(std::min(t, k), std::max(t, k));
             }
         }
     }
+    // Contacts are kept, and announced, in the order of the colliders.
+    std::sort(touching.begin(), touching.end());
+    std::vector<Contact> current;
+    current.reserve(touching.size());
+    for (const auto& [a, b] : touching) {
+        current.push_back({colliders_[a], colliders_[b]});
+    }
+    // A crowd in a doorway is many contacts at once: what began and ended is found through
+    // sets, not by searching one list for each entry of the other.
+    const std::set<std::pair<Collider*, Collider*>> before = Pairs(contacts_);
+    const std::set<std::pair<Collider*, Collider*>> now = Pairs(current);
     std::vector<Contact> began;
     for (const Contact& contact : current) {
-        if (std::find(contacts_.begin(), contacts_.end(), contact) == contacts_.end()) {
+        if (before.count({contact.a, contact.b}) == 0) {
             began.push_back(contact);
         }
     }
     std::vector<Contact> ended;
     for (const Contact& contact : contacts_) {
-        if (std::find(current.begin(), current.end(), contact) == current.end()) {
+        if (now.count({contact.a, contact.b}) == 0) {
             ended.push_back(contact);
         }
     }

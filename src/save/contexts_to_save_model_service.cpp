@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <memory>
+#include <new>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/log.hpp"
 #include "save/entity_serialize_config_provider.hpp"
+#include "save/load_report.hpp"
 #include "save/local_clock.hpp"
 #include "save/save_document.hpp"
 #include "save/save_file_error.hpp"
@@ -43,6 +46,7 @@ void ContextsToSaveModelService::Persist() {
         player->ReplaceLastLeave(_clock.Now());
     }
     SaveToFile(Pack());
+    ++_savesWritten;
 }
 
 ContextsStorageModel ContextsToSaveModelService::Pack() const {
@@ -88,9 +92,29 @@ void ContextsToSaveModelService::SaveToFile(const ContextsStorageModel& model) {
     _store.Write(SaveDocument::Write(model), [this](std::string_view text) { return Loads(text); });
 }
 
+namespace {
+
+// Reads a document; any failure, running out of memory included, is the file's: it does not
+// load, and nothing has changed.
+ContextsStorageModel ReadDocument(std::string_view text,
+                                  const std::vector<EntitySerializeConfig>& configs,
+                                  const JsonSettings& settings) {
+    try {
+        return SaveDocument::Read(text, configs, settings);
+    } catch (const SaveFileError&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw SaveFileError("the save file takes more memory to read than there is");
+    } catch (const std::exception& error) {
+        throw SaveFileError(std::string("the save file does not read: ") + error.what());
+    }
+}
+
+}  // namespace
+
 bool ContextsToSaveModelService::Loads(std::string_view text) const {
     try {
-        SaveDocument::Read(text, _serializeConfigProvider.Configs(), _settings);
+        ReadDocument(text, _serializeConfigProvider.Configs(), _settings);
         return true;
     } catch (const SaveFileError&) {
         return false;
@@ -98,32 +122,48 @@ bool ContextsToSaveModelService::Loads(std::string_view text) const {
 }
 
 bool ContextsToSaveModelService::Load() {
+    _outcome = LoadOutcome{};
     for (const std::filesystem::path& file : {_store.SaveFilePath(), _store.BackupPath()}) {
         if (!_store.Exists(file)) {
             continue;
         }
+        std::optional<ContextsStorageModel> model;
         try {
-            LoadFromText(_store.Read(file));
-            if (file != _store.SaveFilePath()) {
-                _log.Warning("Loaded the backup " + file.string());
-            }
-            return true;
+            std::string text = _store.Read(file);
+            model = ReadDocument(text, _serializeConfigProvider.Configs(), _settings);
         } catch (const SaveFileError& error) {
             // Kept under another name for whoever wants to look at it; the next save must not
             // make it the backup.
             const std::filesystem::path aside = _store.MoveAside(file);
             _log.Error("The save file " + file.string() + " does not load (" + error.what() +
                        "); moved to " + aside.string());
+            _outcome.setAside.push_back({file, aside, error.what()});
+            continue;
         }
+        Begin(std::move(*model));
+        _outcome.loaded = file;
+        if (file != _store.SaveFilePath()) {
+            _log.Warning("Loaded the backup " + file.string());
+        }
+        return true;
     }
     _log.Warning("No save file loads: a new game begins");
     return false;
 }
 
 void ContextsToSaveModelService::LoadFromText(std::string_view text) {
-    ContextsStorageModel model =
-        SaveDocument::Read(text, _serializeConfigProvider.Configs(), _settings);
+    _outcome = LoadOutcome{};
+    Begin(ReadDocument(text, _serializeConfigProvider.Configs(), _settings));
+}
+
+void ContextsToSaveModelService::Begin(ContextsStorageModel model) {
     _model = std::move(model);
+    for (const auto& [field, count] : _model.Held) {
+        _outcome.held.push_back(field + ": " + std::to_string(count) +
+                                (count == 1 ? " value was" : " values were") +
+                                " above the cap of its definition, held at the cap");
+        _log.Warning(_outcome.held.back());
+    }
     try {
         CleanupCurrentContexts();
     } catch (...) {
@@ -166,15 +206,40 @@ void ContextsToSaveModelService::Cleanup() {
         return;
     }
     _isLoad = false;
+    LoadReport report;
     try {
-        LoadGameState(_model);
+        LoadGameState(_model, report);
     } catch (...) {
         _saveLocked = true;
         throw;
     }
+    if (report.empty()) {
+        return;
+    }
+    _outcome.unknownAssets = report.Lines();
+    for (const std::string& line : _outcome.unknownAssets) {
+        _log.Warning(line);
+    }
+    // The next save no longer holds the dropped records: the file as it was loaded is kept.
+    if (_outcome.loaded) {
+        try {
+            _outcome.skippedCopy = _store.KeepCopy(_store.Read(*_outcome.loaded), ".skipped");
+        } catch (const SaveFileError& error) {
+            // Without the copy a save would lose those records for good.
+            _saveLocked = true;
+            _log.Error(std::string("Saving is off for this run: ") + error.what());
+            return;
+        }
+        _log.Warning("The save file as loaded is kept as " + _outcome.skippedCopy->string());
+    }
 }
 
 void ContextsToSaveModelService::LoadGameState(ContextsStorageModel& model) {
+    LoadReport report;
+    LoadGameState(model, report);
+}
+
+void ContextsToSaveModelService::LoadGameState(ContextsStorageModel& model, LoadReport& report) {
     _log.Info("LoadGameState");
     SaveSession session;
     for (const EntitySerializeConfig& entry : _serializeConfigProvider.Configs()) {
@@ -187,7 +252,7 @@ void ContextsToSaveModelService::LoadGameState(ContextsStorageModel& model) {
         for (std::size_t i = 0; i < records.size(); ++i) {
             _log.Info("Entity:" + std::to_string(i));
             PersistEntityModel& record = records[i];
-            UnpackContext unpack{record, _settings, session, _log};
+            UnpackContext unpack{record, _settings, session, _log, report};
 
             if (entry.SimpleModel) {
                 if (!record.SimpleModel.has_value()) {
@@ -204,7 +269,10 @@ void ContextsToSaveModelService::LoadGameState(ContextsStorageModel& model) {
                 continue;
             }
 
-            for (std::size_t k = 0; k < entry.ComponentsConfig.size(); ++k) {
+            // Sized only now: a read file holds many records, a rebuild one at a time.
+            record.Components.resize(entry.ComponentsConfig.size());
+            for (std::size_t k = 0;
+                 k < entry.ComponentsConfig.size() && k < record.StoredForms.size(); ++k) {
                 if (record.StoredForms[k].has_value()) {
                     record.Components[k] =
                         entry.ComponentsConfig[k].Unpack(unpack, record.StoredForms[k]);

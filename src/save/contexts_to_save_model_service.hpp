@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/ordering_layer_type.hpp"
 #include "frame/system_registry.hpp"
@@ -21,6 +23,8 @@
 
 namespace Storage {
 
+class LoadReport;
+
 // Writes the save file from the save table, and restores the game from it in two steps: Load
 // reads the file and clears the current contexts at once; the next Cleanup (the Late layer's)
 // rebuilds the saved entities, after the destroy systems removed what the clearing flagged.
@@ -31,6 +35,26 @@ namespace Storage {
 // replaces a good file.
 class ContextsToSaveModelService : public ecs::ICleanupSystem {
 public:
+    // A file that did not load and where it was moved.
+    struct SetAside {
+        std::filesystem::path file;
+        std::filesystem::path aside;
+        std::string reason;
+    };
+    // What the last Load found, for the player to hear.
+    struct LoadOutcome {
+        // The file the game was loaded from: the save, or its backup; none for a new game.
+        std::optional<std::filesystem::path> loaded;
+        // The files tried before it, in order.
+        std::vector<SetAside> setAside;
+        // One line per field whose values were held at their caps.
+        std::vector<std::string> held;
+        // One line per record kind the rebuild dropped for naming unknown assets, and where
+        // the file as loaded was kept before a save could drop them for good.
+        std::vector<std::string> unknownAssets;
+        std::optional<std::filesystem::path> skippedCopy;
+    };
+
     static constexpr Core::OrderingLayerType Layer = Core::OrderingLayerType::Late;
     static constexpr std::int32_t Version = 1;
 
@@ -68,12 +92,21 @@ public:
     ContextsStorageModel Pack() const;
     void CleanupCurrentContexts();
     void LoadGameState(ContextsStorageModel& model);
+    // The same, telling `report` of the records dropped for naming unknown assets.
+    void LoadGameState(ContextsStorageModel& model, LoadReport& report);
     void SaveToFile(const ContextsStorageModel& model);
 
     // Whether `text` loads as a save file of this table.
     bool Loads(std::string_view text) const;
 
+    const LoadOutcome& LastLoad() const { return _outcome; }
+    // How many saves this service has written.
+    std::uint64_t SavesWritten() const { return _savesWritten; }
+
 private:
+    // Load's steps after the document was read: clears the contexts, the rebuild pending.
+    void Begin(ContextsStorageModel model);
+
     Contexts& _contexts;
     EntitySerializeConfigProvider& _serializeConfigProvider;
     engine::Log& _log;
@@ -81,6 +114,8 @@ private:
     JsonSettings _settings;
     SaveFileStore _store;
     ContextsStorageModel _model;
+    LoadOutcome _outcome;
+    std::uint64_t _savesWritten = 0;
     bool _isLoad = false;
     bool _saveLocked = false;
 };

@@ -24,6 +24,8 @@ class Log;
 
 namespace Storage {
 
+class LoadReport;
+class RecordValues;
 class SaveSession;
 struct PersistEntityModel;
 
@@ -40,6 +42,8 @@ struct UnpackContext {
     const JsonSettings& Settings;
     const SaveSession& Session;
     engine::Log& Log;
+    // Where a handler tells of a record it drops because it names an asset the content lacks.
+    LoadReport& Report;
 };
 
 // One stored component of an entry.
@@ -106,6 +110,10 @@ struct EntitySerializeConfig {
     std::function<ecs::Entity*()> CreateEntity;
     // Runs on each loaded entity after all its components were put on.
     std::function<void(ecs::Entity& entity)> OnLoad;
+    // A file without a record of this entry is no game to begin from: it does not load.
+    bool Required = false;
+    // Checks each record's values when the file is read, before anything changes.
+    std::function<void(RecordValues& values)> CheckValues;
 
     // Adds the listener components to ProtectedComponents when ProtectListeners is set.
     void OnInit();

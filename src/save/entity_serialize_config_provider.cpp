@@ -1,5 +1,6 @@
 #include "save/entity_serialize_config_provider.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -26,9 +27,14 @@
 #include "platform/engine/camera.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/transform.hpp"
+#include "save/load_report.hpp"
+#include "save/record_values.hpp"
 #include "save/save_models.hpp"
 #include "save/store_scriptable_data_manager.hpp"
+#include "tavern/formulas/inventory_entity_members.hpp"
+#include "tavern/formulas/level_rules.hpp"
 #include "tavern/placement_point.hpp"
+#include "tavern/rarity_type.hpp"
 
 namespace Storage {
 namespace {
@@ -92,6 +98,30 @@ void Skip(UnpackContext& context, const std::string& entry, const std::string& w
     context.Log.Warning("Skipped a saved " + entry + " record: " + why);
 }
 
+// The identifier that the record's stored component holds in `field`, as the file has it.
+std::string StoredIdentifier(const PersistEntityModel& record, std::string_view component,
+                             const char* field) {
+    if (!record.ComponentsJson) {
+        return {};
+    }
+    for (const auto& [name, text] : *record.ComponentsJson) {
+        if (name != component) {
+            continue;
+        }
+        const Json json = Json::parse(text, nullptr, false);
+        if (json.is_object() && json.contains(field) && json[field].is_string()) {
+            return json[field].get<std::string>();
+        }
+    }
+    return {};
+}
+
+// Drops a record whose asset reference names nothing the content has.
+void SkipUnknown(UnpackContext& context, const std::string& entry, const std::string& id) {
+    Skip(context, entry, "no asset \"" + id + "\"");
+    context.Report.UnknownAsset(entry, id);
+}
+
 // Asset components are stored as the bare identifier of the entity's definition; putting one
 // back stamps the definition's components first, which the stored ones then overwrite.
 template <class TDefinition, class TRecord>
@@ -116,6 +146,7 @@ void StoreAsIdentifier(ComponentSerializeConfig& config, std::string entry) {
         // next save.
         if (record->Value == nullptr) {
             Skip(context, entry, "no definition \"" + id + "\"");
+            context.Report.UnknownAsset(entry, id);
         }
         return record;
     };
@@ -174,6 +205,26 @@ engine::Transform* CameraAnchor(GameEntity& entity) {
     }
     engine::Transform& camera = entity.strategyCamera()->Value->transform();
     return camera.parent() != nullptr ? camera.parent() : &camera;
+}
+
+// A scale far beyond what upgrades reach (each guests rank adds a few times the base); larger
+// ones only arise from a damaged file and would turn the economy infinite.
+constexpr double kLargestScale = 1e9;
+
+// Every amount of a stored price.
+void PriceAmounts(RecordValues& values, std::string_view component) {
+    values.Finite(component, {"Amount"});
+}
+
+// The highest level a card of `definition` reaches: the level cap of its last rank; no cap
+// when its rarity has no ranks of levels.
+std::optional<std::int64_t> CardLevelCap(const InventoryScriptableEntity* definition) {
+    if (definition == nullptr || !definition->HasRarity || definition->RarityValue == nullptr ||
+        definition->RarityValue->LevelsPerRank() <= 0) {
+        return std::nullopt;
+    }
+    return Core::Formulas::LevelCap(definition->RarityValue->LevelsPerRank(),
+                                    InventoryEntityMembers::kMaxRank);
 }
 
 EntitySerializeConfig NewEntry(std::string id, ecs::ContextBase& context,
@@ -265,6 +316,22 @@ EntitySerializeConfig EntitySerializeConfigProvider::InventoryEntry() {
     entry.OnLoad = [this](ecs::Entity& entity) {
         static_cast<InventoryEntity&>(entity).ReplacePlayer(_contexts.player().localEntity());
     };
+    entry.CheckValues = [](RecordValues& values) {
+        values.NotNegative("Level", {"Value"});
+        values.NotNegative("Rank", {"Value"});
+        values.NotNegative("Count", {"Value"});
+        values.Finite("Currency", {"Value"});
+        PriceAmounts(values, "Price");
+        values.AtMost("Rank", "Value", InventoryEntityMembers::kMaxRank);
+        const std::string* id = values.Text("Asset");
+        if (id == nullptr) {
+            return;
+        }
+        if (auto cap = CardLevelCap(
+                values.Settings().registry.GetObject<InventoryScriptableEntity>(*id))) {
+            values.AtMost("Level", "Value", *cap);
+        }
+    };
     return entry;
 }
 
@@ -291,6 +358,10 @@ EntitySerializeConfig EntitySerializeConfigProvider::WorkersEntry() {
     };
     entry.SimpleModel = std::move(model);
     FlagsDestroyed<UnitEntity>(entry, UnitComponentsLookup::Destroyed);
+    entry.CheckValues = [](RecordValues& values) {
+        values.Finite("", {"Health"});
+        values.NotNegative("", {"CombatIndex"});
+    };
     return entry;
 }
 
@@ -349,6 +420,19 @@ EntitySerializeConfig EntitySerializeConfigProvider::PlayerEntry() {
     entry.ProtectedComponents = {L::Local, L::Rank};
     entry.EntityLink = [&player](UnpackContext&) -> ecs::Entity* { return player.localEntity(); };
     entry.OnLoad = [](ecs::Entity& entity) { static_cast<PlayerEntity&>(entity).isLoaded(true); };
+    entry.Required = true;
+    entry.CheckValues = [](RecordValues& values) {
+        values.NotNegative("Rank", {"Value"});
+        PriceAmounts(values, "Price");
+        PriceAmounts(values, "LastPrice");
+        values.NotNegative("ZonePoint", {"ZoneIndex", "LineIndex", "LevelIndex"});
+        values.NotNegative("ServiceWorkers", {"Capacity"});
+        values.NotNegative("RankRewards", {"LastRank"});
+        values.NotNegative("ObjectiveCounter", {"Value"});
+        values.NotNegative("ObjectivesCapacity", {"Value"});
+        values.NotNegative("DungeonLevel", {"Value"});
+        values.MembersNotNegative("ObjectivesProgress", "Levels");
+    };
     return entry;
 }
 
@@ -369,11 +453,14 @@ EntitySerializeConfig EntitySerializeConfigProvider::PointsEntry() {
             stored != nullptr ? As<Core::Components::Game::PlacementPointComponent>(stored).Value
                               : nullptr;
         if (point == nullptr) {
+            SkipUnknown(context, "Points",
+                        StoredIdentifier(context.PersistEntity, "PlacementPoint", "Value"));
             return nullptr;
         }
         return GetEntityWithId(game, PointName(*point, _registry));
     };
     entry.OnLoad = [](ecs::Entity& entity) { static_cast<GameEntity&>(entity).isInit(true); };
+    entry.CheckValues = [](RecordValues& values) { PriceAmounts(values, "Price"); };
     return entry;
 }
 
@@ -420,6 +507,42 @@ EntitySerializeConfig EntitySerializeConfigProvider::PlacementsEntry() {
     FlagsDestroyed<PlacementEntity>(entry, L::Destroyed);
     entry.CreateEntity = Creates(placement);
     entry.OnLoad = [](ecs::Entity& entity) { static_cast<PlacementEntity&>(entity).isInit(true); };
+    entry.CheckValues = [](RecordValues& values) {
+        values.NotNegative("Level", {"Value"});
+        values.NotNegative("Rank", {"Value"});
+        values.NotNegative("GuestsRank", {"Value"});
+        values.NotNegative("Guests", {"Capacity"});
+        values.NotNegative("Workers", {"Capacity"});
+        values.NotNegative("ItemMakingRank", {"Value"});
+        values.Finite("BaseRevenue", {"Value"});
+        values.Finite("RevenueScale", {"Value"}, kLargestScale);
+        PriceAmounts(values, "Revenue");
+        PriceAmounts(values, "Price");
+        PriceAmounts(values, "GuestsRankPrice");
+        PriceAmounts(values, "ItemMakingRankPrice");
+        values.Finite("GuestsCapacityPrice", {"Price.Amount"});
+        values.Finite("WorkersCapacityPrice", {"Price.Amount"});
+        const std::string* id = values.Text("Asset");
+        const auto* definition =
+            id != nullptr ? values.Settings().registry.GetObject<PlacementScriptableEntity>(*id)
+                          : nullptr;
+        if (definition == nullptr) {
+            return;
+        }
+        // Only where the definition states a limit; a placement starts at its own capacity
+        // even when that is above the limit.
+        if (definition->GuestsLimit() > 0) {
+            values.AtMost("Guests", "Capacity",
+                          std::max(definition->GuestsLimit(), definition->GuestsCapacity));
+        }
+        if (definition->WorkersLimit() > 0) {
+            values.AtMost("Workers", "Capacity",
+                          std::max(definition->WorkersLimit(), definition->WorkersCapacity));
+        }
+        if (definition->MakingItemsMaxRank() > 0) {
+            values.AtMost("ItemMakingRank", "Value", definition->MakingItemsMaxRank());
+        }
+    };
     return entry;
 }
 
@@ -465,6 +588,18 @@ EntitySerializeConfig EntitySerializeConfigProvider::ObjectivesEntry() {
     entry.OnLoad = [this](ecs::Entity& entity) {
         static_cast<ObjectiveEntity&>(entity).ReplacePlayer(_contexts.player().localEntity());
     };
+    entry.CheckValues = [](RecordValues& values) {
+        values.Finite("Progress", {"Amount"});
+        values.Finite("CollectCurrency", {"Current", "Amount"});
+        values.NotNegative("CollectCount", {"Current", "Target"});
+        values.NotNegative("Reward", {"Count"});
+        PriceAmounts(values, "CurrencyReward");
+        values.Finite("Complicate", {"Amount", "RewardAmount"});
+        values.NotNegative("PlayerRankTask", {"TargetRank", "StartRank"});
+        values.NotNegative("PlacementRankTask", {"TargetRank", "StartRank"});
+        values.NotNegative("CustomLevel", {"Value"});
+        values.NotNegative("Index", {"Value"});
+    };
     return entry;
 }
 
@@ -480,13 +615,22 @@ EntitySerializeConfig EntitySerializeConfigProvider::LootItemsEntry() {
     Find(entry.ComponentsConfig, L::LootItem).UnpackHandler = [&game](UnpackContext& context,
                                                                       std::any& stored) {
         auto component = std::any_cast<std::shared_ptr<ecs::IComponent>>(stored);
-        if (GetEntityWithLootItem(
-                game, As<Meta::Components::Game::LootItemComponent>(component).Value) != nullptr) {
+        if (As<Meta::Components::Game::LootItemComponent>(component).Value == nullptr) {
+            SkipUnknown(context, "LootItems",
+                        StoredIdentifier(context.PersistEntity, "LootItem", "Value"));
+        } else if (GetEntityWithLootItem(
+                       game, As<Meta::Components::Game::LootItemComponent>(component).Value) !=
+                   nullptr) {
             Skip(context, "LootItems", "a second record of one loot item");
         }
         return component;
     };
     entry.CreateEntity = Creates(game);
+    entry.CheckValues = [](RecordValues& values) {
+        PriceAmounts(values, "Price");
+        values.NotNegative("PriceIncreaseLevel", {"Value"});
+        values.MembersNotNegative("LootboxCounters", "Values");
+    };
     return entry;
 }
 
@@ -521,6 +665,9 @@ EntitySerializeConfig EntitySerializeConfigProvider::CameraEntry() {
     };
     entry.SimpleModel = std::move(model);
     entry.DontDestroy = true;
+    entry.CheckValues = [](RecordValues& values) {
+        values.Finite("", {"Position.x", "Position.y", "Position.z"});
+    };
     return entry;
 }
 

@@ -51,6 +51,15 @@ std::string FileOperations::ReadAll(const std::filesystem::path& file) const {
     return text;
 }
 
+std::uintmax_t FileOperations::Size(const std::filesystem::path& file) const {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) {
+        throw SaveFileError("cannot read the size of " + file.string() + ": " + error.message());
+    }
+    return size;
+}
+
 void FileOperations::WriteDurably(const std::filesystem::path& file, std::string_view text) {
     const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor < 0) {

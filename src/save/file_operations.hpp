@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ public:
 
     virtual bool Exists(const std::filesystem::path& file) const;
     virtual std::string ReadAll(const std::filesystem::path& file) const;
+    // The file's size in bytes, without reading it.
+    virtual std::uintmax_t Size(const std::filesystem::path& file) const;
     // Writes the whole text to `file` (replacing it) and returns once it is on the storage
     // device, not only in the system's buffers.
     virtual void WriteDurably(const std::filesystem::path& file, std::string_view text);

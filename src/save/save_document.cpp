@@ -1,7 +1,9 @@
 #include "save/save_document.hpp"
 
+#include <functional>
 #include <utility>
 
+#include "save/record_values.hpp"
 #include "save/save_file_error.hpp"
 
 namespace Storage {
@@ -21,20 +23,37 @@ const EntitySerializeConfig* FindConfig(const std::vector<EntitySerializeConfig>
     return nullptr;
 }
 
+// Parses JSON that nests at most `depth` arrays and objects: deeper input is refused as
+// soon as the parser reaches it, before it takes memory.
+template <class TError>
+Json ParseBounded(std::string_view text, int depth, const char* what) {
+    const Json::parser_callback_t bound = [depth, what](int at, Json::parse_event_t event, Json&) {
+        if ((event == Json::parse_event_t::object_start ||
+             event == Json::parse_event_t::array_start) &&
+            at >= depth) {
+            throw TError(std::string(what) + " nests deeper than " + std::to_string(depth) +
+                         " levels, more than a save file ever does");
+        }
+        return true;
+    };
+    try {
+        return Json::parse(text.begin(), text.end(), bound);
+    } catch (const Json::exception& error) {
+        throw TError(std::string(what) + " is no JSON: " + error.what());
+    }
+}
+
 // A nested text as JSON; empty, "null" and texts that parse to null stand for nothing.
 bool ParseNested(const std::string& text, Json& json) {
     if (text.empty() || text == "null") {
         return false;
     }
-    try {
-        json = Json::parse(text);
-    } catch (const Json::exception& error) {
-        throw JsonFormError(std::string("the text is no JSON: ") + error.what());
-    }
+    json = ParseBounded<JsonFormError>(text, SaveDocument::MaxNestedDepth, "the text");
     return !json.is_null();
 }
 
-std::optional<std::string> OptionalText(const Json& record, const char* name) {
+// The text is moved out of the document, which is dropped record by record as it is read.
+std::optional<std::string> OptionalText(Json& record, const char* name) {
     auto found = record.find(name);
     if (found == record.end() || found->is_null()) {
         return std::nullopt;
@@ -42,11 +61,21 @@ std::optional<std::string> OptionalText(const Json& record, const char* name) {
     if (!found->is_string()) {
         JsonForm::Unexpected(*found, "a JSON text or null");
     }
-    return found->get<std::string>();
+    return std::move(found->get_ref<std::string&>());
 }
 
-PersistEntityModel ReadRecord(const Json& json, const EntitySerializeConfig& config,
-                              const JsonSettings& settings) {
+void Check(const EntitySerializeConfig& config, std::vector<std::optional<Json>>& slots,
+           const std::vector<std::string>& names, const JsonSettings& settings,
+           std::map<std::string, std::int64_t>& held) {
+    if (config.CheckValues) {
+        RecordValues values(config.Id, slots, names, settings, held);
+        config.CheckValues(values);
+    }
+}
+
+PersistEntityModel ReadRecord(Json& json, const EntitySerializeConfig& config,
+                              const JsonSettings& settings,
+                              std::map<std::string, std::int64_t>& held) {
     JsonForm::RequireObject(json);
     PersistEntityModel record;
     try {
@@ -61,7 +90,7 @@ PersistEntityModel ReadRecord(const Json& json, const EntitySerializeConfig& con
                                 std::string(components->type_name()));
         }
         record.ComponentsJson.emplace();
-        for (const auto& [name, text] : components->items()) {
+        for (auto&& [name, text] : components->items()) {
             if (text.is_null()) {
                 continue;
             }
@@ -69,44 +98,76 @@ PersistEntityModel ReadRecord(const Json& json, const EntitySerializeConfig& con
                 throw JsonFormError("ComponentsJson: " + name + ": expected a JSON text, got " +
                                     text.type_name());
             }
-            record.ComponentsJson->emplace_back(name, text.get<std::string>());
+            record.ComponentsJson->emplace_back(name, std::move(text.get_ref<std::string&>()));
         }
     }
 
-    Json nested;
+    std::vector<std::optional<Json>> slots;
     if (config.SimpleModel) {
+        slots.resize(1);
+        Json nested;
         if (record.SimpleModelJson && ParseNested(*record.SimpleModelJson, nested)) {
-            try {
-                record.SimpleModel = config.SimpleModel->ReadModel(nested, settings);
-            } catch (const JsonFormError& error) {
-                throw error.Within("SimpleModelJson");
+            slots[0] = std::move(nested);
+        }
+        try {
+            Check(config, slots, {std::string()}, settings, held);
+            if (slots[0]) {
+                record.SimpleModel = config.SimpleModel->ReadModel(*slots[0], settings);
             }
+        } catch (const JsonFormError& error) {
+            throw error.Within("SimpleModelJson");
         }
         return record;
     }
     record.StoredForms.resize(config.ComponentsConfig.size());
-    record.Components.resize(config.ComponentsConfig.size());
     if (!record.ComponentsJson) {
         return record;
     }
+    slots.resize(config.ComponentsConfig.size());
+    std::vector<std::string> names;
+    names.reserve(config.ComponentsConfig.size());
     for (std::size_t k = 0; k < config.ComponentsConfig.size(); ++k) {
         const ComponentSerializeConfig& component = config.ComponentsConfig[k];
+        names.push_back(component.Name);
         for (const auto& [name, text] : *record.ComponentsJson) {
-            if (name != component.Name || !ParseNested(text, nested)) {
+            if (name != component.Name) {
                 continue;
             }
+            Json nested;
             try {
-                record.StoredForms[k] = component.Read(nested, settings);
+                if (ParseNested(text, nested)) {
+                    slots[k] = std::move(nested);
+                }
             } catch (const JsonFormError& error) {
                 throw error.Within("ComponentsJson: " + name);
             }
             break;
         }
     }
+    try {
+        Check(config, slots, names, settings, held);
+    } catch (const JsonFormError& error) {
+        throw error.Within("ComponentsJson");
+    }
+    for (std::size_t k = 0; k < config.ComponentsConfig.size(); ++k) {
+        if (!slots[k]) {
+            continue;
+        }
+        try {
+            record.StoredForms[k] = config.ComponentsConfig[k].Read(*slots[k], settings);
+        } catch (const JsonFormError& error) {
+            throw error.Within("ComponentsJson: " + names[k]);
+        }
+    }
     return record;
 }
 
 }  // namespace
+
+std::string SaveDocument::TooLarge(std::uintmax_t bytes) {
+    return "the save file holds " + std::to_string(bytes) + " bytes, more than the " +
+           std::to_string(MaxFileBytes >> 20) + " MiB a save file may hold";
+}
 
 std::string SaveDocument::Write(const ContextsStorageModel& model) {
     Json root = Json::object();
@@ -141,12 +202,92 @@ std::string SaveDocument::Write(const ContextsStorageModel& model) {
     return Dump(root);
 }
 
+namespace {
+
+// Reads each record of the outer document as soon as the parser has it and drops it from the
+// document, so the heap holds the file's text and the records read, never the parsed
+// document of the whole file besides them. Deeper nesting than a save has is refused at once.
+class RecordStream {
+public:
+    RecordStream(const std::vector<EntitySerializeConfig>& configs, const JsonSettings& settings,
+                 std::map<std::string, std::int64_t>& held)
+        : _configs(configs), _settings(settings), _held(held) {}
+
+    bool operator()(int at, Json::parse_event_t event, Json& parsed) {
+        using Event = Json::parse_event_t;
+        switch (event) {
+            case Event::object_start:
+            case Event::array_start:
+                if (at >= SaveDocument::MaxDepth) {
+                    throw SaveFileError("the save file nests deeper than " +
+                                        std::to_string(SaveDocument::MaxDepth) +
+                                        " levels, more than a save file ever does");
+                }
+                ++_depth;
+                _keys.resize(_depth + 1);
+                _arrays.resize(_depth + 1);
+                _arrays[_depth] = event == Event::array_start;
+                return true;
+            case Event::key:
+                _keys[_depth] = parsed.get<std::string>();
+                if (_depth == 2 && _keys[1] == "Contexts") {
+                    records.emplace_back();
+                }
+                return true;
+            case Event::object_end:
+            case Event::array_end: {
+                const bool record = event == Event::object_end && _depth == 5 && _arrays[4] &&
+                                    !_arrays[3] && !_arrays[2] && !_arrays[1] &&
+                                    _keys[1] == "Contexts" && _keys[3] == "Entities";
+                --_depth;
+                return record ? Read(parsed) : true;
+            }
+            default:
+                return true;
+        }
+    }
+
+    // Per member of "Contexts", in file order: its records, read.
+    std::vector<std::vector<PersistEntityModel>> records;
+
+private:
+    bool Read(Json& json) {
+        const EntitySerializeConfig* config = FindConfig(_configs, _keys[2]);
+        if (config != nullptr) {
+            std::vector<PersistEntityModel>& read = records.back();
+            try {
+                read.push_back(ReadRecord(json, *config, _settings, _held));
+            } catch (const JsonFormError& error) {
+                throw SaveFileError(error
+                                        .Within("Contexts." + _keys[2] + ".Entities[" +
+                                                std::to_string(read.size()) + "]")
+                                        .what());
+            }
+        }
+        return false;
+    }
+
+    const std::vector<EntitySerializeConfig>& _configs;
+    const JsonSettings& _settings;
+    std::map<std::string, std::int64_t>& _held;
+    int _depth = 0;
+    std::vector<std::string> _keys{1};
+    std::vector<bool> _arrays{false};
+};
+
+}  // namespace
+
 ContextsStorageModel SaveDocument::Read(std::string_view text,
                                         const std::vector<EntitySerializeConfig>& configs,
                                         const JsonSettings& settings) {
+    if (text.size() > MaxFileBytes) {
+        throw SaveFileError(TooLarge(text.size()));
+    }
+    ContextsStorageModel model;
+    RecordStream stream(configs, settings, model.Held);
     Json root;
     try {
-        root = Json::parse(text.begin(), text.end());
+        root = Json::parse(text.begin(), text.end(), std::ref(stream));
     } catch (const Json::exception& error) {
         throw SaveFileError(std::string("the save file is no JSON: ") + error.what());
     }
@@ -159,8 +300,12 @@ ContextsStorageModel SaveDocument::Read(std::string_view text,
         throw SaveFileError("the save file has no \"Contexts\" object");
     }
 
-    ContextsStorageModel model;
-    for (const auto& [id, json] : contexts->items()) {
+    std::size_t member = 0;
+    for (auto&& [id, json] : contexts->items()) {
+        std::vector<PersistEntityModel> read = member < stream.records.size()
+                                                   ? std::move(stream.records[member])
+                                                   : std::vector<PersistEntityModel>{};
+        ++member;
         const EntitySerializeConfig* config = FindConfig(configs, id);
         if (config == nullptr) {
             continue;
@@ -177,19 +322,24 @@ ContextsStorageModel SaveDocument::Read(std::string_view text,
                     throw SaveFileError(where + ".Entities: expected an array, got " +
                                         entities->type_name());
                 }
-                entry.Entities.emplace();
-                for (std::size_t i = 0; i < entities->size(); ++i) {
-                    try {
-                        entry.Entities->push_back(ReadRecord((*entities)[i], *config, settings));
-                    } catch (const JsonFormError& error) {
-                        throw SaveFileError(
-                            error.Within(where + ".Entities[" + std::to_string(i) + "]").what());
-                    }
+                // What is left in the array are the elements that were no records.
+                if (!entities->empty()) {
+                    throw SaveFileError(where + ".Entities[" + std::to_string(read.size()) +
+                                        "]: expected an object, got " +
+                                        entities->front().type_name());
                 }
+                entry.Entities = std::move(read);
             }
         }
         if (model.Find(id) == nullptr) {
             model.Contexts.emplace_back(id, std::move(entry));
+        }
+    }
+    for (const EntitySerializeConfig& config : configs) {
+        const PersistContextModel* entry = model.Find(config.Id);
+        if (config.Required && (entry == nullptr || !entry->Entities || entry->Entities->empty())) {
+            throw SaveFileError("the save file has no record of Contexts." + config.Id +
+                                ": there is no game to begin from");
         }
     }
     return model;

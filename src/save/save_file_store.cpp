@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "save/file_operations.hpp"
+#include "save/save_document.hpp"
+#include "save/save_file_error.hpp"
 
 namespace Storage {
 
@@ -32,6 +34,9 @@ bool SaveFileStore::Exists(const std::filesystem::path& file) const {
 }
 
 std::string SaveFileStore::Read(const std::filesystem::path& file) const {
+    if (const std::uintmax_t size = _files.Size(file); size > SaveDocument::MaxFileBytes) {
+        throw SaveFileError(SaveDocument::TooLarge(size));
+    }
     return _files.ReadAll(file);
 }
 
@@ -57,15 +62,29 @@ void SaveFileStore::Write(std::string_view text,
     _written = std::hash<std::string_view>{}(text);
 }
 
-std::filesystem::path SaveFileStore::MoveAside(const std::filesystem::path& file) {
-    std::filesystem::path aside = file;
-    aside += ".bad";
-    for (int n = 2; _files.Exists(aside); ++n) {
-        aside = file;
-        aside += ".bad" + std::to_string(n);
+std::filesystem::path SaveFileStore::FreeName(const std::filesystem::path& file,
+                                              std::string_view suffix) const {
+    std::filesystem::path free = file;
+    free += std::string(suffix);
+    for (int n = 2; _files.Exists(free); ++n) {
+        free = file;
+        free += std::string(suffix) + std::to_string(n);
     }
+    return free;
+}
+
+std::filesystem::path SaveFileStore::MoveAside(const std::filesystem::path& file) {
+    const std::filesystem::path aside = FreeName(file, ".bad");
     _files.Rename(file, aside);
     return aside;
+}
+
+std::filesystem::path SaveFileStore::KeepCopy(std::string_view text, std::string_view suffix) {
+    const std::filesystem::path copy = FreeName(_path, suffix);
+    const std::filesystem::path temporary = Sibling(".copy.tmp");
+    _files.WriteDurably(temporary, text);
+    _files.Rename(temporary, copy);
+    return copy;
 }
 
 }  // namespace Storage

@@ -26,6 +26,8 @@ public:
     // Whether there is a save file or a backup of one.
     bool HasSave() const;
     bool Exists(const std::filesystem::path& file) const;
+    // The whole text of `file`; SaveFileError, before reading, when it is larger than a save
+    // file may be.
     std::string Read(const std::filesystem::path& file) const;
 
     // Makes `text` the save file. `loads` tells whether the text of the file being replaced
@@ -34,8 +36,14 @@ public:
 
     // Renames a file that did not load out of the way; returns its new path.
     std::filesystem::path MoveAside(const std::filesystem::path& file);
+    // Keeps a copy of `text` beside the save, as "SavedData.dat.skipped" (or ".skipped2",
+    // ...), never replacing an earlier copy; returns its path.
+    std::filesystem::path KeepCopy(std::string_view text, std::string_view suffix);
 
 private:
+    // `file` + suffix, numbered from 2 on while such a file exists.
+    std::filesystem::path FreeName(const std::filesystem::path& file,
+                                   std::string_view suffix) const;
     std::filesystem::path Sibling(std::string_view suffix) const;
 
     std::filesystem::path _path;

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,7 +30,7 @@ struct PersistEntityModel {
 
     // Never written. An unpack handler sets IsDirty to make the loader skip the record.
     bool IsDirty = false;
-    // One slot per stored component of the entry: the rebuilt components.
+    // One slot per stored component of the entry, sized by the rebuild: the rebuilt components.
     std::vector<std::shared_ptr<ecs::IComponent>> Components;
     // Read when the file is loaded, before anything is cleared, so that a text that does not
     // parse refuses the whole file: the stored forms, one slot per stored component (empty
@@ -48,6 +49,9 @@ struct ContextsStorageModel {
     std::int32_t Version = 1;
     // Entry Id -> entry, in table order when written, in file order when read.
     std::vector<std::pair<std::string, PersistContextModel>> Contexts;
+    // Never written. "Entry.Component.Field" -> how many of its values were above their
+    // template's cap when read, and are held at it.
+    std::map<std::string, std::int64_t> Held;
 
     PersistContextModel* Find(std::string_view id);
 };

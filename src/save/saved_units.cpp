@@ -1,5 +1,7 @@
 #include "save/saved_units.hpp"
 
+#include "save/load_report.hpp"
+
 #include <algorithm>
 #include <string>
 
@@ -118,6 +120,7 @@ UnitEntity* SavedUnits::UnpackHero(UnpackContext& context, const HeroUnitModel& 
         context.Settings.registry.GetObject<UnitScriptableEntity>(model.AssetGuid);
     if (definition == nullptr) {
         Skip(context, "no unit definition \"" + model.AssetGuid + "\"");
+        context.Report.UnknownAsset("Workers", model.AssetGuid);
         return nullptr;
     }
     PlayerEntity* player = _contexts.player().localEntity();

@@ -1,6 +1,7 @@
 #include "run_command.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,7 +17,9 @@ class RunCommandTest : public ::testing::Test {
 protected:
     RunCommandTest() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::path(::testing::TempDir()) / (std::string("tavern_app_") + info->name());
+        // The process id keeps runs of the suite from different checkouts apart.
+        root_ = fs::path(::testing::TempDir()) /
+                (std::string("tavern_app_") + info->name() + "_" + std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_);
     }

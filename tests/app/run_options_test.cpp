@@ -27,6 +27,11 @@ TEST(RunOptions, ReadsEveryOptionAndFillsDefaults) {
     EXPECT_EQ(minimal.options->assets, "/shipped");
     EXPECT_EQ(minimal.options->data, "tavern-data");
     EXPECT_FALSE(minimal.options->autoplay);
+
+    // The bounds themselves: a second of game time, a year.
+    for (const char* minutes : {"0.0167", "525600"}) {
+        EXPECT_TRUE(Parse({"run", "--minutes", minutes}).options) << minutes;
+    }
 }
 
 TEST(RunOptions, RefusesBadCommandLines) {
@@ -39,6 +44,10 @@ TEST(RunOptions, RefusesBadCommandLines) {
         {"run", "--minutes", "-3"},
         {"run", "--minutes", "five"},
         {"run", "--minutes", "nan"},
+        {"run", "--minutes", "inf"},
+        {"run", "--minutes", "0.001"},
+        {"run", "--minutes", "1e16"},
+        {"run", "--minutes", "525601"},
         {"run", "--minutes", "1", "--seed", "-1"},
         {"run", "--minutes", "1", "--seed", "99999999999"},
         {"run", "--minutes", "1", "--data", ""},

@@ -24,10 +24,12 @@ Json Model(const std::string& text) {
     return {{"SimpleModelJson", text}, {"ComponentsJson", nullptr}};
 }
 
-// A file of the given entries, each a list of records.
+// A file of the given entries, each a list of records; with an empty record of the local
+// player unless the entries hold one, as every file has.
 std::string File(const std::vector<std::pair<std::string, std::vector<Json>>>& entries,
                  int version = 1) {
     Json root = {{"Version", version}, {"Contexts", Json::object()}};
+    root["Contexts"]["Player"]["Entities"] = Json::array({Record({})});
     for (const auto& [id, records] : entries) {
         root["Contexts"][id]["Entities"] = records;
     }

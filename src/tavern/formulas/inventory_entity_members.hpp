@@ -14,7 +14,8 @@ public:
     // The cards a rank-up needs: Rank + 2.
     std::int32_t NextRankCards() const;
     // Ranks go up while Rank is below this.
-    std::int32_t MaxRank() const { return 5; }
+    static constexpr std::int32_t kMaxRank = 5;
+    std::int32_t MaxRank() const { return kMaxRank; }
     // Whether fusing pays back: a unit card, or a ranked item whose definition names an
     // equipment slot, of a rarity.
     bool HasFuseValue() const;

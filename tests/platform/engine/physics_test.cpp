@@ -88,6 +88,24 @@ TEST_F(PhysicsTest, ContactsNeedATriggerAndEndWhenAColliderGoes) {
     EXPECT_EQ(JournalWith("Zone:").size(), 2u);
 }
 
+// A crowd in a row, some of them triggers: exactly the pairs with a trigger that touch are in
+// contact, whatever the order the colliders came in, and reported in that order.
+TEST_F(PhysicsTest, InACrowdOnlyTouchingPairsWithATriggerAreInContact) {
+    // Listed right to left, one unit apart; spheres of radius 0.5 touch their neighbours.
+    for (int i = 9; i >= 0; --i) {
+        auto& unit =
+            Add<SphereCollider>(("U" + std::to_string(i)).c_str(), {static_cast<float>(i), 0, 0});
+        unit.isTrigger = (i == 3 || i == 4);
+    }
+    auto& wide = Add<SphereCollider>("Wide", {8, 0, 0.8f});
+    wide.isTrigger = true;
+    wide.radius = 0.5f;
+    engine().Frame(0.1f);
+    EXPECT_THAT(JournalWith(":enter:"),
+                ElementsAre("U8:enter:Wide", "Wide:enter:U8", "U5:enter:U4", "U4:enter:U5",
+                            "U4:enter:U3", "U3:enter:U4", "U3:enter:U2", "U2:enter:U3"));
+}
+
 struct OverlapCase {
     const char* label;
     glm::vec3 position;

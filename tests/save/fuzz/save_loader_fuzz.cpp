@@ -1,6 +1,7 @@
 // libFuzzer target: feeds bytes to the save loader. Any input either loads or is refused
 // cleanly (a SaveFileError, nothing changed), and a state that loaded saves and loads again
-// to the same document.
+// to the same document. A file that loads is then loaded into the shipped game, which plays a
+// few frames on it: a value that loads but breaks the game fails here.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "game_host.hpp"
+#include "platform/engine/log.hpp"
+#include "run_options.hpp"
+#include "save/contexts_to_save_model_service.hpp"
+#include "save/save_document.hpp"
 #include "save/save_file_error.hpp"
 #include "save_world.hpp"
 
@@ -42,6 +48,50 @@ std::string LoadAndPack(SaveWorld& world, std::string_view text) {
     return world.Document();
 }
 
+// The shipped game, begun once; each input that loads replaces its state.
+tavern::app::GameHost& Game() {
+    static tavern::app::GameHost* host = [] {
+        const auto data = Folder() / "game";
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        auto* game = new tavern::app::GameHost({TAVERN_DEFAULT_ASSETS_DIR, data, 1});
+        for (int frame = 0; frame < 30; ++frame) {
+            game->Frame(tavern::app::kFrameStep);
+        }
+        game->engine().log().Clear();
+        return game;
+    }();
+    return *host;
+}
+
+// Loads a document that the loader accepted into the running game and plays frames on it;
+// any exception in a system, or a save of that state that does not load, is a failure.
+void PlayFrames(std::string_view text) {
+    tavern::app::GameHost& game = Game();
+    auto& service = game.container().Resolve<Storage::ContextsToSaveModelService>();
+    try {
+        service.LoadFromText(text);
+    } catch (const Storage::SaveFileError&) {
+        // The shipped content caps values by other definitions than the test world's: a
+        // refusal is a clean outcome here too.
+        return;
+    }
+    constexpr int kFrames = 6;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        game.Frame(tavern::app::kFrameStep);
+    }
+    for (const engine::LogEntry& entry : game.engine().log().Entries()) {
+        if (entry.type == engine::LogType::Exception) {
+            Fail("the game failed on a loaded state", entry.text + "\n" + std::string(text));
+        }
+    }
+    game.engine().log().Clear();
+    const std::string saved = Storage::SaveDocument::Write(service.Pack());
+    if (!service.Loads(saved)) {
+        Fail("the game's state after a load does not load again", saved);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -69,5 +119,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (second != first) {
         Fail("the state changed on the second round", first + "\n" + second);
     }
+    PlayFrames(text);
     return 0;
 }

@@ -5,12 +5,12 @@
 
 namespace Core::Tasks {
 
-std::int32_t UnitGrade(const UnitEntity& unit) {
+double UnitGrade(const UnitEntity& unit) {
     const std::int32_t rank = unit.hasRank() ? unit.rank()->Value : 1;
     const std::int32_t level = unit.hasLevel() ? unit.level()->Value : 1;
     const std::int32_t rarity =
         unit.hasRarity() && unit.rarity()->Value != nullptr ? unit.rarity()->Value->Level() : 1;
-    return rank * level * rarity;
+    return static_cast<double>(rank) * static_cast<double>(level) * static_cast<double>(rarity);
 }
 
 }  // namespace Core::Tasks

@@ -11,8 +11,7 @@
 namespace Core::Tasks {
 
 void WorkerProcessReward::OnExecute() {
-    _unitEntity->ReplaceProcessWorkReward(
-        Types::CurrencyNumber(static_cast<double>(UnitGrade(*_unitEntity))));
+    _unitEntity->ReplaceProcessWorkReward(Types::CurrencyNumber(UnitGrade(*_unitEntity)));
     EndAction(true);
 }
 

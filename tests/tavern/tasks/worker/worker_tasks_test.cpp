@@ -186,6 +186,11 @@ TEST_F(WorkerTasksTest, RewardAndRevenueRequests) {
     first->AddLevel(5);
     Run(Task<WorkerProcessReward>(first));
     EXPECT_DOUBLE_EQ(first->processWorkReward()->Value.Value(), 10.0);
+    // Grades past the 32-bit range come out whole, with no overflow.
+    first->ReplaceRank(2'000'000'000);
+    first->ReplaceLevel(2'000'000'000);
+    Run(Task<WorkerProcessReward>(first));
+    EXPECT_DOUBLE_EQ(first->processWorkReward()->Value.Value(), 4e18);
 
     auto& take = Task<WorkerTakeRevenue>(first);
     Run(take);
