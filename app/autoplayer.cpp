@@ -64,6 +64,7 @@ void Autoplayer::Step(double gameSeconds) {
         RaiseGuestsRanks(*player);
     }
     commands_ += objectives_.Step(*player, gameSeconds);
+    commands_ += dungeon_.Step(gameSeconds, *player);
 }
 
 CommandEntity& Autoplayer::NewCommand(PlayerEntity& player) {

@@ -204,7 +204,10 @@ private:
         }
         const json queue = json::parse(stored["CustomObjectivesQueue"].get<std::string>())["Items"];
         ASSERT_EQ(player.customObjectivesQueue()->Items.size(), queue.size());
-        EXPECT_EQ(queue[0].get<std::string>(), "objective.serve_more");
+        for (std::size_t i = 0; i < queue.size(); ++i) {
+            EXPECT_EQ(player.customObjectivesQueue()->Items[i]->name(),
+                      queue[i].get<std::string>());
+        }
         const json storage = json::parse(stored["KeyValueStorage"].get<std::string>())["Map"];
         EXPECT_EQ(player.GetStorageValue("LastTaskIndex", std::optional<std::string>()),
                   storage["LastTaskIndex"].get<std::string>());

@@ -301,10 +301,10 @@ TEST(ShippedInstallersTest, TheListRunsAsItStandsAndEachInstallerBindsItsFeature
             listed.emplace_back(
                 host.engine().assetTypes().NameOf(dynamic_cast<const engine::Asset&>(*installer)));
         }
-        EXPECT_THAT(listed,
-                    ::testing::ElementsAre("CommonInstaller", "CoreInstaller", "ViewInstaller",
-                                           "AudioInstaller", "StorageInstaller",
-                                           "ObjectivesInstaller", "UIInstaller"));
+        EXPECT_THAT(listed, ::testing::ElementsAre(
+                                "CommonInstaller", "CoreInstaller", "ViewInstaller",
+                                "AudioInstaller", "StorageInstaller", "ObjectivesInstaller",
+                                "MetaInstaller", "CoreCombatInstaller", "UIInstaller"));
 
         std::vector<std::string> features;
         for (Core::BaseFeature* feature : host.container().ResolveAll<Core::BaseFeature>()) {
@@ -313,7 +313,8 @@ TEST(ShippedInstallersTest, TheListRunsAsItStandsAndEachInstallerBindsItsFeature
         EXPECT_THAT(features, ::testing::ElementsAre(
                                   "Common::CommonFeature", "Core::CoreFeature", "View::ViewFeature",
                                   "Audio::AudioFeature", "Storage::StorageFeature",
-                                  "Objectives::ObjectivesFeature", "UI::UIFeature"));
+                                  "Objectives::ObjectivesFeature", "Meta::MetaFeature",
+                                  "CoreCombat::CoreCombatFeature", "UI::UIFeature"));
         EXPECT_TRUE(
             host.engine().log().Contains("Loaded features: " + std::to_string(features.size())));
     }

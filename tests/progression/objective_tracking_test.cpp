@@ -12,6 +12,7 @@
 #include "gen/placement.hpp"
 #include "gen/player.hpp"
 #include "model/contexts_extensions.hpp"
+#include "progression/loot/bundle_loot.hpp"
 #include "progression/loot_item.hpp"
 #include "tests/progression/objectives_fixture.hpp"
 
@@ -162,8 +163,8 @@ TEST_F(TrackingTest, AGoalAtOrBelowZeroReadsDoneNeverNaN) {
 }
 
 TEST_F(TrackingTest, OnlyTheOutermostLootTakenCounts) {
-    const LootItem bundle;
-    const LootItem inner;
+    const BundleLoot bundle;
+    const BundleLoot inner;
     ObjectiveScriptableEntity data;
     data.HasCollectCount = true;
     data.CollectCountTarget = 2;
