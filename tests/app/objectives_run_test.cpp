@@ -1,6 +1,7 @@
 // The shipped objectives played by the autoplayer: the opening sequence in order, each one
 // completed and paid, and a second run that loads them and goes on.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -245,7 +246,9 @@ class ObjectivesRunTest : public ::testing::Test {
 protected:
     ObjectivesRunTest() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::path(::testing::TempDir()) / (std::string("tavern_app_") + info->name());
+        // The process id keeps two checkouts running this suite at once out of each other's folder.
+        root_ = fs::path(::testing::TempDir()) /
+                (std::string("tavern_app_") + info->name() + "_" + std::to_string(::getpid()));
         fs::remove_all(root_);
     }
     ~ObjectivesRunTest() override {
