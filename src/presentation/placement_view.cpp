@@ -52,6 +52,10 @@ void PlacementView::Setup(ecs::Entity& entity) {
     if (_entity->isSelected()) {
         OnSelected(_entity);
     }
+    // A model made after the rank was reached (a load, a swap) shows what the rank earned.
+    if (_entity->hasGuestsRank()) {
+        ApplyGuestRankStep(_entity->guestsRank()->Value);
+    }
 }
 
 void PlacementView::OnGuests(PlacementEntity* /*entity*/, const ecs::OrderedSet<UnitEntity*>& units,
@@ -195,14 +199,16 @@ void PlacementView::ApplyGuestRankStep(int32_t guestsRank) {
         _entity->ReplaceUpdateView(views[static_cast<std::size_t>(step.TemplateIndex)]);
         return;
     }
-    if (step.PastEnd || step.Group < 0 ||
-        step.Group >= static_cast<int>(_guestsGradeAdditionals.size())) {
-        return;
-    }
-    for (engine::GameObject* item :
-         _guestsGradeAdditionals[static_cast<std::size_t>(step.Group)].Items) {
-        if (item != nullptr) {
-            item->SetActive(true);
+    // Every step of this model up to the rank, not only the last one: a model rebuilt at a
+    // later rank shows the add-ons of the ranks before it too.
+    const int groups = static_cast<int>(_guestsGradeAdditionals.size());
+    const int last = std::min(step.PastEnd ? groups - 1 : step.Group, groups - 1);
+    for (int group = 0; group <= last; ++group) {
+        for (engine::GameObject* item :
+             _guestsGradeAdditionals[static_cast<std::size_t>(group)].Items) {
+            if (item != nullptr) {
+                item->SetActive(true);
+            }
         }
     }
 }

@@ -187,6 +187,35 @@ void StoreAsWorkersModel(ComponentSerializeConfig& config, SavedUnits& units) {
     };
 }
 
+// A set of units written as references to entities: one empty object per unit, then the
+// record's other fields. The units are never read back (a loaded placement starts with empty
+// seats); a reader takes the other fields, and the older form without "Units" reads the same.
+template <class TRecord>
+void StoreUnitsAsReferences(ComponentSerializeConfig& config) {
+    const ComponentJsonForm* form = config.Form;
+    config.PackHandler = [form](ecs::Entity&, const ecs::IComponent& component,
+                                PackContext& context) {
+        Json json = Json::object();
+        Json& units = json["Units"] = Json::array();
+        for (std::size_t i = 0; i < static_cast<const TRecord&>(component).Units.size(); ++i) {
+            units.push_back(Json::object());
+        }
+        const Json fields = form->write(component, context.Settings);
+        for (const auto& [name, value] : fields.items()) {
+            json[name] = value;
+        }
+        return json;
+    };
+    config.ReadStoreModel = [form](const Json& json, const JsonSettings& settings) -> std::any {
+        JsonForm::RequireObject(json);
+        const auto units = json.find("Units");
+        if (units != json.end() && !units->is_null() && !units->is_array()) {
+            throw JsonFormError("Units: expected an array, got " + std::string(units->type_name()));
+        }
+        return form->read(json, settings);
+    };
+}
+
 // The name a placement point's Game entity carries as its Id.
 template <class TPoint>
 std::string PointName(const TPoint& point, const StoreScriptableDataManager& registry) {
@@ -493,6 +522,8 @@ EntitySerializeConfig EntitySerializeConfigProvider::PlacementsEntry() {
         }
         return component;
     };
+    StoreUnitsAsReferences<Core::Components::Placement::GuestsComponent>(
+        Find(entry.ComponentsConfig, L::Guests));
     using Workers = Core::Components::Placement::WorkersComponent;
     ComponentSerializeConfig& workers = Find(entry.ComponentsConfig, L::Workers);
     StoreAsWorkersModel<Workers>(workers, _units);

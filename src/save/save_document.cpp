@@ -230,8 +230,13 @@ public:
                 return true;
             case Event::key:
                 _keys[_depth] = parsed.get<std::string>();
-                if (_depth == 2 && _keys[1] == "Contexts") {
-                    records.emplace_back();
+                // A member named twice keeps its last value in the document: so do its records.
+                if (_depth == 1 && _keys[1] == "Contexts") {
+                    records.clear();
+                } else if (_depth == 2 && _keys[1] == "Contexts") {
+                    records[_keys[2]].clear();
+                } else if (_depth == 3 && _keys[1] == "Contexts" && _keys[3] == "Entities") {
+                    records[_keys[2]].clear();
                 }
                 return true;
             case Event::object_end:
@@ -247,14 +252,14 @@ public:
         }
     }
 
-    // Per member of "Contexts", in file order: its records, read.
-    std::vector<std::vector<PersistEntityModel>> records;
+    // Per member of "Contexts": its records, read.
+    std::map<std::string, std::vector<PersistEntityModel>> records;
 
 private:
     bool Read(Json& json) {
         const EntitySerializeConfig* config = FindConfig(_configs, _keys[2]);
         if (config != nullptr) {
-            std::vector<PersistEntityModel>& read = records.back();
+            std::vector<PersistEntityModel>& read = records[_keys[2]];
             try {
                 read.push_back(ReadRecord(json, *config, _settings, _held));
             } catch (const JsonFormError& error) {
@@ -300,12 +305,11 @@ ContextsStorageModel SaveDocument::Read(std::string_view text,
         throw SaveFileError("the save file has no \"Contexts\" object");
     }
 
-    std::size_t member = 0;
     for (auto&& [id, json] : contexts->items()) {
-        std::vector<PersistEntityModel> read = member < stream.records.size()
-                                                   ? std::move(stream.records[member])
-                                                   : std::vector<PersistEntityModel>{};
-        ++member;
+        std::vector<PersistEntityModel> read;
+        if (auto found = stream.records.find(id); found != stream.records.end()) {
+            read = std::move(found->second);
+        }
         const EntitySerializeConfig* config = FindConfig(configs, id);
         if (config == nullptr) {
             continue;

@@ -5,11 +5,13 @@
 
 #include "frame/game_controller.hpp"
 #include "frame/system_registry.hpp"
+#include "model/assets/placement_scriptable_entity.hpp"
 #include "platform/engine/nav_mesh_surface.hpp"
 #include "presentation/movement/calc_movement_path_system.hpp"
 #include "presentation/movement/cleanup_movement_path_system.hpp"
 #include "presentation/movement/move_to_placement_view_system.hpp"
 #include "presentation/movement/movement_path_math.hpp"
+#include "presentation/placement_view.hpp"
 #include "presentation/view_feature.hpp"
 #include "presentation/view_installer.hpp"
 #include "tests/presentation/presentation_fixture.hpp"
@@ -291,6 +293,27 @@ TEST_F(MovementLoopTest, TheViewFeatureListsItsSystemsInOrderInTheirLayers) {
                                     Layer::Postprocessing));
     EXPECT_EQ(systems[1].id, di::TypeId::Of<View::Systems::CalcMovementPathSystem>());
     EXPECT_EQ(systems[3].id, di::TypeId::Of<View::Systems::CleanupMovementPathSystem>());
+}
+
+// The first model is asked for and made in the placement's first frame: the default view
+// comes before the swap in the feature's Basic systems.
+TEST_F(MovementLoopTest, APlacementShowsItsFirstModelInItsFirstFrame) {
+    LoadAssets(R"([
+      {"type": "Template", "id": "view.small", "root": {"name": "SmallView",
+        "components": [{"type": "PlacementView"}]}},
+      {"type": "PlacementScriptableEntity", "id": "placement.bar",
+       "fields": {"_id": "bar", "_views": ["view.small"]}}
+    ])");
+    BuildLoop();
+    PlacementEntity* bar = contexts.placement().CreateEntity();
+    bar->AddAsset(&engine->assets().Get<PlacementScriptableEntity>("placement.bar"));
+    bar->AddGameObject(&Object("Bar"));
+    bar->isInit(true);
+    Frames(1);
+    ASSERT_TRUE(bar->hasView());
+    ASSERT_NE(bar->view()->Target, nullptr);
+    EXPECT_EQ(bar->view()->Target->gameObject().name(), "SmallView");
+    EXPECT_FALSE(bar->hasUpdateView());
 }
 
 TEST_F(MovementLoopTest, ARequestWalksInItsFrameAndIsGoneAfterTheFrameOfArrival) {

@@ -271,7 +271,7 @@ TEST_F(PlacementViewTest, TheGuestRankSwitchesAddOnsOrAsksForTheNextModel) {
     bar->AddGuestsRank(3);
     Events();
     EXPECT_TRUE(rug.activeSelf()) << "step (0, group 1)";
-    EXPECT_FALSE(lamp.activeSelf()) << "earlier groups keep their state";
+    EXPECT_TRUE(lamp.activeSelf()) << "the steps before it are applied too";
     EXPECT_FALSE(bar->hasUpdateView());
 
     bar->ReplaceGuestsRank(7);
@@ -282,18 +282,48 @@ TEST_F(PlacementViewTest, TheGuestRankSwitchesAddOnsOrAsksForTheNextModel) {
     setupView.Execute();
     PlacementView& big = ViewOf(bar);
     engine::GameObject& banner = *big._guestsGradeAdditionals[0].Items[0];
-    EXPECT_FALSE(banner.activeSelf()) << "a new model comes as its template is";
-    bar->ReplaceGuestsRank(7);
-    Events();
+    EXPECT_TRUE(banner.activeSelf()) << "a model swapped in shows every step it passed";
     EXPECT_FALSE(bar->hasUpdateView());
-    EXPECT_FALSE(banner.activeSelf()) << "past the end changes nothing";
-    bar->ReplaceGuestsRank(5);
-    Events();
-    EXPECT_TRUE(banner.activeSelf());
     bar->ReplaceGuestsRank(1);
     Events();
     ASSERT_TRUE(bar->hasUpdateView());
     EXPECT_EQ(bar->updateView()->NewView, Model("view.small"));
+}
+
+// A loaded placement has its guest rank before its first model is made; whatever model it
+// ends on shows every add-on the rank earned.
+TEST_F(PlacementViewTest, AModelBuiltAtAGuestRankShowsEveryStepUpToIt) {
+    struct Case {
+        int rank;
+        const char* model;
+        std::vector<bool> addOns;  // lamp, rug of the small model; banner of the big one
+    };
+    const Case cases[] = {{1, "SmallView", {false, false}}, {2, "SmallView", {true, false}},
+                          {3, "SmallView", {true, true}},   {4, "BigView", {false}},
+                          {5, "BigView", {true}},           {9, "BigView", {true}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rank);
+        PlacementEntity* bar = contexts.placement().CreateEntity();
+        bar->AddAsset(&Definition("placement.bar"));
+        bar->AddGuestsRank(c.rank);
+        bar->AddGameObject(&Object("Placement"));
+        bar->isInit(true);
+        initDefault.Execute();
+        setupView.Execute();
+        // A rank of the next model asks for it from the first model's set-up.
+        setupView.Execute();
+        Events();
+        EXPECT_FALSE(bar->hasUpdateView());
+        PlacementView& view = ViewOf(bar);
+        EXPECT_EQ(view.gameObject().name(), c.model);
+        std::vector<bool> active;
+        for (const auto& group : view._guestsGradeAdditionals) {
+            active.push_back(group.Items[0]->activeSelf());
+        }
+        EXPECT_EQ(active, c.addOns);
+        bar->isDestroyed(true);
+        destroyView.Execute();
+    }
 }
 
 TEST_F(PlacementViewTest, RankChangesPlayTheUpgradeEffectExceptInTheFirstFrame) {

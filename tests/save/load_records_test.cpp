@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "save/save_file_error.hpp"
 #include "save_world.hpp"
 
 namespace Storage::Testing {
@@ -66,6 +67,30 @@ TEST_F(LoadRecordsTest, ASecondPlacementOnOnePointIsSkipped) {
         GetEntityWithOwnerPoint(world.contexts.placement(), world.assets.barPoint);
     EXPECT_EQ(bar->asset()->Value, world.assets.bar);
     EXPECT_EQ(bar->level()->Value, 4);
+}
+
+// Guests are written with one empty object per guest; older files have only the capacity.
+// Either way the seats come back empty with their capacity, and a malformed list refuses the
+// file.
+TEST_F(LoadRecordsTest, GuestsReadInEitherFormWithEmptySeats) {
+    for (const char* guests : {"{\"Capacity\":5}", "{\"Units\":[],\"Capacity\":5}",
+                               "{\"Units\":[{},{}],\"Capacity\":5}"}) {
+        SCOPED_TRACE(guests);
+        Load(File({{"Placements",
+                    {Record({{"Asset", "\"placement.bar\""},
+                             {"OwnerPoint", "{\"Value\":\"point.bar\"}"},
+                             {"Guests", guests}})}}}));
+        ASSERT_EQ(world.contexts.placement().count(), 1);
+        PlacementEntity* bar =
+            GetEntityWithOwnerPoint(world.contexts.placement(), world.assets.barPoint);
+        EXPECT_EQ(bar->guests()->Capacity, 5);
+        EXPECT_TRUE(bar->guests()->Units.empty());
+    }
+    EXPECT_THROW(world.service->LoadFromText(
+                     File({{"Placements",
+                            {Record({{"Asset", "\"placement.bar\""},
+                                     {"Guests", "{\"Units\":2,\"Capacity\":5}"}})}}})),
+                 SaveFileError);
 }
 
 TEST_F(LoadRecordsTest, EmptyAndNullTextsAreAbsentComponents) {

@@ -69,7 +69,10 @@ TEST_F(SaveFileFormatTest, AnItemIsWrittenWithExactlyTheComponentsItHolds) {
 TEST_F(SaveFileFormatTest, StoredComponentsFollowTheTableOrderNotTheOrderTheyWereAdded) {
     PlacementEntity* bar = world.contexts.placement().CreateEntity();
     bar->AddWorkers({}, 2);
-    bar->AddGuests({}, 6);
+    ecs::OrderedSet<UnitEntity*> seated;
+    seated.insert(world.contexts.unit().CreateEntity());
+    seated.insert(world.contexts.unit().CreateEntity());
+    bar->AddGuests(std::move(seated), 6);
     bar->AddPrice(Core::Types::CurrencyNumber(40), world.assets.gold);
     bar->AddLevel(3);
     bar->AddOwnerPoint(world.assets.barPoint);
@@ -82,7 +85,8 @@ TEST_F(SaveFileFormatTest, StoredComponentsFollowTheTableOrderNotTheOrderTheyWer
                                                           "Guests", "Workers", "ItemMakingRank"}));
     EXPECT_EQ(components["OwnerPoint"], "{\"Value\":\"point.bar\"}");
     EXPECT_EQ(components["Price"], "{\"Amount\":40.0,\"Currency\":\"item.gold\"}");
-    EXPECT_EQ(components["Guests"], "{\"Capacity\":6}");
+    EXPECT_EQ(components["Guests"], "{\"Units\":[{},{}],\"Capacity\":6}")
+        << "one empty object per guest";
     EXPECT_EQ(components["Workers"], "{\"UnitAssets\":[],\"Capacity\":2}");
 }
 

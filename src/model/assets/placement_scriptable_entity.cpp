@@ -52,12 +52,49 @@ void PlacementScriptableEntity::Fields(engine::FieldVisitor& visit) {
     visit("_gradeUnitsRankEffect", _gradeUnitsRankEffect);
     visit("_gradeEffect", _gradeEffect);
     visit("_customActions", _customActions);
+    if (visit.reading() && HasItemMaking) {
+        CheckMaking(visit);
+    }
+}
+
+void PlacementScriptableEntity::CheckMaking(engine::FieldVisitor& visit) const {
+    const auto fail = [&](std::string_view field, const std::string& problem) {
+        visit.Fail(visit.Join(field), "PlacementScriptableEntity \"" + id() + "\": " + problem);
+    };
     // A finished making slot draws its item from _makingItems; with none to draw from, the
     // kitchen would cook forever and never serve.
-    if (visit.reading() && HasItemMaking && _makingItems.empty()) {
-        visit.Fail(visit.Join("_makingItems"),
-                   "PlacementScriptableEntity \"" + id() +
-                       "\": a placement that makes items needs at least one entry in "
-                       "_makingItems");
+    if (_makingItems.empty()) {
+        fail("_makingItems",
+             "a placement that makes items needs at least one entry in _makingItems");
+    }
+    // The rank upgrade needs the rank, a price it starts from and a price for each later
+    // step; one missing piece leaves the others dead and the rank stuck at 1.
+    if (_makingItemsMaxRank <= 1 && _makingItemsRankPrices.empty() && !HasItemMakingRankPrice) {
+        return;
+    }
+    const std::string raised = "a placement whose item-making rank rises ";
+    if (!IsItemMakingRank) {
+        fail("IsItemMakingRank", raised + "needs IsItemMakingRank");
+    }
+    if (!HasItemMakingRankPrice) {
+        fail("HasItemMakingRankPrice",
+             raised + "needs HasItemMakingRankPrice, the first step's price");
+    }
+    if (ItemMakingRankPriceCurrency == nullptr) {
+        fail("ItemMakingRankPriceCurrency", raised + "needs a currency for its first step's price");
+    }
+    if (_makingItemsMaxRank <= 1) {
+        fail("_makingItemsMaxRank", raised + "needs a _makingItemsMaxRank above 1, not " +
+                                        std::to_string(_makingItemsMaxRank));
+    }
+    if (_makingItemsRankPrices.empty()) {
+        fail("_makingItemsRankPrices",
+             raised + "needs at least one entry in _makingItemsRankPrices");
+    }
+    for (std::size_t i = 0; i < _makingItemsRankPrices.size(); ++i) {
+        if (_makingItemsRankPrices[i].Currency == nullptr) {
+            fail("_makingItemsRankPrices[" + std::to_string(i) + "].Currency",
+                 raised + "needs a currency for each of its prices");
+        }
     }
 }

@@ -81,6 +81,9 @@ public:
     void Fields(engine::FieldVisitor& visit) override;
 
 private:
+    // Refuses a making definition that can never make or never raise its making rank.
+    void CheckMaking(engine::FieldVisitor& visit) const;
+
     const ui::Sprite* _icon = nullptr;
     float _actionTime = 0.0F;
     std::int32_t _levelsPerRank = 0;

@@ -59,13 +59,15 @@ void SetupPlacementViewSystem::Execute(std::vector<PlacementEntity*>& entities) 
         auto* view = instance.GetComponent<PlacementView>();
 
         placement->ReplaceView(view, TemplateIndex(*placement, requested));
+        // The request is done before the new model sets up, so a swap the model asks for
+        // at its set-up (its guest rank belongs to another model) is kept.
+        placement->RemoveUpdateView();
 
         Core::Link(instance, *placement);
         for (auto* listener :
              instance.GetComponents<Core::Behaviors::IEntityGameObjectListener>()) {
             listener->Setup(*placement);
         }
-        placement->RemoveUpdateView();
     }
 }
 

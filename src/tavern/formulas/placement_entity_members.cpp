@@ -158,6 +158,11 @@ void PlacementEntityMembers::RemoveGuest(UnitEntity* unitPointer) {
     PlacementEntity& placement = self();
     const auto* guests = placement.guests();
     if (!guests->Units.contains(&unit)) {
+        // A guest that points here without being listed is released all the same, or it
+        // could never leave.
+        if (unit.hasPlacement() && unit.placement()->Target == &placement) {
+            unit.RemovePlacement();
+        }
         return;
     }
     auto units = guests->Units;

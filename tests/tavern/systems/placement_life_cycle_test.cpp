@@ -147,6 +147,40 @@ TEST_F(PlacementLifeCycleTest, CompletesNewAndLoadedPlacements) {
     EXPECT_DOUBLE_EQ(unscaled.revenueScale()->Value.Value(), 2);
 }
 
+TEST_F(PlacementLifeCycleTest, AGuestSeatedBeforeCompletionKeepsItsSeatAndCanLeave) {
+    StartTavern();
+    UnitEntity& early = *contexts.unit().CreateEntity();
+    early.isGuest(true);
+    Build("point.bar", 0);
+    // Guests search for seats after the systems have run: one sits down at the bar in the
+    // frame it was built, before the next frame completes it.
+    lateProbe.action = [&] {
+        if (PlacementEntity* bar = PlacementOn("point.bar"); bar != nullptr && bar->isInit()) {
+            bar->AddUnit(&early);
+        }
+    };
+    Frames(1);
+    lateProbe.action = nullptr;
+    PlacementEntity& bar = *PlacementOn("point.bar");
+    ASSERT_TRUE(bar.guests()->Units.contains(&early));
+    Frames(1);
+
+    EXPECT_EQ(bar.level()->Value, 1);
+    EXPECT_TRUE(bar.guests()->Units.contains(&early));
+    ASSERT_TRUE(early.hasPlacement());
+    EXPECT_EQ(early.placement()->Target, &bar);
+    bar.RemoveGuest(&early);
+    EXPECT_FALSE(early.hasPlacement());
+    EXPECT_TRUE(bar.guests()->Units.empty());
+
+    // A guest that points at the placement without being listed is released as well.
+    UnitEntity& stray = *contexts.unit().CreateEntity();
+    stray.isGuest(true);
+    stray.AddPlacement(&bar);
+    bar.RemoveGuest(&stray);
+    EXPECT_FALSE(stray.hasPlacement());
+}
+
 class RankCounter : public IPlacementRankListener {
 public:
     void OnRank(PlacementEntity* /*entity*/, int32_t /*value*/) override { ++calls; }

@@ -219,4 +219,48 @@ TEST_F(WalletTest, APlayerPaysFromItsOwnStackedWalletOnly) {
     EXPECT_DOUBLE_EQ(theirs->currency()->Value.Value(), 1000);
 }
 
+// The player's wallet is its primary item of the currency, wherever the owner's index lists
+// it: a gain listed before it (not stacked yet) neither pays nor lets the command through.
+TEST_F(WalletTest, ThePrimaryItemPaysNotTheFirstItemOfTheCurrency) {
+    StartTavern({R"([
+      {"type": "InitDefaultItemsSystem", "id": "system.default_items",
+       "fields": {"_placements": [{"Entity": "placement.bar", "Point": "point.bar"}]}}
+    ])"});
+    PlacementEntity& bar = *PlacementOn("point.bar");
+    const InventoryScriptableEntity& gold = Item("item.gold");
+    struct Case {
+        double wallet;
+        int level;
+        double walletAfter;
+    };
+    for (const Case c : {Case{0, 1, 0}, Case{150, 2, 50}}) {
+        SCOPED_TRACE(c.wallet);
+        bar.ReplaceLevel(1);
+        bar.ReplacePrice(Core::Types::CurrencyNumber(100), &gold);
+        Frames(1);
+        InventoryEntity& wallet = *Wallet("item.gold");
+        wallet.ReplaceCurrency(Core::Types::CurrencyNumber(c.wallet));
+        InventoryEntity& gain = GiveAmount(player(), gold, 500);
+        // Owned anew, the wallet comes after the gain in the owner's items.
+        wallet.RemovePlayer();
+        wallet.AddPlayer(&player());
+        ASSERT_EQ(*Core::Components::ContextExtensions::GetEntitiesWithAssetItem(
+                       contexts.inventory(), player(), gold)
+                       .begin(),
+                  &gain);
+        ASSERT_EQ(Wallet("item.gold"), &wallet);
+        NewCommand().AddUpgradePlacement(&bar, false);
+        lateProbe.action = [&] {
+            if (gain.isEnabled() && gain.hasCurrency()) {
+                EXPECT_DOUBLE_EQ(gain.currency()->Value.Value(), 500) << "the gain paid";
+            }
+        };
+        Frames(1);
+        lateProbe.action = nullptr;
+        EXPECT_EQ(bar.level()->Value, c.level);
+        Frames(1);
+        EXPECT_DOUBLE_EQ(Balance("item.gold"), c.walletAfter + 500) << "the gain stacked";
+    }
+}
+
 }  // namespace

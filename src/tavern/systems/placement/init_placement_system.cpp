@@ -1,6 +1,7 @@
 #include "tavern/systems/placement/init_placement_system.hpp"
 
 #include "gen/contexts.hpp"
+#include "gen/unit.hpp"
 #include "model/assets/placement_scriptable_entity.hpp"
 #include "tavern/formulas/placement_context_extensions.hpp"
 #include "tavern/placement_point.hpp"
@@ -39,7 +40,17 @@ void InitPlacementSystem::Complete(PlacementEntity& placement) {
         placement.AddRank(1);
     }
     if (placement.hasGuests()) {
-        placement.ReplaceGuests(ecs::OrderedSet<UnitEntity*>{}, placement.guests()->Capacity);
+        // Guest units are never saved, so a loaded placement starts with empty seats. A new
+        // placement may already seat a guest that sat down in the frame it was built: that
+        // guest keeps its seat, or it would hold a placement that no longer lists it.
+        ecs::OrderedSet<UnitEntity*> seated;
+        for (UnitEntity* unit : placement.guests()->Units) {
+            if (unit->isEnabled() && unit->hasPlacement() &&
+                unit->placement()->Target == &placement) {
+                seated.insert(unit);
+            }
+        }
+        placement.ReplaceGuests(std::move(seated), placement.guests()->Capacity);
     }
     if (!placement.hasPrice() && point != nullptr) {
         const PriceInfo grade = Prices::GetBaseGradePrice(context, *point, data);

@@ -241,6 +241,57 @@ TEST_F(MakingTest, AMakerWithoutMakingItemsIsRefusedAtLoad) {
              "_id": "shed"}})");
 }
 
+// A maker whose item-making rank is meant to rise needs every piece the upgrade reads; one
+// missing leaves the rank stuck at 1, so the definition is refused when it is loaded.
+TEST_F(MakingTest, AMakerWhoseMakingRankCannotRiseIsRefusedAtLoad) {
+    const std::string making = R"("HasItemMaking": true, "ItemMakingDuration": 5,
+        "_makingItems": ["item.stew"], )";
+    const std::string first = R"("HasItemMakingRankPrice": true, "ItemMakingRankPriceAmount": 10, )"
+                              R"("ItemMakingRankPriceCurrency": "item.gold", )";
+    const std::string later =
+        R"("_makingItemsRankPrices": [{"Amount": 20, "Currency": "item.gold"}])";
+    struct Case {
+        std::string fields;
+        std::string refused;  // the field named, empty when the definition loads
+    };
+    const Case cases[] = {
+        {making + R"("IsItemMakingRank": true, "_makingItemsMaxRank": 3, )" + later,
+         "fields.HasItemMakingRankPrice"},
+        {making + R"("IsItemMakingRank": true, )" + first + later, "fields._makingItemsMaxRank"},
+        {making + first + R"("_makingItemsMaxRank": 3, )" + later, "fields.IsItemMakingRank"},
+        {making + R"("IsItemMakingRank": true, "_makingItemsMaxRank": 3, )" + first +
+             R"("_makingItemsRankPrices": [])",
+         "fields._makingItemsRankPrices"},
+        {making + R"("IsItemMakingRank": true, "_makingItemsMaxRank": 3, )" +
+             R"("HasItemMakingRankPrice": true, "ItemMakingRankPriceAmount": 10, )" + later,
+         "fields.ItemMakingRankPriceCurrency"},
+        {making + R"("IsItemMakingRank": true, "_makingItemsMaxRank": 3, )" + first +
+             R"("_makingItemsRankPrices": [{"Amount": 20}])",
+         "fields._makingItemsRankPrices[0].Currency"},
+        {making + R"("IsItemMakingRank": true, "_makingItemsMaxRank": 3, )" + first + later, ""},
+        {making + R"("IsItemMakingRank": true)", ""},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        const std::string raw = "maker" + std::to_string(index++);
+        const std::string id = "placement." + raw;
+        const std::string json = R"({"type": "PlacementScriptableEntity", "id": ")" + id +
+                                 R"(", "fields": {"_id": ")" + raw + R"(", )" + c.fields + "}}";
+        if (c.refused.empty()) {
+            EXPECT_NO_THROW(Load(json));
+            continue;
+        }
+        try {
+            Load(json);
+            ADD_FAILURE() << "loaded";
+        } catch (const engine::AssetError& error) {
+            EXPECT_EQ(error.field(), c.refused);
+            EXPECT_THAT(error.what(), ::testing::HasSubstr("PlacementScriptableEntity \"" + id));
+        }
+    }
+}
+
 class EnsureTest : public ServiceTest {
 protected:
     Core::Systems::Placement::ItemsStorageEnsureSystem system_{contexts};

@@ -102,6 +102,31 @@ TEST_F(GuestTasksTest, AGuestPrefersAProfitableFreeSeatAndNeverReturns) {
     EXPECT_FALSE(guest->hasEnergy());
 }
 
+// The draws only order placements of one class: a free profitable seat wins even when the
+// plain placement draws lower; within a class the lower draw wins.
+TEST_F(GuestTasksTest, AFreeProfitableSeatWinsWhateverTheDraws) {
+    PlacementEntity* plain = NewPlacement("placement.bar", 1);
+    PlacementEntity* profitable = NewPlacement("placement.kitchen", 1, true);
+    struct Case {
+        std::vector<float> draws;  // plain's, then profitable's
+        bool profitable;
+        PlacementEntity* expected;
+    };
+    const Case cases[] = {{{0.1F, 0.9F}, true, profitable},
+                          {{0.9F, 0.1F}, true, profitable},
+                          {{0.5F, 0.5F}, true, profitable},
+                          {{0.1F, 0.9F}, false, plain},
+                          {{0.9F, 0.1F}, false, profitable}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.draws) + (c.profitable ? " profitable" : ""));
+        profitable->isProfitable(c.profitable);
+        engine->random().Script(c.draws);
+        UnitEntity* guest = NewGuest(1.0F);
+        EXPECT_EQ(Search(guest), c.expected);
+        Run(Task<GuestLeavePlacement>(guest));
+    }
+}
+
 TEST_F(GuestTasksTest, AGuestWithoutEnergyLeftLosesItWithoutSitting) {
     NewPlacement("placement.bar", 2);
     UnitEntity* guest = NewGuest(0.0F);

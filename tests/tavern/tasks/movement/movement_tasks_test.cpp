@@ -4,9 +4,11 @@
 
 #include "gen/game.hpp"
 #include "gen/inventory.hpp"
+#include "model/assets/placement_scriptable_entity.hpp"
 #include "platform/engine/animator.hpp"
 #include "presentation/placement_view.hpp"
 #include "presentation/placements/interact_point.hpp"
+#include "presentation/unit_action_anim.hpp"
 #include "presentation/unit_view.hpp"
 #include "tavern/placement_point.hpp"
 #include "tavern/tasks/movement/move_tasks.hpp"
@@ -166,10 +168,15 @@ TEST_F(MovementTasksTest, AttachingSnapsToTheSeatAndEndsTheWalk) {
     EXPECT_EQ(object.position(), glm::vec3(0, 0, 0));
 
     AddView();
+    guest->AddMovementPath(std::vector<glm::vec3>{{0, 0, 0}, {10, 0, 1}}, std::vector<float>{10},
+                           10.0F);
+    guest->AddMovementStartTime(0.0F);
     attach.Start();
     EXPECT_EQ(attach.status(), graph::ActionStatus::Success);
     EXPECT_EQ(object.position(), glm::vec3(10, 0, 1));
     EXPECT_FALSE(guest->hasMovementView());
+    EXPECT_FALSE(guest->hasMovementPath()) << "the walk would go on from the seat";
+    EXPECT_FALSE(guest->hasMovementStartTime());
     walk.Update(0.1F);
     EXPECT_EQ(walk.status(), graph::ActionStatus::Success);
 
@@ -230,6 +237,134 @@ TEST_F(MovementTasksTest, AnimationTasksNeedAnAnimatorAndEndAtOnceWithoutAnActio
     play.ActionId = "Dance";  // no template, no such action
     play.Start();
     EXPECT_EQ(play.status(), graph::ActionStatus::Success);
+}
+
+// Action animations with their own durations; the placement's template defines a custom
+// action "wipe", and seat 1 of the view has a station animator and entry and idle actions.
+class ActionAnimTasksTest : public MovementTasksTest {
+protected:
+    ActionAnimTasksTest() {
+        if (!engine->assetTypes().Contains("UnitActionAnim")) {
+            engine->assetTypes().Register<UnitActionAnim>("UnitActionAnim");
+        }
+        LoadAssets(R"([
+          {"type": "UnitActionAnim", "id": "anim.sit", "fields": {"_stateName": "SitDown", "_duration": 1}},
+          {"type": "UnitActionAnim", "id": "anim.drink", "fields": {"_stateName": "Drink", "_duration": 2}},
+          {"type": "UnitActionAnim", "id": "anim.wipe", "fields": {"_stateName": "Wipe", "_duration": 3}},
+          {"type": "PlacementScriptableEntity", "id": "placement.bar", "fields": {"_id": "bar",
+            "_customActions": [{"Id": "wipe", "Action": "anim.wipe"}]}}
+        ])");
+        placement->AddAsset(&Asset<PlacementScriptableEntity>("placement.bar"));
+    }
+
+    const UnitActionAnim& Anim(const char* id) { return Asset<UnitActionAnim>(id); }
+
+    static engine::Animator& AnimatorOf(UnitEntity* unit) {
+        return *unit->view()->Target->gameObject().GetComponent<engine::Animator>();
+    }
+
+    // The states the animator was asked to fade to.
+    static std::vector<std::string> FadedTo(const engine::Animator& animator) {
+        std::vector<std::string> states;
+        for (const engine::AnimatorCall& call : animator.calls()) {
+            if (call.kind == engine::AnimatorCall::Kind::CrossFade) {
+                states.push_back(call.name);
+            }
+        }
+        return states;
+    }
+
+    // Runs the started action in steps of 0.25 s (exact in binary, so the sums are); the time
+    // it took, or -1 when it is still running after 10 s.
+    static float Elapsed(graph::ActionTask& action) {
+        float elapsed = 0.0F;
+        while (action.isRunning() && elapsed < 10.0F) {
+            action.Update(0.25F);
+            elapsed += 0.25F;
+        }
+        return action.isRunning() ? -1.0F : elapsed;
+    }
+};
+
+TEST_F(ActionAnimTasksTest, PlayTasksPlayTheActionAndWaitItsOwnOrTheCustomDuration) {
+    struct Case {
+        bool placementAction;  // PlayPlacementAction "wipe", else PlayActionAnim "anim.drink"
+        bool custom;
+        std::string state;
+        float duration;
+    };
+    for (const Case& c : {Case{false, false, "Drink", 2.0F}, Case{false, true, "Drink", 0.5F},
+                          Case{true, false, "Wipe", 3.0F}, Case{true, true, "Wipe", 0.5F}}) {
+        SCOPED_TRACE(c.state + (c.custom ? " custom" : ""));
+        UnitEntity* unit = AnimatedUnit();
+        unit->AddPlacement(placement);
+        TimedAnimAction* task = nullptr;
+        if (c.placementAction) {
+            auto& play = Task<PlayPlacementAction>(unit);
+            play.ActionId = "wipe";
+            task = &play;
+        } else {
+            auto& play = Task<PlayActionAnim>(unit);
+            play.Action = &Anim("anim.drink");
+            task = &play;
+        }
+        task->HasCustomDuration = c.custom;
+        task->Duration = 0.5F;
+        task->Start();
+        EXPECT_EQ(FadedTo(AnimatorOf(unit)), std::vector<std::string>{c.state});
+        EXPECT_EQ(Elapsed(*task), c.duration);
+    }
+}
+
+TEST_F(ActionAnimTasksTest, AnInteractionPlaysTheSeatsStationAndTheChosenActionAtItsAnchor) {
+    PlacementView& view = AddView();
+    View::Behaviors::InteractPoint& seat = *view._guestPoints[1];
+    auto& station = seat.gameObject().AddComponent<engine::Animator>();
+    seat.Anim = &station;
+    seat.EntryAction = &Anim("anim.sit");
+    seat.IdleAction = &Anim("anim.drink");
+    using Type = PlacementInteractAction::InteractType;
+    struct Case {
+        Type type;
+        bool worker;
+        std::string state;
+        float duration;
+        glm::vec3 position;
+    };
+    const Case cases[] = {{Type::Entry, false, "SitDown", 1.0F, {10, 0, 1}},
+                          {Type::Idle, false, "Drink", 2.0F, {10, 0, 1}},
+                          {Type::Custom, false, "Wipe", 3.0F, {10, 0, 1}},
+                          {Type::Idle, true, "Drink", 2.0F, {11, 0, 1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state + (c.worker ? " worker" : " guest"));
+        UnitEntity* guest = AnimatedUnit();
+        guest->isGuest(true);
+        guest->AddPlacement(placement);
+        guest->AddPlacementIndex(1);
+        UnitEntity* unit = guest;
+        if (c.worker) {
+            unit = AnimatedUnit();
+            unit->AddWorker(nullptr);
+            unit->AddPlacement(placement);
+            unit->AddClient(guest);
+        }
+        station.ClearCalls();
+        auto& interact = Task<PlacementInteractAction>(unit);
+        interact.InteractAnimType = c.type;
+        interact.CustomActionId = "wipe";
+        interact.InteractTargetAnim = "Chair";
+        interact.Start();
+
+        ASSERT_EQ(station.calls().size(), 1U);
+        const engine::AnimatorCall played = station.calls().front();
+        EXPECT_EQ(played.kind, engine::AnimatorCall::Kind::Play);
+        EXPECT_EQ(played.name, "Chair");
+        EXPECT_EQ(played.layer, 0);
+        EXPECT_EQ(played.normalizedTime, 0.0F);
+        EXPECT_EQ(FadedTo(AnimatorOf(unit)), std::vector<std::string>{c.state});
+        EXPECT_EQ(unit->gameObject()->Target->transform().position(), c.position);
+        EXPECT_EQ(Elapsed(interact), c.duration);
+    }
 }
 
 TEST_F(MovementTasksTest, ByNameTasksSetAndRemoveUnitComponents) {
