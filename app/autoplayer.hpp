@@ -1,5 +1,7 @@
 #pragma once
 
+#include "autoplay/dungeon_autoplay.hpp"
+
 class CommandEntity;
 class Contexts;
 class InventoryEntity;
@@ -18,7 +20,9 @@ namespace tavern::app {
 // are refused by the command systems, as a tap on a greyed-out button would be.
 class Autoplayer {
 public:
-    explicit Autoplayer(Contexts& contexts) : contexts_(contexts) {}
+    // `levels`: the dungeon's level graph; without it the dungeon is left alone.
+    explicit Autoplayer(Contexts& contexts, const ILevelsProvider* levels = nullptr)
+        : contexts_(contexts), dungeon_(contexts, levels) {}
 
     // Called after each frame with the game time.
     void Step(double gameSeconds);
@@ -37,6 +41,7 @@ private:
     CommandEntity& NewCommand(PlayerEntity& player);
 
     Contexts& contexts_;
+    DungeonAutoplay dungeon_;
     double nextRevenue_ = 2.0;
     double nextUpgrade_ = 4.0;
     double nextAttach_ = 3.0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app_error.hpp"
+#include "combat/combat_asset_types.hpp"
 #include "frame/frame_types.hpp"
 #include "frame/game_controller.hpp"
 #include "frame/installer_list.hpp"
@@ -15,6 +16,7 @@
 #include "platform/l10n/localisation_table.hpp"
 #include "platform/ui/ui_types.hpp"
 #include "presentation/presentation_types.hpp"
+#include "progression/meta_asset_types.hpp"
 #include "save/storage_types.hpp"
 #include "tavern/systems/core_system_asset_types.hpp"
 #include "tavern/tasks/base/base_tasks.hpp"
@@ -85,6 +87,8 @@ void GameHost::RegisterTypes() {
     ui::RegisterUiTypes(assets, components);
     View::RegisterPresentationTypes(assets, components);
     Storage::RegisterStorageTypes(assets, components);
+    Meta::RegisterMetaAssetTypes(assets);
+    CoreCombat::RegisterCombatAssetTypes(assets);
     UI::RegisterUITypes(assets, components);
 }
 

@@ -7,11 +7,14 @@
 #include <ostream>
 
 #include "app_error.hpp"
+#include "autoplay/meta_autoplay.hpp"
 #include "autoplayer.hpp"
+#include "combat/levels/i_levels_provider.hpp"
 #include "data_folder.hpp"
 #include "data_folder_lock.hpp"
 #include "game_errors.hpp"
 #include "game_host.hpp"
+#include "progression/shop/i_shop.hpp"
 #include "run_session.hpp"
 #include "save/contexts_to_save_model_service.hpp"
 #include "status_line.hpp"
@@ -87,7 +90,9 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err,
 
         GameErrors errors(err);
         RunSession session(host.contexts(), host.startingCards());
-        Autoplayer autoplayer(host.contexts());
+        Autoplayer autoplayer(host.contexts(), &host.container().Resolve<const ILevelsProvider>());
+        MetaAutoplay metaAutoplay(host.contexts(), host.container().Resolve<Meta::IShop>(),
+                                  host.engine().assets());
         if (observer != nullptr) {
             observer->Started(host);
         }
@@ -112,6 +117,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err,
             }
             if (options.autoplay && session.begun()) {
                 autoplayer.Step(host.engine().time().time());
+                metaAutoplay.Step(host.engine().time().time());
             }
             if (session.begun() && (frame == begunAt + kOfflineRevenueFrames ||
                                     (frame == frames && frame < begunAt + kOfflineRevenueFrames))) {

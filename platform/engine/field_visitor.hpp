@@ -171,6 +171,8 @@ public:
     [[noreturn]] void Fail(const std::string& path, const std::string& problem) const;
     /// The path of this node's field `name`, as errors name it ("fields.Price.Currency").
     std::string Join(std::string_view name) const;
+    /// The file being read or written; empty for copies.
+    const std::string& file() const { return file_; }
 
 private:
     /// Where a copied value sits below the top, built into a path only for an error.

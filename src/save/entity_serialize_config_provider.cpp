@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "combat/battle/battle_teardown.hpp"
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
 #include "gen/inventory.hpp"
@@ -366,10 +367,11 @@ EntitySerializeConfig EntitySerializeConfigProvider::InventoryEntry() {
 
 EntitySerializeConfig EntitySerializeConfigProvider::WorkersEntry() {
     UnitContext& unit = _contexts.unit();
-    EntitySerializeConfig entry =
-        NewEntry("Workers", unit,
-                 GroupEntities(unit.GetGroup(UnitMatcher::AllOf(
-                     {UnitMatcher::Asset(), UnitMatcher::Worker(), UnitMatcher::CardItem()}))));
+    EntitySerializeConfig entry = NewEntry("Workers", unit,
+                                           // Every card's unit, worker or not: a party member keeps
+                                           // its health, death and combat index.
+                                           GroupEntities(unit.GetGroup(UnitMatcher::AllOf(
+                                               {UnitMatcher::Asset(), UnitMatcher::CardItem()}))));
     SimpleModelConfig model;
     model.PackHandler = [this](ecs::Entity& entity, PackContext& context) {
         Json json;
@@ -448,7 +450,11 @@ EntitySerializeConfig EntitySerializeConfigProvider::PlayerEntry() {
     entry.ProtectListeners = true;
     entry.ProtectedComponents = {L::Local, L::Rank};
     entry.EntityLink = [&player](UnpackContext&) -> ecs::Entity* { return player.localEntity(); };
-    entry.OnLoad = [](ecs::Entity& entity) { static_cast<PlayerEntity&>(entity).isLoaded(true); };
+    entry.OnLoad = [this](ecs::Entity& entity) {
+        static_cast<PlayerEntity&>(entity).isLoaded(true);
+        // The file holds no battle: one still open ends, and the run resumes at its level.
+        CoreCombat::BattleTeardown::EndOnLoad(_contexts);
+    };
     entry.Required = true;
     entry.CheckValues = [](RecordValues& values) {
         values.NotNegative("Rank", {"Value"});

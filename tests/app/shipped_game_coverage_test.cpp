@@ -56,6 +56,7 @@ public:
     std::map<std::string, long> counts;
     std::set<std::string> clipsPlayed;
     int highestItemMakingRank = 0;
+    // The strategy camera, or the battle camera while a battle is on.
     bool strategyCameraIsMain = false;
 
     ~CoverageProbe() override {
@@ -196,12 +197,17 @@ public:
         GameContext& game = contexts.game();
         if (game.hasStrategyCamera() && game.hasBattleCamera() && game.hasUIAudioSource() &&
             game.hasMainCamera()) {
+            // The autoplayed dungeon run may end the ten minutes in a battle, shown by the
+            // battle camera.
+            const bool inBattle = game.localEntity() != nullptr && game.localEntity()->hasCombat();
             const engine::Camera* strategy = game.strategyCamera()->Value;
             const engine::Camera* battle = game.battleCamera()->Value;
+            const engine::Camera* shown = inBattle ? battle : strategy;
+            const engine::Camera* hidden = inBattle ? strategy : battle;
             strategyCameraIsMain =
-                game.mainCamera()->Value == strategy && strategy->gameObject().activeSelf() &&
-                !battle->gameObject().activeSelf() &&
-                &game.uIAudioSource()->Value->transform() == &strategy->transform().GetChild(0);
+                game.mainCamera()->Value == shown && shown->gameObject().activeSelf() &&
+                !hidden->gameObject().activeSelf() &&
+                &game.uIAudioSource()->Value->transform() == &shown->transform().GetChild(0);
         }
     }
 

@@ -11,6 +11,8 @@
 #include "app_error.hpp"
 #include "frame/notify_signal.hpp"
 #include "game_host.hpp"
+#include "gen/contexts.hpp"
+#include "gen/game.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/rx/message_broker.hpp"
 #include "platform/ui/graphic.hpp"
@@ -109,7 +111,11 @@ public:
     void AfterFrame(GameHost& host) override {
         ui::UiDriver driver(host.engine());
         const engine::GameObject* strategy = driver.Find("Canvas/Strategy");
-        strategyShown = strategy != nullptr && strategy->activeSelf();
+        // The autoplayed dungeon run may hold a battle on, which the battle screen shows.
+        const GameEntity* game = host.contexts().game().localEntity();
+        if (game == nullptr || !game->hasCombat()) {
+            strategyShown = strategy != nullptr && strategy->activeSelf();
+        }
         ++frames;
     }
     bool strategyShown = false;

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/level_config.hpp"
+#include "combat/levels/loot_level.hpp"
 #include "every_event.hpp"
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
@@ -137,7 +137,7 @@ TEST(GameEventsTest, TheDungeonLevelPassesItsConfig) {
         void OnLevel(GameEntity*, const LevelConfig* config) override { configs.push_back(config); }
         std::vector<const LevelConfig*> configs;
     } listener;
-    const LevelConfig level;
+    const LootLevel level;
     Contexts contexts;
     GameEventSystems systems(contexts);
     GameEntity* game = contexts.game().CreateEntity();

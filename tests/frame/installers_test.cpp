@@ -298,15 +298,18 @@ TEST(ShippedInstallersTest, TheListRunsAsItStandsAndEachInstallerBindsItsFeature
         }
         EXPECT_THAT(listed,
                     ::testing::ElementsAre("CommonInstaller", "CoreInstaller", "ViewInstaller",
-                                           "AudioInstaller", "StorageInstaller", "UIInstaller"));
+                                           "AudioInstaller", "StorageInstaller", "MetaInstaller",
+                                           "CoreCombatInstaller", "UIInstaller"));
 
         std::vector<std::string> features;
         for (Core::BaseFeature* feature : host.container().ResolveAll<Core::BaseFeature>()) {
             features.push_back(di::TypeId(typeid(*feature)).Name());
         }
-        EXPECT_THAT(features, ::testing::ElementsAre("Common::CommonFeature", "Core::CoreFeature",
-                                                     "View::ViewFeature", "Audio::AudioFeature",
-                                                     "Storage::StorageFeature", "UI::UIFeature"));
+        EXPECT_THAT(features,
+                    ::testing::ElementsAre("Common::CommonFeature", "Core::CoreFeature",
+                                           "View::ViewFeature", "Audio::AudioFeature",
+                                           "Storage::StorageFeature", "Meta::MetaFeature",
+                                           "CoreCombat::CoreCombatFeature", "UI::UIFeature"));
         EXPECT_TRUE(
             host.engine().log().Contains("Loaded features: " + std::to_string(features.size())));
     }

@@ -16,6 +16,7 @@
 #include "model/assets/placement_scriptable_entity.hpp"
 #include "model/assets/unit_scriptable_entity.hpp"
 #include "platform/ecs/errors.hpp"
+#include "progression/loot/bundle_loot.hpp"
 #include "progression/loot_item.hpp"
 
 namespace {
@@ -166,7 +167,7 @@ TEST(ObjectiveDefinitionSetupTest, ProgressStartsAtZeroAndTheLootListIsTheDefini
     used->AddCollectCurrency(CurrencyNumber(50), CurrencyNumber(60), nullptr);
     used->AddPlacementRankTask(nullptr, 4, 3);
     used->Destroy();
-    LootItem chest;
+    BundleLoot chest;
     InventoryScriptableEntity gold;
     ObjectiveScriptableEntity definition;
     definition.HasCollectCount = definition.HasCollectCurrency = true;

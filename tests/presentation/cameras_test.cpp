@@ -67,7 +67,7 @@ TEST_F(CamerasTest, MakingTheMainCameraMainAgainSwitchesBothAndSetsTheSourceAgai
 TEST_F(CamerasTest, ABattleLoadsItsZonesSceneAndTheBattleCameraUntilItEnds) {
     LoadAssets(R"({"type": "Scene", "id": "Forest", "objects": [{"name": "Trees"}]})");
     ZoneConfig zone;
-    zone.SceneName = "Forest";
+    zone._sceneName = "Forest";
     auto& load = Object("Load").AddComponent<View::Systems::CombatLoadSceneViewSystem>();
     auto& unload = Object("Unload").AddComponent<View::Systems::CombatUnloadSceneViewSystem>();
     container.Inject(load);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "progression/loot/bundle_loot.hpp"
 #include "save/save_document.hpp"
 
 namespace Storage::Testing {
@@ -61,7 +62,10 @@ SaveWorld::SaveWorld(const std::filesystem::path& folder, FileOperations* files)
     assets.kitchen = Make<PlacementScriptableEntity>("placement.kitchen");
     assets.barPoint = Make<PlacementPoint>("point.bar");
     assets.kitchenPoint = Make<PlacementPoint>("point.kitchen");
-    assets.chest = Make<LootItem>("loot.chest");
+    // Loot itself is abstract; any kind stands for it, registered as loot.
+    BundleLoot& chest = engine.assets().Create<BundleLoot>("loot.chest");
+    registry.Add<LootItem>("loot.chest", &chest);
+    assets.chest = &chest;
     assets.group = Make<ObjectiveGroup>("group.daily");
     assets.quest = Make<ObjectiveScriptableEntity>("objective.serve");
     assets.headSlot = Make<EquipmentSlot>("slot.head");

@@ -12,7 +12,7 @@ void CombatSceneViewSystem::Construct(Contexts& contexts) {
 
 const std::string* CombatSceneViewSystem::SceneOf(const GameEntity& entity) {
     const ZoneConfig* zone = entity.hasZone() ? entity.zone()->Config : nullptr;
-    return zone != nullptr ? &zone->SceneName : nullptr;
+    return zone != nullptr ? &zone->SceneName() : nullptr;
 }
 
 void CombatSceneViewSystem::SwitchTo(bool battle) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "combat/battle/battle_teardown.hpp"
 #include "gen/contexts.hpp"
 #include "gen/placement.hpp"
 #include "tavern/systems/orders/order_release.hpp"
@@ -31,7 +32,7 @@ void LeaveSeats(UnitEntity& unit, PlacementEntity* placement) {
 }  // namespace
 
 DestroyUnitSystem::DestroyUnitSystem(Contexts& contexts)
-    : GroupCleanupSystem(contexts.unit().GetGroup(UnitMatcher::Destroyed())) {}
+    : GroupCleanupSystem(contexts.unit().GetGroup(UnitMatcher::Destroyed())), _contexts(contexts) {}
 
 void DestroyUnitSystem::Clean(UnitEntity& unit) {
     if (unit.hasPlacement()) {
@@ -43,6 +44,8 @@ void DestroyUnitSystem::Clean(UnitEntity& unit) {
     }
     // A guest that goes with an order still pending leaves its item to the next guest.
     OrderRelease::Release(unit);
+    // An effect must not outlive the unit it acts on.
+    CoreCombat::BattleTeardown::DestroyEffectsOn(_contexts, unit);
     unit.Destroy();
 }
 

@@ -13,7 +13,7 @@ namespace Core::Systems::Unit {
 // Destroys the units flagged Destroyed at the end of the frame: a seated unit first leaves its
 // placement's seats, its scene object is unlinked and destroyed, then the entity goes. Units
 // without a scene object (idle card workers) go too, so a load that flags every unit leaves
-// none behind.
+// none behind. The effects acting on a unit go with it.
 class DestroyUnitSystem : public GroupCleanupSystem<UnitEntity> {
 public:
     static constexpr OrderingLayerType Layer = OrderingLayerType::Late;
@@ -23,6 +23,9 @@ public:
 
 protected:
     void Clean(UnitEntity& unit) override;
+
+private:
+    Contexts& _contexts;
 };
 
 }  // namespace Core::Systems::Unit

@@ -107,6 +107,9 @@ protected:
         container.Bind<Core::BaseFeature>().To<Core::CoreFeature>().NonLazy();
         placementEvents = std::make_unique<PlacementEventSystems>(contexts);
         container.Bind<Feature>().FromInstance(*placementEvents);
+        if (beforeStart) {
+            beforeStart();
+        }
         StartLoop({Core::SystemType::Of<BasicProbe>(), Core::SystemType::Of<LateProbe>()});
         if (beforeNewGame) {
             beforeNewGame();
@@ -154,6 +157,8 @@ protected:
         return command;
     }
 
+    // Runs once the tavern is bound, before the container starts: a test's own bindings.
+    std::function<void()> beforeStart;
     // Runs once the data is loaded, before the first frame starts the new game.
     std::function<void()> beforeNewGame;
     const Core::Scriptables::CoreConfig* config = nullptr;

@@ -1,0 +1,61 @@
+#include "combat/core_combat_feature.hpp"
+
+// The unit systems state needs they only forward-declare.
+#include "platform/engine/engine.hpp"
+
+#include "combat/battle/check_combat_state_system.hpp"
+#include "combat/battle/end_combat_game_system.hpp"
+#include "combat/battle/init_combat_game_system.hpp"
+#include "combat/battle/leave_combat_system.hpp"
+#include "combat/battle/process_combat_step_system.hpp"
+#include "combat/battle/setup_segment_units_system.hpp"
+#include "combat/run/cleanup_end_play_zone_system.hpp"
+#include "combat/run/completed_point_take_rewards_system.hpp"
+#include "combat/run/died_units_end_play_zone_system.hpp"
+#include "combat/run/end_play_zone_system.hpp"
+#include "combat/run/end_zone_system.hpp"
+#include "combat/run/init_combat_units_system.hpp"
+#include "combat/run/leave_dungeon_system.hpp"
+#include "combat/run/move_to_next_level_system.hpp"
+#include "combat/run/play_level_system.hpp"
+#include "combat/run/play_zone_system.hpp"
+#include "combat/units/cleanup_combat_unit_system.hpp"
+#include "combat/units/cleanup_non_combat_units_system.hpp"
+#include "combat/units/end_zone_cleanup_units_system.hpp"
+#include "combat/units/init_combat_unit_system.hpp"
+#include "tavern/units/init_unit_system.hpp"
+
+namespace CoreCombat {
+
+std::vector<Core::SystemType> CoreCombatFeature::SupportedSystems() const {
+    using namespace Systems;
+    using Core::SystemType;
+    // The battle's actions, damage and effects take the places marked for them; until they
+    // come, a battle is set up and steps, and its steps are ended from outside.
+    return {
+        SystemType::Of<InitCombatUnitsSystem>(), SystemType::Of<InitCombatUnitSystem>(),
+        SystemType::Of<SetupSegmentUnitsSystem>(), SystemType::Of<InitCombatGameSystem>(),
+        SystemType::Of<CheckCombatStateSystem>(), SystemType::Of<ProcessCombatStepSystem>(),
+        SystemType::Of<EndCombatGameSystem>(), SystemType::Of<DiedUnitsEndPlayZoneSystem>(),
+        SystemType::Of<EndZoneSystem>(),
+        // the computer side's attack
+        SystemType::Of<CompletedPointTakeRewardsSystem>(),
+        SystemType::Of<EndZoneCleanupUnitsSystem>(), SystemType::Of<EndPlayZoneSystem>(),
+        SystemType::Of<CleanupEndPlayZoneSystem>(),
+        // Level and rank for the enemies made above, as for the tavern's units.
+        SystemType::Of<Core::Systems::Unit::InitUnitSystem>(),
+        // an attack's target
+        // luck of the step
+        SystemType::Of<CleanupNonCombatUnitsSystem>(), SystemType::Of<CleanupCombatUnitSystem>(),
+        // cooldowns of the step
+        // damage taken
+        // stunned units skip their step
+        // the battle's unit effects at the end of the frame
+        SystemType::Of<MoveToNextLevelSystem>(), SystemType::Of<PlayZoneSystem>(),
+        SystemType::Of<PlayLevelSystem>(), SystemType::Of<LeaveCombatSystem>(),
+        SystemType::Of<LeaveDungeonSystem>(),
+        // attack, defence and active abilities of the acting unit
+    };
+}
+
+}  // namespace CoreCombat

@@ -1,0 +1,176 @@
+#include "progression/meta_content_check.hpp"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frame/scriptable_system.hpp"
+#include "model/assets/inventory_scriptable_entity.hpp"
+#include "platform/engine/asset_database.hpp"
+#include "platform/engine/asset_error.hpp"
+#include "progression/items_provider.hpp"
+#include "progression/loot/loot_random_items_by_rarity.hpp"
+#include "progression/loot/lootbox.hpp"
+#include "progression/loot_item.hpp"
+#include "progression/rewards/setup_generic_reward_system.hpp"
+#include "tavern/rarity_type.hpp"
+
+namespace Meta {
+
+namespace {
+
+constexpr int kGrades = 4;
+
+std::string GradeName(int grade) {
+    return std::string(LowerCaseName(static_cast<BasicRarityType>(grade)).value_or("?"));
+}
+
+[[noreturn]] void Refuse(const engine::Asset& asset, const std::string& field,
+                         const std::string& problem) {
+    throw engine::AssetError({}, field, "\"" + asset.id() + "\": " + problem);
+}
+
+// The grades a roll in [0, 1) can select against thresholds by grade (entry 0 never read):
+// grade i >= 1 when its threshold is above every later one and above 0; Simple when the
+// thresholds from 1 on leave some roll below 1 above them all.
+std::vector<int> SelectableGrades(const engine::Asset& asset, const std::string& field,
+                                  const std::vector<float>& thresholds) {
+    if (thresholds.size() > static_cast<std::size_t>(kGrades)) {
+        Refuse(asset, field, "has more entries than there are rarities");
+    }
+    std::vector<int> grades;
+    float laterMax = 0.0f;
+    for (int i = static_cast<int>(thresholds.size()) - 1; i >= 1; --i) {
+        if (thresholds[static_cast<std::size_t>(i)] > laterMax) {
+            grades.push_back(i);
+        }
+        laterMax = std::max(laterMax, thresholds[static_cast<std::size_t>(i)]);
+    }
+    if (laterMax < 1.0f) {
+        grades.push_back(0);
+    }
+    return grades;
+}
+
+void CheckCycles(const LootItem& loot, std::vector<const LootItem*>& path,
+                 std::set<const LootItem*>& done) {
+    if (done.contains(&loot)) {
+        return;
+    }
+    path.push_back(&loot);
+    for (const LootItem* nested : loot.NestedLoot()) {
+        if (nested == nullptr) {
+            continue;
+        }
+        if (std::find(path.begin(), path.end(), nested) != path.end()) {
+            Refuse(loot, loot.NestedLootField(),
+                   "contains itself (through \"" + nested->id() + "\")");
+        }
+        CheckCycles(*nested, path, done);
+    }
+    path.pop_back();
+    done.insert(&loot);
+}
+
+void CheckByRarity(const LootRandomItemsByRarity& loot) {
+    for (int grade : SelectableGrades(loot, "_rarityChances", loot.RarityChances())) {
+        if (loot.ItemsOf(static_cast<BasicRarityType>(grade)).empty()) {
+            Refuse(loot, "_rarityChances",
+                   "can select rarity " + GradeName(grade) + ", which no item of _items has");
+        }
+    }
+}
+
+void CheckLootbox(const Lootbox& box, const IItemsProvider& catalogue) {
+    std::set<int> grades;
+    for (const auto& chance : box.Chances()) {
+        if (chance.Chance > 0.0f) {
+            grades.insert(static_cast<int>(chance.Rarity));
+        }
+    }
+    // A walk that rounds past the end takes the least likely entry.
+    grades.insert(static_cast<int>(box.Walk(1.0f)));
+    std::vector<LootType> kinds;
+    if (box.Type() == LootType::All) {
+        kinds = {LootType::OnlyUnits, LootType::OnlyEquipments};
+    } else {
+        kinds = {box.Type()};
+    }
+    for (int grade : grades) {
+        for (LootType kind : kinds) {
+            if (Lootbox::Candidates(catalogue, static_cast<BasicRarityType>(grade), kind).empty()) {
+                Refuse(box, "_chances",
+                       "can give rarity " + GradeName(grade) + ", but the catalogue has no " +
+                           (kind == LootType::OnlyEquipments ? "equipment" : "unit card") +
+                           " of it or of a lower rarity down to rare");
+            }
+        }
+    }
+}
+
+void CheckAnonymousPieces(const engine::AssetDatabase& assets, const IItemsProvider& catalogue) {
+    for (const InventoryScriptableEntity* item : assets.FindAll<InventoryScriptableEntity>()) {
+        if (!item->HasPuzzleItem || item->PuzzleItemTarget != nullptr) {
+            continue;
+        }
+        if (!item->HasRarity || item->RarityValue == nullptr) {
+            Refuse(*item, "RarityValue", "a piece of no particular card needs a rarity");
+        }
+        const BasicRarityType grade = item->RarityValue->BasicRarityType();
+        if (catalogue.GetUnitItemsByRarity(grade).empty()) {
+            Refuse(*item, "RarityValue",
+                   "the catalogue has no unit card of rarity " +
+                       GradeName(static_cast<int>(grade)) + " to merge the pieces into");
+        }
+    }
+}
+
+void CheckGenericReward(const Systems::SetupGenericRewardSystem& system, float emptyChance) {
+    struct Pool {
+        const char* field;
+        const std::vector<const InventoryScriptableEntity*>& pieces;
+        bool used;
+    };
+    const Pool pools[] = {{"_puzzles", system.Puzzles(), emptyChance < 1.0f},
+                          {"_emptyPuzzles", system.EmptyPuzzles(), emptyChance > 0.0f}};
+    for (const Pool& pool : pools) {
+        if (!pool.used) {
+            continue;
+        }
+        for (int grade : SelectableGrades(system, "_chancePersRarity", system.ChancePersRarity())) {
+            if (Systems::SetupGenericRewardSystem::CandidatesOf(pool.pieces,
+                                                                static_cast<BasicRarityType>(grade))
+                    .empty()) {
+                Refuse(system, pool.field,
+                       "has no piece of rarity " + GradeName(grade) +
+                           ", which _chancePersRarity can select");
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void MetaContentCheck::Check(const engine::AssetDatabase& assets, const IItemsProvider& catalogue,
+                             std::span<const Core::ScriptableSystem* const> systems) {
+    std::set<const LootItem*> done;
+    for (const LootItem* loot : assets.FindAll<LootItem>()) {
+        std::vector<const LootItem*> path;
+        CheckCycles(*loot, path, done);
+        if (const auto* byRarity = dynamic_cast<const LootRandomItemsByRarity*>(loot)) {
+            CheckByRarity(*byRarity);
+        }
+        if (const auto* box = dynamic_cast<const Lootbox*>(loot)) {
+            CheckLootbox(*box, catalogue);
+        }
+    }
+    CheckAnonymousPieces(assets, catalogue);
+    for (const Core::ScriptableSystem* system : systems) {
+        if (const auto* reward = dynamic_cast<const Systems::SetupGenericRewardSystem*>(system)) {
+            CheckGenericReward(*reward, reward->EmptyChance());
+        }
+    }
+}
+
+}  // namespace Meta

@@ -1,0 +1,94 @@
+// Ten autoplayed minutes of the shipped game on a fresh data folder reach the dungeon: a run
+// starts with the starting cards, its opening loot stop is credited, and a battle is set up
+// with enemies as the level asks for them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "combat/levels/battle_level.hpp"
+#include "combat/levels/loot_level.hpp"
+#include "game_host.hpp"
+#include "gen/command.hpp"
+#include "gen/contexts.hpp"
+#include "gen/game.hpp"
+#include "gen/inventory.hpp"
+#include "gen/player.hpp"
+#include "gen/unit.hpp"
+#include "model/assets/inventory_scriptable_entity.hpp"
+#include "run_command.hpp"
+
+namespace tavern::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DungeonProbe : public RunObserver {
+public:
+    std::set<std::string> party;
+    bool lootStopCredited = false;
+    int battles = 0;
+    std::vector<std::string> badEnemies;
+
+    void AfterFrame(GameHost& host) override {
+        Contexts& contexts = host.contexts();
+        PlayerEntity* player = contexts.player().localEntity();
+        if (player == nullptr || !player->hasZonePoint() || !player->hasCombatUnits()) {
+            return;
+        }
+        if (party.empty() && player->combatUnits()->UnitCards) {
+            for (const InventoryEntity* card : *player->combatUnits()->UnitCards) {
+                party.insert(card->asset()->Value->id());
+            }
+        }
+        if (player->zonePoint()->LineIndex == 0 && player->zonePoint()->IsCompleted &&
+            player->hasZoneRewards()) {
+            lootStopCredited = true;
+        }
+        GameEntity* game = contexts.game().localEntity();
+        if (game == nullptr || !game->hasStep() || game == seen_) {
+            return;
+        }
+        seen_ = game->hasStep() ? game : nullptr;
+        ++battles;
+        const auto* level = dynamic_cast<const BattleLevel*>(game->level()->Config);
+        const int dungeon = player->dungeonLevel()->Value;
+        for (const UnitEntity* enemy : *game->CombatPlayerAI()->combatUnits()->Units) {
+            const int at = enemy->level()->Value;
+            if (level == nullptr || !enemy->hasHealth() || enemy->health()->MaxValue <= 0 ||
+                at < level->LevelMin() + dungeon - 1 || at > level->LevelMax() + dungeon - 1) {
+                badEnemies.push_back(enemy->asset()->Value->id());
+            }
+        }
+    }
+
+private:
+    const GameEntity* seen_ = nullptr;
+};
+
+TEST(DungeonAutoplayTest, TenMinutesStartARunCreditItsLootStopAndSetUpABattle) {
+    const fs::path data = fs::path(::testing::TempDir()) / "tavern_dungeon_autoplay";
+    fs::remove_all(data);
+    RunOptions options;
+    options.minutes = 10;
+    options.autoplay = true;
+    options.assets = TAVERN_DEFAULT_ASSETS_DIR;
+    options.data = data;
+    std::ostringstream out;
+    std::ostringstream err;
+    DungeonProbe probe;
+    ASSERT_EQ(RunGame(options, out, err, &probe), 0) << out.str() << err.str();
+    EXPECT_EQ(err.str().find("game error"), std::string::npos) << err.str();
+    EXPECT_EQ(probe.party,
+              (std::set<std::string>{"item.card.barmaid", "item.card.cook", "item.card.waiter"}));
+    EXPECT_TRUE(probe.lootStopCredited);
+    EXPECT_GT(probe.battles, 0);
+    EXPECT_TRUE(probe.badEnemies.empty());
+    fs::remove_all(data);
+}
+
+}  // namespace
+}  // namespace tavern::app

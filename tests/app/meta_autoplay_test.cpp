@@ -1,0 +1,168 @@
+// The shipped game autoplayed for thirty game minutes on a fresh data folder: every passed
+// rank's reward is claimed once, lootboxes are bought and opened, a growing price rises, a
+// stack of pieces is merged, and nothing logs a game error; a second run loads the same
+// lootbox counters, prices and rank rewards.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "game_host.hpp"
+#include "gen/command.hpp"
+#include "gen/contexts.hpp"
+#include "gen/game.hpp"
+#include "gen/game_event.hpp"
+#include "gen/player.hpp"
+#include "platform/ecs/event.hpp"
+#include "platform/rx/message_broker.hpp"
+#include "progression/loot/lootbox.hpp"
+#include "progression/shop/loot_product_item.hpp"
+#include "progression/shop/purchase_signal.hpp"
+#include "run_command.hpp"
+
+namespace tavern::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a run leaves of the progression, to compare across a reload.
+struct Progress {
+    std::map<std::string, std::string> loot;  // loot identifier -> counters, price and step
+    std::set<std::int32_t> ranks;
+    std::int32_t lastRank = 0;
+    std::int32_t rank = 0;
+
+    friend bool operator==(const Progress&, const Progress&) = default;
+};
+
+class MetaProbe : public RunObserver {
+public:
+    std::map<std::int32_t, int> claims;
+    int lootboxesOpened = 0;
+    int lootboxesBought = 0;
+    int merges = 0;
+    Progress last;
+
+    void Started(GameHost& host) override {
+        Contexts& contexts = host.contexts();
+        Added(contexts.player().GetGroup(PlayerMatcher::RankRewards()), [this](PlayerEntity* p) {
+            const auto& now = p->rankRewards()->Ranks;
+            for (std::int32_t rank : ranks_) {
+                if (!now.contains(rank)) {
+                    ++claims[rank];
+                }
+            }
+            ranks_ = now;
+        });
+        Added(contexts.gameEvent().GetGroup(GameEventMatcher::AllOf(
+                  {GameEventMatcher::TakeLoot(), GameEventMatcher::TakeLootResult()})),
+              [this](GameEventEntity* event) {
+                  if (dynamic_cast<const Lootbox*>(event->takeLoot()->Item) != nullptr) {
+                      ++lootboxesOpened;
+                  }
+              });
+        Added(contexts.command().GetGroup(CommandMatcher::AllOf(
+                  {CommandMatcher::MergePuzzleCard(), CommandMatcher::Success()})),
+              [this](CommandEntity*) { ++merges; });
+        purchases_.emplace(
+            host.container().Resolve<rx::MessageBroker>().Receive<Meta::PurchaseSignal>(
+                [this](const Meta::PurchaseSignal& signal) {
+                    const auto* product = dynamic_cast<const Meta::LootProductItem*>(signal.Item);
+                    if (product != nullptr &&
+                        dynamic_cast<const Lootbox*>(product->Item()) != nullptr) {
+                        ++lootboxesBought;
+                    }
+                }));
+    }
+
+    void Stopped(GameHost& host) override {
+        Contexts& contexts = host.contexts();
+        last = {};
+        for (GameEntity* entity : contexts.game().GetEntities()) {
+            if (!entity->hasLootItem()) {
+                continue;
+            }
+            std::ostringstream state;
+            if (entity->hasLootboxCounters()) {
+                for (const auto& [rarity, count] : entity->lootboxCounters()->Values) {
+                    state << static_cast<int>(rarity) << ":" << count << " ";
+                }
+            }
+            if (entity->hasPrice()) {
+                state << "price " << entity->price()->Amount.Value();
+            }
+            if (entity->hasPriceIncreaseLevel()) {
+                state << " step " << entity->priceIncreaseLevel()->Value;
+            }
+            last.loot[entity->lootItem()->Value->id()] = state.str();
+        }
+        const PlayerEntity& player = *contexts.player().localEntity();
+        last.ranks = player.rankRewards()->Ranks;
+        last.lastRank = player.rankRewards()->LastRank;
+        last.rank = player.rank()->Value;
+        subscriptions_.clear();
+        purchases_.reset();
+    }
+
+private:
+    template <class TEntity, class Handler>
+    void Added(ecs::Group<TEntity>& group, Handler handler) {
+        subscriptions_.push_back(group.OnEntityAdded.Subscribe(
+            [handler](auto&, TEntity* entity, int, auto*) { handler(entity); }));
+    }
+
+    std::set<std::int32_t> ranks_;
+    std::vector<ecs::Subscription> subscriptions_;
+    std::optional<rx::Disposable> purchases_;
+};
+
+TEST(MetaAutoplayTest, ThirtyMinutesClaimBuyOpenAndMergeAndASecondRunLoadsTheSame) {
+    // The temporary folder may be shared with other runs of the suite.
+    const fs::path data =
+        fs::path(::testing::TempDir()) / ("tavern_meta_autoplay_" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    RunOptions options;
+    options.minutes = 30;
+    options.autoplay = true;
+    options.assets = TAVERN_DEFAULT_ASSETS_DIR;
+    options.data = data;
+    std::ostringstream out;
+    std::ostringstream err;
+    MetaProbe fresh;
+    ASSERT_EQ(RunGame(options, out, err, &fresh), 0) << out.str() << err.str();
+    EXPECT_EQ(err.str().find("game error"), std::string::npos) << err.str();
+
+    const Progress& end = fresh.last;
+    EXPECT_EQ(end.lastRank, end.rank);
+    ASSERT_GE(end.rank, 4) << out.str();
+    // Claims go out every few seconds: only a rank passed at the very end may still wait.
+    for (std::int32_t rank : end.ranks) {
+        EXPECT_EQ(rank, end.rank - 1);
+    }
+    for (std::int32_t rank = 1; rank < end.rank; ++rank) {
+        EXPECT_EQ(fresh.claims[rank], end.ranks.contains(rank) ? 0 : 1) << "rank " << rank;
+    }
+    EXPECT_EQ(fresh.claims.size(), static_cast<std::size_t>(end.rank - 1 - end.ranks.size()));
+    EXPECT_GE(fresh.lootboxesBought, 1);
+    EXPECT_GE(fresh.lootboxesOpened, fresh.lootboxesBought);
+    EXPECT_GE(fresh.merges, 1);
+    bool raised = false;
+    for (const auto& [loot, state] : end.loot) {
+        raised = raised || state.find(" step ") != std::string::npos;
+    }
+    EXPECT_TRUE(raised) << "no growing price rose";
+
+    options.minutes = 0.1;
+    options.autoplay = false;
+    MetaProbe reloaded;
+    ASSERT_EQ(RunGame(options, out, err, &reloaded), 0) << err.str();
+    EXPECT_EQ(reloaded.last, end);
+    fs::remove_all(data);
+}
+
+}  // namespace
+}  // namespace tavern::app

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "combat/combat_asset_types.hpp"
+#include "combat/core_combat_feature.hpp"
+#include "combat/levels/levels_provider_config.hpp"
+#include "gen/command.hpp"
+#include "gen/game.hpp"
+#include "gen/unit.hpp"
+#include "model/assets/unit_scriptable_entity.hpp"
+#include "tests/tavern/systems/tavern_frame_fixture.hpp"
+
+namespace tavern::testing {
+
+// The dungeon's systems over a small graph: zone 0 "crypt" opens with a loot stop, then a
+// line of a battle and a resurrection stop, then a last line with a battle; zone 1 "cave" is one
+// battle. The local player and the local Game entity exist; parties are made of cards whose
+// units have 100 health.
+class CombatFixture : public TavernFrameFixture {
+protected:
+    static constexpr const char* kGraph = R"([
+      {"type": "UnitScriptableEntity", "id": "unit.hero", "fields": {
+        "HasHealth": true, "HealthMaxValue": 100, "HasDamage": true, "DamageValue": 5}},
+      {"type": "UnitScriptableEntity", "id": "unit.rat", "fields": {
+        "HasHealth": true, "HealthMaxValue": 20, "HasDamage": true, "DamageValue": 2}},
+      {"type": "InventoryScriptableEntity", "id": "item.card.hero", "fields": {
+        "_id": "card.hero", "HasUnit": true, "UnitAsset": "unit.hero"}},
+      {"type": "ZoneConfig", "id": "zone.crypt", "fields": {"_id": "crypt", "_sceneName": "Crypt"}},
+      {"type": "ZoneConfig", "id": "zone.cave", "fields": {"_id": "cave", "_sceneName": "Cave"}},
+      {"type": "LootLevel", "id": "level.entry", "fields": {"_id": "entry"}},
+      {"type": "BattleLevel", "id": "level.rats", "fields": {"_id": "rats",
+        "_units": ["unit.rat", "unit.rat"], "_levelMin": 2, "_levelMax": 4}},
+      {"type": "RessurectionLevel", "id": "level.shrine", "fields": {"_id": "shrine"}},
+      {"type": "BattleLevel", "id": "level.boss", "fields": {"_id": "boss",
+        "_units": ["unit.rat"], "_levelMin": 1, "_levelMax": 1}},
+      {"type": "LevelsProviderConfig", "id": "levels.test", "fields": {"_items": [
+        {"_zone": "zone.crypt", "_levels": [
+          {"_levels": [{"_level": "level.entry", "_nextIndices": [0, 1]}]},
+          {"_levels": [{"_level": "level.rats", "_nextIndices": [0]},
+                       {"_level": "level.shrine", "_nextIndices": [0]}]},
+          {"_levels": [{"_level": "level.boss"}]}]},
+        {"_zone": "zone.cave", "_levels": [
+          {"_levels": [{"_level": "level.rats"}]}]}]}}
+    ])";
+
+    CombatFixture() {
+        CoreCombat::RegisterCombatAssetTypes(engine->assetTypes());
+        LoadAssets(kGraph);
+        levels = &Asset<LevelsProviderConfig>("levels.test");
+        container.Bind<ILevelsProvider>().FromInstance(*levels);
+        contexts.player().isLocal(true);
+        contexts.game().isLocal(true);
+        player = contexts.player().localEntity();
+        game = contexts.game().localEntity();
+    }
+
+    // The dungeon's feature, with the test's probes after it.
+    void StartCombat() {
+        std::vector<Core::SystemType> systems = CoreCombat::CoreCombatFeature().SupportedSystems();
+        systems.push_back(Core::SystemType::Of<BasicProbe>());
+        systems.push_back(Core::SystemType::Of<LateProbe>());
+        StartLoop(std::move(systems));
+        Frames(1);
+    }
+
+    // A card of the player's with its unit at full health.
+    InventoryEntity& Card() {
+        InventoryEntity& card = *contexts.inventory().CreateEntity();
+        card.AddPlayer(player);
+        card.AddUnit(&Asset<UnitScriptableEntity>("unit.hero"));
+        UnitEntity& unit = *contexts.unit().CreateEntity();
+        unit.AddAsset(card.unit()->Asset);
+        unit.AddHealth(100.0F, 100.0F);
+        card.AddTargetUnit(&unit);
+        return card;
+    }
+    std::vector<InventoryEntity*> Cards(int count) {
+        std::vector<InventoryEntity*> cards;
+        for (int i = 0; i < count; ++i) {
+            cards.push_back(&Card());
+        }
+        return cards;
+    }
+    static UnitEntity& UnitOf(InventoryEntity* card) { return *card->targetUnit()->Value; }
+
+    CommandEntity& Command(PlayerEntity* by = nullptr) {
+        CommandEntity& command = *contexts.command().CreateEntity();
+        command.AddPlayer(by != nullptr ? by : player);
+        return command;
+    }
+    CommandEntity& PlayZone(std::int32_t zone, std::vector<InventoryEntity*> cards) {
+        CommandEntity& command = Command();
+        command.AddPlayZone(zone, std::move(cards));
+        return command;
+    }
+    CommandEntity& Move(std::int32_t index) {
+        CommandEntity& command = Command();
+        command.AddMoveToNextLevel(index);
+        return command;
+    }
+
+    // The success of a command after one frame, read before the frame's cleanup takes it.
+    bool Succeeds(CommandEntity& command) {
+        bool success = false;
+        lateProbe.action = [&] { success = command.isEnabled() && command.isSuccess(); };
+        Frames(1);
+        lateProbe.action = nullptr;
+        return success;
+    }
+
+    // Starts a run through zone 1 (one battle) with a party of `size`; the battle is set up
+    // and the party is on step after the call.
+    std::vector<InventoryEntity*> StartBattle(int size) {
+        std::vector<InventoryEntity*> cards = Cards(size);
+        PlayZone(1, cards);
+        Frames(2);
+        return cards;
+    }
+    PlayerEntity* Opponent() { return game->combat()->Player2; }
+    std::vector<UnitEntity*> Enemies() { return *Opponent()->combatUnits()->Units; }
+
+    const LevelsProviderConfig* levels = nullptr;
+    PlayerEntity* player = nullptr;
+    GameEntity* game = nullptr;
+};
+
+}  // namespace tavern::testing

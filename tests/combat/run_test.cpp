@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "combat/levels/loot_level.hpp"
+#include "progression/loot/bundle_loot.hpp"
+#include "progression/loot_item.hpp"
+#include "tests/combat/combat_fixture.hpp"
+
+namespace tavern::testing {
+namespace {
+
+class RunTest : public CombatFixture {
+protected:
+    RunTest() { StartCombat(); }
+
+    bool RunOn() const { return player->hasZonePoint(); }
+    glm::ivec2 At() const {
+        return {player->zonePoint()->LineIndex, player->zonePoint()->LevelIndex};
+    }
+    void Leave() {
+        if (game->hasCombat()) {
+            game->isCombatEnd(true);
+            Command().isLeaveCombat(true);
+        }
+        Command().isLeaveDungeon(true);
+        Frames(1);
+    }
+    void WinBattle() {
+        for (UnitEntity* enemy : Enemies()) {
+            enemy->isDied(true);
+        }
+        Frames(1);
+        Command().isLeaveCombat(true);
+        Frames(1);
+    }
+};
+
+TEST_F(RunTest, PlayZoneIsRefusedWithoutAProperPartyOrZoneOrWhileARunIsOn) {
+    struct Case {
+        const char* name;
+        std::int32_t zone;
+        std::vector<InventoryEntity*> cards;
+        bool runOn;
+    };
+    InventoryEntity* card = &Card();
+    InventoryEntity* unitless = &Card();
+    unitless->RemoveTargetUnit();
+    const std::vector<Case> cases = {
+        {"an empty party", 0, {}, false},
+        {"a card twice", 0, {card, &Card(), card}, false},
+        {"a card without unit", 0, {&Card(), unitless}, false},
+        {"zone -1", -1, {&Card()}, false},
+        {"zone = count", 2, {&Card()}, false},
+        {"a run on", 1, {&Card()}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.runOn) {
+            PlayZone(0, {&Card()});
+            Frames(1);
+        }
+        EXPECT_FALSE(Succeeds(PlayZone(c.zone, c.cards)));
+        EXPECT_EQ(RunOn(), c.runOn);
+        if (c.runOn) {
+            EXPECT_EQ(player->zonePoint()->ZoneIndex, 0);
+            Leave();
+        }
+    }
+}
+
+TEST_F(RunTest, ALootStopIsCompletedOnEntryAndItsLootCreditedTheNextFrame) {
+    LootItem& chest = engine->assets().Create<BundleLoot>("loot.chest");
+    Asset<LootLevel>("level.entry")._loot = {&chest, &chest};
+    std::vector<InventoryEntity*> cards = Cards(2);
+    EXPECT_TRUE(Succeeds(PlayZone(0, cards)));
+    EXPECT_TRUE(player->zonePoint()->IsCompleted);
+    EXPECT_EQ(player->zonePoint()->Visited.size(), 1u);
+    EXPECT_TRUE(player->zonePoint()->HasVisited(0, 0));
+    EXPECT_EQ(player->dungeonLevel()->Value, 1);
+    EXPECT_EQ(*player->combatUnits()->UnitCards, cards);
+    Frames(1);
+    EXPECT_EQ(player->zoneRewards()->Items, (std::vector<const LootItem*>{&chest, &chest}));
+    EXPECT_FALSE(player->hasEndPlayZone());
+    EXPECT_EQ((*player->combatUnits()->Units)[1], &UnitOf(cards[1]));
+    EXPECT_EQ(UnitOf(cards[1]).combatIndex()->Value, 1);
+}
+
+TEST_F(RunTest, AResurrectionStopRevivesOneOfTheDeadAtFullHealth) {
+    std::vector<InventoryEntity*> cards = Cards(3);
+    PlayZone(0, cards);
+    Frames(2);
+    UnitEntity& first = UnitOf(cards[0]);
+    UnitEntity& third = UnitOf(cards[2]);
+    for (UnitEntity* unit : {&first, &third}) {
+        unit->ReplaceHealth(0.0F, 100.0F);
+        unit->isDied(true);
+    }
+    UnitOf(cards[1]).ReplaceHealth(40.0F, 100.0F);
+    EXPECT_TRUE(Succeeds(Move(1)));
+    EXPECT_EQ(At(), glm::ivec2(1, 1));
+    EXPECT_TRUE(player->zonePoint()->IsCompleted);
+    EXPECT_TRUE(player->zonePoint()->HasVisited(0, 0));
+    EXPECT_TRUE(player->zonePoint()->HasVisited(1, 1));
+    EXPECT_FALSE(player->zonePoint()->HasVisited(1, 0));
+    const int revived = (first.isDied() ? 0 : 1) + (third.isDied() ? 0 : 1);
+    EXPECT_EQ(revived, 1);
+    UnitEntity& back = first.isDied() ? third : first;
+    EXPECT_EQ(back.health()->Value, 100.0F);
+    EXPECT_EQ(UnitOf(cards[1]).health()->Value, 40.0F);
+    const std::vector<std::string> lines = LogLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "RessurectionLevel"), lines.end());
+}
+
+TEST_F(RunTest, MoveToNextLevelFollowsALinkOnlyAfterCompletion) {
+    PlayZone(0, Cards(2));
+    Frames(1);
+    for (const std::int32_t index : {-1, 2}) {
+        SCOPED_TRACE(index);
+        EXPECT_FALSE(Succeeds(Move(index)));
+        EXPECT_EQ(At(), glm::ivec2(0, 0));
+    }
+    EXPECT_TRUE(Succeeds(Move(0)));
+    EXPECT_EQ(At(), glm::ivec2(1, 0));
+    EXPECT_TRUE(game->hasCombat());
+    Frames(1);
+    // Not completed: any index enters the level again (its battle is already on).
+    EXPECT_TRUE(Succeeds(Move(7)));
+    EXPECT_EQ(At(), glm::ivec2(1, 0));
+    WinBattle();
+    EXPECT_TRUE(player->zonePoint()->IsCompleted);
+    EXPECT_TRUE(Succeeds(Move(0)));
+    EXPECT_EQ(At(), glm::ivec2(2, 0));
+
+    // The last line leads nowhere: a player that is not local stays there after completing it.
+    PlayerEntity& other = *contexts.player().CreateEntity();
+    other.AddZonePoint(0, 2, 0, true, {});
+    CommandEntity& stay = Command(&other);
+    stay.AddMoveToNextLevel(0);
+    EXPECT_FALSE(Succeeds(stay));
+}
+
+TEST_F(RunTest, TheDungeonLevelRisesOnlyWhenAZoneIsFinished) {
+    PlayZone(1, Cards(2));
+    Frames(2);
+    EXPECT_EQ(player->dungeonLevel()->Value, 1);
+    Leave();
+    EXPECT_FALSE(RunOn());
+    PlayZone(1, Cards(2));
+    Frames(2);
+    EXPECT_EQ(player->dungeonLevel()->Value, 1);
+    WinBattle();
+    EXPECT_FALSE(RunOn());
+    EXPECT_EQ(player->dungeonLevel()->Value, 2);
+    EXPECT_TRUE(player->hasZoneRewards());
+}
+
+TEST_F(RunTest, LeavingTheDungeonInBattleEndsItWithoutAWinner) {
+    LootItem& chest = engine->assets().Create<BundleLoot>("loot.chest");
+    Asset<LootLevel>("level.entry")._loot = {&chest};
+    PlayZone(0, Cards(2));
+    Frames(2);
+    Move(0);
+    Frames(2);
+    ASSERT_TRUE(game->hasStep());
+    std::optional<bool> ended;
+    lateProbe.action = [&] {
+        if (player->hasEndPlayZone()) {
+            ended = player->endPlayZone()->Success;
+        }
+    };
+    Command().isLeaveDungeon(true);
+    Frames(1);
+    EXPECT_EQ(ended, std::optional<bool>(true));
+    EXPECT_TRUE(game->isCombatEnd());
+    EXPECT_FALSE(player->isWinner());
+    EXPECT_FALSE(Opponent()->isWinner());
+    EXPECT_FALSE(RunOn());
+    EXPECT_EQ(player->zoneRewards()->Items, (std::vector<const LootItem*>{&chest}));
+    EXPECT_EQ(player->dungeonLevel()->Value, 1);
+}
+
+TEST_F(RunTest, PartyUnitsKeepTheirWoundsWithinARunAndHealForTheNext) {
+    std::vector<InventoryEntity*> cards = Cards(2);
+    UnitEntity& hurt = UnitOf(cards[0]);
+    UnitEntity& dead = UnitOf(cards[1]);
+    dead.isDied(true);
+    dead.ReplaceHealth(0.0F, 100.0F);
+    PlayZone(0, cards);
+    Frames(2);
+    // A unit that died in an earlier run starts this one alive and whole.
+    EXPECT_FALSE(dead.isDied());
+    EXPECT_EQ(dead.health()->Value, 100.0F);
+    Move(0);
+    Frames(2);
+    hurt.ReplaceHealth(30.0F, 100.0F);
+    WinBattle();
+    Move(0);
+    Frames(2);
+    ASSERT_TRUE(game->hasStep());
+    EXPECT_EQ(hurt.health()->Value, 30.0F);
+    Leave();
+    EXPECT_FALSE(hurt.hasCombatIndex());
+    EXPECT_FALSE(dead.hasCombatIndex());
+}
+
+TEST_F(RunTest, AStaleCombatIndexGoesWhenThePlayerHasNoParty) {
+    UnitEntity& restored = UnitOf(&Card());
+    restored.AddCombatIndex(1);
+    UnitEntity& enemy = *contexts.unit().CreateEntity();
+    enemy.isEnemy(true);
+    enemy.AddCombatIndex(0);
+    Frames(1);
+    EXPECT_FALSE(restored.hasCombatIndex());
+    EXPECT_TRUE(enemy.hasCombatIndex());
+}
+
+}  // namespace
+}  // namespace tavern::testing
