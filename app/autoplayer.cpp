@@ -63,6 +63,7 @@ void Autoplayer::Step(double gameSeconds) {
         nextGuestsRank_ = gameSeconds + 20.0;
         RaiseGuestsRanks(*player);
     }
+    commands_ += objectives_.Step(*player, gameSeconds);
     commands_ += dungeon_.Step(gameSeconds, *player);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "autoplay/dungeon_autoplay.hpp"
+#include "autoplay/objectives_autoplay.hpp"
 
 class CommandEntity;
 class Contexts;
@@ -16,13 +17,14 @@ namespace tavern::app {
 // slot); every ten it builds on each open building site that has nothing on it; every fifteen
 // it adds a seat to the placement with the fewest; every twelve it raises the item-making rank
 // of each placement that can still make more per slot, and rebuilds the seating of each
-// placement whose seats are all bought at the next guests rank. Commands the player cannot afford
-// are refused by the command systems, as a tap on a greyed-out button would be.
+// placement whose seats are all bought at the next guests rank; it takes the objectives'
+// rewards and fuses for them (ObjectivesAutoplay). Commands the player cannot afford are
+// refused by the command systems, as a tap on a greyed-out button would be.
 class Autoplayer {
 public:
     // `levels`: the dungeon's level graph; without it the dungeon is left alone.
     explicit Autoplayer(Contexts& contexts, const ILevelsProvider* levels = nullptr)
-        : contexts_(contexts), dungeon_(contexts, levels) {}
+        : contexts_(contexts), dungeon_(contexts, levels), objectives_(contexts) {}
 
     // Called after each frame with the game time.
     void Step(double gameSeconds);
@@ -50,6 +52,7 @@ private:
     double nextMakingRank_ = 12.0;
     double nextGuestsRank_ = 20.0;
     long commands_ = 0;
+    ObjectivesAutoplay objectives_;
 };
 
 }  // namespace tavern::app

@@ -17,6 +17,7 @@
 #include "platform/ui/ui_types.hpp"
 #include "presentation/presentation_types.hpp"
 #include "progression/meta_asset_types.hpp"
+#include "progression/objectives/objectives_asset_types.hpp"
 #include "save/storage_types.hpp"
 #include "tavern/systems/core_system_asset_types.hpp"
 #include "tavern/tasks/base/base_tasks.hpp"
@@ -87,6 +88,7 @@ void GameHost::RegisterTypes() {
     ui::RegisterUiTypes(assets, components);
     View::RegisterPresentationTypes(assets, components);
     Storage::RegisterStorageTypes(assets, components);
+    Objectives::RegisterObjectivesAssetTypes(assets);
     Meta::RegisterMetaAssetTypes(assets);
     CoreCombat::RegisterCombatAssetTypes(assets);
     UI::RegisterUITypes(assets, components);

@@ -60,6 +60,9 @@ std::string ProgressLine(const std::string& out, const std::string& clock) {
                                       : out.substr(start, out.find('\n', start) - start);
 }
 
+// The placements a new game starts with (bar, table and kitchen).
+constexpr double kNewGamePlacements = 3;
+
 // The number that follows `label` in `line`, or -1.
 double NumberAfter(const std::string& line, const std::string& label) {
     const std::size_t at = line.find(label);
@@ -80,7 +83,9 @@ TEST_F(RunCommandTest, FiveAutoplayedMinutesGrowTheTavernAndASecondRunLoadsTheSa
     // reviews raised the player's rank.
     EXPECT_GT(NumberAfter(end, "served "), NumberAfter(start, "served "));
     EXPECT_GT(NumberAfter(end, "reviews "), 0);
-    EXPECT_GT(NumberAfter(end, "placements "), NumberAfter(start, "placements ")) << end;
+    // Rewards can pay for every site within the first minute, so the growth is counted from
+    // the new game's placements.
+    EXPECT_GT(NumberAfter(end, "placements "), kNewGamePlacements) << end;
     EXPECT_GT(NumberAfter(end, "rank "), 1) << end;
     ASSERT_TRUE(fs::exists(options.data / "SavedData.dat"));
 

@@ -25,6 +25,11 @@
 #include "gen/game.hpp"
 #include "platform/di/resolve_error.hpp"
 #include "platform/engine/player_prefs.hpp"
+#include "progression/objectives/generate_objectives_system.hpp"
+#include "progression/objectives/init_complexity_system.hpp"
+#include "progression/objectives/objectives_feature.hpp"
+#include "progression/objectives/objectives_installer.hpp"
+#include "save/store_scriptable_data_manager.hpp"
 #include "tavern/core_config.hpp"
 #include "tavern/core_feature.hpp"
 #include "tavern/providers/currency_provider_scriptable.hpp"
@@ -296,20 +301,20 @@ TEST(ShippedInstallersTest, TheListRunsAsItStandsAndEachInstallerBindsItsFeature
             listed.emplace_back(
                 host.engine().assetTypes().NameOf(dynamic_cast<const engine::Asset&>(*installer)));
         }
-        EXPECT_THAT(listed,
-                    ::testing::ElementsAre("CommonInstaller", "CoreInstaller", "ViewInstaller",
-                                           "AudioInstaller", "StorageInstaller", "MetaInstaller",
-                                           "CoreCombatInstaller", "UIInstaller"));
+        EXPECT_THAT(listed, ::testing::ElementsAre(
+                                "CommonInstaller", "CoreInstaller", "ViewInstaller",
+                                "AudioInstaller", "StorageInstaller", "ObjectivesInstaller",
+                                "MetaInstaller", "CoreCombatInstaller", "UIInstaller"));
 
         std::vector<std::string> features;
         for (Core::BaseFeature* feature : host.container().ResolveAll<Core::BaseFeature>()) {
             features.push_back(di::TypeId(typeid(*feature)).Name());
         }
-        EXPECT_THAT(features,
-                    ::testing::ElementsAre("Common::CommonFeature", "Core::CoreFeature",
-                                           "View::ViewFeature", "Audio::AudioFeature",
-                                           "Storage::StorageFeature", "Meta::MetaFeature",
-                                           "CoreCombat::CoreCombatFeature", "UI::UIFeature"));
+        EXPECT_THAT(features, ::testing::ElementsAre(
+                                  "Common::CommonFeature", "Core::CoreFeature", "View::ViewFeature",
+                                  "Audio::AudioFeature", "Storage::StorageFeature",
+                                  "Objectives::ObjectivesFeature", "Meta::MetaFeature",
+                                  "CoreCombat::CoreCombatFeature", "UI::UIFeature"));
         EXPECT_TRUE(
             host.engine().log().Contains("Loaded features: " + std::to_string(features.size())));
     }
@@ -337,6 +342,36 @@ TEST_F(InstallersTest, AnInstallerOutsideTheListIsRefused) {
         EXPECT_THAT(error.what(), ::testing::HasSubstr("more.json"));
         EXPECT_THAT(error.what(), ::testing::HasSubstr("installers.json"));
     }
+}
+
+TEST_F(InstallersTest, TheObjectivesInstallerAddsItsFeatureAndItsEventSystemsAfterTheCores) {
+    Objectives::Scriptables::ObjectivesConfig objectivesConfig;
+    Objectives::Systems::GenerateObjectivesSystem generator;
+    Objectives::Systems::InitComplexitySystem complexity;
+    Objectives::Installers::ObjectivesInstaller objectives;
+    objectives._objectivesConfig = &objectivesConfig;
+    objectives._scriptableSystems = {&generator, &complexity};
+    common.InstallBindings(container);
+    InstallWholeCore();
+    container.Bind<Storage::StoreScriptableDataManager>().AsSingle();
+    objectives.InstallBindings(container);
+    container.Start();
+    std::vector<Core::BaseFeature*> features = container.ResolveAll<Core::BaseFeature>();
+    ASSERT_EQ(features.size(), 3u);
+    ASSERT_NE(dynamic_cast<Objectives::ObjectivesFeature*>(features[2]), nullptr);
+    EXPECT_EQ(features[2]->SupportedSystems().size(), 22u);
+
+    AddGameController(true);
+    Frames(1);
+    std::vector<std::string> executed;
+    for (const std::string& line : LogLines()) {
+        if (line.starts_with("Execute system: ")) {
+            executed.push_back(line.substr(16));
+        }
+    }
+    ASSERT_GE(executed.size(), 2u);
+    EXPECT_EQ(executed[executed.size() - 2], "CommandEventSystems");
+    EXPECT_EQ(executed.back(), "ObjectiveEventSystems");
 }
 
 }  // namespace

@@ -38,9 +38,12 @@ bool DestructItemSystem::Check(CommandEntity& command) {
 }
 
 bool DestructItemSystem::Carry(CommandEntity& command) {
-    const auto& destruct = *command.destructItem();
+    auto& destruct = *command.destructItem();
     InventoryEntity& item = *destruct.Item;
     const std::int32_t fused = std::min(destruct.Count, Copies(item));
+    // What was really fused, for whoever counts fusions (an equipment piece is one, whatever
+    // the command asked); written in place, as the command is not news for anyone's view.
+    destruct.Count = fused;
     const PriceInfo value = item.FuseValue();
     CurrencyGain::Give(_contexts, ActingPlayer(command), *value.Currency,
                        value.Amount.Value() * fused);

@@ -7,7 +7,8 @@
 namespace Core::Systems::Command {
 
 // DestructItem: fuses Count copies of one of the player's character cards, always leaving
-// one, or one equipment piece (taken off first) into the item's fuse value in currency.
+// one, or one equipment piece (taken off first) into the item's fuse value in currency. A
+// command carried out holds the number of copies really fused in its Count.
 class DestructItemSystem : public CommandSystem {
 public:
     using Inject = di::Deps<Contexts>;
