@@ -35,7 +35,8 @@ using json = nlohmann::json;
 
 const std::vector<std::string> kOpening = {"objective.build_fireside", "objective.serve_guests",
                                            "objective.collect_gold",   "objective.fuse_card",
-                                           "objective.rank_table",     "objective.player_rank"};
+                                           "objective.rank_table",     "objective.player_rank",
+                                           "objective.open_chest"};
 
 // Records what the objectives do during a run.
 class ObjectivesWatch : public RunObserver {
@@ -51,13 +52,16 @@ public:
                 .OnEntityAdded.Subscribe([this](auto&, ObjectiveEntity* objective, int, auto*) {
                     created.push_back(objective->asset()->Value->name());
                 });
-        taken_ =
-            contexts.command()
-                .GetGroup(CommandMatcher::AllOf(
-                    {CommandMatcher::TakeObjectiveReward(), CommandMatcher::Success()}))
-                .OnEntityAdded.Subscribe([this](auto&, CommandEntity* command, int, auto*) {
-                    taken.push_back(command->takeObjectiveReward()->Entity->asset()->Value->name());
-                });
+        taken_ = contexts.command()
+                     .GetGroup(CommandMatcher::AllOf(
+                         {CommandMatcher::TakeObjectiveReward(), CommandMatcher::Success()}))
+                     .OnEntityAdded.Subscribe([this](auto&, CommandEntity* command, int, auto*) {
+                         ObjectiveEntity& objective = *command->takeObjectiveReward()->Entity;
+                         taken.push_back(objective.asset()->Value->name());
+                         if (objective.isGenericReward() && objective.hasReward()) {
+                             genericPaid.push_back(objective.reward()->Item->name());
+                         }
+                     });
         gains_ = contexts.inventory()
                      .GetGroup(InventoryMatcher::Give())
                      .OnEntityAdded.Subscribe([this](auto&, InventoryEntity* gain, int, auto*) {
@@ -79,6 +83,8 @@ public:
 
     std::vector<std::string> created;
     std::vector<std::string> taken;
+    // The piece each taken generic reward paid.
+    std::vector<std::string> genericPaid;
     std::map<std::string, int> gainsOf;
     bool sawLoaded = false;
 
@@ -89,8 +95,9 @@ private:
     ecs::Subscription loaded_;
 };
 
-// Near the end of the first run, two objectives that stay open across the save: silver to
-// collect at a high fixed level and a far rank, and one queued objective.
+// Near the end of the first run, objectives that stay open across the save: silver to
+// collect at a high fixed level, a far rank, chests to open far more often than a run can (its
+// generic reward chosen in the next frame), and one queued objective.
 class FirstRun : public ObjectivesWatch {
 public:
     void AfterFrame(GameHost& host) override {
@@ -106,6 +113,9 @@ public:
         silver.ReplaceCustomLevel(40);
         Objectives::Systems::GenerateObjectivesSystem::Create(
             contexts, assets.Get<ObjectiveScriptableEntity>("objective.rank_up_far"), player);
+        ObjectiveEntity& chests = Objectives::Systems::GenerateObjectivesSystem::Create(
+            contexts, assets.Get<ObjectiveScriptableEntity>("objective.open_chest"), player);
+        chests.ReplaceCollectCount(0, 1000);
         player.ReplaceCustomObjectivesQueue(
             {&assets.Get<ObjectiveScriptableEntity>("objective.serve_more")});
     }
@@ -155,6 +165,7 @@ private:
 
     void CheckAgainstSave(Contexts& contexts, PlayerEntity& player) {
         const json& records = saved_["Contexts"]["Objectives"]["Entities"];
+        int openGenericRewards = 0;
         // Two objectives made in one frame share an index.
         std::map<std::pair<int, std::string>, ObjectiveEntity*> byIndex;
         for (ObjectiveEntity* objective : contexts.objective().GetEntities()) {
@@ -187,6 +198,16 @@ private:
                 const json task = json::parse(components["PlayerRankTask"].get<std::string>());
                 EXPECT_EQ(objective.playerRankTask()->StartRank, task["StartRank"].get<int>());
             }
+            // The generic flag comes back with the template; the chosen piece from the file.
+            if (components.contains("Reward")) {
+                const json reward = json::parse(components["Reward"].get<std::string>());
+                ASSERT_TRUE(objective.hasReward());
+                EXPECT_EQ("\"" + objective.reward()->Item->name() + "\"", reward["Item"].dump());
+                EXPECT_EQ(objective.reward()->Count, reward["Count"].get<int>());
+                if (objective.isGenericReward() && !components.contains("Complete")) {
+                    ++openGenericRewards;
+                }
+            }
             if (components.contains("CurrencyReward")) {
                 const json reward = json::parse(components["CurrencyReward"].get<std::string>());
                 EXPECT_DOUBLE_EQ(objective.currencyReward()->Amount.Value(),
@@ -194,6 +215,7 @@ private:
             }
             EXPECT_FALSE(objective.isInit());
         }
+        EXPECT_GE(openGenericRewards, 1) << "no open objective with a generic reward was saved";
         const json& stored = saved_["Contexts"]["Player"]["Entities"][0]["ComponentsJson"];
         const json counter = json::parse(stored["ObjectiveCounter"].get<std::string>());
         EXPECT_EQ(player.objectiveCounter()->Value, counter["Value"].get<int>());
@@ -252,7 +274,9 @@ TEST_F(ObjectivesRunTest, TheOpeningObjectivesArePlayedInOrderAndASecondRunGoesO
     ASSERT_EQ(Run(30, first), 0) << err_.str();
     EXPECT_EQ(err_.str(), "");
     ASSERT_GE(first.created.size(), kOpening.size());
-    EXPECT_EQ(std::vector<std::string>(first.created.begin(), first.created.begin() + 6), kOpening);
+    EXPECT_EQ(std::vector<std::string>(first.created.begin(),
+                                       first.created.begin() + static_cast<long>(kOpening.size())),
+              kOpening);
     for (const std::string& id : kOpening) {
         EXPECT_NE(std::find(first.taken.begin(), first.taken.end(), id), first.taken.end())
             << id << " was not completed and taken";
@@ -261,6 +285,12 @@ TEST_F(ObjectivesRunTest, TheOpeningObjectivesArePlayedInOrderAndASecondRunGoesO
     EXPECT_GE(first.gainsOf["item.gems"], 2);
     EXPECT_GE(first.gainsOf["item.card.cook"], 2);
     EXPECT_GE(first.gainsOf["item.reviews"], static_cast<int>(first.taken.size()));
+    // The chest objective's generic reward: a puzzle piece from the shipped pools, paid.
+    ASSERT_FALSE(first.genericPaid.empty());
+    for (const std::string& piece : first.genericPaid) {
+        EXPECT_EQ(piece.rfind("item.piece.", 0), 0U) << piece;
+        EXPECT_GE(first.gainsOf[piece], 1) << piece;
+    }
 
     std::ifstream file(root_ / "data" / "SavedData.dat", std::ios::binary);
     const json saved = json::parse(file);

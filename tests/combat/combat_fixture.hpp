@@ -56,9 +56,11 @@ protected:
         game = contexts.game().localEntity();
     }
 
-    // The dungeon's feature, with the test's probes after it.
-    void StartCombat() {
+    // The dungeon's feature, then `after` (systems of other features the test needs), with
+    // the test's probes last.
+    void StartCombat(const std::vector<Core::SystemType>& after = {}) {
         std::vector<Core::SystemType> systems = CoreCombat::CoreCombatFeature().SupportedSystems();
+        systems.insert(systems.end(), after.begin(), after.end());
         systems.push_back(Core::SystemType::Of<BasicProbe>());
         systems.push_back(Core::SystemType::Of<LateProbe>());
         StartLoop(std::move(systems));

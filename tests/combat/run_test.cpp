@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "combat/levels/battle_level.hpp"
 #include "combat/levels/loot_level.hpp"
+#include "model/assets/inventory_scriptable_entity.hpp"
 #include "progression/loot/bundle_loot.hpp"
+#include "progression/loot/dungeon_leveling_currency_loot.hpp"
 #include "progression/loot_item.hpp"
+#include "tavern/systems/inventory/stack_currency_system.hpp"
 #include "tests/combat/combat_fixture.hpp"
 
 namespace tavern::testing {
@@ -15,7 +19,9 @@ namespace {
 
 class RunTest : public CombatFixture {
 protected:
-    RunTest() { StartCombat(); }
+    RunTest() {
+        StartCombat({Core::SystemType::Of<Core::Systems::Inventory::StackCurrencySystem>()});
+    }
 
     bool RunOn() const { return player->hasZonePoint(); }
     glm::ivec2 At() const {
@@ -158,29 +164,87 @@ TEST_F(RunTest, TheDungeonLevelRisesOnlyWhenAZoneIsFinished) {
     EXPECT_TRUE(player->hasZoneRewards());
 }
 
-TEST_F(RunTest, LeavingTheDungeonInBattleEndsItWithoutAWinner) {
-    LootItem& chest = engine->assets().Create<BundleLoot>("loot.chest");
-    Asset<LootLevel>("level.entry")._loot = {&chest};
-    PlayZone(0, Cards(2));
-    Frames(2);
-    Move(0);
-    Frames(2);
-    ASSERT_TRUE(game->hasStep());
-    std::optional<bool> ended;
-    lateProbe.action = [&] {
-        if (player->hasEndPlayZone()) {
-            ended = player->endPlayZone()->Success;
-        }
+TEST_F(RunTest, ARunPaysTheLootOfItsCompletedLevelsUnlessItsPartyDied) {
+    // Dungeon gold of 100 that grows by half per dungeon level, on the crypt's loot stop and
+    // on the rats' battle (the cave's only level).
+    RegisterAssetType<DungeonLevelingCurrencyLoot>("DungeonLevelingCurrencyLoot");
+    LoadAssets(R"([
+      {"type": "InventoryScriptableEntity", "id": "item.gold", "fields": {"_id": "gold", "IsCurrency": true}},
+      {"type": "DungeonLevelingCurrencyLoot", "id": "loot.dungeon_gold", "fields": {"_id": "dungeon_gold",
+        "_item": {"Amount": 100, "Currency": "item.gold"}, "_multiplier": 1.5}}
+    ])");
+    const LootItem& gold = Asset<LootItem>("loot.dungeon_gold");
+    Asset<LootLevel>("level.entry")._loot = {&gold};
+    Asset<BattleLevel>("level.rats")._loot = {&gold};
+    InventoryEntity& wallet = NewItem(*player, Asset<InventoryScriptableEntity>("item.gold"));
+    wallet.ReplaceCurrency(Core::Types::CurrencyNumber(0.0));
+    wallet.isPrimaryItem(true);
+    const auto balance = [&] { return wallet.currency()->Value.Value(); };
+
+    enum class End { LeaveInBattle, PartyDies, WinLastLine };
+    struct Case {
+        const char* name;
+        End end;
+        int dungeonLevel;  // after the run
+        double paid;
     };
-    Command().isLeaveDungeon(true);
-    Frames(1);
-    EXPECT_EQ(ended, std::optional<bool>(true));
-    EXPECT_TRUE(game->isCombatEnd());
-    EXPECT_FALSE(player->isWinner());
-    EXPECT_FALSE(Opponent()->isWinner());
-    EXPECT_FALSE(RunOn());
-    EXPECT_EQ(player->zoneRewards()->Items, (std::vector<const LootItem*>{&chest}));
-    EXPECT_EQ(player->dungeonLevel()->Value, 1);
+    // In this order: the dungeon level the win raises stays for later runs.
+    const std::vector<Case> cases = {
+        {"left in the crypt's battle: the loot stop's gold", End::LeaveInBattle, 1, 100},
+        {"party dead in the crypt's battle: nothing", End::PartyDies, 1, 0},
+        {"the cave finished: its gold at dungeon level 2", End::WinLastLine, 2, 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<InventoryEntity*> cards = Cards(2);
+        if (c.end == End::WinLastLine) {
+            PlayZone(1, cards);
+            Frames(2);
+        } else {
+            PlayZone(0, cards);
+            Frames(2);
+            Move(0);
+            Frames(2);
+        }
+        ASSERT_TRUE(game->hasStep());
+        PlayerEntity* opponent = Opponent();
+        const double before = balance();
+        std::optional<bool> ended;
+        lateProbe.action = [&] {
+            if (player->hasEndPlayZone()) {
+                ended = player->endPlayZone()->Success;
+            }
+        };
+        switch (c.end) {
+            case End::LeaveInBattle:
+                Command().isLeaveDungeon(true);
+                Frames(1);
+                EXPECT_TRUE(game->isCombatEnd());
+                EXPECT_FALSE(player->isWinner());
+                EXPECT_FALSE(opponent->isWinner());
+                EXPECT_EQ(player->zoneRewards()->Items, std::vector<const LootItem*>{&gold});
+                Command().isLeaveCombat(true);
+                Frames(1);
+                EXPECT_FALSE(game->hasCombat());
+                break;
+            case End::PartyDies:
+                for (InventoryEntity* card : cards) {
+                    UnitOf(card).isDied(true);
+                }
+                Frames(1);
+                EXPECT_FALSE(player->hasZoneRewards());
+                Leave();
+                break;
+            case End::WinLastLine:
+                WinBattle();
+                break;
+        }
+        lateProbe.action = nullptr;
+        EXPECT_EQ(ended, std::optional<bool>(c.end != End::PartyDies));
+        EXPECT_FALSE(RunOn());
+        EXPECT_EQ(player->dungeonLevel()->Value, c.dungeonLevel);
+        EXPECT_DOUBLE_EQ(balance() - before, c.paid);
+    }
 }
 
 TEST_F(RunTest, PartyUnitsKeepTheirWoundsWithinARunAndHealForTheNext) {
