@@ -2,6 +2,7 @@
 // starts with the starting cards, its opening loot stop is credited, and a battle is set up
 // with enemies as the level asks for them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -70,7 +71,9 @@ private:
 };
 
 TEST(DungeonAutoplayTest, TenMinutesStartARunCreditItsLootStopAndSetUpABattle) {
-    const fs::path data = fs::path(::testing::TempDir()) / "tavern_dungeon_autoplay";
+    // The process id keeps two checkouts running this suite at once out of each other's folder.
+    const fs::path data =
+        fs::path(::testing::TempDir()) / ("tavern_dungeon_autoplay_" + std::to_string(::getpid()));
     fs::remove_all(data);
     RunOptions options;
     options.minutes = 10;
