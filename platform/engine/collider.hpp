@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <optional>
@@ -43,6 +44,16 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class Physics;
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+
+    // Kept by the physics: where the collider sits on its list (kNoSlot while not on it), and
+    // how many of its contacts are current, so leaving costs nothing for a collider touching
+    // nothing and enabling twice is found without searching the list.
+    std::size_t physicsSlot_ = kNoSlot;
+    std::size_t physicsContacts_ = 0;
 };
 
 /// A sphere of `radius` (times the largest axis of the object's scale).

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <any>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -13,19 +12,6 @@
 
 namespace engine {
 
-namespace {
-
-template <class TContacts>
-std::set<std::pair<Collider*, Collider*>> Pairs(const TContacts& contacts) {
-    std::set<std::pair<Collider*, Collider*>> pairs;
-    for (const auto& contact : contacts) {
-        pairs.emplace(contact.a, contact.b);
-    }
-    return pairs;
-}
-
-}  // namespace
-
 GameObject& RaycastHit::gameObject() const {
     return collider->gameObject();
 }
@@ -33,6 +19,9 @@ GameObject& RaycastHit::gameObject() const {
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance) const {
     std::vector<RaycastHit> hits;
     for (Collider* collider : colliders_) {
+        if (collider == nullptr) {
+            continue;
+        }
         if (const auto distance = collider->IntersectRay(ray, maxDistance)) {
             hits.push_back({collider, ray.GetPoint(*distance), *distance});
         }
@@ -67,24 +56,55 @@ std::optional<RaycastHit> Physics::Tap(const Camera& camera, const glm::vec2& sc
 }
 
 void Physics::Add(Collider& collider) {
-    if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) {
-        colliders_.push_back(&collider);
+    if (collider.physicsSlot_ != Collider::kNoSlot) {
+        return;
     }
+    // Without steps (a scene enabling and disabling colliders outside frames) the gaps would
+    // pile up.
+    if (gaps_ > colliders_.size() / 2) {
+        Compact();
+    }
+    collider.physicsSlot_ = colliders_.size();
+    colliders_.push_back(&collider);
 }
 
 void Physics::Remove(Collider& collider) {
-    std::erase(colliders_, &collider);
+    if (collider.physicsSlot_ == Collider::kNoSlot) {
+        return;
+    }
+    colliders_[collider.physicsSlot_] = nullptr;
+    collider.physicsSlot_ = Collider::kNoSlot;
+    ++gaps_;
+    if (collider.physicsContacts_ == 0) {
+        return;
+    }
     std::vector<Contact> ended;
-    std::erase_if(contacts_, [&](const Contact& contact) {
+    for (Contact& contact : contacts_) {
         if (contact.a == &collider || contact.b == &collider) {
             ended.push_back(contact);
-            return true;
+            --contact.a->physicsContacts_;
+            --contact.b->physicsContacts_;
+            contact = {nullptr, nullptr};
         }
-        return false;
-    });
+    }
     for (const Contact& contact : ended) {
         Notify(contact, "OnTriggerExit");
     }
+}
+
+void Physics::Compact() const {
+    if (gaps_ == 0) {
+        return;
+    }
+    std::size_t kept = 0;
+    for (Collider* collider : colliders_) {
+        if (collider != nullptr) {
+            collider->physicsSlot_ = kept;
+            colliders_[kept++] = collider;
+        }
+    }
+    colliders_.resize(kept);
+    gaps_ = 0;
 }
 
 void Physics::Notify(const Contact& contact, const char* notice) {
@@ -95,46 +115,70 @@ void Physics::Notify(const Contact& contact, const char* notice) {
 }
 
 void Physics::Step() {
+    Compact();
     // Only pairs with a trigger can touch, and triggers are few (doors, zones) while every unit
     // brings a plain collider: each trigger is tested against every other collider once, so a
     // step grows with triggers times colliders rather than with the square of the colliders.
-    std::vector<std::pair<std::size_t, std::size_t>> touching;
-    for (std::size_t t = 0; t < colliders_.size(); ++t) {
-        if (!colliders_[t]->isTrigger) {
+    // Pairs are visited from their earlier collider, so contacts come out in the order of the
+    // colliders, the order they are kept and announced in, without sorting.
+    std::vector<std::size_t> triggers;
+    for (std::size_t at = 0; at < colliders_.size(); ++at) {
+        if (colliders_[at]->isTrigger) {
+            triggers.push_back(at);
+        }
+    }
+    std::vector<Contact> current;
+    std::size_t laterTrigger = 0;
+    for (std::size_t first = 0; first < colliders_.size(); ++first) {
+        Collider& collider = *colliders_[first];
+        while (laterTrigger < triggers.size() && triggers[laterTrigger] <= first) {
+            ++laterTrigger;
+        }
+        if (collider.isTrigger) {
+            for (std::size_t second = first + 1; second < colliders_.size(); ++second) {
+                if (collider.Overlaps(*colliders_[second])) {
+                    current.push_back({&collider, colliders_[second]});
+                }
+            }
             continue;
         }
-        for (std::size_t k = 0; k < colliders_.size(); ++k) {
-            // A pair of triggers is tested from its earlier one.
-            if (k == t || (k < t && colliders_[k]->isTrigger)) {
-                continue;
-            }
-            if (colliders_[t]->Overlaps(*colliders_[k])) {
-                touching.emplace_back(std::min(t, k), std::max(t, k));
+        for (std::size_t at = laterTrigger; at < triggers.size(); ++at) {
+            Collider& trigger = *colliders_[triggers[at]];
+            if (trigger.Overlaps(collider)) {
+                current.push_back({&collider, &trigger});
             }
         }
     }
-    // Contacts are kept, and announced, in the order of the colliders.
-    std::sort(touching.begin(), touching.end());
-    std::vector<Contact> current;
-    current.reserve(touching.size());
-    for (const auto& [a, b] : touching) {
-        current.push_back({colliders_[a], colliders_[b]});
-    }
-    // A crowd in a doorway is many contacts at once: what began and ended is found through
-    // sets, not by searching one list for each entry of the other.
-    const std::set<std::pair<Collider*, Collider*>> before = Pairs(contacts_);
-    const std::set<std::pair<Collider*, Collider*>> now = Pairs(current);
-    std::vector<Contact> began;
-    for (const Contact& contact : current) {
-        if (before.count({contact.a, contact.b}) == 0) {
-            began.push_back(contact);
-        }
-    }
+    // Both lists are in the order of the colliders (closing gaps keeps that order, and a
+    // collider enabled since the last step has no earlier contacts), so one pass over both
+    // finds what began and what ended.
+    const auto order = [](const Contact& contact) {
+        return std::pair(contact.a->physicsSlot_, contact.b->physicsSlot_);
+    };
+    std::vector<std::size_t> began;
     std::vector<Contact> ended;
-    for (const Contact& contact : contacts_) {
-        if (now.count({contact.a, contact.b}) == 0) {
-            ended.push_back(contact);
+    std::size_t was = 0;
+    std::size_t is = 0;
+    while (was < contacts_.size() || is < current.size()) {
+        if (was < contacts_.size() && contacts_[was].a == nullptr) {
+            ++was;
+        } else if (is == current.size() ||
+                   (was < contacts_.size() && order(contacts_[was]) < order(current[is]))) {
+            ended.push_back(contacts_[was++]);
+        } else if (was == contacts_.size() || order(current[is]) < order(contacts_[was])) {
+            began.push_back(is++);
+        } else {
+            ++was;
+            ++is;
         }
+    }
+    for (const Contact& contact : ended) {
+        --contact.a->physicsContacts_;
+        --contact.b->physicsContacts_;
+    }
+    for (const std::size_t at : began) {
+        ++current[at].a->physicsContacts_;
+        ++current[at].b->physicsContacts_;
     }
     contacts_ = std::move(current);
     // Receivers may switch colliders off, which ends their contacts at once (Remove); a
@@ -142,9 +186,9 @@ void Physics::Step() {
     for (const Contact& contact : ended) {
         Notify(contact, "OnTriggerExit");
     }
-    for (const Contact& contact : began) {
-        if (std::find(contacts_.begin(), contacts_.end(), contact) != contacts_.end()) {
-            Notify(contact, "OnTriggerEnter");
+    for (const std::size_t at : began) {
+        if (contacts_[at].a != nullptr) {
+            Notify(contacts_[at], "OnTriggerEnter");
         }
     }
 }

@@ -46,7 +46,10 @@ public:
     std::optional<RaycastHit> Tap(const Camera& camera, const glm::vec2& screenPoint);
 
     /// The enabled colliders, in the order they were enabled.
-    const std::vector<Collider*>& colliders() const { return colliders_; }
+    const std::vector<Collider*>& colliders() const {
+        Compact();
+        return colliders_;
+    }
 
     /// Finds the contacts that began and ended since the last step and sends their notices.
     void Step();
@@ -63,9 +66,17 @@ private:
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void Notify(const Contact& contact, const char* notice);
+    /// Closes the gaps left by colliders that left, keeping the order of the rest.
+    void Compact() const;
 
     Log& log_;
-    std::vector<Collider*> colliders_;
+    // A collider leaving leaves a gap (null) instead of shifting every later one, so many
+    // leaving in one frame cost as many steps as there are colliders, not that times the
+    // leavers; the gaps are closed once, before the list is next read in order.
+    mutable std::vector<Collider*> colliders_;
+    mutable std::size_t gaps_ = 0;
+    // In the order of the colliders; a contact ended by a collider leaving is left as a null
+    // pair until the next step.
     std::vector<Contact> contacts_;
 };
 

@@ -106,6 +106,52 @@ TEST_F(PhysicsTest, InACrowdOnlyTouchingPairsWithATriggerAreInContact) {
                             "U4:enter:U3", "U3:enter:U4", "U3:enter:U2", "U2:enter:U3"));
 }
 
+// Colliders leaving and coming back between frames: the rest keep their order, one that comes
+// back goes last, contacts that go on are not announced again, and each leaving ends only its
+// own contacts.
+TEST_F(PhysicsTest, CollidersLeavingAndComingBackKeepTheOrderOfContacts) {
+    auto& zone = Add<SphereCollider>("Zone", {0, 0, 0});
+    zone.isTrigger = true;
+    zone.radius = 3;
+    std::vector<SphereCollider*> units;
+    for (const char* name : {"A", "B", "C", "D"}) {
+        units.push_back(&Add<SphereCollider>(name, {0, 0, 0}));
+    }
+    const auto names = [&] {
+        std::vector<std::string> listed;
+        for (const Collider* collider : engine().physics().colliders()) {
+            listed.push_back(collider->name());
+        }
+        return listed;
+    };
+    engine().Frame(0.1f);
+    EXPECT_THAT(JournalWith("Zone:"),
+                ElementsAre("Zone:enter:A", "Zone:enter:B", "Zone:enter:C", "Zone:enter:D"));
+
+    Journal().clear();
+    units[1]->gameObject().SetActive(false);
+    EXPECT_THAT(names(), ElementsAre("Zone", "A", "C", "D"));
+    units[1]->gameObject().SetActive(true);
+    units[1]->gameObject().SetActive(true);
+    units[0]->gameObject().SetActive(false);
+    EXPECT_THAT(names(), ElementsAre("Zone", "C", "D", "B"));
+    engine().Frame(0.1f);
+    EXPECT_THAT(JournalWith("Zone:"), ElementsAre("Zone:exit:B", "Zone:exit:A", "Zone:enter:B"));
+
+    Journal().clear();
+    units[2]->transform().SetPosition({10, 0, 0});
+    units[0]->gameObject().SetActive(true);
+    engine().Frame(0.1f);
+    EXPECT_THAT(JournalWith("Zone:"), ElementsAre("Zone:exit:C", "Zone:enter:A"));
+    EXPECT_THAT(names(), ElementsAre("Zone", "C", "D", "B", "A"));
+
+    Journal().clear();
+    zone.gameObject().SetActive(false);
+    EXPECT_THAT(JournalWith("Zone:"), ElementsAre("Zone:exit:D", "Zone:exit:B", "Zone:exit:A"));
+    engine().Frame(0.1f);
+    EXPECT_EQ(JournalWith("Zone:").size(), 3u);
+}
+
 struct OverlapCase {
     const char* label;
     glm::vec3 position;
