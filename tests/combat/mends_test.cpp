@@ -58,8 +58,15 @@ TEST_F(MendsTest, APositionOutsideTheGraphIsLeftAlone) {
 
 TEST_F(MendsTest, AResurrectionStopEnteredBeforeThePartyIsMadeRevivesNobody) {
     player->AddZonePoint(0, 0, 0, false, {});
-    player->AddCombatUnits(Cards(2), std::nullopt);
+    std::vector<InventoryEntity*> cards = Cards(2);
+    UnitEntity& dead = UnitOf(cards[0]);
+    dead.isDied(true);
+    // The list is made and then dropped, so a stop that reads the missing list reads freed
+    // storage, which the address checker reports.
+    player->AddCombatUnits(cards, std::vector<UnitEntity*>{&dead});
+    player->combatUnits()->Units.reset();
     Asset<RessurectionLevel>("level.shrine").OnEntry(contexts, *player, *engine);
+    EXPECT_TRUE(dead.isDied());
     EXPECT_TRUE(player->zonePoint()->IsCompleted);
     const std::vector<std::string> lines = LogLines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "RessurectionLevel"), lines.end());
