@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "event_groups.hpp"
+#include "frame/core_event_system_groups.hpp"
 #include "frame/entity_link.hpp"
 #include "gen/game.hpp"
 #include "gen/placement.hpp"
@@ -40,7 +40,7 @@ protected:
         camera->transform().SetParent(&rig->transform(), false);
         contexts.game().ReplaceStrategyCamera(camera);
         raycaster = &camera->gameObject().AddComponent<ui::PhysicsRaycaster>();
-        events.Bind(container);
+        events.BindFeatures(container);
     }
 
     engine::Material* Material(const std::string& id) {
@@ -127,7 +127,7 @@ protected:
         return false;
     }
 
-    EventGroups events{contexts};
+    Core::Installers::CoreEventSystemGroups events{contexts};
     engine::GameObject* rig = nullptr;
     ui::PhysicsRaycaster* raycaster = nullptr;
     PlacementEntity* bar = nullptr;

@@ -108,27 +108,27 @@ void SelectionHandler::OnClick() {
     _contexts->uI().ReplaceSelection(selectable);
 }
 
-std::shared_ptr<tween::Sequence> SelectionHandler::Restart() {
+std::shared_ptr<tween::Sequence> SelectionHandler::Restart(float from, float to, float duration) {
     if (_selectionSeq != nullptr) {
-        // Stops where it stands; the new sequence starts from there.
+        // Stops where it stands.
         _selectionSeq->Kill();
     }
     _selectionSeq = _tweens->CreateSequence();
     _selectionSeq->SetTarget(*this);
+    for (auto& [source, clone] : _materialsMap) {
+        clone->SetFloat(HighlightProperty, from);
+        engine::Material* material = clone.get();
+        _selectionSeq->Join(*_tweens->To<float>(
+            [material] { return material->GetFloat(HighlightProperty); },
+            [material](const float& value) { material->SetFloat(HighlightProperty, value); }, to,
+            duration));
+    }
     return _selectionSeq;
 }
 
 void SelectionHandler::EnableSelection() {
     engine().log().Info("EnableSelection");
-    std::shared_ptr<tween::Sequence> sequence = Restart();
-    for (auto& [source, clone] : _materialsMap) {
-        clone->SetFloat(HighlightProperty, 1);
-        engine::Material* material = clone.get();
-        sequence->Join(*_tweens->To<float>(
-            [material] { return material->GetFloat(HighlightProperty); },
-            [material](const float& value) { material->SetFloat(HighlightProperty, value); }, 0.5f,
-            0.5f));
-    }
+    std::shared_ptr<tween::Sequence> sequence = Restart(1, 0.5f, 0.5f);
     sequence->AppendInterval(1);
     sequence->SetLoops(tween::Tween::kEndless, tween::LoopType::Yoyo);
     for (engine::Renderer* renderer : _renderers) {
@@ -138,15 +138,7 @@ void SelectionHandler::EnableSelection() {
 
 void SelectionHandler::DisableSelection() {
     engine().log().Info("DisableSelection");
-    std::shared_ptr<tween::Sequence> sequence = Restart();
-    for (auto& [source, clone] : _materialsMap) {
-        clone->SetFloat(HighlightProperty, 0.5f);
-        engine::Material* material = clone.get();
-        sequence->Join(*_tweens->To<float>(
-            [material] { return material->GetFloat(HighlightProperty); },
-            [material](const float& value) { material->SetFloat(HighlightProperty, value); }, 0,
-            0.3f));
-    }
+    Restart(0.5f, 0, 0.3f);
     for (engine::Renderer* renderer : _renderers) {
         View::RemoveOutlines(renderer->gameObject());
     }

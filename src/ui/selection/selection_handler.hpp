@@ -65,7 +65,8 @@ protected:
 private:
     void EnableSelection();
     void DisableSelection();
-    std::shared_ptr<tween::Sequence> Restart();
+    // A new highlight sequence in place of the running one: every clone from `from` to `to`.
+    std::shared_ptr<tween::Sequence> Restart(float from, float to, float duration);
 
     Contexts* _contexts = nullptr;
     tween::TweenManager* _tweens = nullptr;

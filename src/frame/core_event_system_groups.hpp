@@ -3,13 +3,15 @@
 #include "frame/feature.hpp"
 #include "gen/event_systems.hpp"
 #include "platform/di/container.hpp"
+#include "platform/di/deps.hpp"
 
-namespace ui_testing {
+namespace Core::Installers {
 
-// The event-system groups the shipped core installs, for tests whose screens listen to
-// entities: bound as features, they run last in Late as in the game.
-struct EventGroups {
-    explicit EventGroups(Contexts& contexts)
+// The core's event-system groups, made with the contexts root. They are made as one because a
+// group's constructor needs the root and states no injection.
+struct CoreEventSystemGroups {
+    using Inject = di::Deps<Contexts>;
+    explicit CoreEventSystemGroups(Contexts& contexts)
         : game(contexts),
           unit(contexts),
           placement(contexts),
@@ -17,7 +19,8 @@ struct EventGroups {
           player(contexts),
           command(contexts) {}
 
-    void Bind(di::Container& container) {
+    // Binds each group as a feature, in this order: they run last in Late.
+    void BindFeatures(di::Container& container) {
         container.Bind<Feature>().FromInstance(game).NonLazy();
         container.Bind<Feature>().FromInstance(unit).NonLazy();
         container.Bind<Feature>().FromInstance(placement).NonLazy();
@@ -34,4 +37,4 @@ struct EventGroups {
     CommandEventSystems command;
 };
 
-}  // namespace ui_testing
+}  // namespace Core::Installers
