@@ -304,7 +304,8 @@ TEST(ShippedInstallersTest, TheListRunsAsItStandsAndEachInstallerBindsItsFeature
         EXPECT_THAT(listed, ::testing::ElementsAre(
                                 "CommonInstaller", "CoreInstaller", "ViewInstaller",
                                 "AudioInstaller", "StorageInstaller", "ObjectivesInstaller",
-                                "MetaInstaller", "CoreCombatInstaller", "UIInstaller"));
+                                "MetaInstaller", "CoreCombatInstaller", "UIInstaller",
+                                "AdsInstaller", "AnalyticsInstaller", "RemoteConfigInstaller"));
 
         std::vector<std::string> features;
         for (Core::BaseFeature* feature : host.container().ResolveAll<Core::BaseFeature>()) {
@@ -314,7 +315,8 @@ TEST(ShippedInstallersTest, TheListRunsAsItStandsAndEachInstallerBindsItsFeature
                                   "Common::CommonFeature", "Core::CoreFeature", "View::ViewFeature",
                                   "Audio::AudioFeature", "Storage::StorageFeature",
                                   "Objectives::ObjectivesFeature", "Meta::MetaFeature",
-                                  "CoreCombat::CoreCombatFeature", "UI::UIFeature"));
+                                  "CoreCombat::CoreCombatFeature", "UI::UIFeature",
+                                  "Ads::AdsFeature", "Analytics::AnalyticsFeature"));
         EXPECT_TRUE(
             host.engine().log().Contains("Loaded features: " + std::to_string(features.size())));
     }

@@ -39,8 +39,8 @@ TEST_F(AdmobAdItemsManagerTest, ARewardedShowEndsAsTheNetworkAnswers) {
         const std::string unit = "unit-case-" + std::to_string(++number);
         Ads::AdmobAdItemsManager service(manager);
         service._itemsMap["RewardItem"] = unit;
-        service.Construct(logger, network, *engine);
-        network.Script(unit, c.script);
+        service.Construct(logger, adNetwork, *engine);
+        adNetwork.Script(unit, c.script);
         auto item = service.CreateRewardedAdItem(ProvideAdType::RewardItem, true);
         Watch(*item, "a");
         item->Show();
@@ -79,7 +79,7 @@ TEST_F(AdmobAdItemsManagerTest, AWatchedAdReloadsAtOnceSoTheNextShowPlaysWithout
 
 TEST_F(AdmobAdItemsManagerTest, AFailedLoadIsNotRetriedUntilTheNextShow) {
     Start();
-    network.Script("unit-loot", {.load = sdk::LoadOutcome::Fail, .loadError = "No fill."});
+    adNetwork.Script("unit-loot", {.load = sdk::LoadOutcome::Fail, .loadError = "No fill."});
     auto item = manager.CreateRewardedAdItem(ProvideAdType::RewardItem, true);
     Watch(*item, "a");
     item->Show();
@@ -87,7 +87,7 @@ TEST_F(AdmobAdItemsManagerTest, AFailedLoadIsNotRetriedUntilTheNextShow) {
     EXPECT_TRUE(engine->log().Contains("RewardedAdOnAdFailedToLoad: No fill."));
     EXPECT_EQ(Calls().size(), 2u);
 
-    network.Script("unit-loot", {});
+    adNetwork.Script("unit-loot", {});
     item->Show();
     Step(4);
     const Strings events{"a fail", "a any", "a reward", "a close", "a any"};
@@ -96,12 +96,12 @@ TEST_F(AdmobAdItemsManagerTest, AFailedLoadIsNotRetriedUntilTheNextShow) {
 
 TEST_F(AdmobAdItemsManagerTest, ALoadHeldPastTheTimeoutIsGivenUpAndTheNextShowPlays) {
     Start();
-    network.Script("unit-loot", {.load = sdk::LoadOutcome::Hold});
+    adNetwork.Script("unit-loot", {.load = sdk::LoadOutcome::Hold});
     auto item = manager.CreateRewardedAdItem(ProvideAdType::RewardItem, true);
     Watch(*item, "a");
     item->Show();
     Step();
-    auto held = network.LatestRewardedAd("unit-loot");
+    auto held = adNetwork.LatestRewardedAd("unit-loot");
     ASSERT_NE(held, nullptr);
 
     // The timeout runs on unscaled time: a paused game still gives up.
@@ -113,12 +113,12 @@ TEST_F(AdmobAdItemsManagerTest, ALoadHeldPastTheTimeoutIsGivenUpAndTheNextShowPl
     EXPECT_EQ(seen, failed);
 
     // The late answer finds nobody listening: nothing shows.
-    network.ResolveLoad(*held, sdk::LoadOutcome::Fill);
+    adNetwork.ResolveLoad(*held, sdk::LoadOutcome::Fill);
     Step(3);
     EXPECT_EQ(seen, failed);
     EXPECT_EQ(Calls().size(), 2u);
 
-    network.Script("unit-loot", {});
+    adNetwork.Script("unit-loot", {});
     item->Show();
     Step(4);
     const Strings played{"a fail", "a any", "a reward", "a close", "a any"};
@@ -127,7 +127,7 @@ TEST_F(AdmobAdItemsManagerTest, ALoadHeldPastTheTimeoutIsGivenUpAndTheNextShowPl
 
 TEST_F(AdmobAdItemsManagerTest, AnotherUsesShowDuringALoadTakesThePendingAdsReward) {
     Start();
-    network.Script("unit-loot", {.load = sdk::LoadOutcome::Hold});
+    adNetwork.Script("unit-loot", {.load = sdk::LoadOutcome::Hold});
     auto loot = manager.CreateRewardedAdItem(ProvideAdType::RewardItem, true);
     auto afk = manager.CreateRewardedAdItem(ProvideAdType::RewardAFKBonus, true);
     Watch(*loot, "loot");
@@ -138,7 +138,7 @@ TEST_F(AdmobAdItemsManagerTest, AnotherUsesShowDuringALoadTakesThePendingAdsRewa
     Step();
     // One load at a time: the second use waits for the first's ad.
     EXPECT_EQ(Calls().size(), 2u);
-    network.ResolveLoad(*network.LatestRewardedAd("unit-loot"), sdk::LoadOutcome::Fill);
+    adNetwork.ResolveLoad(*adNetwork.LatestRewardedAd("unit-loot"), sdk::LoadOutcome::Fill);
     Step(3);
     const Strings events{"afk reward", "afk close", "afk any"};
     EXPECT_EQ(seen, events);
@@ -170,7 +170,7 @@ TEST_F(AdmobAdItemsManagerTest, AShowBetweenTheRewardAndTheMainUpdateLeavesTheRe
 
 TEST_F(AdmobAdItemsManagerTest, AShowWhileAnAdIsOnScreenIsIgnored) {
     Start();
-    network.Script("unit-loot", {.show = sdk::ShowOutcome::Hold});
+    adNetwork.Script("unit-loot", {.show = sdk::ShowOutcome::Hold});
     auto first = manager.CreateRewardedAdItem(ProvideAdType::RewardItem, true);
     auto second = manager.CreateRewardedAdItem(ProvideAdType::RewardAFKBonus, true);
     Watch(*first, "first");
@@ -180,7 +180,7 @@ TEST_F(AdmobAdItemsManagerTest, AShowWhileAnAdIsOnScreenIsIgnored) {
     second->Show();
     Step();
     EXPECT_EQ(Calls().size(), 3u);
-    network.ResolveShow(*network.LatestRewardedAd("unit-loot"), sdk::ShowOutcome::Watched);
+    adNetwork.ResolveShow(*adNetwork.LatestRewardedAd("unit-loot"), sdk::ShowOutcome::Watched);
     Step(3);
     const Strings events{"first reward", "first close", "first any"};
     EXPECT_EQ(seen, events);
@@ -188,14 +188,14 @@ TEST_F(AdmobAdItemsManagerTest, AShowWhileAnAdIsOnScreenIsIgnored) {
 
 TEST_F(AdmobAdItemsManagerTest, ASceneChangeDropsTheCurrentItem) {
     Start();
-    network.Script("unit-loot", {.load = sdk::LoadOutcome::Hold});
+    adNetwork.Script("unit-loot", {.load = sdk::LoadOutcome::Hold});
     auto item = manager.CreateRewardedAdItem(ProvideAdType::RewardItem, true);
     Watch(*item, "a");
     item->Show();
     Step();
     engine::Scene& other = engine->CreateScene("Other");
     engine->SetActiveScene(other);
-    network.ResolveLoad(*network.LatestRewardedAd("unit-loot"), sdk::LoadOutcome::Fill);
+    adNetwork.ResolveLoad(*adNetwork.LatestRewardedAd("unit-loot"), sdk::LoadOutcome::Fill);
     Step(4);
     EXPECT_TRUE(seen.empty());
     EXPECT_TRUE(logger.events.empty());
@@ -221,7 +221,7 @@ TEST_F(AdmobAdItemsManagerTest, InterstitialsPreloadOnceTheNetworkIsReadyAndClos
     manager._interstitialItems = {"RewardAFKBonus"};
     Start();
     Step();
-    EXPECT_FLOAT_EQ(network.appVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(adNetwork.appVolume(), 0.5f);
     auto item = manager.CreateInterstitialAdItem(ProvideAdType::RewardAFKBonus);
     Strings events;
     item->OnClose.Subscribe([&](Ads::AdItemBase&) { events.push_back("close"); });

@@ -30,7 +30,7 @@ protected:
     }
 
     void Start() {
-        manager.Construct(logger, network, *engine);
+        manager.Construct(logger, adNetwork, *engine);
         Step();
     }
 
@@ -59,7 +59,7 @@ protected:
 
     std::vector<std::string> Calls() const {
         std::vector<std::string> calls;
-        for (const sdk::AdCall& call : network.calls()) {
+        for (const sdk::AdCall& call : adNetwork.calls()) {
             if (call.format != sdk::AdFormat::Rewarded) {
                 continue;
             }
@@ -70,8 +70,6 @@ protected:
     }
 
     const std::thread::id mainThread = std::this_thread::get_id();
-    sdk::CallbackQueue adCallbacks{sdk::DeliveryMode::WorkerThread};
-    sdk::AdNetwork network{adCallbacks};
     RecordingEventLogger logger;
     Ads::AdmobAdItemsManager manager;
     std::vector<std::string> seen;
