@@ -58,8 +58,7 @@ TEST_F(AdmobAdItemsManagerTest, ARewardedShowEndsAsTheNetworkAnswers) {
 
 TEST_F(AdmobAdItemsManagerTest, AWatchedAdReloadsAtOnceSoTheNextShowPlaysWithoutALoad) {
     Start();
-    auto item = manager.CreateRewardedAdItem(ProvideAdType::RewardItem, true);
-    Watch(*item, "a");
+    auto item = WatchedItem(ProvideAdType::RewardItem, "a");
     item->Show();
     Step(4);
     const Strings first{"Create unit-loot", "Load unit-loot", "Show unit-loot", "Create unit-loot",
@@ -80,8 +79,7 @@ TEST_F(AdmobAdItemsManagerTest, AWatchedAdReloadsAtOnceSoTheNextShowPlaysWithout
 TEST_F(AdmobAdItemsManagerTest, AFailedLoadIsNotRetriedUntilTheNextShow) {
     Start();
     adNetwork.Script("unit-loot", {.load = sdk::LoadOutcome::Fail, .loadError = "No fill."});
-    auto item = manager.CreateRewardedAdItem(ProvideAdType::RewardItem, true);
-    Watch(*item, "a");
+    auto item = WatchedItem(ProvideAdType::RewardItem, "a");
     item->Show();
     Step(4);
     EXPECT_TRUE(engine->log().Contains("RewardedAdOnAdFailedToLoad: No fill."));
@@ -97,8 +95,7 @@ TEST_F(AdmobAdItemsManagerTest, AFailedLoadIsNotRetriedUntilTheNextShow) {
 TEST_F(AdmobAdItemsManagerTest, ALoadHeldPastTheTimeoutIsGivenUpAndTheNextShowPlays) {
     Start();
     adNetwork.Script("unit-loot", {.load = sdk::LoadOutcome::Hold});
-    auto item = manager.CreateRewardedAdItem(ProvideAdType::RewardItem, true);
-    Watch(*item, "a");
+    auto item = WatchedItem(ProvideAdType::RewardItem, "a");
     item->Show();
     Step();
     auto held = adNetwork.LatestRewardedAd("unit-loot");
@@ -189,8 +186,7 @@ TEST_F(AdmobAdItemsManagerTest, AShowWhileAnAdIsOnScreenIsIgnored) {
 TEST_F(AdmobAdItemsManagerTest, ASceneChangeDropsTheCurrentItem) {
     Start();
     adNetwork.Script("unit-loot", {.load = sdk::LoadOutcome::Hold});
-    auto item = manager.CreateRewardedAdItem(ProvideAdType::RewardItem, true);
-    Watch(*item, "a");
+    auto item = WatchedItem(ProvideAdType::RewardItem, "a");
     item->Show();
     Step();
     engine::Scene& other = engine->CreateScene("Other");

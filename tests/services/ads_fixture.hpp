@@ -57,6 +57,14 @@ protected:
         item.OnAnyComplete.Subscribe([note](Ads::AdItemBase&) { note("any"); });
     }
 
+    // A new rewarded item of the fixture's service, watched under `name`.
+    std::shared_ptr<Ads::RewardedAdItem> WatchedItem(ProvideAdType adType,
+                                                     const std::string& name) {
+        auto item = manager.CreateRewardedAdItem(adType, true);
+        Watch(*item, name);
+        return item;
+    }
+
     std::vector<std::string> Calls() const {
         std::vector<std::string> calls;
         for (const sdk::AdCall& call : adNetwork.calls()) {
