@@ -19,7 +19,8 @@ namespace {
 
 float HeightOf(const engine::GameObject* object) {
     const auto* rect = object != nullptr ? object->GetComponent<ui::RectTransform>() : nullptr;
-    return rect != nullptr ? rect->size().y : 0;
+    // A template is in no running scene: its own size is all there is to read.
+    return rect != nullptr ? rect->sizeDelta.y : 0;
 }
 
 }  // namespace
