@@ -20,16 +20,14 @@
 #include "ui/elements/ui_reactive_system.hpp"
 #include "ui/items/icon_view_provider.hpp"
 #include "ui/items/ui_get_items_view.hpp"
-#include "ui/notify/ui_notify.hpp"
-#include "ui/setup_ui_system.hpp"
-#include "ui/ui_attach_to_target.hpp"
-#include "ui/ui_installer.hpp"
 #include "ui/menu/ui_nav_menu.hpp"
 #include "ui/menu/ui_nav_menu_item.hpp"
 #include "ui/menu/ui_options.hpp"
+#include "ui/notify/ui_notify.hpp"
 #include "ui/rank/ui_player.hpp"
 #include "ui/rank/ui_player_rank_reward_item.hpp"
 #include "ui/rank/ui_rate_view.hpp"
+#include "ui/setup_ui_system.hpp"
 #include "ui/tavern/ui_afk_revenue.hpp"
 #include "ui/tavern/ui_choose_building.hpp"
 #include "ui/tavern/ui_making_item_view.hpp"
@@ -38,6 +36,8 @@
 #include "ui/tavern/ui_next_building_item.hpp"
 #include "ui/tavern/ui_revenue.hpp"
 #include "ui/tavern/ui_revenue_view.hpp"
+#include "ui/ui_attach_to_target.hpp"
+#include "ui/ui_installer.hpp"
 #include "ui/widgets/item_icon_views.hpp"
 #include "ui/widgets/ui_base_panel.hpp"
 #include "ui/widgets/ui_command_listener.hpp"
@@ -110,8 +110,7 @@ bool InjectUIComponent(di::Container& container, engine::Component& component) {
            InjectAs<UIAFKRevenue>(container, component) ||
            InjectAs<UIMakingItems>(container, component) ||
            InjectAs<UIMakingItemView>(container, component) ||
-           InjectAs<UIPlayer>(container, component) ||
-           InjectAs<UIRateView>(container, component) ||
+           InjectAs<UIPlayer>(container, component) || InjectAs<UIRateView>(container, component) ||
            InjectAs<UINavMenu>(container, component) ||
            InjectAs<UINavMenuItem>(container, component) ||
            InjectAs<UIOptions>(container, component) ||

@@ -59,15 +59,16 @@ void UINavMenuItem::Setup(const SetupParams& params) {
     _sequence = _tweens->CreateSequence();
     _sequence->SetTarget(*this);
     if (root != nullptr) {
-        _sequence->Join(*_tweens->To<float>([root] { return root->transform().localScale().x; },
-                                            [root](float s) { root->transform().SetLocalScale(glm::vec3(s)); },
-                                            _choosedItemScale, _duration));
+        _sequence->Join(
+            *_tweens->To<float>([root] { return root->transform().localScale().x; },
+                                [root](float s) { root->transform().SetLocalScale(glm::vec3(s)); },
+                                _choosedItemScale, _duration));
     }
     if (icon != nullptr) {
-        _sequence->Join(*_tweens->To<float>(
-            [icon] { return icon->anchoredPosition.y; },
-            [icon](float y) { icon->anchoredPosition.y = y; },
-            _localImagesDefaultYOffset + _choosedItemOffset, _duration));
+        _sequence->Join(*_tweens->To<float>([icon] { return icon->anchoredPosition.y; },
+                                            [icon](float y) { icon->anchoredPosition.y = y; },
+                                            _localImagesDefaultYOffset + _choosedItemOffset,
+                                            _duration));
     }
     if (text != nullptr) {
         _sequence->Join(*_tweens->To<float>([text] { return text->alpha(); },

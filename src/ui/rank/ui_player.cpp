@@ -100,8 +100,9 @@ void UIPlayer::UpdateList() {
     bool waiting = false;
     for (int i = 0; i < rank; ++i) {
         if (static_cast<std::size_t>(i) == _items.size()) {
-            engine::GameObject& copy = InstantiateElement(
-                *_container, *_itemTemplate, content != nullptr ? content->transform() : transform());
+            engine::GameObject& copy =
+                InstantiateElement(*_container, *_itemTemplate,
+                                   content != nullptr ? content->transform() : transform());
             _items.push_back(copy.GetComponent<UIPlayerRankRewardItem>());
         }
         UIPlayerRankRewardItem* rung = _items[static_cast<std::size_t>(i)];

@@ -16,9 +16,9 @@ void UIRateView::Construct(Contexts& contexts,
     _contexts = &contexts;
     _currencyProvider = &currencyProvider;
     _observer = Common::GroupObserverExtensions::CreateUpdateObserver(
-        contexts.inventory(), InventoryMatcher::AllOf({InventoryMatcher::Asset(),
-                                                       InventoryMatcher::Currency(),
-                                                       InventoryMatcher::Player()}));
+        contexts.inventory(),
+        InventoryMatcher::AllOf(
+            {InventoryMatcher::Asset(), InventoryMatcher::Currency(), InventoryMatcher::Player()}));
     _observer->Subscribe([this](InventoryEntity* wallet) { OnItem(wallet); }, lifetime());
 }
 

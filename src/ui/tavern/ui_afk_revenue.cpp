@@ -66,20 +66,21 @@ UIAFKRevenue::UIAFKRevenue() {
 }
 
 void UIAFKRevenue::Construct(Contexts& contexts, di::Container& container,
-                             Core::Services::ICurrencyProvider& currencyProvider,
-                             Meta::IShop& shop, rx::MessageBroker& broker,
-                             Storage::ILocalClock& clock, const l10n::LocalisationTable& texts) {
+                             Core::Services::ICurrencyProvider& currencyProvider, Meta::IShop& shop,
+                             rx::MessageBroker& broker, Storage::ILocalClock& clock,
+                             const l10n::LocalisationTable& texts) {
     _contexts = &contexts;
     _container = &container;
     _currencyProvider = &currencyProvider;
     _shop = &shop;
     _clock = &clock;
     _texts = &texts;
-    _purchases.emplace(broker.Receive<Meta::PurchaseSignal>([this](const Meta::PurchaseSignal& signal) {
-        if (_bonusItem != nullptr && signal.Item == _bonusItem) {
-            AddRevenueIncomeBonus(_hardMultiplier);
-        }
-    }));
+    _purchases.emplace(
+        broker.Receive<Meta::PurchaseSignal>([this](const Meta::PurchaseSignal& signal) {
+            if (_bonusItem != nullptr && signal.Item == _bonusItem) {
+                AddRevenueIncomeBonus(_hardMultiplier);
+            }
+        }));
     InitContext(contexts.gameEvent());
 }
 
@@ -112,8 +113,8 @@ void UIAFKRevenue::Show(const GameEventEntity& event) {
     double away = 0;
     if (player != nullptr && player->hasLastLeave()) {
         // A leave stamped in the future (a clock set back since) is no time away.
-        away = std::max(0.0, std::chrono::duration<double>(_clock->Now() - player->lastLeave()->Time)
-                                 .count());
+        away = std::max(
+            0.0, std::chrono::duration<double>(_clock->Now() - player->lastLeave()->Time).count());
     }
     const double cap = _afkSystem != nullptr ? _afkSystem->MaxTimeInSeconds() : 0;
     if (ui::Text* text = _afkTime.get()) {

@@ -67,9 +67,9 @@ public:
 
     UIAFKRevenue();
 
-    using ConstructDeps = di::Deps<Contexts, di::Container, Core::Services::ICurrencyProvider,
-                                   Meta::IShop, rx::MessageBroker, Storage::ILocalClock,
-                                   l10n::LocalisationTable>;
+    using ConstructDeps =
+        di::Deps<Contexts, di::Container, Core::Services::ICurrencyProvider, Meta::IShop,
+                 rx::MessageBroker, Storage::ILocalClock, l10n::LocalisationTable>;
     void Construct(Contexts& contexts, di::Container& container,
                    Core::Services::ICurrencyProvider& currencyProvider, Meta::IShop& shop,
                    rx::MessageBroker& broker, Storage::ILocalClock& clock,

@@ -49,16 +49,15 @@ void UIChooseBuilding::Construct(Contexts& contexts, const l10n::LocalisationTab
         });
     _selectionRemoved = selection.OnEntityRemoved.Subscribe(
         [this](ecs::Group<UIEntity>&, UIEntity*, int, ecs::IComponent*) { Close(); });
-    _placementAdded = contexts.placement()
-                          .GetGroup(PlacementMatcher::OwnerPoint())
-                          .OnEntityAdded.Subscribe([this](ecs::Group<PlacementEntity>&,
-                                                          PlacementEntity* placement, int,
-                                                          ecs::IComponent*) {
-                              if (_pointConfig != nullptr &&
-                                  placement->ownerPoint()->Value == _pointConfig) {
-                                  Close();
-                              }
-                          });
+    _placementAdded =
+        contexts.placement()
+            .GetGroup(PlacementMatcher::OwnerPoint())
+            .OnEntityAdded.Subscribe([this](ecs::Group<PlacementEntity>&,
+                                            PlacementEntity* placement, int, ecs::IComponent*) {
+                if (_pointConfig != nullptr && placement->ownerPoint()->Value == _pointConfig) {
+                    Close();
+                }
+            });
     if (engine::Animator* animator = _animator.get(); animator != nullptr && !_paramName.empty()) {
         animator->SetBool(_paramName, false);
     }

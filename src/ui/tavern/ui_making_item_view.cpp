@@ -84,7 +84,7 @@ const InventoryScriptableEntity* UIMakingItemView::Result() const {
     }
     const auto& items = placement->itemMakingResult()->Items;
     return static_cast<std::size_t>(Index) < items.size() ? items[static_cast<std::size_t>(Index)]
-                                                           : nullptr;
+                                                          : nullptr;
 }
 
 void UIMakingItemView::UpdateState() {

@@ -19,8 +19,7 @@ void UIMakingItems::Construct(Contexts& contexts, di::Container& container) {
     InitContext(contexts.placement());
 }
 
-std::unique_ptr<ecs::ICollector> UIMakingItems::GetTrigger(
-    ecs::Context<PlacementEntity>& context) {
+std::unique_ptr<ecs::ICollector> UIMakingItems::GetTrigger(ecs::Context<PlacementEntity>& context) {
     return context.CreateCollector(PlacementMatcher::ItemMaking());
 }
 
@@ -41,8 +40,8 @@ void UIMakingItems::Execute(std::vector<PlacementEntity*>& entities) {
                 continue;
             }
             engine::Transform* parent = _parent.get();
-            engine::GameObject& copy =
-                InstantiateElement(*_container, *_template, parent != nullptr ? *parent : transform());
+            engine::GameObject& copy = InstantiateElement(
+                *_container, *_template, parent != nullptr ? *parent : transform());
             UIEntity* uiEntity = CreateElementEntity(*_contexts, copy, _rootCanvas);
             auto* view = copy.GetComponent<UIMakingItemView>();
             if (view == nullptr) {
