@@ -15,9 +15,12 @@
 #include "progression/shop/i_shop.hpp"
 #include "save/local_clock.hpp"
 #include "tavern/providers/i_currency_provider.hpp"
+#include "ui/choosers/ui_choose_item.hpp"
+#include "ui/choosers/ui_choose_unit.hpp"
 #include "ui/elements/ui_element_mono_system.hpp"
 #include "ui/elements/ui_list_builder.hpp"
 #include "ui/elements/ui_reactive_system.hpp"
+#include "ui/input/ui_input_handler.hpp"
 #include "ui/items/icon_view_provider.hpp"
 #include "ui/items/ui_get_items_view.hpp"
 #include "ui/menu/ui_nav_menu.hpp"
@@ -27,6 +30,8 @@
 #include "ui/rank/ui_player.hpp"
 #include "ui/rank/ui_player_rank_reward_item.hpp"
 #include "ui/rank/ui_rate_view.hpp"
+#include "ui/selection/disable_selection_handler.hpp"
+#include "ui/selection/selection_handler.hpp"
 #include "ui/setup_ui_system.hpp"
 #include "ui/tavern/ui_afk_revenue.hpp"
 #include "ui/tavern/ui_choose_building.hpp"
@@ -86,6 +91,11 @@ void RegisterUITypes(engine::AssetTypeRegistry& assets, engine::ComponentRegistr
     components.Register<UINavMenu>("UINavMenu");
     components.Register<UINavMenuItem>("UINavMenuItem");
     components.Register<UIOptions>("UIOptions");
+    components.Register<UIChooseItem>("UIChooseItem");
+    components.Register<UIChooseUnit>("UIChooseUnit");
+    components.Register<SelectionHandler>("SelectionHandler");
+    components.Register<DisableSelectionHandler>("DisableSelectionHandler");
+    components.Register<UIInputHandler>("UIInputHandler");
 
     assets.Register<UIInstaller>("UIInstaller");
     assets.Register<IconViewProvider>("IconViewProvider");
@@ -114,6 +124,10 @@ bool InjectUIComponent(di::Container& container, engine::Component& component) {
            InjectAs<UINavMenu>(container, component) ||
            InjectAs<UINavMenuItem>(container, component) ||
            InjectAs<UIOptions>(container, component) ||
+           InjectAs<UIChooseItem>(container, component) ||
+           InjectAs<SelectionHandler>(container, component) ||
+           InjectAs<DisableSelectionHandler>(container, component) ||
+           InjectAs<UIInputHandler>(container, component) ||
            InjectAs<UIElementMonoSystem<InventoryEntity>>(container, component) ||
            InjectAs<UIElementMonoSystem<GameEntity>>(container, component) ||
            InjectAs<UIElementMonoSystem<PlacementEntity>>(container, component) ||
