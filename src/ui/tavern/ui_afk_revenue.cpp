@@ -19,6 +19,8 @@
 #include "progression/shop/product_item.hpp"
 #include "progression/shop/purchase_signal.hpp"
 #include "save/local_clock.hpp"
+#include "services/ads/i_ad_items_manager.hpp"
+#include "services/ads/rewarded_ad_item.hpp"
 #include "tavern/providers/i_currency_provider.hpp"
 #include "tavern/systems/offline/calc_afk_revenue_values_system.hpp"
 #include "tavern/systems/rewards/currency_gain.hpp"
@@ -59,6 +61,7 @@ void ShowAmount(UICurrencyItemView* view, const InventoryScriptableEntity* curre
 
 UIAFKRevenue::UIAFKRevenue() {
     AddMessageHandler("Close", [this] { Close(); });
+    AddMessageHandler("ClickAdBonus", [this] { ClickAdBonus(); });
     AddMessageHandler("ClickHardBonus", [this] { ClickHardBonus(); });
     AddMessageHandler("AddRevenueIncomeBonus", [this](const std::any& multiplier) {
         AddRevenueIncomeBonus(multiplier.has_value() ? std::any_cast<float>(multiplier) : 1.0F);
@@ -75,6 +78,11 @@ void UIAFKRevenue::Construct(Contexts& contexts, di::Container& container,
     _shop = &shop;
     _clock = &clock;
     _texts = &texts;
+    if (const auto managers = container.ResolveAll<Ads::IAdItemsManager>(); !managers.empty()) {
+        _adItem = managers.front()->CreateRewardedAdItem(ProvideAdType::RewardAFKBonus, true);
+        _adReward = _adItem->OnReward.Subscribe(
+            [this](Ads::RewardedAdItem&) { AddRevenueIncomeBonus(_adsMultiplier); });
+    }
     _purchases.emplace(
         broker.Receive<Meta::PurchaseSignal>([this](const Meta::PurchaseSignal& signal) {
             if (_bonusItem != nullptr && signal.Item == _bonusItem) {
@@ -91,6 +99,7 @@ void UIAFKRevenue::Initialize() {
 
 void UIAFKRevenue::OnDestroy() {
     _purchases.reset();
+    _adReward.Unsubscribe();
     MonoReactiveSystem::OnDestroy();
 }
 
@@ -145,6 +154,13 @@ void UIAFKRevenue::Open() {
 
 void UIAFKRevenue::Close() {
     ClosePanel(_animator.get());
+}
+
+void UIAFKRevenue::ClickAdBonus() {
+    // Only the ad's reward grants the bonus: a failed or closed ad leaves the popup open.
+    if (_adItem != nullptr) {
+        _adItem->Show();
+    }
 }
 
 void UIAFKRevenue::ClickHardBonus() {

@@ -12,10 +12,15 @@
 #include "gen/game_event.hpp"
 #include "platform/di/container.hpp"
 #include "platform/di/deps.hpp"
+#include "platform/ecs/event.hpp"
 #include "platform/engine/object.hpp"
 #include "platform/rx/disposable.hpp"
 
 class InventoryScriptableEntity;
+
+namespace Ads {
+class RewardedAdItem;
+}
 
 namespace Core::Services {
 class ICurrencyProvider;
@@ -59,7 +64,8 @@ class UIPrice;
 // The offline revenue popup, shown after a load when the time away earned something: how
 // long the player was away against the cap, the amounts, and the collect buttons. A collect
 // takes the revenue credited to the placements and gives the amounts again times the bonus
-// multiplier minus one (the rewarded ad's or the bought bonus product's).
+// multiplier minus one (the rewarded ad's or the bought bonus product's). The ads service is
+// taken when the container has one, so the popup works in a game without ads.
 class UIAFKRevenue : public Core::MonoReactiveSystem<GameEventEntity>,
                      public ecs::IInitializeSystem {
 public:
@@ -78,6 +84,7 @@ public:
 
     void Open();
     void Close();
+    void ClickAdBonus();
     void ClickHardBonus();
     void AddRevenueIncomeBonus(float multiplier);
 
@@ -115,6 +122,9 @@ private:
     Core::Types::CurrencyNumber _primaryAmount;
     Core::Types::CurrencyNumber _secondaryAmount;
     std::optional<rx::Disposable> _purchases;
+    // The rewarded ad of this popup; none while the game runs without an ads service.
+    std::shared_ptr<Ads::RewardedAdItem> _adItem;
+    ecs::Subscription _adReward;
 };
 
 TAVERN_REGISTER_SYSTEM(UIAFKRevenue);
