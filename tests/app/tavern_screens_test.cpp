@@ -21,6 +21,7 @@
 #include "model/assets/placement_scriptable_entity.hpp"
 #include "platform/engine/audio_mixer.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/l10n/localisation_table.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/selectable.hpp"
@@ -31,6 +32,7 @@
 #include "tavern/placement_point.hpp"
 #include "tavern/providers/i_currency_provider.hpp"
 #include "tests/save/manual_clock.hpp"
+#include "ui/menu/ui_nav_menu.hpp"
 #include "ui/rank/ui_player.hpp"
 #include "ui/rank/ui_player_rank_reward_item.hpp"
 #include "ui/tavern/ui_afk_revenue.hpp"
@@ -320,6 +322,13 @@ TEST_F(TavernScreensTest, TheTabsSwitchPanelsAndTheVolumesSurviveALoad) {
     EXPECT_FALSE(Shown("RankPanel"));
     EXPECT_FALSE(Shown("OptionsPanel"));
 
+    auto& bar = Get<UI::UINavMenu>("NavBar");
+    bar.LockItem(1);
+    ASSERT_TRUE(Driver().Click(std::string(kScreens) + "/NavBar/Rank").ok());
+    Frames(2);
+    EXPECT_FALSE(Shown("RankPanel")) << "a locked tab does not open";
+    EXPECT_EQ(bar.ChoosedPanelIndex(), 0);
+    bar.UnlockItem(1);
     ASSERT_TRUE(Driver().Click(std::string(kScreens) + "/NavBar/Rank").ok());
     Frames(2);
     EXPECT_TRUE(Shown("RankPanel"));
@@ -531,6 +540,23 @@ TEST_F(TavernScreensTest, MakingSlotsOfAPlacementRebuiltByALoadAreMadeAgain) {
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->TargetEntity(), loaded);
     }
+}
+
+// Every text the tavern's screens look up is in the shipped table.
+TEST_F(TavernScreensTest, TheScreensFindEveryTextTheyAskFor) {
+    Start();
+    const auto& texts = host_->container().Resolve<l10n::LocalisationTable>();
+    std::vector<std::string> keys = {"label.open", "text.out_time", "text.out_time_max"};
+    for (GameEntity* site : contexts().game().GetEntities()) {
+        if (site->hasPlacementPoint() && !site->placementPoint()->Value->Variants().empty()) {
+            keys.push_back(site->placementPoint()->Value->Variants().front()->ViewNameId());
+        }
+    }
+    for (const std::string& key : keys) {
+        EXPECT_TRUE(texts.GetText(key).has_value()) << key;
+    }
+    EXPECT_NE(texts.GetText("text.out_time")->find("<TIME>"), std::string::npos);
+    EXPECT_NE(texts.GetText("text.out_time_max")->find("<TIME>"), std::string::npos);
 }
 
 }  // namespace

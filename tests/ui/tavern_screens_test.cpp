@@ -6,14 +6,21 @@
 #include <memory>
 #include <string>
 
+#include "frame/core_event_system_groups.hpp"
+#include "gen/command.hpp"
 #include "gen/game_event.hpp"
 #include "gen/inventory.hpp"
+#include "gen/placement.hpp"
 #include "gen/player.hpp"
+#include "gen/unit.hpp"
 #include "model/assets/inventory_scriptable_entity.hpp"
 #include "platform/engine/animation_curve.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/scene.hpp"
 #include "platform/l10n/localisation_table.hpp"
 #include "platform/ui/graphic.hpp"
+#include "platform/ui/sprite.hpp"
 #include "progression/shop/i_shop.hpp"
 #include "services/ads/i_ad_items_manager.hpp"
 #include "services/ads/interstitial_ad_item.hpp"
@@ -23,8 +30,13 @@
 #include "tavern/systems/offline/calc_afk_revenue_values_system.hpp"
 #include "tavern/systems/offline/offline_revenue_types.hpp"
 #include "tests/save/manual_clock.hpp"
+#include "ui/elements/ui_scene_error.hpp"
+#include "ui/menu/ui_nav_menu.hpp"
+#include "ui/menu/ui_nav_menu_item.hpp"
 #include "ui/menu/ui_options.hpp"
 #include "ui/tavern/ui_afk_revenue.hpp"
+#include "ui/tavern/ui_making_item_view.hpp"
+#include "ui/tavern/ui_making_items.hpp"
 #include "ui/widgets/fill_ratio.hpp"
 #include "ui_fixture.hpp"
 
@@ -256,6 +268,141 @@ TEST_F(OfflinePopupTest, OnlyAWatchedAdGivesTheAmountsOnceMore) {
     // A late second reward finds the amounts spent.
     popup->ClickAdBonus();
     EXPECT_DOUBLE_EQ(Given(currencies.gold), 30);
+}
+
+// The making slots of one placement without a view, the buttons made from a template.
+class MakingSlotsTest : public UITest {
+protected:
+    MakingSlotsTest() {
+        LoadAssets(
+            R"([{"type": "Sprite", "id": "sprite.ready"}, {"type": "Sprite", "id": "sprite.timer"},
+          {"type": "Sprite", "id": "sprite.stew"},
+          {"type": "InventoryScriptableEntity", "id": "item.stew", "fields": {"_id": "stew", "_icon": "sprite.stew"}}])");
+        stew = &engine->assets().Get<InventoryScriptableEntity>("item.stew");
+        engine::GameObject& element = templates.CreateGameObject("Slot");
+        element.AddComponent<ui::RectTransform>();
+        auto& view = element.AddComponent<UI::UIMakingItemView>();
+        engine::GameObject& button = templates.CreateGameObject("Button", &element.transform());
+        button.AddComponent<ui::RectTransform>();
+        view._root = engine::WeakRef<engine::GameObject>(&button);
+        view._icon = engine::WeakRef<ui::Image>(&button.AddComponent<ui::Image>());
+        engine::GameObject& timer = templates.CreateGameObject("Timer", &button.transform());
+        timer.AddComponent<ui::RectTransform>();
+        view._timerText = engine::WeakRef<ui::Text>(&timer.AddComponent<ui::Text>());
+        view._readyIcon = &engine->assets().Get<ui::Sprite>("sprite.ready");
+        view._timerIcon = &engine->assets().Get<ui::Sprite>("sprite.timer");
+        list = &canvasObject->AddComponent<UI::UIMakingItems>();
+        list->_template = &element;
+        Injected(*list);
+        events.BindFeatures(container);
+        player = contexts.player().CreateEntity();
+        player->isLocal(true);
+        kitchen = contexts.placement().CreateEntity();
+        kitchen->AddItemMaking({0, 0}, 5);
+        Start();
+        Frames(1);
+    }
+
+    const ui::Sprite* Icon(int slot) { return list->Button(kitchen, slot)->_icon.get()->sprite; }
+    ui::Text& Timer(int slot) { return *list->Button(kitchen, slot)->_timerText.get(); }
+    bool Shown(int slot) { return list->Button(kitchen, slot)->_root.get()->activeSelf(); }
+    // The command a tap on the slot's button makes this frame: "start", "take" or "".
+    std::string Tap(int slot) {
+        list->Button(kitchen, slot)->HandleClick();
+        std::string made;
+        for (CommandEntity* command : contexts.command().GetEntities()) {
+            made = command->hasStartMakingItem()    ? "start"
+                   : command->hasTakeMakingResult() ? "take"
+                                                    : made;
+            command->Destroy();
+        }
+        return made;
+    }
+
+    Core::Installers::CoreEventSystemGroups events{contexts};
+    const InventoryScriptableEntity* stew = nullptr;
+    UI::UIMakingItems* list = nullptr;
+    PlayerEntity* player = nullptr;
+    PlacementEntity* kitchen = nullptr;
+};
+
+TEST_F(MakingSlotsTest, ASlotShowsItsResultFirstThenItsTimerThenThatItIsFree) {
+    struct Case {
+        float cooldown;
+        bool result;
+        const char* icon;
+        const char* timer;  // nullptr: hidden
+        const char* tap;
+    };
+    const Case cases[] = {
+        {0, false, "sprite.ready", nullptr, "start"},  // exactly 0 is free
+        {3.5F, false, "sprite.timer", "3.5s", ""},     // a tap while making does nothing
+        {0.04F, false, "sprite.timer", "0.0s", ""},
+        {2, true, "sprite.stew", nullptr, "take"},  // the result comes first
+        {0, true, "sprite.stew", nullptr, "take"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cooldown) + (c.result ? " with a result" : ""));
+        kitchen->ReplaceItemMaking({0, c.cooldown}, 5);
+        kitchen->ReplaceItemMakingResult({nullptr, c.result ? stew : nullptr});
+        Frames(1);
+        EXPECT_EQ(Icon(1), &engine->assets().Get<ui::Sprite>(c.icon));
+        EXPECT_EQ(Timer(1).gameObject().activeSelf(), c.timer != nullptr);
+        if (c.timer != nullptr) {
+            EXPECT_EQ(Timer(1).text, c.timer);
+        }
+        EXPECT_EQ(Tap(1), c.tap);
+    }
+}
+
+TEST_F(MakingSlotsTest, AWorkerAtTheSlotHidesItsButtonAndNewSlotsGetButtons) {
+    UnitEntity* cook = contexts.unit().CreateEntity();
+    cook->AddPlacementIndex(1);
+    kitchen->AddWorkers({cook}, 1);
+    Frames(1);
+    EXPECT_TRUE(Shown(0));
+    EXPECT_FALSE(Shown(1));
+    kitchen->ReplaceWorkers({}, 1);
+    Frames(1);
+    EXPECT_TRUE(Shown(1));
+
+    UI::UIMakingItemView* first = list->Button(kitchen, 0);
+    kitchen->ReplaceItemMaking({0, 0, 0}, 5);
+    Frames(1);
+    EXPECT_EQ(list->Button(kitchen, 0), first) << "the existing buttons stay";
+    ASSERT_NE(list->Button(kitchen, 2), nullptr);
+
+    // Fewer slots, then no placement: their buttons go with their UI entities.
+    kitchen->ReplaceItemMaking({0}, 5);
+    Frames(2);
+    EXPECT_EQ(list->Button(kitchen, 1), nullptr);
+    EXPECT_EQ(list->Button(kitchen, 2), nullptr);
+    EXPECT_EQ(contexts.uI().GetGroup(UIMatcher::Rect()).count(), 1);
+    kitchen->Destroy();
+    Frames(2);
+    EXPECT_EQ(contexts.uI().GetGroup(UIMatcher::Rect()).count(), 0);
+}
+
+class NavMenuTest : public UITest {};
+
+TEST_F(NavMenuTest, TabIndicesFromTheSceneAreCheckedAtLoad) {
+    engine::GameObject& bar = Rect("NavBar", {100, 100}).gameObject();
+    auto& menu = bar.AddComponent<UI::UINavMenu>();
+    auto& tab = Rect("Tab", {10, 10}, &bar).gameObject().AddComponent<UI::UINavMenuItem>();
+    menu._items = {engine::WeakRef<UI::UINavMenuItem>(&tab)};
+    menu._lockedByDefault = {1};
+    try {
+        menu.Construct();
+        FAIL() << "accepted";
+    } catch (const UI::UISceneError& error) {
+        EXPECT_STREQ(error.what(), "navigation bar Canvas/NavBar: locked tab 1 is not one of its 1 tabs");
+    }
+    menu._lockedByDefault = {0};
+    menu._choosedPanelIndex = 3;
+    EXPECT_THROW(menu.Construct(), UI::UISceneError);
+    menu._choosedPanelIndex = 0;
+    menu.Construct();
+    EXPECT_TRUE(menu.HasLocked(0));
 }
 
 }  // namespace
