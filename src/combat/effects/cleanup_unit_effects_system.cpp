@@ -11,11 +11,3 @@ CleanupUnitEffectsSystem::CleanupUnitEffectsSystem(Contexts& contexts)
               .NoneOf({UnitEffectMatcher::StepCooldown()}))) {}
 
 }  // namespace CoreCombat::Systems
-
-namespace CoreAbilities::Systems {
-
-CleanupUnitEffectsSystem::CleanupUnitEffectsSystem(Contexts& contexts)
-    : GroupCleanupSystem(contexts.unitEffect().GetGroup(UnitEffectMatcher::AnyOf(
-          {UnitEffectMatcher::ApplyAbility(), UnitEffectMatcher::CancelAbility()}))) {}
-
-}  // namespace CoreAbilities::Systems

@@ -22,20 +22,4 @@ protected:
 
 }  // namespace CoreCombat::Systems
 
-namespace CoreAbilities::Systems {
-
-// At the end of every frame, destroys the requests to apply or cancel an ability: each is
-// handled in the frame it is made.
-class CleanupUnitEffectsSystem : public Core::Systems::GroupCleanupSystem<UnitEffectEntity> {
-public:
-    using Inject = di::Deps<Contexts>;
-    explicit CleanupUnitEffectsSystem(Contexts& contexts);
-
-protected:
-    void Clean(UnitEffectEntity& effect) override { effect.Destroy(); }
-};
-
-}  // namespace CoreAbilities::Systems
-
 TAVERN_REGISTER_SYSTEM(CoreCombat::Systems::CleanupUnitEffectsSystem);
-TAVERN_REGISTER_SYSTEM(CoreAbilities::Systems::CleanupUnitEffectsSystem);
