@@ -7,6 +7,7 @@
 #include "combat/actions/autoplay_system.hpp"
 #include "combat/actions/enable_defence_system.hpp"
 #include "combat/actions/process_attack_target_system.hpp"
+#include "combat/battle/activate_ability_system.hpp"
 #include "combat/battle/check_combat_state_system.hpp"
 #include "combat/battle/end_combat_game_system.hpp"
 #include "combat/battle/init_combat_game_system.hpp"
@@ -42,25 +43,38 @@ std::vector<Core::SystemType> CoreCombatFeature::SupportedSystems() const {
     // The work of a step's end (luck, then the count-down of lasting effects) comes before
     // the step passes, so that both see the step that has just ended.
     return {
-        SystemType::Of<InitCombatUnitsSystem>(), SystemType::Of<InitCombatUnitSystem>(),
-        SystemType::Of<SetupSegmentUnitsSystem>(), SystemType::Of<InitCombatGameSystem>(),
-        SystemType::Of<CheckCombatStateSystem>(), SystemType::Of<StepLuckSystem>(),
-        SystemType::Of<StepCooldownSystem>(), SystemType::Of<ProcessCombatStepSystem>(),
-        SystemType::Of<EndCombatGameSystem>(), SystemType::Of<DiedUnitsEndPlayZoneSystem>(),
-        SystemType::Of<EndZoneSystem>(), SystemType::Of<AutoplaySystem>(),
+        SystemType::Of<InitCombatUnitsSystem>(),
+        SystemType::Of<InitCombatUnitSystem>(),
+        SystemType::Of<SetupSegmentUnitsSystem>(),
+        SystemType::Of<InitCombatGameSystem>(),
+        SystemType::Of<CheckCombatStateSystem>(),
+        SystemType::Of<StepLuckSystem>(),
+        SystemType::Of<StepCooldownSystem>(),
+        SystemType::Of<ProcessCombatStepSystem>(),
+        SystemType::Of<EndCombatGameSystem>(),
+        SystemType::Of<DiedUnitsEndPlayZoneSystem>(),
+        SystemType::Of<EndZoneSystem>(),
+        SystemType::Of<AutoplaySystem>(),
         SystemType::Of<CompletedPointTakeRewardsSystem>(),
-        SystemType::Of<EndZoneCleanupUnitsSystem>(), SystemType::Of<EndPlayZoneSystem>(),
+        SystemType::Of<EndZoneCleanupUnitsSystem>(),
+        SystemType::Of<EndPlayZoneSystem>(),
         SystemType::Of<CleanupEndPlayZoneSystem>(),
         // Level and rank for the enemies made above, as for the tavern's units.
         SystemType::Of<Core::Systems::Unit::InitUnitSystem>(),
-        SystemType::Of<ProcessAttackTargetSystem>(), SystemType::Of<CleanupNonCombatUnitsSystem>(),
-        SystemType::Of<CleanupCombatUnitSystem>(), SystemType::Of<TakeDamageSystem>(),
-        SystemType::Of<SkipStunnedUnitSystem>(), SystemType::Of<CleanupUnitEffectsSystem>(),
-        SystemType::Of<MoveToNextLevelSystem>(), SystemType::Of<PlayZoneSystem>(),
-        SystemType::Of<PlayLevelSystem>(), SystemType::Of<LeaveCombatSystem>(),
-        SystemType::Of<LeaveDungeonSystem>(), SystemType::Of<AttackTargetSystem>(),
+        SystemType::Of<ProcessAttackTargetSystem>(),
+        SystemType::Of<CleanupNonCombatUnitsSystem>(),
+        SystemType::Of<CleanupCombatUnitSystem>(),
+        SystemType::Of<TakeDamageSystem>(),
+        SystemType::Of<SkipStunnedUnitSystem>(),
+        SystemType::Of<CleanupUnitEffectsSystem>(),
+        SystemType::Of<MoveToNextLevelSystem>(),
+        SystemType::Of<PlayZoneSystem>(),
+        SystemType::Of<PlayLevelSystem>(),
+        SystemType::Of<LeaveCombatSystem>(),
+        SystemType::Of<LeaveDungeonSystem>(),
+        SystemType::Of<AttackTargetSystem>(),
         SystemType::Of<EnableDefenceSystem>(),
-        // active abilities of the acting unit
+        SystemType::Of<ActivateAbilitySystem>(),
     };
 }
 

@@ -168,7 +168,7 @@ TEST_F(ActionsTest, ABattleLeftMidActionTakesItsActionAlong) {
         leave.isLeaveCombat(true);
         ASSERT_TRUE(Succeeds(leave));
         EXPECT_FALSE(hero.isDefence());
-        EXPECT_EQ(tweens->activeCount(), 0u);
+        EXPECT_EQ(tweens.activeCount(), 0u);
 
         StartBattle(1);
         int hits = 0;

@@ -26,8 +26,11 @@ protected:
     static constexpr const char* kGraph = R"([
       {"type": "UnitScriptableEntity", "id": "unit.hero", "fields": {
         "HasHealth": true, "HealthMaxValue": 100, "HasDamage": true, "DamageValue": 5}},
+      {"type": "EnemyStatsIncreaseAbility", "id": "ability.rat_stats", "fields": {
+        "_id": "rat_stats", "_value": 0}},
       {"type": "UnitScriptableEntity", "id": "unit.rat", "fields": {
-        "HasHealth": true, "HealthMaxValue": 20, "HasDamage": true, "DamageValue": 2}},
+        "HasHealth": true, "HealthMaxValue": 20, "HasDamage": true, "DamageValue": 2,
+        "_perLevelAbilities": ["ability.rat_stats"]}},
       {"type": "InventoryScriptableEntity", "id": "item.card.hero", "fields": {
         "_id": "card.hero", "HasUnit": true, "UnitAsset": "unit.hero"}},
       {"type": "ZoneConfig", "id": "zone.crypt", "fields": {"_id": "crypt", "_sceneName": "Crypt"}},
@@ -48,8 +51,8 @@ protected:
           {"_levels": [{"_level": "level.rats"}]}]}]}}
     ])";
 
-    CombatFixture() : tweens(std::make_unique<tween::TweenManager>(*engine)) {
-        project.Bind<tween::TweenManager>().FromInstance(*tweens);
+    CombatFixture() {
+        project.Bind<tween::TweenManager>().FromInstance(tweens);
         CoreCombat::RegisterCombatAssetTypes(engine->assetTypes());
         LoadAssets(kGraph);
         levels = &Asset<LevelsProviderConfig>("levels.test");
@@ -181,8 +184,8 @@ protected:
     static constexpr float kFrameStep = 1.0F / 30.0F;
     std::vector<UnitEntity*> Enemies() { return *Opponent()->combatUnits()->Units; }
 
-    // The actions' timelines; they go before the engine.
-    std::unique_ptr<tween::TweenManager> tweens;
+    // The battle's timed sequences run on the engine's frames.
+    tween::TweenManager tweens{*engine};
     const LevelsProviderConfig* levels = nullptr;
     PlayerEntity* player = nullptr;
     GameEntity* game = nullptr;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "combat/battle/step_sequence.hpp"
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
 #include "gen/player.hpp"
@@ -15,7 +16,7 @@ ActionSequence::ActionSequence(Contexts& contexts, tween::TweenManager& tweens, 
     : _origin(std::make_shared<Origin>(
           Origin{&contexts, LiveEntity<UnitEntity>(&unit), CurrentBattle(contexts)})),
       _sequence(tweens.CreateSequence()) {
-    _sequence->SetId(kTweenId);
+    _sequence->SetId(StepSequence::Id());
 }
 
 LiveEntity<PlayerEntity> ActionSequence::CurrentBattle(Contexts& contexts) {
@@ -47,20 +48,12 @@ ActionSequence& ActionSequence::Then(std::function<void(UnitEntity&)> step) {
 }
 
 ActionSequence& ActionSequence::EndStep() {
-    return Then([contexts = _origin->contexts](UnitEntity&) { EndStepOf(*contexts); });
-}
-
-void ActionSequence::EndStepOf(Contexts& contexts) {
-    const GameEntity* game = contexts.game().localEntity();
-    if (game == nullptr || !game->hasCombat() || game->isCombatEnd() || !game->hasStep() ||
-        game->step()->Player == nullptr || !game->step()->Player->isEnabled()) {
-        return;
-    }
-    game->step()->Player->isEndCombatStep(true);
+    return Then(
+        [contexts = _origin->contexts](UnitEntity&) { StepSequence::EndCombatStep(*contexts); });
 }
 
 void ActionSequence::StopAll(tween::TweenManager& tweens) {
-    tweens.Kill(kTweenId);
+    tweens.Kill(StepSequence::Id());
 }
 
 }  // namespace CoreCombat

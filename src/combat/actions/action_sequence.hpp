@@ -17,14 +17,12 @@ class TweenManager;
 namespace CoreCombat {
 
 // The timed steps of one unit's action in the running battle, on the tween timeline in game
-// time. The timeline belongs to its battle: a step runs only while the unit is still the same
-// live entity and the same battle is still on the local Game entity, so an action in flight
-// when its battle is left acts on nothing later, not even on the next battle.
+// time, with the id of every battle action's sequence. The timeline belongs to its battle: a step
+// runs only while the unit is still the same live entity and the same battle is still on the local
+// Game entity, so an action in flight when its battle is left acts on nothing later, not even on
+// the next battle.
 class ActionSequence {
 public:
-    // The name every action's timeline carries; a battle's teardown ends them by it.
-    static constexpr const char* kTweenId = "combat.action";
-
     // Starts an empty timeline for `unit` in the running battle; it counts from this frame.
     ActionSequence(Contexts& contexts, tween::TweenManager& tweens, UnitEntity& unit);
 
@@ -36,10 +34,6 @@ public:
 
     // Ends every action timeline without running what is left of it.
     static void StopAll(tween::TweenManager& tweens);
-
-    // Sets EndCombatStep on the side the battle's step is on, unless the battle has ended or
-    // has no step.
-    static void EndStepOf(Contexts& contexts);
 
     // The computer side of the battle on the local Game entity: what tells one battle from
     // the next.

@@ -2,6 +2,7 @@
 
 #include "combat/actions/action_sequence.hpp"
 #include "combat/actions/battle_action.hpp"
+#include "combat/battle/step_sequence.hpp"
 #include "gen/command.hpp"
 #include "gen/contexts.hpp"
 #include "gen/unit.hpp"
@@ -20,7 +21,7 @@ bool EnableDefenceSystem::Carry(CommandEntity& command) {
     UnitEntity& unit = *BattleAction::ActingUnit(_contexts, side);
     unit.isDefence(true);
     BattleAction::Spend(side, unit);
-    ActionSequence(_contexts, _tweens, unit).Wait(kPause).EndStep();
+    ActionSequence(_contexts, _tweens, unit).Wait(StepSequence::Step).EndStep();
     return true;
 }
 

@@ -11,8 +11,6 @@ namespace CoreCombat::Systems {
 // moment later. The defence lasts until the unit's next step.
 class EnableDefenceSystem : public Core::Systems::Command::CommandSystem {
 public:
-    static constexpr float kPause = 0.4F;
-
     using Inject = di::Deps<Contexts, tween::TweenManager>;
     EnableDefenceSystem(Contexts& contexts, tween::TweenManager& tweens);
 

@@ -1,6 +1,7 @@
 #include "combat/actions/process_attack_target_system.hpp"
 
 #include "combat/actions/action_sequence.hpp"
+#include "combat/battle/step_sequence.hpp"
 #include "gen/contexts.hpp"
 #include "gen/unit_effect.hpp"
 
@@ -22,8 +23,8 @@ void ProcessAttackTargetSystem::Execute(std::vector<UnitEntity*>& units) {
         // A battle that ends takes the target away: the attack then hits nobody, and its late
         // end is no step's end.
         ActionSequence(*contexts, _tweens, *unit)
-            .Wait(kPause)
-            .Wait(kPause)
+            .Wait(StepSequence::Step)
+            .Wait(StepSequence::Step)
             .Then([contexts](UnitEntity& attacker) {
                 if (!attacker.hasStepTarget()) {
                     return;
@@ -33,14 +34,14 @@ void ProcessAttackTargetSystem::Execute(std::vector<UnitEntity*>& units) {
                 hit.AddTarget(attacker.stepTarget()->Target);
                 hit.AddTakeDamage(attacker.hasDamage() ? attacker.damage()->Value : 0.0F);
             })
-            .Wait(kPause)
-            .Wait(kPause)
+            .Wait(StepSequence::Step)
+            .Wait(StepSequence::Step)
             .Then([contexts](UnitEntity& attacker) {
                 if (!attacker.hasStepTarget()) {
                     return;
                 }
                 attacker.RemoveStepTarget();
-                ActionSequence::EndStepOf(*contexts);
+                StepSequence::EndCombatStep(*contexts);
             });
     }
 }

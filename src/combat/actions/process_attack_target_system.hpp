@@ -17,9 +17,6 @@ namespace CoreCombat::Systems {
 // go and the step ends.
 class ProcessAttackTargetSystem : public ecs::ReactiveSystem<UnitEntity> {
 public:
-    // Each half of the attack, in two equal parts.
-    static constexpr float kPause = 0.4F;
-
     using Inject = di::Deps<Contexts, tween::TweenManager>;
     ProcessAttackTargetSystem(Contexts& contexts, tween::TweenManager& tweens);
     using ReactiveSystem::Execute;
