@@ -96,7 +96,7 @@ UIPlacementView::UIPlacementView() {
     });
 }
 
-void UIPlacementView::Construct(Contexts& contexts, Core::Scriptables::CoreConfig& coreConfig,
+void UIPlacementView::Construct(Contexts& contexts, const Core::Scriptables::CoreConfig& coreConfig,
                                 Core::Services::ICurrencyProvider& currencyProvider,
                                 l10n::LocalisationTable& texts) {
     _contexts = &contexts;

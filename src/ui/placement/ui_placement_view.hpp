@@ -87,9 +87,9 @@ class UIPlacementView : public engine::Component,
 public:
     UIPlacementView();
 
-    using ConstructDeps = di::Deps<Contexts, Core::Scriptables::CoreConfig,
+    using ConstructDeps = di::Deps<Contexts, const Core::Scriptables::CoreConfig,
                                    Core::Services::ICurrencyProvider, l10n::LocalisationTable>;
-    void Construct(Contexts& contexts, Core::Scriptables::CoreConfig& coreConfig,
+    void Construct(Contexts& contexts, const Core::Scriptables::CoreConfig& coreConfig,
                    Core::Services::ICurrencyProvider& currencyProvider,
                    l10n::LocalisationTable& texts);
 
@@ -182,7 +182,7 @@ private:
     void ReleaseWallet();
     void OnWalletAppeared(InventoryEntity* item);
 
-    Core::Scriptables::CoreConfig* _coreConfig = nullptr;
+    const Core::Scriptables::CoreConfig* _coreConfig = nullptr;
     Core::Services::ICurrencyProvider* _currencyProvider = nullptr;
     l10n::LocalisationTable* _texts = nullptr;
     PlacementEntity* _target = nullptr;

@@ -26,7 +26,8 @@ UISelectedPlacement::UISelectedPlacement() {
     AddMessageHandler("Close", [this] { Close(); });
 }
 
-void UISelectedPlacement::Construct(Contexts& contexts, Core::Scriptables::CoreConfig& coreConfig,
+void UISelectedPlacement::Construct(Contexts& contexts,
+                                    const Core::Scriptables::CoreConfig& coreConfig,
                                     Core::Services::ICurrencyProvider& currencyProvider,
                                     l10n::LocalisationTable& texts, rx::MessageBroker& broker) {
     UIPlacementView::Construct(contexts, coreConfig, currencyProvider, texts);

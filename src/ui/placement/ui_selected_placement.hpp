@@ -24,9 +24,9 @@ public:
     UISelectedPlacement();
 
     using ConstructDeps =
-        di::Deps<Contexts, Core::Scriptables::CoreConfig, Core::Services::ICurrencyProvider,
+        di::Deps<Contexts, const Core::Scriptables::CoreConfig, Core::Services::ICurrencyProvider,
                  l10n::LocalisationTable, rx::MessageBroker>;
-    void Construct(Contexts& contexts, Core::Scriptables::CoreConfig& coreConfig,
+    void Construct(Contexts& contexts, const Core::Scriptables::CoreConfig& coreConfig,
                    Core::Services::ICurrencyProvider& currencyProvider,
                    l10n::LocalisationTable& texts, rx::MessageBroker& broker);
 

@@ -1,0 +1,168 @@
+// The tavern screens as the shipped game carries them, driven by taps in the real frame loop
+// and read through the inspection API.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game_host.hpp"
+#include "gen/command.hpp"
+#include "gen/contexts.hpp"
+#include "gen/inventory.hpp"
+#include "gen/placement.hpp"
+#include "gen/player.hpp"
+#include "gen/ui.hpp"
+#include "model/assets/placement_scriptable_entity.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/l10n/localisation_table.hpp"
+#include "platform/ui/graphic.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/ui_driver.hpp"
+#include "ui/placement/ui_selected_placement.hpp"
+
+namespace tavern::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kFrame = 1.0f / 30;
+constexpr const char* kPanel = "Canvas/Strategy/Tavern/Placement/Panel/";
+
+class TavernScreensTest : public ::testing::Test {
+protected:
+    TavernScreensTest()
+        : data_(fs::path(::testing::TempDir()) /
+                (std::string("tavern_screens_") +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        fs::remove_all(data_);
+        HostSettings settings;
+        settings.assets = TAVERN_DEFAULT_ASSETS_DIR;
+        settings.data = data_ / "data";
+        host_ = std::make_unique<GameHost>(settings);
+        driver_ = std::make_unique<ui::UiDriver>(host_->engine());
+        Frames(10);
+    }
+    ~TavernScreensTest() override {
+        driver_.reset();
+        host_.reset();
+        std::error_code ignored;
+        fs::remove_all(data_, ignored);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            host_->Frame(kFrame);
+        }
+    }
+
+    PlacementEntity* Placement(const std::string& id) {
+        for (PlacementEntity* placement : host_->contexts().placement().GetEntities()) {
+            if (placement->hasAsset() && placement->asset()->Value->name() == id) {
+                return placement;
+            }
+        }
+        return nullptr;
+    }
+
+    std::string Text(const std::string& path) {
+        engine::GameObject* object = driver_->Find(kPanel + path);
+        EXPECT_NE(object, nullptr) << path;
+        const auto* text = object != nullptr ? object->GetComponent<ui::Text>() : nullptr;
+        return text != nullptr ? text->text : "<no text>";
+    }
+
+    bool Shown(const std::string& path) {
+        engine::GameObject* object = driver_->Find(kPanel + path);
+        return object != nullptr && object->activeInHierarchy();
+    }
+
+    void TapWorld(PlacementEntity& placement) {
+        ASSERT_TRUE(placement.hasGameObject());
+        ASSERT_TRUE(driver_->Tap(*placement.gameObject()->Target));
+        Frames(10);
+    }
+
+    std::size_t Logged(const std::string& line) {
+        std::size_t count = 0;
+        for (const std::string& text : host_->engine().log().Lines(engine::LogType::Info)) {
+            count += text == line ? 1 : 0;
+        }
+        return count;
+    }
+
+    fs::path data_;
+    std::unique_ptr<GameHost> host_;
+    std::unique_ptr<ui::UiDriver> driver_;
+};
+
+TEST_F(TavernScreensTest, TappingTheBarOpensItsPanelAndItsUpgradeButtonUpgradesOnATapOrAHold) {
+    PlacementEntity* bar = Placement("placement.bar");
+    ASSERT_NE(bar, nullptr);
+    TapWorld(*bar);
+    EXPECT_TRUE(bar->isSelected());
+    EXPECT_GE(Logged("EnableSelection"), 1u);
+    ASSERT_TRUE(Shown("Name")) << driver_->Describe();
+    EXPECT_EQ(Text("Name"), "Bar");
+    EXPECT_EQ(Text("Level"), std::to_string(bar->level()->Value));
+    EXPECT_EQ(Text("Rank"), std::to_string(bar->rank()->Value));
+    EXPECT_EQ(Text("Upgrade/Price/Text"), bar->price()->Amount.ToShortString());
+    EXPECT_EQ(Text("Guests/Counter"), std::to_string(bar->guests()->Units.size()) + "/" +
+                                          std::to_string(bar->guests()->Capacity));
+    EXPECT_EQ(bar->guests()->Capacity, 3);
+
+    // Enough gold for what follows.
+    PlayerEntity* player = host_->contexts().player().localEntity();
+    for (InventoryEntity* item : host_->contexts().inventory().GetEntities()) {
+        if (item->hasCurrency() && item->hasAsset() &&
+            item->asset()->Value->name() == "item.gold") {
+            item->ReplaceCurrency(Core::Types::CurrencyNumber(1e9));
+        }
+    }
+    ASSERT_NE(player, nullptr);
+    Frames(2);
+
+    const int level = bar->level()->Value;
+    const ui::TapResult tap = driver_->Click(std::string(kPanel) + "Upgrade");
+    ASSERT_TRUE(tap.ok()) << tap.message;
+    Frames(1);
+    EXPECT_EQ(bar->level()->Value, level + 1);
+    EXPECT_EQ(Text("Level"), std::to_string(level + 1));
+    EXPECT_EQ(Text("Upgrade/Price/Text"), bar->price()->Amount.ToShortString());
+
+    // A hold of 1.55 s: five repeats after the first second, and the click at the release.
+    engine::GameObject* upgrade = driver_->Find(std::string(kPanel) + "Upgrade");
+    const glm::vec2 centre = upgrade->GetComponent<ui::RectTransform>()->screenRect().center();
+    int upgrades = 0;
+    const int before = bar->level()->Value;
+    auto& commands = host_->contexts().command().GetGroup(CommandMatcher::UpgradePlacement());
+    auto counted = commands.OnEntityAdded.Subscribe(
+        [&](ecs::Group<CommandEntity>&, CommandEntity*, int, ecs::IComponent*) { ++upgrades; });
+    driver_->Press(centre);
+    Frames(1);
+    for (int i = 0; i < 93; ++i) {
+        host_->Frame(1.0f / 60);
+    }
+    driver_->Release(centre);
+    Frames(3);
+    counted.Unsubscribe();
+    EXPECT_EQ(upgrades, 6);
+    EXPECT_EQ(bar->level()->Value, before + 6);
+}
+
+TEST_F(TavernScreensTest, EveryKeyTheTavernScreensAskForHasAText) {
+    const auto& texts = host_->container().Resolve<l10n::LocalisationTable>();
+    std::vector<std::string> keys = {"label.warning", "text.more_gems", "label.open",
+                                     "label.close"};
+    for (const auto* placement : host_->engine().assets().FindAll<PlacementScriptableEntity>()) {
+        keys.push_back(placement->name() + ".name");
+    }
+    for (const std::string& key : keys) {
+        EXPECT_TRUE(texts.GetText(key).has_value()) << key;
+    }
+}
+
+}  // namespace
+}  // namespace tavern::app
