@@ -2,11 +2,18 @@
 
 #include "autoplay/dungeon_autoplay.hpp"
 #include "autoplay/objectives_autoplay.hpp"
+#include "autoplay/tavern_autoplay.hpp"
+
+#include <memory>
 
 class CommandEntity;
 class Contexts;
 class InventoryEntity;
 class PlayerEntity;
+
+namespace engine {
+class Engine;
+}
 
 namespace tavern::app {
 
@@ -23,8 +30,14 @@ namespace tavern::app {
 class Autoplayer {
 public:
     // `levels`: the dungeon's level graph; without it the dungeon is left alone.
-    explicit Autoplayer(Contexts& contexts, const ILevelsProvider* levels = nullptr)
-        : contexts_(contexts), dungeon_(contexts, levels), objectives_(contexts) {}
+    // `engine`: with it the placement panel is played by taps (TavernAutoplay).
+    explicit Autoplayer(Contexts& contexts, const ILevelsProvider* levels = nullptr,
+                        engine::Engine* engine = nullptr)
+        : contexts_(contexts),
+          dungeon_(contexts, levels),
+          objectives_(contexts),
+          tavern_(engine != nullptr ? std::make_unique<TavernAutoplay>(contexts, *engine)
+                                    : nullptr) {}
 
     // Called after each frame with the game time.
     void Step(double gameSeconds);
@@ -32,6 +45,7 @@ public:
     long commandsIssued() const { return commands_; }
 
 private:
+    void StepPanelCommands(PlayerEntity& player, double gameSeconds);
     void TakeRevenue(PlayerEntity& player);
     void UpgradeLowest(PlayerEntity& player);
     void AttachIdleCharacters(PlayerEntity& player);
@@ -53,6 +67,7 @@ private:
     double nextGuestsRank_ = 20.0;
     long commands_ = 0;
     ObjectivesAutoplay objectives_;
+    std::unique_ptr<TavernAutoplay> tavern_;
 };
 
 }  // namespace tavern::app

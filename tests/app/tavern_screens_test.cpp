@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/tavern_autoplay.hpp"
 #include "game_host.hpp"
 #include "gen/command.hpp"
 #include "gen/contexts.hpp"
@@ -150,6 +151,42 @@ TEST_F(TavernScreensTest, TappingTheBarOpensItsPanelAndItsUpgradeButtonUpgradesO
     counted.Unsubscribe();
     EXPECT_EQ(upgrades, 6);
     EXPECT_EQ(bar->level()->Value, before + 6);
+}
+
+TEST_F(TavernScreensTest, AutoplayTapsThePlacementPanelToLevelAndSeat) {
+    TavernAutoplay autoplay(host_->contexts(), host_->engine());
+    auto levels = [&] {
+        int sum = 0;
+        for (PlacementEntity* placement : host_->contexts().placement().GetEntities()) {
+            sum += placement->hasLevel() ? placement->level()->Value : 0;
+        }
+        return sum;
+    };
+    auto seats = [&] {
+        int sum = 0;
+        for (PlacementEntity* placement : host_->contexts().placement().GetEntities()) {
+            sum += placement->hasGuests() ? placement->guests()->Capacity : 0;
+        }
+        return sum;
+    };
+    const int levelsBefore = levels();
+    const int seatsBefore = seats();
+    long taps = 0;
+    auto& commands = host_->contexts().command().GetGroup(CommandMatcher::Player());
+    long made = 0;
+    auto counted = commands.OnEntityAdded.Subscribe(
+        [&](ecs::Group<CommandEntity>&, CommandEntity*, int, ecs::IComponent*) { ++made; });
+    for (int frame = 0; frame < 30 * 120; ++frame) {
+        host_->Frame(kFrame);
+        taps += autoplay.Step(host_->engine().time().time());
+    }
+    counted.Unsubscribe();
+    EXPECT_GT(taps, 10);
+    EXPECT_EQ(made, taps) << "every command came from a tapped button";
+    EXPECT_GT(levels(), levelsBefore);
+    EXPECT_GT(seats(), seatsBefore);
+    EXPECT_EQ(host_->engine().log().Count(engine::LogType::Error), 0u);
+    EXPECT_EQ(host_->engine().log().Count(engine::LogType::Exception), 0u);
 }
 
 TEST_F(TavernScreensTest, EveryKeyTheTavernScreensAskForHasAText) {
