@@ -47,8 +47,9 @@ void Autoplayer::Step(double gameSeconds) {
         nextBuild_ = gameSeconds + 10.0;
         BuildOnFreeSites(*player);
     }
-    // With the interface, the placement panel's upgrades are tapped.
-    if (tavern_ != nullptr) {
+    // With the interface, the placement panel's upgrades are tapped; while a battle hides the
+    // tavern's screen they are made as the panel would make them.
+    if (tavern_ != nullptr && tavern_->ScreenShown()) {
         commands_ += tavern_->Step(gameSeconds);
     } else {
         StepPanelCommands(*player, gameSeconds);

@@ -30,7 +30,8 @@ namespace tavern::app {
 class Autoplayer {
 public:
     // `levels`: the dungeon's level graph; without it the dungeon is left alone.
-    // `engine`: with it the placement panel is played by taps (TavernAutoplay).
+    // `engine`: with it the placement panel is played by taps (TavernAutoplay) whenever the
+    // tavern's screen is shown.
     explicit Autoplayer(Contexts& contexts, const ILevelsProvider* levels = nullptr,
                         engine::Engine* engine = nullptr)
         : contexts_(contexts),

@@ -12,6 +12,8 @@ namespace tavern::app {
 
 namespace {
 
+constexpr const char* kScreen = "Canvas/Strategy/Tavern";
+constexpr const char* kItemsPopup = "Canvas/Strategy/ItemsPopup/Panel";
 constexpr const char* kPanel = "Canvas/Strategy/Tavern/Placement/Panel/";
 // Frames for a tap to be delivered and the panel to follow the selection.
 constexpr int kSettleFrames = 3;
@@ -41,6 +43,10 @@ long TavernAutoplay::Step(double gameSeconds) {
     const long before = taps_;
     if (wait_ > 0) {
         --wait_;
+        return 0;
+    }
+    if (!ScreenShown()) {
+        script_.clear();
         return 0;
     }
     if (!script_.empty()) {
@@ -92,15 +98,27 @@ long TavernAutoplay::Step(double gameSeconds) {
     return taps_ - before;
 }
 
+bool TavernAutoplay::ScreenShown() const {
+    const engine::GameObject* screen = driver_->Find(kScreen);
+    return screen != nullptr && screen->activeInHierarchy();
+}
+
 void TavernAutoplay::Plan(PlacementEntity* placement, const std::string& button) {
     if (placement == nullptr) {
         return;
     }
     // The panel of another placement covers part of the world: close it first.
+    // A received-items popup covers the screen until it is closed; the panel of another
+    // placement covers part of the world.
     script_.push_back([this] {
-        if (driver_->Find(std::string(kPanel) + "Close") != nullptr) {
-            driver_->Click(std::string(kPanel) + "Close");
+        const engine::GameObject* popup = driver_->Find(kItemsPopup);
+        if (popup != nullptr && popup->activeInHierarchy()) {
+            driver_->Click(std::string(kItemsPopup) + "/Close");
         }
+        return true;
+    });
+    script_.push_back([this] {
+        driver_->Click(std::string(kPanel) + "Close");
         return true;
     });
     script_.push_back([this, placement] { return Select(placement); });

@@ -32,6 +32,8 @@ public:
 
     // Called after each frame with the game time; returns the taps that reached a button.
     long Step(double gameSeconds);
+    // Whether the tavern's screen is shown (a battle hides it).
+    bool ScreenShown() const;
 
 private:
     // One step of a tap script; false ends the script early.

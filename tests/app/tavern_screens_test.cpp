@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "autoplay/tavern_autoplay.hpp"
+#include "frame/notify_signal.hpp"
 #include "game_host.hpp"
 #include "gen/command.hpp"
 #include "gen/contexts.hpp"
@@ -19,6 +20,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/l10n/localisation_table.hpp"
+#include "platform/rx/message_broker.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui_driver.hpp"
@@ -92,6 +94,21 @@ protected:
             count += text == line ? 1 : 0;
         }
         return count;
+    }
+
+    InventoryEntity* Wallet(const std::string& currency) {
+        for (InventoryEntity* item : host_->contexts().inventory().GetEntities()) {
+            if (item->hasCurrency() && item->hasAsset() && item->hasPlayer() &&
+                item->asset()->Value->name() == currency) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+
+    UI::UISelectedPlacement& Panel() {
+        return *driver_->Find("Canvas/Strategy/Tavern/Placement")
+                    ->GetComponent<UI::UISelectedPlacement>();
     }
 
     fs::path data_;
@@ -187,6 +204,89 @@ TEST_F(TavernScreensTest, AutoplayTapsThePlacementPanelToLevelAndSeat) {
     EXPECT_GT(seats(), seatsBefore);
     EXPECT_EQ(host_->engine().log().Count(engine::LogType::Error), 0u);
     EXPECT_EQ(host_->engine().log().Count(engine::LogType::Exception), 0u);
+}
+
+TEST_F(TavernScreensTest, BuyMaxWithoutAWalletReadsZeroAndAWalletMadeLaterIsFollowed) {
+    PlacementEntity* bar = Placement("placement.bar");
+    ASSERT_NE(bar, nullptr);
+    TapWorld(*bar);
+    ASSERT_TRUE(driver_->Click(std::string(kPanel) + "Max").ok());
+    Frames(2);
+    ASSERT_TRUE(Panel().MaxState());
+    const std::string single = bar->price()->Amount.ToShortString();
+
+    InventoryEntity* gold = Wallet("item.gold");
+    ASSERT_NE(gold, nullptr);
+    const InventoryScriptableEntity* asset = gold->asset()->Value;
+    PlayerEntity* owner = gold->player()->Entity;
+    gold->Destroy();
+    Frames(2);
+    EXPECT_EQ(Text("Upgrade/Price/Text"), "0");
+
+    // A wallet made after the panel opened (a load rebuilds them) is the one it follows.
+    InventoryEntity* rebuilt = host_->contexts().inventory().CreateEntity();
+    rebuilt->AddAsset(asset);
+    rebuilt->AddPlayer(owner);
+    rebuilt->isPrimaryItem(true);
+    rebuilt->AddCurrency(Core::Types::CurrencyNumber(0));
+    Frames(2);
+    EXPECT_EQ(Panel().CurrencyItem(), rebuilt);
+    EXPECT_EQ(Text("Upgrade/Price/Text"), single) << "nothing affordable: the single price";
+    rebuilt->ReplaceCurrency(Core::Types::CurrencyNumber(1e6));
+    Frames(2);
+    EXPECT_NE(Text("Upgrade/Price/Text"), single) << "the balance buys several levels";
+}
+
+TEST_F(TavernScreensTest, TheGuestRankNoticeOffersOpenAndAClosingClose) {
+    PlacementEntity* bar = Placement("placement.bar");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->hasGuestsRankPrice());
+    TapWorld(*bar);
+    for (InventoryEntity* item : host_->contexts().inventory().GetEntities()) {
+        if (item->hasCurrency()) {
+            item->ReplaceCurrency(Core::Types::CurrencyNumber(0));
+        }
+    }
+    int notices = 0;
+    bool cancellable = false;
+    auto seen =
+        host_->container().Resolve<rx::MessageBroker>().Receive<Core::Signals::NotifySignal>(
+            [&](const Core::Signals::NotifySignal& signal) {
+                ++notices;
+                cancellable = static_cast<bool>(signal.CancelCallback);
+            });
+    const long before = host_->contexts().command().GetEntities().size();
+    Panel().ClickRebuilGuests();
+    EXPECT_EQ(static_cast<long>(host_->contexts().command().GetEntities().size()), before);
+    EXPECT_EQ(notices, 1);
+    EXPECT_TRUE(cancellable);
+    Frames(10);
+    engine::GameObject* cancel = driver_->Find("Canvas/Strategy/Notice/Cancel");
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_TRUE(cancel->activeInHierarchy());
+    EXPECT_EQ(driver_->Find("Canvas/Strategy/Notice/Cancel/Label")->GetComponent<ui::Text>()->text,
+              "Close");
+    EXPECT_EQ(driver_->Find("Canvas/Strategy/Notice/Success/Label")->GetComponent<ui::Text>()->text,
+              "Open");
+    ASSERT_TRUE(driver_->Click("Canvas/Strategy/Notice/Cancel").ok());
+    Frames(15);
+    EXPECT_FALSE(driver_->Find("Canvas/Strategy/Notice")->activeSelf());
+}
+
+TEST_F(TavernScreensTest, ADestroyedShownPlacementTakesTheSelectionAndThePanelWithIt) {
+    PlacementEntity* bar = Placement("placement.bar");
+    ASSERT_NE(bar, nullptr);
+    TapWorld(*bar);
+    ASSERT_EQ(Panel().Target(), bar);
+    bar->isDestroyed(true);
+    Frames(5);
+    EXPECT_EQ(Panel().Target(), nullptr);
+    EXPECT_FALSE(host_->contexts().uI().hasSelection());
+    const std::size_t before = host_->contexts().command().GetEntities().size();
+    Panel().ClickUpgrade();
+    EXPECT_EQ(host_->contexts().command().GetEntities().size(), before);
+    Frames(10);
+    EXPECT_FALSE(Shown("Name"));
 }
 
 TEST_F(TavernScreensTest, EveryKeyTheTavernScreensAskForHasAText) {

@@ -108,15 +108,25 @@ void UIPlacementView::Construct(Contexts& contexts, const Core::Scriptables::Cor
     // A wallet of the price's currency may come after the panel opened (the first coins) or be
     // made again (a load): the panel follows whichever stands.
     _wallets.Unsubscribe();
+    _walletsGone.Unsubscribe();
     auto& wallets = contexts.inventory().GetGroup(InventoryMatcher::AllOf(
         {InventoryMatcher::Asset(), InventoryMatcher::Currency(), InventoryMatcher::Player()}));
     _wallets =
         wallets.OnEntityAdded.Subscribe([this](ecs::Group<InventoryEntity>&, InventoryEntity* item,
                                                int, ecs::IComponent*) { OnWalletAppeared(item); });
+    _walletsGone = wallets.OnEntityRemoved.Subscribe(
+        [this](ecs::Group<InventoryEntity>&, InventoryEntity* item, int, ecs::IComponent*) {
+            if (item == _currencyItem) {
+                ReleaseWallet();
+                OnWalletAppeared(nullptr);
+                RefreshPrice();
+            }
+        });
 }
 
 void UIPlacementView::OnDestroy() {
     _wallets.Unsubscribe();
+    _walletsGone.Unsubscribe();
     Cleanup();
 }
 

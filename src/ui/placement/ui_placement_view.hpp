@@ -190,6 +190,7 @@ private:
     InventoryEntity* _currencyItem = nullptr;
     bool _maxState = false;
     ecs::Subscription _wallets;
+    ecs::Subscription _walletsGone;
 };
 
 }  // namespace UI
