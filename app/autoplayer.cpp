@@ -35,7 +35,9 @@ void Autoplayer::Step(double gameSeconds) {
     if (player == nullptr) {
         return;
     }
-    if (gameSeconds >= nextRevenue_) {
+    if (tavern_) {
+        commands_ += tavern_->Step(gameSeconds);
+    } else if (gameSeconds >= nextRevenue_) {
         nextRevenue_ = gameSeconds + 2.0;
         TakeRevenue(*player);
     }
@@ -43,14 +45,14 @@ void Autoplayer::Step(double gameSeconds) {
         nextAttach_ = gameSeconds + 6.0;
         AttachIdleCharacters(*player);
     }
-    if (gameSeconds >= nextBuild_) {
+    if (!tavern_ && gameSeconds >= nextBuild_) {
         nextBuild_ = gameSeconds + 10.0;
         BuildOnFreeSites(*player);
     }
     // With the interface, the placement panel's upgrades are tapped; while a battle hides the
     // tavern's screen they are made as the panel would make them.
-    if (tavern_ != nullptr && tavern_->ScreenShown()) {
-        commands_ += tavern_->Step(gameSeconds);
+    if (placement_ != nullptr && placement_->ScreenShown()) {
+        commands_ += placement_->Step(gameSeconds);
     } else {
         StepPanelCommands(*player, gameSeconds);
     }

@@ -1,144 +1,116 @@
 #include "autoplay/tavern_autoplay.hpp"
 
+#include <string>
+#include <vector>
+
 #include "gen/contexts.hpp"
+#include "gen/game.hpp"
 #include "gen/placement.hpp"
 #include "gen/ui.hpp"
-#include "model/assets/placement_scriptable_entity.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/ui/graphic.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/selectable.hpp"
 #include "platform/ui/ui_driver.hpp"
+#include "ui/tavern/ui_next_building.hpp"
+#include "ui/tavern/ui_revenue.hpp"
 
 namespace tavern::app {
 
 namespace {
 
-constexpr const char* kScreen = "Canvas/Strategy/Tavern";
+constexpr const char* kScreens = "Canvas/Strategy/TavernScreens";
 constexpr const char* kItemsPopup = "Canvas/Strategy/ItemsPopup/Panel";
-constexpr const char* kPanel = "Canvas/Strategy/Tavern/Placement/Panel/";
-// Frames for a tap to be delivered and the panel to follow the selection.
-constexpr int kSettleFrames = 3;
 
-// The placement with the smallest `key` among those `eligible` accepts (the first on a tie).
-template <class Eligible, class Key>
-PlacementEntity* Least(Contexts& contexts, Eligible eligible, Key key) {
-    PlacementEntity* least = nullptr;
-    for (PlacementEntity* placement : contexts.placement().GetEntities()) {
-        if (placement->hasAsset() && placement->asset()->Value != nullptr &&
-            placement->hasGameObject() && eligible(*placement) &&
-            (least == nullptr || key(*placement) < key(*least))) {
-            least = placement;
-        }
-    }
-    return least;
+bool Shown(const ui::UiDriver& driver, const std::string& path) {
+    const engine::GameObject* object = driver.Find(std::string(kScreens) + "/" + path);
+    return object != nullptr && object->activeInHierarchy();
+}
+
+template <class T>
+T* FindList(engine::Engine& engine) {
+    const std::vector<T*> lists = engine.FindObjectsOfType<T>(true);
+    return lists.empty() ? nullptr : lists.front();
 }
 
 }  // namespace
 
-TavernAutoplay::TavernAutoplay(Contexts& contexts, engine::Engine& engine)
-    : contexts_(contexts), driver_(std::make_unique<ui::UiDriver>(engine)) {}
-
-TavernAutoplay::~TavernAutoplay() = default;
-
 long TavernAutoplay::Step(double gameSeconds) {
-    const long before = taps_;
-    if (wait_ > 0) {
-        --wait_;
+    long taps = ClearScreen();
+    if (taps > 0) {
+        return taps;
+    }
+    if (gameSeconds >= nextBubbles_) {
+        nextBubbles_ = gameSeconds + 2.0;
+        taps += TapBubbles();
+    }
+    if (gameSeconds >= nextBuild_) {
+        nextBuild_ = gameSeconds + 10.0;
+        taps += Build();
+    }
+    return taps;
+}
+
+long TavernAutoplay::ClearScreen() {
+    ui::UiDriver driver(engine_);
+    if (Shown(driver, "OfflineRevenue/Popup")) {
+        return driver.Click(std::string(kScreens) + "/OfflineRevenue/Popup/Collect").ok() ? 1 : 0;
+    }
+    // The items popup of a reward covers the tavern until it is closed.
+    const engine::GameObject* items = driver.Find(kItemsPopup);
+    if (items != nullptr && items->activeInHierarchy()) {
+        return driver.Click(std::string(kItemsPopup) + "/Close").ok() ? 1 : 0;
+    }
+    return 0;
+}
+
+long TavernAutoplay::TapBubbles() {
+    auto* bubbles = FindList<UI::UIRevenue>(engine_);
+    if (bubbles == nullptr) {
         return 0;
     }
-    if (!ScreenShown()) {
-        script_.clear();
+    ui::UiDriver driver(engine_);
+    long taps = 0;
+    for (PlacementEntity* placement : bubbles->LinkedEntities()) {
+        const auto* link = bubbles->FindLink(placement);
+        auto* element = link != nullptr ? link->Element.get() : nullptr;
+        if (element == nullptr || !placement->hasRevenue() ||
+            placement->revenue()->Amount.Value() <= 0) {
+            continue;
+        }
+        const auto* rect = element->GetComponent<ui::RectTransform>();
+        if (rect != nullptr && element->gameObject().activeInHierarchy()) {
+            driver.Tap(rect->screenRect().center());
+            ++taps;
+        }
+    }
+    return taps;
+}
+
+long TavernAutoplay::Build() {
+    ui::UiDriver driver(engine_);
+    const std::string panel = std::string(kScreens) + "/BuildPanel/Panel";
+    if (Shown(driver, "BuildPanel/Panel")) {
+        const engine::GameObject* build = driver.Find(panel + "/Build");
+        const auto* button = build != nullptr ? build->GetComponent<ui::Button>() : nullptr;
+        const bool canBuild = button != nullptr && button->interactable;
+        return driver.Click(panel + (canBuild ? "/Build" : "/Close")).ok() ? 1 : 0;
+    }
+    auto* markers = FindList<UI::UINextBuilding>(engine_);
+    if (markers == nullptr) {
         return 0;
     }
-    if (!script_.empty()) {
-        const Action action = script_.front();
-        script_.pop_front();
-        if (!action()) {
-            script_.clear();
-        }
-        wait_ = kSettleFrames;
-        return taps_ - before;
+    const std::vector<GameEntity*> sites = markers->LinkedEntities();
+    if (sites.empty()) {
+        return 0;
     }
-    if (gameSeconds >= nextUpgrade_) {
-        nextUpgrade_ = gameSeconds + 4.0;
-        Plan(Least(
-                 contexts_, [](const PlacementEntity& p) { return p.hasLevel() && p.hasPrice(); },
-                 [](const PlacementEntity& p) { return p.level()->Value; }),
-             "Upgrade");
-    } else if (gameSeconds >= nextSeat_) {
-        nextSeat_ = gameSeconds + 15.0;
-        Plan(Least(
-                 contexts_,
-                 [](const PlacementEntity& p) {
-                     return p.hasGuests() && p.hasGuestsCapacityPrice() &&
-                            p.guests()->Capacity < p.asset()->Value->GuestsLimit();
-                 },
-                 [](const PlacementEntity& p) { return p.guests()->Capacity; }),
-             "Guests/AddSeat");
-    } else if (gameSeconds >= nextMakingRank_) {
-        nextMakingRank_ = gameSeconds + 12.0;
-        Plan(Least(
-                 contexts_,
-                 [](const PlacementEntity& p) {
-                     return p.hasItemMakingRank() && p.hasItemMakingRankPrice() &&
-                            p.itemMakingRank()->Value < p.asset()->Value->MakingItemsMaxRank();
-                 },
-                 [](const PlacementEntity& p) { return p.itemMakingRank()->Value; }),
-             "MakingRank");
-    } else if (gameSeconds >= nextGuestsRank_) {
-        nextGuestsRank_ = gameSeconds + 20.0;
-        Plan(Least(
-                 contexts_,
-                 [](const PlacementEntity& p) {
-                     return p.hasGuestsRank() && p.hasGuestsRankPrice() && p.hasGuests() &&
-                            p.guests()->Capacity >= p.asset()->Value->GuestsLimit();
-                 },
-                 [](const PlacementEntity& p) { return p.guestsRank()->Value; }),
-             "Guests/GuestsRank");
-    }
-    return taps_ - before;
-}
-
-bool TavernAutoplay::ScreenShown() const {
-    const engine::GameObject* screen = driver_->Find(kScreen);
-    return screen != nullptr && screen->activeInHierarchy();
-}
-
-void TavernAutoplay::Plan(PlacementEntity* placement, const std::string& button) {
-    if (placement == nullptr) {
-        return;
-    }
-    // The panel of another placement covers part of the world: close it first.
-    // A received-items popup covers the screen until it is closed; the panel of another
-    // placement covers part of the world.
-    script_.push_back([this] {
-        const engine::GameObject* popup = driver_->Find(kItemsPopup);
-        if (popup != nullptr && popup->activeInHierarchy()) {
-            driver_->Click(std::string(kItemsPopup) + "/Close");
-        }
-        return true;
-    });
-    script_.push_back([this] {
-        driver_->Click(std::string(kPanel) + "Close");
-        return true;
-    });
-    script_.push_back([this, placement] { return Select(placement); });
-    script_.push_back([this, button] { return Press(button); });
-}
-
-bool TavernAutoplay::Select(PlacementEntity* placement) {
-    if (!placement->isEnabled() || !placement->hasGameObject() ||
-        placement->gameObject()->Target == nullptr) {
-        return false;
-    }
-    return driver_->Tap(*placement->gameObject()->Target);
-}
-
-bool TavernAutoplay::Press(const std::string& button) {
-    const ui::TapResult tap = driver_->Click(kPanel + button);
-    if (tap.ok()) {
-        ++taps_;
-    }
-    return tap.ok();
+    // The site's tap selects it; the build panel opens on the selection, and the next step
+    // taps its button.
+    GameEntity* site = sites[static_cast<std::size_t>(nextSite_++) % sites.size()];
+    contexts_.uI().ReplaceSelection(site);
+    nextBuild_ -= 9.0;
+    return 1;
 }
 
 }  // namespace tavern::app
