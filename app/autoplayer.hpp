@@ -1,7 +1,13 @@
 #pragma once
 
+#include <optional>
+
+#include <memory>
+
 #include "autoplay/dungeon_autoplay.hpp"
 #include "autoplay/objectives_autoplay.hpp"
+#include "autoplay/placement_autoplay.hpp"
+#include "autoplay/tavern_autoplay.hpp"
 
 class CommandEntity;
 class Contexts;
@@ -18,13 +24,22 @@ namespace tavern::app {
 // it adds a seat to the placement with the fewest; every twelve it raises the item-making rank
 // of each placement that can still make more per slot, and rebuilds the seating of each
 // placement whose seats are all bought at the next guests rank; it takes the objectives'
-// rewards and fuses for them (ObjectivesAutoplay). Commands the player cannot afford are
-// refused by the command systems, as a tap on a greyed-out button would be.
+// rewards and fuses for them (ObjectivesAutoplay). Given the running game, it taps the tavern's
+// screens for the revenue and the building instead (TavernAutoplay). Commands the player cannot
+// afford are refused by the command systems, as a tap on a greyed-out button would be.
 class Autoplayer {
 public:
-    // `levels`: the dungeon's level graph; without it the dungeon is left alone.
-    explicit Autoplayer(Contexts& contexts, const ILevelsProvider* levels = nullptr)
-        : contexts_(contexts), dungeon_(contexts, levels), objectives_(contexts) {}
+    // `levels`: the dungeon's level graph; without it the dungeon is left alone. `engine`: the
+    // running game, whose tavern screens it then taps to collect revenue and build
+    // (TavernAutoplay) instead of issuing those commands itself.
+    explicit Autoplayer(Contexts& contexts, const ILevelsProvider* levels = nullptr,
+                        engine::Engine* engine = nullptr)
+        : contexts_(contexts), dungeon_(contexts, levels), objectives_(contexts) {
+        if (engine != nullptr) {
+            tavern_.emplace(contexts, *engine);
+            placement_ = std::make_unique<PlacementAutoplay>(contexts, *engine);
+        }
+    }
 
     // Called after each frame with the game time.
     void Step(double gameSeconds);
@@ -32,6 +47,7 @@ public:
     long commandsIssued() const { return commands_; }
 
 private:
+    void StepPanelCommands(PlayerEntity& player, double gameSeconds);
     void TakeRevenue(PlayerEntity& player);
     void UpgradeLowest(PlayerEntity& player);
     void AttachIdleCharacters(PlayerEntity& player);
@@ -53,6 +69,9 @@ private:
     double nextGuestsRank_ = 20.0;
     long commands_ = 0;
     ObjectivesAutoplay objectives_;
+    std::optional<TavernAutoplay> tavern_;
+    // The placement panel, tapped while the tavern's screen is shown (StepPanelCommands else).
+    std::unique_ptr<PlacementAutoplay> placement_;
 };
 
 }  // namespace tavern::app
