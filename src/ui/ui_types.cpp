@@ -10,6 +10,7 @@
 #include "platform/engine/asset_type_registry.hpp"
 #include "platform/engine/component_registry.hpp"
 #include "platform/tween/tween_manager.hpp"
+#include "ui/dungeon_ui_types.hpp"
 #include "ui/elements/ui_element_mono_system.hpp"
 #include "ui/elements/ui_list_builder.hpp"
 #include "ui/elements/ui_reactive_system.hpp"
@@ -52,13 +53,16 @@ void RegisterUITypes(engine::AssetTypeRegistry& assets, engine::ComponentRegistr
     components.Register<UINotify>("UINotify");
     components.Register<UIGetItemsView>("UIGetItemsView");
 
+    RegisterDungeonUITypes(assets, components);
+
     assets.Register<UIInstaller>("UIInstaller");
     assets.Register<IconViewProvider>("IconViewProvider");
 }
 
 bool InjectUIComponent(di::Container& container, engine::Component& component) {
     using Core::InjectAs;
-    return InjectAs<SetupUISystem>(container, component) ||
+    return InjectDungeonUIComponent(container, component) ||
+           InjectAs<SetupUISystem>(container, component) ||
            InjectAs<UIAttachToTarget>(container, component) ||
            InjectAs<UIBasePanel>(container, component) ||
            InjectAs<UIRankLock>(container, component) ||
