@@ -17,20 +17,23 @@
 #include "gen/inventory.hpp"
 #include "model/assets/inventory_scriptable_entity.hpp"
 #include "model/contexts_extensions.hpp"
+#include "platform/di/container.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/field_visitor.hpp"
-#include "platform/ui/graphic.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/scene.hpp"
 #include "platform/engine/waits.hpp"
 #include "platform/l10n/localisation_table.hpp"
 #include "platform/rx/message_broker.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/graphic.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui_driver.hpp"
 #include "progression/shop/i_shop.hpp"
 #include "progression/shop/product_item.hpp"
 #include "progression/shop/purchase_signal.hpp"
+#include "services/ads/i_ad_items_manager.hpp"
+#include "services/ads/rewarded_ad_item.hpp"
 #include "tavern/price_info.hpp"
 #include "tavern/rarity_type.hpp"
 #include "tavern/systems/rewards/currency_gain.hpp"
@@ -47,6 +50,15 @@
 namespace UI {
 
 namespace {
+
+// Places the `index`-th of `count` objects `step` apart, centred, when a step is set.
+void Place(engine::GameObject& object, glm::vec2 step, int index, int count) {
+    auto* rect = object.GetComponent<ui::RectTransform>();
+    if (rect != nullptr && step != glm::vec2(0.0F)) {
+        rect->SetAnchoredPosition(
+            step * (static_cast<float>(index) - static_cast<float>(count - 1) / 2.0F));
+    }
+}
 
 void SetShown(const engine::WeakRef<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* target = object.get()) {
@@ -85,7 +97,8 @@ UIDungeons::~UIDungeons() = default;
 
 void UIDungeons::Construct(Contexts& contexts, const ILevelsProvider& levelsProvider,
                            Meta::IShop& shop, rx::MessageBroker& broker,
-                           const l10n::LocalisationTable& texts, engine::Engine& engine) {
+                           const l10n::LocalisationTable& texts, engine::Engine& engine,
+                           di::Container& container) {
     // Below 1 a bonus would take back what the run gave.
     if (_adsMultiplier < 1 || _hardMultiplier < 1) {
         throw UISceneError("dungeon panel " + ui::UiDriver::PathOf(gameObject()) +
@@ -100,6 +113,13 @@ void UIDungeons::Construct(Contexts& contexts, const ILevelsProvider& levelsProv
     _localObserver = Common::GroupObserverExtensions::CreateUpdateObserver(contexts.player(),
                                                                            PlayerMatcher::Local());
     _localObserver->Subscribe([this](PlayerEntity* player) { OnLocalPlayer(player); }, lifetime());
+    const std::vector<Ads::IAdItemsManager*> ads = container.ResolveAll<Ads::IAdItemsManager>();
+    if (!ads.empty()) {
+        _rewardedAdItem =
+            ads.front()->CreateRewardedAdItem(ProvideAdType::RewardDungeonBonus, true);
+        _adReward = _rewardedAdItem->OnReward.Subscribe(
+            [this](Ads::RewardedAdItem&) { GiveBonusItems(_adsMultiplier); });
+    }
     _purchases = broker.Receive<Meta::PurchaseSignal>([this](const Meta::PurchaseSignal& signal) {
         if (signal.Item != nullptr && signal.Item == _bonusItem) {
             GiveBonusItems(_hardMultiplier);
@@ -109,6 +129,7 @@ void UIDungeons::Construct(Contexts& contexts, const ILevelsProvider& levelsProv
 
 void UIDungeons::OnDestroy() {
     _purchases.Dispose();
+    _adReward.Unsubscribe();
     _localObserver.reset();
     PlayerEntity* player = _listenedPlayer;
     _listenedPlayer = nullptr;
@@ -189,10 +210,12 @@ void UIDungeons::UpdateUnits() {
         list->UpdateList<UIDungeonChooseHero, InventoryEntity*>(
             _choosedUnits, [this](int index, UIDungeonChooseHero& slot, InventoryEntity* card) {
                 slot.Setup(this, index, card);
+                Place(slot.gameObject(), _slotStep, index, MaxUnits);
             });
     }
     if (engine::GameObject* add = _addUnitButton.get()) {
         add->transform().SetAsLastSibling();
+        Place(*add, _slotStep, static_cast<int>(_choosedUnits.size()), MaxUnits);
         add->SetActive(static_cast<int>(_choosedUnits.size()) < MaxUnits);
     }
 }
@@ -328,11 +351,13 @@ void UIDungeons::UpdateMap() {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         engine::GameObject& row = engine::Instantiate(*_lineTemplate, *itemsLayer);
         row.SetActive(true);
+        Place(row, _lineStep, static_cast<int>(i), static_cast<int>(lines.size()));
         _rows.emplace_back(&row);
         const auto levels = lines[i]->Levels();
         for (std::size_t j = 0; j < levels.size(); ++j) {
             engine::GameObject& node = engine::Instantiate(*_itemTemplate, row.transform());
             node.SetActive(true);
+            Place(node, _itemStep, static_cast<int>(j), static_cast<int>(levels.size()));
             if (auto* item = node.GetComponent<UIDungeonsItem>()) {
                 item->Setup(this, levels[j]->Level(), static_cast<int>(i), static_cast<int>(j));
                 _itemsMap[{static_cast<int>(i), static_cast<int>(j)}] =
@@ -565,7 +590,11 @@ void UIDungeons::ClickRewardsContnue() {
     SetShown(_rewardsPanel, false);
 }
 
-void UIDungeons::ClickAdBonus() {}
+void UIDungeons::ClickAdBonus() {
+    if (_rewardedAdItem != nullptr) {
+        _rewardedAdItem->Show();
+    }
+}
 
 void UIDungeons::ClickHardBonus() {
     if (_shop != nullptr && _bonusItem != nullptr) {
@@ -624,6 +653,9 @@ void UIDungeons::Fields(engine::FieldVisitor& visit) {
     visit("_bonusItem", _bonusItem);
     visit("_adsMultiplier", _adsMultiplier);
     visit("_hardMultiplier", _hardMultiplier);
+    visit("_lineStep", _lineStep);
+    visit("_itemStep", _itemStep);
+    visit("_slotStep", _slotStep);
 }
 
 }  // namespace UI

@@ -10,6 +10,7 @@
 #include "frame/group_update_observer.hpp"
 #include "gen/player.hpp"
 #include "platform/di/deps.hpp"
+#include "platform/ecs/event.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/object.hpp"
 #include "platform/rx/disposable.hpp"
@@ -20,6 +21,14 @@ class ILevelsProvider;
 class ILevelsProviderItem;
 class InventoryEntity;
 class InventoryScriptableEntity;
+
+namespace Ads {
+class RewardedAdItem;
+}
+
+namespace di {
+class Container;
+}
 
 namespace engine {
 class Engine;
@@ -73,11 +82,13 @@ public:
     UIDungeons();
     ~UIDungeons() override;
 
-    using ConstructDeps = di::Deps<Contexts, ILevelsProvider, Meta::IShop, rx::MessageBroker,
-                                   l10n::LocalisationTable, engine::Engine>;
+    // The ads service is taken when the container has one; without it the ad bonus is not
+    // offered.
+    using ConstructDeps = di::Deps<Contexts, const ILevelsProvider, Meta::IShop, rx::MessageBroker,
+                                   l10n::LocalisationTable, engine::Engine, di::Container>;
     void Construct(Contexts& contexts, const ILevelsProvider& levelsProvider, Meta::IShop& shop,
                    rx::MessageBroker& broker, const l10n::LocalisationTable& texts,
-                   engine::Engine& engine);
+                   engine::Engine& engine, di::Container& container);
 
     void OnOpen();
     void OpenChooseUnits();
@@ -128,6 +139,12 @@ public:
     const Meta::ProductItem* _bonusItem = nullptr;
     float _adsMultiplier = 2;
     float _hardMultiplier = 3;
+    // The layout of the map and the party: from one line row, node or slot to the next (rows
+    // from the panel's centre upwards, nodes and slots centred); zero leaves the templates'
+    // own positions to a layout of the scene.
+    glm::vec2 _lineStep{0, 0};
+    glm::vec2 _itemStep{0, 0};
+    glm::vec2 _slotStep{0, 0};
 
 protected:
     void OnEnable() override;
@@ -171,6 +188,8 @@ private:
     PlayerEntity* _listenedPlayer = nullptr;
     std::unique_ptr<Common::GroupUpdateObserver<PlayerEntity>> _localObserver;
     rx::Disposable _purchases;
+    std::shared_ptr<Ads::RewardedAdItem> _rewardedAdItem;
+    ecs::Subscription _adReward;
 };
 
 }  // namespace UI

@@ -20,7 +20,7 @@ class UIDungeonsListItem : public engine::Component {
 public:
     UIDungeonsListItem();
 
-    using ConstructDeps = di::Deps<ILevelsProvider>;
+    using ConstructDeps = di::Deps<const ILevelsProvider>;
     void Construct(const ILevelsProvider& levelsProvider);
 
     void Click();
