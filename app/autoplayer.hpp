@@ -8,6 +8,10 @@ class Contexts;
 class InventoryEntity;
 class PlayerEntity;
 
+namespace engine {
+class Engine;
+}
+
 namespace tavern::app {
 
 // Plays the way a person taps the panels: it issues the commands the panels issue, as Command
@@ -22,9 +26,11 @@ namespace tavern::app {
 // refused by the command systems, as a tap on a greyed-out button would be.
 class Autoplayer {
 public:
-    // `levels`: the dungeon's level graph; without it the dungeon is left alone.
-    explicit Autoplayer(Contexts& contexts, const ILevelsProvider* levels = nullptr)
-        : contexts_(contexts), dungeon_(contexts, levels), objectives_(contexts) {}
+    // `levels`: the dungeon's level graph; without it the dungeon is left alone. `engine`: the
+    // running game, whose dungeon and objectives screens are then tapped.
+    explicit Autoplayer(Contexts& contexts, const ILevelsProvider* levels = nullptr,
+                        engine::Engine* engine = nullptr)
+        : contexts_(contexts), dungeon_(contexts, levels, engine), objectives_(contexts, engine) {}
 
     // Called after each frame with the game time.
     void Step(double gameSeconds);
