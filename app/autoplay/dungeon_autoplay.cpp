@@ -126,6 +126,8 @@ bool DungeonAutoplay::TapZone(PlayerEntity& player) {
             return false;
         }
         screen_.Tap("Dungeon/Units/Play");
+        // The tab closes behind, leaving the tavern's screens free.
+        screen_.Tap("Dungeon/Zones/Close");
         zoneIndex_ = (zoneIndex_ + 1) % static_cast<std::int32_t>(zones.size());
         ++issued_;
         return false;
@@ -176,6 +178,7 @@ bool DungeonAutoplay::TapRun(PlayerEntity& player) {
     if (node == nullptr || !screen_.Tap(node->gameObject())) {
         return false;
     }
+    screen_.Tap("Dungeon/Map/Close");
     ++issued_;
     return false;
 }
