@@ -32,11 +32,12 @@ class Autoplayer {
 public:
     // `levels`: the dungeon's level graph; without it the dungeon is left alone. `engine`: the
     // running game, whose tavern screens it then taps to collect revenue and build
-    // (TavernAutoplay), and whose dungeon and objectives screens it taps, instead of issuing
-    // those commands itself.
+    // (TavernAutoplay) instead of issuing those commands itself. The dungeon and objectives
+    // parts can tap their screens too (given the engine); they issue their commands until their
+    // open tabs stop covering the tavern's screens.
     explicit Autoplayer(Contexts& contexts, const ILevelsProvider* levels = nullptr,
                         engine::Engine* engine = nullptr)
-        : contexts_(contexts), dungeon_(contexts, levels, engine), objectives_(contexts, engine) {
+        : contexts_(contexts), dungeon_(contexts, levels), objectives_(contexts) {
         if (engine != nullptr) {
             tavern_.emplace(contexts, *engine);
         }

@@ -38,6 +38,10 @@ long DungeonAutoplay::Step(double gameSeconds, PlayerEntity& player) {
     const long before = issued_;
     lastSeconds_ = gameSeconds;
     const bool taps = screen_.available();
+    if (taps && !choosingZone_ && gameSeconds >= nextMove_ && CloseIdleTab(player)) {
+        nextMove_ = gameSeconds + kTapInterval;
+        return issued_ - before;
+    }
     if (!player.hasZonePoint()) {
         if (gameSeconds >= nextZone_ || (taps && choosingZone_ && gameSeconds >= nextMove_)) {
             if (!choosingZone_) {
@@ -66,6 +70,18 @@ CommandEntity& DungeonAutoplay::NewCommand(PlayerEntity& player) {
     command.AddPlayer(&player);
     ++issued_;
     return command;
+}
+
+bool DungeonAutoplay::CloseIdleTab(PlayerEntity& player) {
+    // The open tab covers the tavern's screens: it is closed whenever it has nothing to show.
+    const bool inRun = player.hasZonePoint();
+    if (!inRun && gameSecondsUntilZone() > 0 && screen_.Shown("Dungeon/Rewards")) {
+        return screen_.Tap("Dungeon/Rewards/Continue");
+    }
+    if (!inRun && gameSecondsUntilZone() > 0 && screen_.Shown("Dungeon/Zones")) {
+        return screen_.Tap("Dungeon/Zones/Close");
+    }
+    return false;
 }
 
 UI::UIDungeons* DungeonAutoplay::Panel() const {
@@ -170,12 +186,14 @@ bool DungeonAutoplay::TapRun(PlayerEntity& player) {
     if (point.IsCompleted) {
         const auto& links = position->slot->NextIndices();
         if (links.empty() || position->IsLastLine()) {
+            screen_.Tap("Dungeon/Map/Close");
             return false;
         }
         target = {point.LineIndex + 1, links[static_cast<std::size_t>(ChooseLink(player))]};
     }
     UI::UIDungeonsItem* node = panel != nullptr ? panel->Node(target) : nullptr;
     if (node == nullptr || !screen_.Tap(node->gameObject())) {
+        screen_.Tap("Dungeon/Map/Close");
         return false;
     }
     screen_.Tap("Dungeon/Map/Close");

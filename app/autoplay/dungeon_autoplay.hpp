@@ -41,6 +41,8 @@ private:
     bool TapZone(PlayerEntity& player);
     bool TapRun(PlayerEntity& player);
     UI::UIDungeons* Panel() const;
+    bool CloseIdleTab(PlayerEntity& player);
+    double gameSecondsUntilZone() const { return nextZone_ - lastSeconds_; }
     // The link to follow from a completed level: to a resurrection stop when one of the party
     // is dead, else the first.
     std::int32_t ChooseLink(const PlayerEntity& player) const;
