@@ -36,6 +36,9 @@ long DungeonAutoplay::Step(double gameSeconds, PlayerEntity& player) {
         return 0;
     }
     const long before = issued_;
+    if (battle_.Step(player)) {
+        ++issued_;
+    }
     lastSeconds_ = gameSeconds;
     const bool taps = screen_.available();
     if (taps && !choosingZone_ && gameSeconds >= nextMove_ && CloseIdleTab(player)) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "autoplay/battle_autoplay.hpp"
 #include "autoplay/screen_taps.hpp"
 
 class CommandEntity;
@@ -25,12 +26,12 @@ namespace tavern::app {
 // minutes, with its three highest-level cards. In a run it leaves a battle once it has ended, goes
 // on along a link after a completed level (to a resurrection stop first when one of the party is
 // dead), enters an unfinished level again (as after a load), and leaves the dungeon when every
-// living member is below a quarter of its health.
+// living member is below a quarter of its health. The party's steps in a battle are played at once.
 class DungeonAutoplay {
 public:
     DungeonAutoplay(Contexts& contexts, const ILevelsProvider* levels,
                     engine::Engine* engine = nullptr)
-        : contexts_(contexts), levels_(levels), screen_(engine) {}
+        : contexts_(contexts), levels_(levels), screen_(engine), battle_(contexts) {}
 
     // Called after each frame with the game time; returns the commands it issued.
     long Step(double gameSeconds, PlayerEntity& player);
@@ -62,6 +63,7 @@ private:
     bool choosingZone_ = false;
     double lastSeconds_ = 0.0;
     double battleSince_ = -1.0;
+    BattleAutoplay battle_;
     double nextZone_ = 30.0;
     double nextMove_ = 0.0;
     std::int32_t zoneIndex_ = 0;
