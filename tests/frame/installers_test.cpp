@@ -305,7 +305,9 @@ TEST(ShippedInstallersTest, TheListRunsAsItStandsAndEachInstallerBindsItsFeature
                                                    "ViewInstaller", "AudioInstaller",
                                                    "StorageInstaller", "ObjectivesInstaller",
                                                    "MetaInstaller", "CoreCombatInstaller",
-                                                   "CoreAbilitiesInstaller", "UIInstaller"));
+                                                   "CoreAbilitiesInstaller", "UIInstaller",
+                                                   "AdsInstaller", "AnalyticsInstaller",
+                                                   "RemoteConfigInstaller"));
 
         std::vector<std::string> features;
         for (Core::BaseFeature* feature : host.container().ResolveAll<Core::BaseFeature>()) {
@@ -316,7 +318,8 @@ TEST(ShippedInstallersTest, TheListRunsAsItStandsAndEachInstallerBindsItsFeature
                                   "Audio::AudioFeature", "Storage::StorageFeature",
                                   "Objectives::ObjectivesFeature", "Meta::MetaFeature",
                                   "CoreCombat::CoreCombatFeature",
-                                  "CoreAbilities::CoreAbilitiesFeature", "UI::UIFeature"));
+                                  "CoreAbilities::CoreAbilitiesFeature", "UI::UIFeature",
+                                  "Ads::AdsFeature", "Analytics::AnalyticsFeature"));
         EXPECT_TRUE(
             host.engine().log().Contains("Loaded features: " + std::to_string(features.size())));
     }
