@@ -18,6 +18,7 @@
 #include "tavern/providers/i_currency_provider.hpp"
 #include "ui/choosers/ui_choose_item.hpp"
 #include "ui/choosers/ui_choose_unit.hpp"
+#include "ui/dungeon_ui_types.hpp"
 #include "ui/elements/ui_element_mono_system.hpp"
 #include "ui/elements/ui_list_builder.hpp"
 #include "ui/elements/ui_reactive_system.hpp"
@@ -111,13 +112,16 @@ void RegisterUITypes(engine::AssetTypeRegistry& assets, engine::ComponentRegistr
     components.Register<UIUnitMood>("UIUnitMood");
     components.Register<UIUnitMoodView>("UIUnitMoodView");
 
+    RegisterDungeonUITypes(assets, components);
+
     assets.Register<UIInstaller>("UIInstaller");
     assets.Register<IconViewProvider>("IconViewProvider");
 }
 
 bool InjectUIComponent(di::Container& container, engine::Component& component) {
     using Core::InjectAs;
-    return InjectAs<SetupUISystem>(container, component) ||
+    return InjectDungeonUIComponent(container, component) ||
+           InjectAs<SetupUISystem>(container, component) ||
            InjectAs<UIAttachToTarget>(container, component) ||
            InjectAs<UIBasePanel>(container, component) ||
            InjectAs<UIRankLock>(container, component) ||
