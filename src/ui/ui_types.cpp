@@ -10,6 +10,8 @@
 #include "platform/engine/asset_type_registry.hpp"
 #include "platform/engine/component_registry.hpp"
 #include "platform/tween/tween_manager.hpp"
+#include "ui/choosers/ui_choose_item.hpp"
+#include "ui/choosers/ui_choose_unit.hpp"
 #include "ui/elements/ui_element_mono_system.hpp"
 #include "ui/elements/ui_list_builder.hpp"
 #include "ui/elements/ui_reactive_system.hpp"
@@ -51,6 +53,8 @@ void RegisterUITypes(engine::AssetTypeRegistry& assets, engine::ComponentRegistr
     components.Register<UIGameplay>("UIGameplay");
     components.Register<UINotify>("UINotify");
     components.Register<UIGetItemsView>("UIGetItemsView");
+    components.Register<UIChooseItem>("UIChooseItem");
+    components.Register<UIChooseUnit>("UIChooseUnit");
 
     assets.Register<UIInstaller>("UIInstaller");
     assets.Register<IconViewProvider>("IconViewProvider");
@@ -67,6 +71,7 @@ bool InjectUIComponent(di::Container& container, engine::Component& component) {
            InjectAs<Core::CommandReactiveListener>(container, component) ||
            InjectAs<UINotify>(container, component) ||
            InjectAs<UIGetItemsView>(container, component) ||
+           InjectAs<UIChooseItem>(container, component) ||
            InjectAs<UIElementMonoSystem<InventoryEntity>>(container, component) ||
            InjectAs<UIElementMonoSystem<GameEntity>>(container, component) ||
            InjectAs<UIElementMonoSystem<PlacementEntity>>(container, component) ||
