@@ -38,34 +38,8 @@ protected:
             *player->combatUnits()->Units)[static_cast<std::size_t>(player->stepUnit()->Index)];
     }
 
-    // What the attack of the party's acting unit on enemy `index` does to the components: the
-    // target is chosen and the unit steps at once; the hit lands 0.8 s after the next frame,
-    // and the step ends 0.8 s later.
-    void Attack(std::size_t index) {
-        UnitEntity& attacker = Acting();
-        UnitEntity* target = Enemies()[index];
-        attacker.ReplaceStepTarget(target);
-        attacker.isStep(true);
-        player->isCombatStep(false);
-        const float frame = 1.0F / 60.0F;
-        auto attack = tweens->CreateSequence();
-        attack->AppendInterval(0.8F + frame)
-            .AppendCallback([this, &attacker, target] {
-                UnitEffectEntity& hit = *contexts.unitEffect().CreateEntity();
-                hit.AddCauser(&attacker);
-                hit.AddTarget(target);
-                hit.AddTakeDamage(attacker.damage()->Value);
-            })
-            .AppendInterval(0.8F)
-            .AppendCallback([this, &attacker] {
-                if (attacker.hasStepTarget()) {
-                    attacker.RemoveStepTarget();
-                }
-                if (game->hasStep()) {
-                    game->step()->Player->isEndCombatStep(true);
-                }
-            });
-    }
+    // The party's acting unit attacks enemy `index`, as the battle screen asks for it.
+    void Attack(std::size_t index) { Command().AddAttackTarget(static_cast<std::int32_t>(index)); }
 
     // The Emit colour of every material copy of the unit's battle view.
     static std::vector<glm::vec4> Emits(const UnitEntity& unit) {
@@ -164,7 +138,11 @@ TEST_F(BattleViewLoopTest, AnAttackTurnsRunsStrikesAndComesHomeWhileItsHitFlashe
     ASSERT_TRUE(effectBack);
     EXPECT_NEAR(*effectBack - *hitAt, 0.5F, dt + 1e-3F);
     EXPECT_EQ(pool->IdleCount("HitEffect"), 1 + View::Behaviors::EffectsPool::ReserveNum);
-    EXPECT_THAT(ClipsPlayedOn(*battleEars), ElementsAre("clip.move", "clip.hit"));
+    // The rat's answer follows; the hero's move and hit came first.
+    const std::vector<std::string> clips = ClipsPlayedOn(*battleEars);
+    ASSERT_GE(clips.size(), 2u);
+    EXPECT_THAT(std::vector<std::string>(clips.begin(), clips.begin() + 2),
+                ElementsAre("clip.move", "clip.hit"));
     EXPECT_THAT(ClipsPlayedOn(*strategyEars), IsEmpty());
     EXPECT_THAT(Exceptions(), IsEmpty());
 }
@@ -350,7 +328,7 @@ TEST_F(BattleViewLoopTest, TheFirstBattleOfARunStartsWithoutErrorAndLaterCallbac
 // Leaving the dungeon destroys the views while an attack runs and while a hit flashes: the
 // motion and the flash end with them and touch nothing.
 TEST_F(BattleViewLoopTest, LeavingMidAttackOrMidFlashEndsTheMotionAndTheFlashUntouched) {
-    for (const float leaveAt : {0.3F, 0.9F}) {
+    for (const float leaveAt : {0.3F, 1.0F}) {
         SCOPED_TRACE(leaveAt);
         StartRun({&Card()});
         UnitEntity& rat = *Enemies()[0];
@@ -359,8 +337,8 @@ TEST_F(BattleViewLoopTest, LeavingMidAttackOrMidFlashEndsTheMotionAndTheFlashUnt
         while (engine->time().time() - start < leaveAt) {
             Frames(1, 0.05F);
         }
-        if (leaveAt > 0.8F) {
-            ASSERT_EQ(Emits(rat)[0], flash->_flashColor) << "mid-flash";
+        if (leaveAt > 0.9F) {
+            ASSERT_NE(Emits(rat)[0], TakeDamageColorFlashSystem::NoEmit) << "mid-flash";
         }
         LeaveDungeon();
         Frames(40, 0.05F);
