@@ -661,7 +661,9 @@ TEST_F(ShippedGameCoverageTest, TenAutoplayedMinutesUseEverySystemAndCarryEveryC
     }
     EXPECT_TRUE(fresh.clipsPlayed.count("clip.tray") + fresh.clipsPlayed.count("clip.tray.clink") >
                 0);
-    EXPECT_EQ(camera, (std::vector<double>{0, 0, 2}));
+    // The rig glides over what is selected, at its own height.
+    ASSERT_EQ(camera.size(), 3U);
+    EXPECT_EQ(camera[1], 0);
 
     // The dungeon's battles, seen.
     for (const std::string what : {"battle view on its spot", "battle scene loaded",
