@@ -78,6 +78,8 @@ public:
     // The strategy camera, or the battle camera while a battle is on.
     bool strategyCameraIsMain = false;
     std::vector<std::string> animatorWarnings;
+    // Game seconds the longest ended battle stayed on the screen before it was left.
+    double longestEndedBattle = 0;
 
     ~CoverageProbe() override {
         for (ecs::Subscription& subscription : subscriptions_) {
@@ -101,9 +103,18 @@ public:
             ++counts[unit->hasBattleView() ? "fought with a battle view"
                                            : "fought without a battle view"];
         });
+        engine::Engine& engine = host.engine();
         Added(contexts.unit().GetGroup(UnitMatcher::AllOf(
                   {UnitMatcher::Step(), UnitMatcher::StepTarget(), UnitMatcher::BattleView()})),
-              [this](UnitEntity*) { ++counts["attack by a viewed unit"]; });
+              [this, &engine](UnitEntity* attacker) {
+                  ++counts["attack by a viewed unit"];
+                  // The motion runs its course even when the battle's end clears the step
+                  // before it is back; a frame of slack for the frame it starts in.
+                  using Animate = View::Systems::AnimateCombatSystem;
+                  movingUntil_[attacker->battleView()->Target] =
+                      engine.time().time() + 2 * Animate::RunDuration + Animate::StandDuration +
+                      kFrameStep;
+              });
         Added(contexts.unitEffect().GetGroup(UnitEffectMatcher::AllOf(
                   {UnitEffectMatcher::Target(), UnitEffectMatcher::TakeDamage()})),
               [this](UnitEffectEntity* hit) {
@@ -348,7 +359,9 @@ private:
             if (view == nullptr) {
                 continue;
             }
-            if (!inRun) {
+            // A battle that ended its run stays on the screen, its enemies with it, until the
+            // player leaves it; the party's views go with the run.
+            if (!inRun && (!inBattle || !unit->isEnemy())) {
                 ++counts["battle view outside a run"];
             }
             if (!inBattle && unit->isEnemy()) {
@@ -357,8 +370,10 @@ private:
             const engine::Transform* spot = bind_->spots.Home(*unit);
             // A view is made after the frame's placing, and stands on its spot from the next.
             const bool placed = !placed_.insert(view).second;
-            if (placed && inBattle && !unit->isStep() && view->gameObject().activeSelf() &&
-                spot != nullptr) {
+            const auto moving = movingUntil_.find(view);
+            const bool still = !unit->isStep() && (moving == movingUntil_.end() ||
+                                                   engine.time().time() >= moving->second);
+            if (placed && inBattle && still && view->gameObject().activeSelf() && spot != nullptr) {
                 const bool home =
                     glm::distance(view->transform().position(), spot->position()) < 1e-3F;
                 ++counts[home ? "battle view on its spot" : "battle view off its spot"];
@@ -407,6 +422,13 @@ private:
             ++counts["battle scene unloaded"];
         }
         battleScenes_ = battleScenes;
+        if (inBattle && game->isCombatEnd()) {
+            const double now = engine.time().time();
+            endedSince_ = endedSince_ < 0 ? now : endedSince_;
+            longestEndedBattle = std::max(longestEndedBattle, now - endedSince_);
+        } else {
+            endedSince_ = -1;
+        }
         if (inBattle) {
             GameContext& cameras = contexts.game();
             const engine::Camera* battle = cameras.battleCamera()->Value;
@@ -422,9 +444,12 @@ private:
     View::Systems::CombatDeathViewSystem* graves_ = nullptr;
     View::Systems::TakeDamageColorFlashSystem* flash_ = nullptr;
     std::set<const UnitView*> placed_;
+    // The game time at which each view that attacked is back home.
+    std::map<const UnitView*, double> movingUntil_;
     std::size_t graves_seen_ = 0;
     int idleHits_ = 0;
     int battleScenes_ = 0;
+    double endedSince_ = -1;
     std::map<const engine::Transform*, bool> holding_;
     std::set<const engine::GameObject*> shown_;
     std::map<const PlacementEntity*, int> viewIndex_;
@@ -666,8 +691,11 @@ TEST_F(ShippedGameCoverageTest, TenAutoplayedMinutesUseEverySystemAndCarryEveryC
     EXPECT_EQ(camera[1], 0);
 
     // The dungeon's battles, seen.
-    for (const std::string what : {"battle view on its spot", "battle scene loaded",
-                                   "battle frame through the battle camera"}) {
+    for (const std::string what :
+         {"fought with a battle view", "attack by a viewed unit", "attack state played",
+          "hit on a viewed unit", "flash shown", "hit effect taken from the pool",
+          "hit effect returned to the pool", "grave laid", "battle view on its spot",
+          "battle scene loaded", "battle frame through the battle camera"}) {
         EXPECT_GT(fresh.counts[what], 0) << what;
     }
     for (const std::string what :
@@ -675,9 +703,18 @@ TEST_F(ShippedGameCoverageTest, TenAutoplayedMinutesUseEverySystemAndCarryEveryC
           "enemy view after its battle", "grave after its battle", "battle frame unseen"}) {
         EXPECT_EQ(fresh.counts[what], 0) << what;
     }
-    // The ten minutes may end in the middle of a battle.
+    // The ten minutes may end in the middle of an attack or of a battle.
+    EXPECT_NEAR(fresh.counts["attack state played"], fresh.counts["attack by a viewed unit"], 1);
+    EXPECT_NEAR(fresh.counts["flash shown"], fresh.counts["hit on a viewed unit"], 1);
     EXPECT_NEAR(fresh.counts["battle scene unloaded"], fresh.counts["battle scene loaded"], 1);
+    EXPECT_TRUE(fresh.clipsPlayed.count("clip.battle.step") > 0);
+    EXPECT_TRUE(fresh.clipsPlayed.count("clip.battle.hit") +
+                    fresh.clipsPlayed.count("clip.battle.hit.heavy") >
+                0);
     EXPECT_THAT(fresh.animatorWarnings, ::testing::IsEmpty());
+    // The outcome is read and the battle left, also when it ended the run: no zone can be
+    // entered while it is on.
+    EXPECT_LT(fresh.longestEndedBattle, 10.0);
 
     for (const std::string what : {"view of a destroyed placement removed",
                                    "offline revenue computed", "placement view swapped in"}) {
