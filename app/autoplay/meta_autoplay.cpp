@@ -24,23 +24,11 @@ void MetaAutoplay::Step(double gameSeconds) {
     }
     if (gameSeconds >= nextClaim_) {
         nextClaim_ = gameSeconds + 5.0;
-        ClaimRanks(*player);
         MergePieces(*player);
     }
     if (gameSeconds >= nextPurchase_) {
         nextPurchase_ = gameSeconds + 8.0;
         BuyOne(*player);
-    }
-}
-
-void MetaAutoplay::ClaimRanks(PlayerEntity& player) {
-    if (!player.hasRankRewards()) {
-        return;
-    }
-    for (std::int32_t rank : player.rankRewards()->Ranks) {
-        CommandEntity& command = *contexts_.command().CreateEntity();
-        command.AddPlayer(&player);
-        command.AddTakePlayerRankReward(rank);
     }
 }
 

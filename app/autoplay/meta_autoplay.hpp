@@ -13,8 +13,9 @@ class IShop;
 
 namespace tavern::app {
 
-// Plays the progression screens as a person would: every five game seconds it claims the
-// reward of each passed rank and merges every stack of puzzle pieces that makes a card; every
+// Plays the progression screens as a person would: every five game seconds it merges every
+// stack of puzzle pieces that makes a card (the rank rewards are claimed on the rank tab,
+// RankRewardAutoplay); every
 // eight it buys through the shop one lootbox or bundle that its wallet covers (an offer sold
 // once first), never a bonus product (those are applied by their own screens) and never a
 // product it already keeps.
@@ -29,7 +30,6 @@ public:
     long purchases() const { return purchases_; }
 
 private:
-    void ClaimRanks(PlayerEntity& player);
     void MergePieces(PlayerEntity& player);
     void BuyOne(PlayerEntity& player);
 

@@ -1,12 +1,16 @@
 #include "autoplay/placement_autoplay.hpp"
 
 #include "gen/contexts.hpp"
+#include "gen/inventory.hpp"
 #include "gen/placement.hpp"
+#include "gen/player.hpp"
 #include "gen/ui.hpp"
+#include "gen/unit.hpp"
 #include "model/assets/placement_scriptable_entity.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/ui/ui_driver.hpp"
+#include "ui/elements/ui_entity_linked_element.hpp"
 
 namespace tavern::app {
 
@@ -16,6 +20,8 @@ constexpr const char* kScreen = "Canvas/Strategy/Tavern";
 constexpr const char* kItemsPopup = "Canvas/Strategy/ItemsPopup/Panel";
 constexpr const char* kPanel = "Canvas/Strategy/Tavern/Placement/Panel/";
 constexpr const char* kDungeonUI = "Canvas/Strategy/DungeonUI/";
+constexpr const char* kChooserCards = "Canvas/Strategy/Tavern/ChooseUnit/Root/Cards";
+constexpr const char* kChooserClose = "Canvas/Strategy/Tavern/ChooseUnit/Root/Close";
 // The tabs' open views, innermost first (each has its own close button).
 constexpr const char* kTabs[] = {"Objectives/Detail", "Objectives", "Dungeon/Zones", "Dungeon/Map"};
 // Frames for a tap to be delivered and the panel to follow the selection.
@@ -38,7 +44,7 @@ PlacementEntity* Least(Contexts& contexts, Eligible eligible, Key key) {
 }  // namespace
 
 PlacementAutoplay::PlacementAutoplay(Contexts& contexts, engine::Engine& engine)
-    : contexts_(contexts), driver_(std::make_unique<ui::UiDriver>(engine)) {}
+    : contexts_(contexts), engine_(engine), input_(engine) {}
 
 PlacementAutoplay::~PlacementAutoplay() = default;
 
@@ -61,7 +67,12 @@ long PlacementAutoplay::Step(double gameSeconds) {
         wait_ = kSettleFrames;
         return taps_ - before;
     }
-    if (gameSeconds >= nextUpgrade_) {
+    if (gameSeconds >= nextWorker_) {
+        nextWorker_ = gameSeconds + 6.0;
+        if (PlayerEntity* player = contexts_.player().localEntity()) {
+            PlanWorker(*player);
+        }
+    } else if (gameSeconds >= nextUpgrade_) {
         nextUpgrade_ = gameSeconds + 4.0;
         Plan(Least(
                  contexts_, [](const PlacementEntity& p) { return p.hasLevel() && p.hasPrice(); },
@@ -102,8 +113,7 @@ long PlacementAutoplay::Step(double gameSeconds) {
 }
 
 bool PlacementAutoplay::ScreenShown() const {
-    const engine::GameObject* screen = driver_->Find(kScreen);
-    return screen != nullptr && screen->activeInHierarchy();
+    return input_.Shown(kScreen);
 }
 
 void PlacementAutoplay::Plan(PlacementEntity* placement, const std::string& button) {
@@ -114,9 +124,8 @@ void PlacementAutoplay::Plan(PlacementEntity* placement, const std::string& butt
     // A received-items popup covers the screen until it is closed; the panel of another
     // placement covers part of the world.
     script_.push_back([this] {
-        const engine::GameObject* popup = driver_->Find(kItemsPopup);
-        if (popup != nullptr && popup->activeInHierarchy()) {
-            driver_->Click(std::string(kItemsPopup) + "/Close");
+        if (input_.Shown(kItemsPopup)) {
+            input_.ClickPath(std::string(kItemsPopup) + "/Close");
         }
         return true;
     });
@@ -124,19 +133,92 @@ void PlacementAutoplay::Plan(PlacementEntity* placement, const std::string& butt
     // covers the panel: an open one is closed first.
     for (const char* open : kTabs) {
         script_.push_back([this, open] {
-            const engine::GameObject* tab = driver_->Find(std::string(kDungeonUI) + open);
-            if (tab != nullptr && tab->activeInHierarchy()) {
-                driver_->Click(std::string(kDungeonUI) + open + "/Close");
+            if (input_.Shown(std::string(kDungeonUI) + open)) {
+                input_.ClickPath(std::string(kDungeonUI) + open + "/Close");
             }
             return true;
         });
     }
     script_.push_back([this] {
-        driver_->Click(std::string(kPanel) + "Close");
+        if (input_.Shown(kPanel)) {
+            input_.ClickPath(std::string(kPanel) + "Close");
+        }
         return true;
     });
     script_.push_back([this, placement] { return Select(placement); });
     script_.push_back([this, button] { return Press(button); });
+}
+
+bool PlacementAutoplay::IsIdle(const InventoryEntity& card, const PlayerEntity& player) const {
+    if (!card.hasUnit() || !card.isPrimaryItem() || !card.hasTargetUnit() || !card.hasPlayer() ||
+        card.player()->Entity != &player || !card.hasAsset()) {
+        return false;
+    }
+    const UnitEntity* unit = card.targetUnit()->Value;
+    if (unit == nullptr || unit->hasPlacement()) {
+        return false;
+    }
+    return !player.hasServiceWorkers() ||
+           !player.serviceWorkers()->Units.contains(const_cast<UnitEntity*>(unit));
+}
+
+void PlacementAutoplay::PlanWorker(PlayerEntity& player) {
+    bool idle = false;
+    for (InventoryEntity* card : contexts_.inventory().GetEntities()) {
+        idle = idle || IsIdle(*card, player);
+    }
+    if (!idle) {
+        return;
+    }
+    PlacementEntity* free = nullptr;
+    for (PlacementEntity* placement : contexts_.placement().GetEntities()) {
+        if (free == nullptr && placement->hasAsset() && placement->hasGameObject() &&
+            placement->hasWorkers() &&
+            placement->workers()->Units.size() <
+                static_cast<std::size_t>(placement->workers()->Capacity)) {
+            free = placement;
+        }
+    }
+    const bool service = free == nullptr && player.hasServiceWorkers() &&
+                         player.serviceWorkers()->Units.size() <
+                             static_cast<std::size_t>(player.serviceWorkers()->Capacity);
+    if (free == nullptr && !service) {
+        return;
+    }
+    // The service-worker slots show on every placement's panel: any placement opens them.
+    PlacementEntity* shown = free;
+    for (PlacementEntity* placement : contexts_.placement().GetEntities()) {
+        if (shown == nullptr && placement->hasAsset() && placement->hasGameObject()) {
+            shown = placement;
+        }
+    }
+    if (shown == nullptr) {
+        return;
+    }
+    Plan(shown, service ? "ServiceWorkers/ServiceAdd" : "Workers/WorkerAdd");
+    script_.push_back([this] { return ChooseIdle(); });
+}
+
+bool PlacementAutoplay::ChooseIdle() {
+    PlayerEntity* player = contexts_.player().localEntity();
+    const engine::GameObject* cards = ui::UiDriver(engine_).Find(kChooserCards);
+    if (player == nullptr || cards == nullptr || !cards->activeInHierarchy()) {
+        return false;
+    }
+    for (engine::Transform* child : cards->transform().children()) {
+        const engine::GameObject& element = child->gameObject();
+        const auto* link = element.GetComponent<UI::UIEntityLinkedElement<InventoryEntity>>();
+        if (element.activeInHierarchy() && link != nullptr && link->TargetEntity() != nullptr &&
+            IsIdle(*link->TargetEntity(), *player)) {
+            if (input_.ClickObject(element).done) {
+                ++taps_;
+                return true;
+            }
+        }
+    }
+    // Nobody idle is offered: the chooser is closed again.
+    input_.ClickPath(kChooserClose);
+    return false;
 }
 
 bool PlacementAutoplay::Select(PlacementEntity* placement) {
@@ -144,15 +226,29 @@ bool PlacementAutoplay::Select(PlacementEntity* placement) {
         placement->gameObject()->Target == nullptr) {
         return false;
     }
-    return driver_->Tap(*placement->gameObject()->Target);
+    const engine::GameObject& object = *placement->gameObject()->Target;
+    if (input_.TapObject(object).done) {
+        return true;
+    }
+    // Out of view: one stroke toward it, and the tap once more after it.
+    if (!input_.PanToward(object)) {
+        return false;
+    }
+    script_.push_front([this, placement] {
+        return placement->isEnabled() && placement->hasGameObject() &&
+               placement->gameObject()->Target != nullptr &&
+               input_.TapObject(*placement->gameObject()->Target).done;
+    });
+    return true;
 }
 
 bool PlacementAutoplay::Press(const std::string& button) {
-    const ui::TapResult tap = driver_->Click(kPanel + button);
-    if (tap.ok()) {
+    const ActionOutcome tap = input_.ClickPath(kPanel + button);
+    const bool reached = tap.done && tap.message.empty();
+    if (reached) {
         ++taps_;
     }
-    return tap.ok();
+    return reached;
 }
 
 }  // namespace tavern::app

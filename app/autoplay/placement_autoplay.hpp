@@ -5,16 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "front_end/screen_input.hpp"
+
 class Contexts;
+class InventoryEntity;
 class PlacementEntity;
 class PlayerEntity;
 
 namespace engine {
 class Engine;
-}
-
-namespace ui {
-class UiDriver;
 }
 
 namespace tavern::app {
@@ -23,8 +22,11 @@ namespace tavern::app {
 // waits for its panel, and taps the panel's button. Every four game seconds it upgrades its
 // lowest placement, every fifteen it buys a seat for the placement with the fewest, every
 // twelve it raises the item-making rank of a placement that can still make more, every twenty
-// it rebuilds the seating of one whose seats are all bought. A tap on a button the player cannot
-// afford is refused by its command system, as a greyed-out button would be.
+// it rebuilds the seating of one whose seats are all bought (confirming the notice that asks),
+// and every six it puts an idle character to work: into a free worker slot of a placement,
+// else into a free service-worker slot, choosing the card in the unit chooser the slot opens.
+// A tap on a button the player cannot afford is refused by its command system, as a greyed-out
+// button would be. A placement out of view is first brought into it by a drag.
 class PlacementAutoplay {
 public:
     PlacementAutoplay(Contexts& contexts, engine::Engine& engine);
@@ -40,11 +42,17 @@ private:
     using Action = std::function<bool()>;
 
     void Plan(PlacementEntity* placement, const std::string& button);
+    // A plan that puts an idle character to work, when there is one and a free slot.
+    void PlanWorker(PlayerEntity& player);
     bool Select(PlacementEntity* placement);
     bool Press(const std::string& button);
+    // Taps the card of an idle character in the open unit chooser.
+    bool ChooseIdle();
+    bool IsIdle(const InventoryEntity& card, const PlayerEntity& player) const;
 
     Contexts& contexts_;
-    std::unique_ptr<ui::UiDriver> driver_;
+    engine::Engine& engine_;
+    ScreenInput input_;
     std::deque<Action> script_;
     int wait_ = 0;
     long taps_ = 0;
@@ -52,6 +60,7 @@ private:
     double nextSeat_ = 15.0;
     double nextMakingRank_ = 12.0;
     double nextGuestsRank_ = 20.0;
+    double nextWorker_ = 3.0;
 };
 
 }  // namespace tavern::app

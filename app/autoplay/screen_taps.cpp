@@ -1,5 +1,6 @@
 #include "autoplay/screen_taps.hpp"
 
+#include "front_end/screen_input.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -29,16 +30,15 @@ bool ScreenTaps::Tap(const std::string& path) const {
     if (engine_ == nullptr) {
         return false;
     }
-    return ui::UiDriver(*engine_).Click(kRoot + "/" + path).ok();
+    const ActionOutcome tap = ScreenInput(*engine_).ClickPath(kRoot + "/" + path);
+    return tap.done && tap.message.empty();
 }
 
 bool ScreenTaps::Tap(const engine::GameObject& object) const {
-    const auto* rect = object.GetComponent<ui::RectTransform>();
-    if (engine_ == nullptr || rect == nullptr || !object.activeInHierarchy()) {
+    if (engine_ == nullptr || !object.activeInHierarchy()) {
         return false;
     }
-    ui::UiDriver(*engine_).Tap(rect->screenRect().center());
-    return true;
+    return ScreenInput(*engine_).ClickObject(object).done;
 }
 
 }  // namespace tavern::app

@@ -13,6 +13,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/selectable.hpp"
 #include "platform/ui/ui_driver.hpp"
+#include "presentation/placement_point_view.hpp"
 #include "ui/tavern/ui_next_building.hpp"
 #include "ui/tavern/ui_revenue.hpp"
 
@@ -22,11 +23,7 @@ namespace {
 
 constexpr const char* kScreens = "Canvas/Strategy/TavernScreens";
 constexpr const char* kItemsPopup = "Canvas/Strategy/ItemsPopup/Panel";
-
-bool Shown(const ui::UiDriver& driver, const std::string& path) {
-    const engine::GameObject* object = driver.Find(std::string(kScreens) + "/" + path);
-    return object != nullptr && object->activeInHierarchy();
-}
+constexpr const char* kNotice = "Canvas/Strategy/Notice";
 
 template <class T>
 T* FindList(engine::Engine& engine) {
@@ -53,14 +50,17 @@ long TavernAutoplay::Step(double gameSeconds) {
 }
 
 long TavernAutoplay::ClearScreen() {
-    ui::UiDriver driver(engine_);
-    if (Shown(driver, "OfflineRevenue/Popup")) {
-        return driver.Click(std::string(kScreens) + "/OfflineRevenue/Popup/Collect").ok() ? 1 : 0;
+    if (input_.Shown(std::string(kScreens) + "/OfflineRevenue/Popup")) {
+        return input_.ClickPath(std::string(kScreens) + "/OfflineRevenue/Popup/Collect").done ? 1
+                                                                                              : 0;
     }
     // The items popup of a reward covers the tavern until it is closed.
-    const engine::GameObject* items = driver.Find(kItemsPopup);
-    if (items != nullptr && items->activeInHierarchy()) {
-        return driver.Click(std::string(kItemsPopup) + "/Close").ok() ? 1 : 0;
+    if (input_.Shown(kItemsPopup)) {
+        return input_.ClickPath(std::string(kItemsPopup) + "/Close").done ? 1 : 0;
+    }
+    // A notice asks to confirm what was tapped (a guests-rank rebuild, leaving a dungeon).
+    if (input_.Shown(kNotice)) {
+        return input_.ClickPath(std::string(kNotice) + "/Success").done ? 1 : 0;
     }
     return 0;
 }
@@ -70,7 +70,6 @@ long TavernAutoplay::TapBubbles() {
     if (bubbles == nullptr) {
         return 0;
     }
-    ui::UiDriver driver(engine_);
     long taps = 0;
     for (PlacementEntity* placement : bubbles->LinkedEntities()) {
         const auto* link = bubbles->FindLink(placement);
@@ -79,23 +78,18 @@ long TavernAutoplay::TapBubbles() {
             placement->revenue()->Amount.Value() <= 0) {
             continue;
         }
-        const auto* rect = element->GetComponent<ui::RectTransform>();
-        if (rect != nullptr && element->gameObject().activeInHierarchy()) {
-            driver.Tap(rect->screenRect().center());
-            ++taps;
-        }
+        taps += input_.ClickObject(element->gameObject()).done ? 1 : 0;
     }
     return taps;
 }
 
 long TavernAutoplay::Build() {
-    ui::UiDriver driver(engine_);
     const std::string panel = std::string(kScreens) + "/BuildPanel/Panel";
-    if (Shown(driver, "BuildPanel/Panel")) {
-        const engine::GameObject* build = driver.Find(panel + "/Build");
+    if (input_.Shown(panel)) {
+        const engine::GameObject* build = ui::UiDriver(engine_).Find(panel + "/Build");
         const auto* button = build != nullptr ? build->GetComponent<ui::Button>() : nullptr;
         const bool canBuild = button != nullptr && button->interactable;
-        return driver.Click(panel + (canBuild ? "/Build" : "/Close")).ok() ? 1 : 0;
+        return input_.ClickPath(panel + (canBuild ? "/Build" : "/Close")).done ? 1 : 0;
     }
     auto* markers = FindList<UI::UINextBuilding>(engine_);
     if (markers == nullptr) {
@@ -106,11 +100,23 @@ long TavernAutoplay::Build() {
         return 0;
     }
     // The site's tap selects it; the build panel opens on the selection, and the next step
-    // taps its button.
-    GameEntity* site = sites[static_cast<std::size_t>(nextSite_++) % sites.size()];
-    contexts_.uI().ReplaceSelection(site);
+    // taps its button. A site out of view is first brought into it.
+    GameEntity* site = sites[static_cast<std::size_t>(nextSite_) % sites.size()];
+    if (!site->hasPlacementPointView() || site->placementPointView()->Value == nullptr) {
+        ++nextSite_;
+        return 0;
+    }
+    const engine::GameObject& object = site->placementPointView()->Value->gameObject();
+    if (input_.TapObject(object).done) {
+        ++nextSite_;
+        nextBuild_ -= 9.0;
+        return 1;
+    }
+    if (!input_.PanToward(object)) {
+        ++nextSite_;
+    }
     nextBuild_ -= 9.0;
-    return 1;
+    return 0;
 }
 
 }  // namespace tavern::app

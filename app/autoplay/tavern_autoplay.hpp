@@ -1,5 +1,7 @@
 #pragma once
 
+#include "front_end/screen_input.hpp"
+
 class Contexts;
 class PlayerEntity;
 
@@ -10,25 +12,29 @@ class Engine;
 namespace tavern::app {
 
 // Plays the tavern's screens by tapping them, as a person would: it collects the offline
-// popup and closes the items popup at once (they cover the screen), taps every revenue bubble that
-// shows an amount every two game seconds, and every ten picks a free building site, which opens the
-// build panel, and taps Build when the panel allows it, else its Close.
+// popup, closes the items popup and answers a notice with its success button at once (they
+// cover the screen), taps every revenue bubble that shows an amount every two game seconds,
+// and every ten taps a free building site in the world (panning the camera to it when it is
+// out of view), which opens the build panel, then taps Build when the panel allows it, else
+// its Close.
 class TavernAutoplay {
 public:
     TavernAutoplay(Contexts& contexts, engine::Engine& engine)
-        : contexts_(contexts), engine_(engine) {}
+        : contexts_(contexts), engine_(engine), input_(engine) {}
 
     // Called after each frame with the game time; returns the taps it made.
     long Step(double gameSeconds);
 
 private:
-    // Taps away what covers the tavern: the offline popup (collecting) and the items popup.
+    // Taps away what covers the tavern: the offline popup (collecting), the items popup and a
+    // notice.
     long ClearScreen();
     long TapBubbles();
     long Build();
 
     Contexts& contexts_;
     engine::Engine& engine_;
+    ScreenInput input_;
     double nextBubbles_ = 2.0;
     double nextBuild_ = 10.0;
     int nextSite_ = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "autoplayer.hpp"
+#include "combat/levels/i_levels_provider.hpp"
 #include "game_host.hpp"
 #include "gen/contexts.hpp"
 #include "gen/placement.hpp"
@@ -40,13 +41,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shipped tavern in a fresh data folder, played with autoplay for `minutes` game minutes.
+// The shipped tavern in a fresh data folder, played with autoplay for `minutes` game minutes,
+// through its screens as `tavern run --autoplay` plays it.
 class PlayedTavern {
 public:
     PlayedTavern(const std::string& name, double minutes)
         : host_(Settings(name)),
           session_(host_.contexts(), host_.startingCards()),
-          autoplayer_(host_.contexts()) {
+          autoplayer_(host_.contexts(), &host_.container().Resolve<const ILevelsProvider>(),
+                      &host_.engine()) {
         const long frames = static_cast<long>(minutes * 60.0 / tavern::app::kFrameStep);
         for (long i = 0; i < frames; ++i) {
             Frame();
