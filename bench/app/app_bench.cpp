@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "autoplayer.hpp"
+#include "combat/levels/i_levels_provider.hpp"
 #include "game_host.hpp"
 #include "gen/contexts.hpp"
+#include "gen/game.hpp"
 #include "gen/placement.hpp"
 #include "gen/unit.hpp"
 #include "model/assets/placement_scriptable_entity.hpp"
@@ -40,13 +42,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shipped tavern in a fresh data folder, played with autoplay for `minutes` game minutes.
+// The shipped tavern in a fresh data folder, played with autoplay for `minutes` game minutes;
+// with `dungeon`, the autoplay runs the dungeon's zones and fights their battles too.
 class PlayedTavern {
 public:
-    PlayedTavern(const std::string& name, double minutes)
+    PlayedTavern(const std::string& name, double minutes, bool dungeon = false)
         : host_(Settings(name)),
           session_(host_.contexts(), host_.startingCards()),
-          autoplayer_(host_.contexts()) {
+          autoplayer_(host_.contexts(),
+                      dungeon ? &host_.container().Resolve<const ILevelsProvider>() : nullptr) {
         const long frames = static_cast<long>(minutes * 60.0 / tavern::app::kFrameStep);
         for (long i = 0; i < frames; ++i) {
             Frame();
@@ -78,15 +82,24 @@ private:
 };
 
 // Game seconds simulated per wall second by the shipped tavern after 30 autoplayed game
-// minutes, one game second per iteration.
+// minutes, one game second per iteration; the autoplay runs the dungeon's zones and fights
+// their battles as it does in the program. Counter "in_battle" is the share of the timed frames
+// in which a battle was on.
 void BM_DefaultTavernGameSecondsPerSecond(benchmark::State& state) {
-    PlayedTavern tavern("speed", 30);
+    PlayedTavern tavern("speed", 30, true);
     const int framesPerSecond = static_cast<int>(1.0f / tavern::app::kFrameStep + 0.5f);
+    std::int64_t frames = 0;
+    std::int64_t inBattle = 0;
     for (auto _ : state) {
         for (int i = 0; i < framesPerSecond; ++i) {
             tavern.Frame();
+            const GameEntity* game = tavern.host().contexts().game().localEntity();
+            inBattle += game != nullptr && game->hasCombat() ? 1 : 0;
+            ++frames;
         }
     }
+    state.counters["in_battle"] =
+        frames > 0 ? static_cast<double>(inBattle) / static_cast<double>(frames) : 0.0;
     state.counters["game_s_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["units"] = static_cast<double>(tavern.host().contexts().unit().count());
