@@ -13,6 +13,7 @@
 #include "combat/combat_asset_types.hpp"
 #include "combat/core_combat_feature.hpp"
 #include "combat/levels/levels_provider_config.hpp"
+#include "frame/entity_link.hpp"
 #include "frame/postprocess_actions_system.hpp"
 #include "gen/command.hpp"
 #include "gen/game.hpp"
@@ -21,10 +22,15 @@
 #include "gen/unit.hpp"
 #include "gen/unit/unit_event_systems.hpp"
 #include "model/assets/unit_scriptable_entity.hpp"
+#include "platform/engine/collider.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/rx/message_broker.hpp"
 #include "platform/tween/tween_manager.hpp"
 #include "platform/ui/graphic.hpp"
+#include "platform/ui/physics_raycaster.hpp"
 #include "platform/ui/sprite.hpp"
+#include "presentation/battle/click_combat_unit_signal.hpp"
+#include "presentation/battle/combat_click_handler.hpp"
 #include "presentation/unit_view.hpp"
 #include "progression/meta_asset_types.hpp"
 #include "tavern/systems/command/cleanup_commands_system.hpp"
@@ -164,6 +170,7 @@ protected:
         game = contexts.game().localEntity();
         player->AddDungeonLevel(2);
         Screen("test.battle");
+        camera->gameObject().AddComponent<ui::PhysicsRaycaster>();
         unitEvents = std::make_unique<UnitEventSystems>(contexts);
         container.Bind<::Feature>().FromInstance(*unitEvents);
         lateProbe.action = [this] {
@@ -231,9 +238,17 @@ protected:
             enemy->ReplaceHealth(20.0F, 20.0F);
         }
         Units(Opponent())[1]->isBoss(true);
+        // Views in a row in front of the camera, tapped as the battle's views are.
+        float x = -6;
         for (PlayerEntity* side : {player, Opponent()}) {
             for (UnitEntity* unit : Units(side)) {
                 engine::GameObject& view = scene().CreateGameObject("View");
+                view.transform().SetPosition({x, 0, 20});
+                x += 4;
+                View::InjectPresentationComponent(
+                    container, view.AddComponent<View::Behaviors::CombatClickHandler>());
+                view.AddComponent<engine::SphereCollider>().radius = 1;
+                Core::Link(view, *unit);
                 unit->AddBattleView(&view.AddComponent<UnitView>());
             }
         }
@@ -261,6 +276,15 @@ protected:
             }
         }
         throw std::runtime_error("no " + name + " under " + parent.name());
+    }
+    // A tap on the unit's battle view; without a unit, what a tap on a view linked to no unit
+    // publishes.
+    void TapUnit(UnitEntity* unit) {
+        if (unit == nullptr) {
+            broker.Publish(View::Signals::ClickCombatUnitSignal{nullptr});
+            return;
+        }
+        ASSERT_TRUE(driver.Tap(unit->battleView()->Target->gameObject(), camera));
     }
     void TapObject(engine::GameObject& object) {
         driver.Tap(object.GetComponent<ui::RectTransform>()->screenRect().center());
@@ -314,7 +338,7 @@ TEST_F(BattleScreenTest, TheBarStartsEachStepOnAttackAndTurnsTapsOnUnitsIntoComm
             TapObject(*tap.tapped);
             Frames(1);
         }
-        Bar().HandleTarget(tap.target);
+        TapUnit(tap.target);
         Frames(1);
         EXPECT_EQ(sent, tap.sent);
     }

@@ -17,6 +17,7 @@
 #include "platform/l10n/localisation_table.hpp"
 #include "platform/rx/message_broker.hpp"
 #include "platform/ui/selectable.hpp"
+#include "presentation/battle/click_combat_unit_signal.hpp"
 #include "ui/elements/ui_list_builder.hpp"
 #include "ui/widgets/local_command.hpp"
 #include "ui/widgets/set_shown.hpp"
@@ -52,7 +53,7 @@ UIAbilityList::UIAbilityList() {
 
 UIAbilityList::~UIAbilityList() = default;
 
-void UIAbilityList::Construct(Contexts& contexts, rx::MessageBroker& /*broker*/,
+void UIAbilityList::Construct(Contexts& contexts, rx::MessageBroker& broker,
                               const l10n::LocalisationTable& texts) {
     _contexts = &contexts;
     _texts = &texts;
@@ -66,6 +67,10 @@ void UIAbilityList::Construct(Contexts& contexts, rx::MessageBroker& /*broker*/,
         Common::GroupObserverExtensions::CreateRemoveObserver(contexts.player(), stepMatcher);
     _stepEndObserver->Subscribe([this](PlayerEntity*) { SetShown(_chooseLabelView, false); },
                                 lifetime());
+    _targets = broker.Receive<View::Signals::ClickCombatUnitSignal>(
+        [this](const View::Signals::ClickCombatUnitSignal& signal) {
+            HandleTarget(signal.Target);
+        });
 }
 
 void UIAbilityList::OnDestroy() {
