@@ -2,14 +2,21 @@
 
 #include <optional>
 
+#include <memory>
+
 #include "autoplay/dungeon_autoplay.hpp"
 #include "autoplay/objectives_autoplay.hpp"
+#include "autoplay/placement_autoplay.hpp"
 #include "autoplay/tavern_autoplay.hpp"
 
 class CommandEntity;
 class Contexts;
 class InventoryEntity;
 class PlayerEntity;
+
+namespace engine {
+class Engine;
+}
 
 namespace tavern::app {
 
@@ -28,12 +35,15 @@ class Autoplayer {
 public:
     // `levels`: the dungeon's level graph; without it the dungeon is left alone. `engine`: the
     // running game, whose tavern screens it then taps to collect revenue and build
-    // (TavernAutoplay) instead of issuing those commands itself.
+    // (TavernAutoplay) instead of issuing those commands itself. The dungeon and objectives
+    // parts can tap their screens too (given the engine); they issue their commands until their
+    // open tabs stop covering the tavern's screens.
     explicit Autoplayer(Contexts& contexts, const ILevelsProvider* levels = nullptr,
                         engine::Engine* engine = nullptr)
         : contexts_(contexts), dungeon_(contexts, levels), objectives_(contexts) {
         if (engine != nullptr) {
             tavern_.emplace(contexts, *engine);
+            placement_ = std::make_unique<PlacementAutoplay>(contexts, *engine);
         }
     }
 
@@ -43,6 +53,7 @@ public:
     long commandsIssued() const { return commands_; }
 
 private:
+    void StepPanelCommands(PlayerEntity& player, double gameSeconds);
     void TakeRevenue(PlayerEntity& player);
     void UpgradeLowest(PlayerEntity& player);
     void AttachIdleCharacters(PlayerEntity& player);
@@ -65,6 +76,8 @@ private:
     long commands_ = 0;
     ObjectivesAutoplay objectives_;
     std::optional<TavernAutoplay> tavern_;
+    // The placement panel, tapped while the tavern's screen is shown (StepPanelCommands else).
+    std::unique_ptr<PlacementAutoplay> placement_;
 };
 
 }  // namespace tavern::app
