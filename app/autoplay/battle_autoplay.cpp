@@ -54,6 +54,28 @@ const UnitEntity* MostHurt(const PlayerEntity& side) {
     return hurt;
 }
 
+// What a hit of `damage` takes off `target` once its resistance and armour have had their say.
+float HitOn(const UnitEntity& target, float damage) {
+    const float resisted =
+        target.hasResistance() ? damage - target.resistance()->Value * damage : damage;
+    const float armour = target.hasArmor() ? target.armor()->Value : 0.0F;
+    return std::max(std::max(resisted, 0.0F) - armour, 0.0F);
+}
+
+bool Kills(const UnitEntity& target, float damage) {
+    return target.hasHealth() && HitOn(target, damage) >= target.health()->Value;
+}
+
+// The steps that end before the other side acts: the acting unit's own and those of its
+// side's living units still to come this turn (the side acts from its highest index down).
+std::int32_t StepsBeforeTheirTurn(const PlayerEntity& side, const UnitEntity& acting) {
+    std::int32_t steps = 1;
+    for (const UnitEntity* unit : side.combatUnits()->AliveUnits()) {
+        steps += unit->combatIndex()->Value < acting.combatIndex()->Value ? 1 : 0;
+    }
+    return steps;
+}
+
 // An ability of the acting unit's list on a unit of one side.
 struct Use {
     std::int32_t ability;
@@ -107,10 +129,6 @@ bool BattleAutoplay::Step(PlayerEntity& player) {
     if (UseAbility(player, *unit, *enemy)) {
         return true;
     }
-    if (HealthShare(*unit) < 0.25F) {
-        NewCommand(player).isEnableDefence(true);
-        return true;
-    }
     const UnitEntity* target = Weakest(*enemy);
     if (target == nullptr) {
         return false;
@@ -123,8 +141,9 @@ bool BattleAutoplay::UseAbility(PlayerEntity& player, UnitEntity& unit, PlayerEn
     using namespace CoreAbilities::Abilities;
     const std::vector<const ActiveAbility*> abilities = ActiveAbility::Of(unit);
     const float attack = unit.hasDamage() ? unit.damage()->Value : 0.0F;
+    const UnitEntity* weakest = Weakest(enemy);
     // What is worth doing, in the order a player would see to it.
-    std::optional<Use> heal, stun, hit;
+    std::optional<Use> heal, finish, stun, hit;
     float bestHit = attack;
     for (std::size_t i = 0; i < abilities.size(); ++i) {
         const ActiveAbility* ability = abilities[i];
@@ -136,14 +155,20 @@ bool BattleAutoplay::UseAbility(PlayerEntity& player, UnitEntity& unit, PlayerEn
                 ally != nullptr && HealthShare(*ally) < 0.5F) {
                 heal = heal ? heal : Use{index, &player, ally};
             }
-        } else if (dynamic_cast<const StunAbility*>(ability) != nullptr) {
-            if (const UnitEntity* target = FirstToAct(enemy, contexts_); target != nullptr) {
+        } else if (const auto* stunning = dynamic_cast<const StunAbility*>(ability)) {
+            // A stun that wears off before the other side's turn costs it nothing.
+            const UnitEntity* target = FirstToAct(enemy, contexts_);
+            if (target != nullptr && stunning->Duration() > StepsBeforeTheirTurn(player, unit)) {
                 stun = stun ? stun : Use{index, &enemy, target};
             }
         } else if (const auto* force = dynamic_cast<const ForceDamageAbility*>(ability)) {
-            if (force->Damage(context) > bestHit) {
-                bestHit = force->Damage(context);
-                hit = Use{index, &enemy, Weakest(enemy)};
+            const float damage = force->Damage(context);
+            if (weakest != nullptr && Kills(*weakest, damage) && !Kills(*weakest, attack)) {
+                finish = finish ? finish : Use{index, &enemy, weakest};
+            }
+            if (damage > bestHit) {
+                bestHit = damage;
+                hit = Use{index, &enemy, weakest};
             }
         } else if (const auto* poison = dynamic_cast<const PoisonAbility*>(ability)) {
             const float total =
@@ -155,12 +180,20 @@ bool BattleAutoplay::UseAbility(PlayerEntity& player, UnitEntity& unit, PlayerEn
             }
         }
     }
-    for (const std::optional<Use>& use : {heal, stun, hit}) {
+    // A unit close to falling looks after itself before it troubles the enemy.
+    const bool defend = HealthShare(unit) < 0.25F;
+    for (const std::optional<Use>& use :
+         {heal, defend ? std::nullopt : finish, defend ? std::nullopt : stun,
+          defend ? std::nullopt : hit}) {
         if (use && use->target != nullptr) {
             NewCommand(player).AddActivateAbility(use->side, use->ability,
                                                   use->target->combatIndex()->Value);
             return true;
         }
+    }
+    if (defend) {
+        NewCommand(player).isEnableDefence(true);
+        return true;
     }
     return false;
 }

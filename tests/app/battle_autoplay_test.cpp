@@ -145,6 +145,10 @@ private:
                 ++stunnedSteps;
             }
         }
+        // Between one step's end and the next unit's choice the battle has no step.
+        if (!game.hasStep() || game.step()->Player == nullptr) {
+            return;
+        }
         // The step's end was due, yet the same unit is on step again and acting.
         PlayerEntity* side = game.step()->Player;
         UnitEntity* unit = side->hasStepUnit()

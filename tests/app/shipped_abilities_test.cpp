@@ -76,29 +76,40 @@ class AbilityProbe : public RunObserver {
 public:
     std::set<std::string> characters;
     std::set<std::string> enemies;
-    std::vector<std::string> mismatches;
+    std::set<std::string> mismatches;
 
     void AfterFrame(GameHost& host) override {
-        std::map<int, int> seen;
+        if (defence_ == nullptr) {
+            defence_ = host.engine().assets().Find<Ability>("ability.defence");
+        }
+        std::map<int, Seen> seen;
         for (UnitEntity* unit : host.contexts().unit().GetEntities()) {
-            const int age = ++_age[unit->creationIndex()];
-            seen[unit->creationIndex()] = age;
-            if (age < 3 || !unit->hasAsset() || !unit->hasLevel() || !unit->hasRank()) {
+            Seen& now = seen[unit->creationIndex()];
+            const auto was = _seen.find(unit->creationIndex());
+            now.age = was != _seen.end() ? was->second.age + 1 : 1;
+            now.defending = unit->isDefence();
+            if (now.age < 3 || !unit->hasAsset() || !unit->hasLevel() || !unit->hasRank()) {
                 continue;
             }
             const UnitScriptableEntity& unitTemplate = *unit->asset()->Value;
             if (unit->hasCardItem() && unit->cardItem()->Item != nullptr) {
-                CheckCharacter(*unit, unitTemplate, *unit->cardItem()->Item);
+                // Defending grants its own while the flag is on.
+                CheckCharacter(*unit, unitTemplate, *unit->cardItem()->Item, now.defending);
             } else if (unit->isEnemy()) {
                 CheckEnemy(*unit, unitTemplate);
             }
         }
-        _age.swap(seen);
+        _seen.swap(seen);
     }
 
 private:
+    struct Seen {
+        int age = 0;
+        bool defending = false;
+    };
+
     void CheckCharacter(const UnitEntity& unit, const UnitScriptableEntity& unitTemplate,
-                        const InventoryEntity& card) {
+                        const InventoryEntity& card, bool defended) {
         std::set<const Ability*> expected(unitTemplate.AbilityItems().begin(),
                                           unitTemplate.AbilityItems().end());
         expected.insert(unitTemplate.PerLevelAbilities().begin(),
@@ -110,12 +121,14 @@ private:
         std::set<const Ability*> held;
         if (unit.hasAbilities()) {
             for (const auto& [ability, stats] : unit.abilities()->Map) {
-                held.insert(ability);
+                if (ability != defence_ || !defended) {
+                    held.insert(ability);
+                }
             }
         }
-        // Defending adds its own while the flag is on.
-        if (!unit.isDefence() && held != expected) {
-            mismatches.push_back(unitTemplate.id());
+        if (held != expected) {
+            mismatches.insert(unitTemplate.id() + " holds" + Names(held) + ", expected" +
+                              Names(expected));
         }
         characters.insert(unitTemplate.id());
     }
@@ -123,12 +136,21 @@ private:
     void CheckEnemy(const UnitEntity& unit, const UnitScriptableEntity& unitTemplate) {
         // Scaled from the template by its level, whatever else it holds.
         if (!unit.hasHealth() || unit.health()->MaxValue <= unitTemplate.HealthMaxValue) {
-            mismatches.push_back(unitTemplate.id());
+            mismatches.insert(unitTemplate.id() + " is not scaled by its level");
         }
         enemies.insert(unitTemplate.id());
     }
 
-    std::map<int, int> _age;
+    static std::string Names(const std::set<const Ability*>& abilities) {
+        std::string names;
+        for (const Ability* ability : abilities) {
+            names += " " + (ability != nullptr ? ability->id() : std::string("none"));
+        }
+        return names;
+    }
+
+    const Ability* defence_ = nullptr;
+    std::map<int, Seen> _seen;
 };
 
 TEST(ShippedAbilitiesRunTest, CharactersAndEnemiesCarryTheirAbilitiesInPlay) {
