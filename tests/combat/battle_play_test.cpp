@@ -78,5 +78,29 @@ TEST_F(BattlePlayTest, ADefenceHalvesAHitAndIsGoneAtTheUnitsNextStep) {
     EXPECT_FALSE(hero.hasResistance());
 }
 
+TEST_F(BattlePlayTest, ADefenceEndsWithItsBattleWhenThePartyLeavesTheRun) {
+    // Leaving the run as the defence is made, or a frame or two later: the party leaves, then
+    // the ended battle is left.
+    for (const int framesBetween : {0, 1, 2}) {
+        SCOPED_TRACE("frames between the defence and the leave: " + std::to_string(framesBetween));
+        std::vector<InventoryEntity*> cards = Cards(1);
+        PlayZone(2, cards);
+        Frames(2);
+        ASSERT_TRUE(PartyOnStep());
+        UnitEntity& hero = UnitOf(cards[0]);
+        Defend();
+        Frames(framesBetween);
+        Command().isLeaveDungeon(true);
+        Frames(2);
+        ASSERT_TRUE(game->hasCombat() && game->isCombatEnd());
+        Command().isLeaveCombat(true);
+        Frames(3);
+        ASSERT_FALSE(game->hasCombat());
+        EXPECT_FALSE(hero.isDefence());
+        EXPECT_EQ(InForce(hero, Ab("ability.defence")), std::pair(0, 0));
+        EXPECT_FALSE(hero.hasResistance());
+    }
+}
+
 }  // namespace
 }  // namespace tavern::testing
