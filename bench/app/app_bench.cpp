@@ -12,9 +12,12 @@
 #include "autoplayer.hpp"
 #include "combat/levels/i_levels_provider.hpp"
 #include "game_host.hpp"
+#include "gen/command.hpp"
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
+#include "gen/inventory.hpp"
 #include "gen/placement.hpp"
+#include "gen/player.hpp"
 #include "gen/unit.hpp"
 #include "model/assets/placement_scriptable_entity.hpp"
 #include "model/assets/unit_scriptable_entity.hpp"
@@ -107,6 +110,63 @@ void BM_DefaultTavernGameSecondsPerSecond(benchmark::State& state) {
         static_cast<double>(tavern.host().contexts().placement().count());
 }
 BENCHMARK(BM_DefaultTavernGameSecondsPerSecond)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The shipped game fighting battle after battle: a run is started again as soon as one ends,
+// the party's steps are played by the autoplayer and the computer side's by its own autoplay.
+// One iteration is one battle, from the frame it is set up to the frame it ends. `frame_ratio`
+// is the mean frame during a battle over the mean frame of the same tavern outside one; it
+// must stay at 1.5 or below.
+void BM_BattlesPerSecond(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    PlayedTavern tavern("battles", 2);
+    Contexts& contexts = tavern.host().contexts();
+    std::vector<InventoryEntity*> party;
+    for (InventoryEntity* item : contexts.inventory().GetEntities()) {
+        if (item->hasUnit() && item->hasTargetUnit() && party.size() < 3) {
+            party.push_back(item);
+        }
+    }
+    Clock::duration inBattle{};
+    Clock::duration outside{};
+    std::int64_t battleFrames = 0;
+    std::int64_t outsideFrames = 0;
+    double gameSeconds = 0;
+    auto fighting = [&] {
+        const GameEntity* game = contexts.game().localEntity();
+        return game != nullptr && game->hasCombat() && !game->isCombatEnd();
+    };
+    for (auto _ : state) {
+        bool fought = false;
+        const double begun = tavern.host().engine().time().time();
+        while (!fought || fighting()) {
+            PlayerEntity& player = *contexts.player().localEntity();
+            if (!player.hasZonePoint() && !party.empty()) {
+                CommandEntity& play = *contexts.command().CreateEntity();
+                play.AddPlayer(&player);
+                play.AddPlayZone(0, party);
+            }
+            const bool during = fighting();
+            const Clock::time_point start = Clock::now();
+            tavern.Frame();
+            (during ? inBattle : outside) += Clock::now() - start;
+            ++(during ? battleFrames : outsideFrames);
+            fought = fought || fighting();
+        }
+        gameSeconds += tavern.host().engine().time().time() - begun;
+    }
+    const auto battles = static_cast<double>(state.iterations());
+    state.counters["battles_per_s"] = benchmark::Counter(battles, benchmark::Counter::kIsRate);
+    state.counters["game_s_per_battle"] = gameSeconds / battles;
+    if (battleFrames > 0 && outsideFrames > 0) {
+        const double ratio = (std::chrono::duration<double>(inBattle).count() / battleFrames) /
+                             (std::chrono::duration<double>(outside).count() / outsideFrames);
+        state.counters["frame_ratio"] = ratio;
+        if (ratio > 1.5) {
+            state.SkipWithError("a frame in battle costs more than 1.5 times one outside");
+        }
+    }
+}
+BENCHMARK(BM_BattlesPerSecond)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // The fastest of repeated runs: on a shared machine the slower ones carry other programs' load.
 double Fastest(const std::vector<double>& runs) {
