@@ -16,6 +16,7 @@
 #include "combat/ability.hpp"
 #include "combat/ability_usage_context.hpp"
 #include "combat/active_ability.hpp"
+#include "fresh_run.hpp"
 #include "game_host.hpp"
 #include "gen/inventory.hpp"
 #include "gen/unit.hpp"
@@ -154,14 +155,8 @@ private:
 };
 
 TEST(ShippedAbilitiesRunTest, CharactersAndEnemiesCarryTheirAbilitiesInPlay) {
-    const fs::path data =
-        fs::path(::testing::TempDir()) / ("tavern_ability_run_" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    RunOptions options;
-    options.minutes = 6;
-    options.autoplay = true;
-    options.assets = TAVERN_DEFAULT_ASSETS_DIR;
-    options.data = data;
+    RunOptions options = FreshRun("tavern_ability_run", 6, true);
+    const fs::path data = options.data;
     std::ostringstream out;
     std::ostringstream err;
     AbilityProbe probe;
