@@ -10,15 +10,21 @@ void Autoplayer::Step(double gameSeconds) {
     if (player == nullptr) {
         return;
     }
+    // The tavern's parts take turns: each finishes its taps before another begins, as one
+    // finger plays. What covers the screen is tapped away first.
     if (tavern_) {
-        commands_ += tavern_->Step(gameSeconds);
-    }
-    // While a battle hides the tavern's screen, its panel waits.
-    if (placement_ != nullptr && placement_->ScreenShown()) {
-        commands_ += placement_->Step(gameSeconds);
-    }
-    if (ranks_) {
-        commands_ += ranks_->Step(gameSeconds);
+        const long cleared = tavern_->ClearScreen();
+        commands_ += cleared;
+        if (cleared == 0) {
+            const bool placementBusy = placement_->Busy();
+            const bool ranksBusy = ranks_->Busy();
+            commands_ += tavern_->Step(gameSeconds, !placementBusy && !ranksBusy);
+            // While a battle hides the tavern's screen, its panel waits.
+            if (placement_->ScreenShown()) {
+                commands_ += placement_->Step(gameSeconds, !tavern_->Busy() && !ranksBusy);
+            }
+            commands_ += ranks_->Step(gameSeconds, !tavern_->Busy() && !placement_->Busy());
+        }
     }
     commands_ += objectives_.Step(*player, gameSeconds);
     commands_ += dungeon_.Step(gameSeconds, *player);

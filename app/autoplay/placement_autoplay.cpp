@@ -26,6 +26,8 @@ constexpr const char* kChooserClose = "Canvas/Strategy/Tavern/ChooseUnit/Root/Cl
 constexpr const char* kTabs[] = {"Objectives/Detail", "Objectives", "Dungeon/Zones", "Dungeon/Map"};
 // Frames for a tap to be delivered and the panel to follow the selection.
 constexpr int kSettleFrames = 3;
+// Frames for a panel's open or close clip to end (half a game second).
+constexpr int kClipFrames = 16;
 
 // The placement with the smallest `key` among those `eligible` accepts (the first on a tie).
 template <class Eligible, class Key>
@@ -48,7 +50,7 @@ PlacementAutoplay::PlacementAutoplay(Contexts& contexts, engine::Engine& engine)
 
 PlacementAutoplay::~PlacementAutoplay() = default;
 
-long PlacementAutoplay::Step(double gameSeconds) {
+long PlacementAutoplay::Step(double gameSeconds, bool mayStart) {
     const long before = taps_;
     if (wait_ > 0) {
         --wait_;
@@ -61,11 +63,14 @@ long PlacementAutoplay::Step(double gameSeconds) {
     if (!script_.empty()) {
         const Action action = script_.front();
         script_.pop_front();
+        wait_ = kSettleFrames;
         if (!action()) {
             script_.clear();
         }
-        wait_ = kSettleFrames;
         return taps_ - before;
+    }
+    if (!mayStart) {
+        return 0;
     }
     if (gameSeconds >= nextWorker_) {
         nextWorker_ = gameSeconds + 6.0;
@@ -142,6 +147,8 @@ void PlacementAutoplay::Plan(PlacementEntity* placement, const std::string& butt
     script_.push_back([this] {
         if (input_.Shown(kPanel)) {
             input_.ClickPath(std::string(kPanel) + "Close");
+            // Its close clip still covers the world meanwhile.
+            wait_ = kClipFrames;
         }
         return true;
     });
@@ -227,13 +234,16 @@ bool PlacementAutoplay::Select(PlacementEntity* placement) {
         return false;
     }
     const engine::GameObject& object = *placement->gameObject()->Target;
-    if (input_.TapObject(object).done) {
+    auto sel = input_.TapObject(object);
+    if (sel.done) {
         return true;
     }
     // Out of view: one stroke toward it, and the tap once more after it.
     if (!input_.PanToward(object)) {
         return false;
     }
+    // The stroke takes a few frames, and the view settles after it.
+    wait_ = kClipFrames;
     script_.push_front([this, placement] {
         return placement->isEnabled() && placement->hasGameObject() &&
                placement->gameObject()->Target != nullptr &&

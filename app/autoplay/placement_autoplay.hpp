@@ -32,8 +32,12 @@ public:
     PlacementAutoplay(Contexts& contexts, engine::Engine& engine);
     ~PlacementAutoplay();
 
-    // Called after each frame with the game time; returns the taps that reached a button.
-    long Step(double gameSeconds);
+    // Called after each frame with the game time; `mayStart`: no other part of the autoplay is
+    // in the middle of its taps, so a new script may begin. Returns the taps that reached a
+    // button.
+    long Step(double gameSeconds, bool mayStart = true);
+    // In the middle of a script of taps.
+    bool Busy() const { return !script_.empty() || wait_ > 0; }
     // Whether the tavern's screen is shown (a battle hides it).
     bool ScreenShown() const;
 

@@ -50,14 +50,14 @@ long RankRewardAutoplay::ClaimShown() {
     return claims;
 }
 
-long RankRewardAutoplay::Step(double gameSeconds) {
+long RankRewardAutoplay::Step(double gameSeconds, bool mayStart) {
     if (wait_ > 0) {
         --wait_;
         return 0;
     }
     switch (stage_) {
         case Stage::Idle:
-            if (gameSeconds < next_) {
+            if (!mayStart || gameSeconds < next_) {
                 return 0;
             }
             next_ = gameSeconds + 5.0;

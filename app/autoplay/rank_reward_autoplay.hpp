@@ -19,8 +19,11 @@ public:
     RankRewardAutoplay(Contexts& contexts, engine::Engine& engine)
         : contexts_(contexts), engine_(engine), input_(engine) {}
 
-    // Called after each frame with the game time; returns the claims tapped.
-    long Step(double gameSeconds);
+    // Called after each frame with the game time; `mayStart`: no other part of the autoplay is
+    // in the middle of its taps, so the tab may be opened. Returns the claims tapped.
+    long Step(double gameSeconds, bool mayStart = true);
+    // Between opening the tab and going back to the tavern's.
+    bool Busy() const { return stage_ != Stage::Idle || wait_ > 0; }
 
 private:
     enum class Stage { Idle, Opened, Claimed };

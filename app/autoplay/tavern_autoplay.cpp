@@ -24,6 +24,10 @@ namespace {
 constexpr const char* kScreens = "Canvas/Strategy/TavernScreens";
 constexpr const char* kItemsPopup = "Canvas/Strategy/ItemsPopup/Panel";
 constexpr const char* kNotice = "Canvas/Strategy/Notice";
+// Frames for a tap to be delivered and the panel it opens or closes to follow.
+constexpr int kSettleFrames = 4;
+// Frames for a panel's open clip to end (half a game second).
+constexpr int kClipFrames = 16;
 
 template <class T>
 T* FindList(engine::Engine& engine) {
@@ -33,11 +37,19 @@ T* FindList(engine::Engine& engine) {
 
 }  // namespace
 
-long TavernAutoplay::Step(double gameSeconds) {
-    long taps = ClearScreen();
-    if (taps > 0) {
-        return taps;
+long TavernAutoplay::Step(double gameSeconds, bool mayStart) {
+    if (wait_ > 0) {
+        --wait_;
+        return 0;
     }
+    // A site tapped a moment ago: its build panel has opened by now.
+    if (siteTapped_ > 0) {
+        return FinishBuild();
+    }
+    if (!mayStart) {
+        return 0;
+    }
+    long taps = 0;
     if (gameSeconds >= nextBubbles_) {
         nextBubbles_ = gameSeconds + 2.0;
         taps += TapBubbles();
@@ -83,14 +95,23 @@ long TavernAutoplay::TapBubbles() {
     return taps;
 }
 
-long TavernAutoplay::Build() {
+long TavernAutoplay::FinishBuild() {
     const std::string panel = std::string(kScreens) + "/BuildPanel/Panel";
-    if (input_.Shown(panel)) {
-        const engine::GameObject* build = ui::UiDriver(engine_).Find(panel + "/Build");
-        const auto* button = build != nullptr ? build->GetComponent<ui::Button>() : nullptr;
-        const bool canBuild = button != nullptr && button->interactable;
-        return input_.ClickPath(panel + (canBuild ? "/Build" : "/Close")).done ? 1 : 0;
+    if (!input_.Shown(panel)) {
+        // Still opening; after a while the tap is taken to have missed.
+        --siteTapped_;
+        return 0;
     }
+    siteTapped_ = 0;
+    const engine::GameObject* build = ui::UiDriver(engine_).Find(panel + "/Build");
+    const auto* button = build != nullptr ? build->GetComponent<ui::Button>() : nullptr;
+    const bool canBuild = button != nullptr && button->interactable;
+    const ActionOutcome tap = input_.ClickPath(panel + (canBuild ? "/Build" : "/Close"));
+    wait_ = kSettleFrames;
+    return canBuild && tap.done && tap.message.empty() ? 1 : 0;
+}
+
+long TavernAutoplay::Build() {
     auto* markers = FindList<UI::UINextBuilding>(engine_);
     if (markers == nullptr) {
         return 0;
@@ -99,23 +120,29 @@ long TavernAutoplay::Build() {
     if (sites.empty()) {
         return 0;
     }
-    // The site's tap selects it; the build panel opens on the selection, and the next step
-    // taps its button. A site out of view is first brought into it.
+    // The site's tap selects it and the build panel opens on the selection; its button is
+    // tapped once the panel is shown. A site out of view is first brought into it, and tapped
+    // at the next turn.
     GameEntity* site = sites[static_cast<std::size_t>(nextSite_) % sites.size()];
     if (!site->hasPlacementPointView() || site->placementPointView()->Value == nullptr) {
         ++nextSite_;
         return 0;
     }
     const engine::GameObject& object = site->placementPointView()->Value->gameObject();
-    if (input_.TapObject(object).done) {
+    auto st = input_.TapObject(object);
+    if (st.done) {
         ++nextSite_;
-        nextBuild_ -= 9.0;
-        return 1;
+        siteTapped_ = kClipFrames;
+        wait_ = kSettleFrames;
+        return 0;
     }
-    if (!input_.PanToward(object)) {
+    if (input_.PanToward(object)) {
+        // Looked for: tapped once the stroke has moved the view.
+        nextBuild_ = 0;
+        wait_ = kClipFrames;
+    } else {
         ++nextSite_;
     }
-    nextBuild_ -= 9.0;
     return 0;
 }
 

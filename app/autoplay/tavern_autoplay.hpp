@@ -22,15 +22,20 @@ public:
     TavernAutoplay(Contexts& contexts, engine::Engine& engine)
         : contexts_(contexts), engine_(engine), input_(engine) {}
 
-    // Called after each frame with the game time; returns the taps it made.
-    long Step(double gameSeconds);
+    // Taps away what covers the tavern: the offline popup (collecting), the items popup and a
+    // notice; returns the taps it made.
+    long ClearScreen();
+    // Called after each frame with the game time; `mayStart`: no other part of the autoplay is
+    // in the middle of its taps, so a new action may begin. Returns the taps that made a
+    // command.
+    long Step(double gameSeconds, bool mayStart);
+    // Between a site's tap and its build panel's button.
+    bool Busy() const { return siteTapped_ > 0 || wait_ > 0; }
 
 private:
-    // Taps away what covers the tavern: the offline popup (collecting), the items popup and a
-    // notice.
-    long ClearScreen();
     long TapBubbles();
     long Build();
+    long FinishBuild();
 
     Contexts& contexts_;
     engine::Engine& engine_;
@@ -38,6 +43,9 @@ private:
     double nextBubbles_ = 2.0;
     double nextBuild_ = 10.0;
     int nextSite_ = 0;
+    // Frames left for the build panel of a tapped site to open.
+    int siteTapped_ = 0;
+    int wait_ = 0;
 };
 
 }  // namespace tavern::app

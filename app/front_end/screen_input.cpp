@@ -54,13 +54,17 @@ bool ScreenInput::PanToward(const engine::GameObject& object) const {
     if (seen.z <= 0 || glm::length(finger) < 20) {
         return false;
     }
-    const glm::vec2 from = middle - finger / 2.0f;
-    const WorldReach start = WorldTapAt(engine_, from);
-    if (!start.covered.empty()) {
-        return false;
+    // The stroke starts where the world takes it: an open panel may cover the middle.
+    const float height = static_cast<float>(engine_.screen().height);
+    for (const float y : {middle.y, height * 0.75f, height * 0.25f}) {
+        const glm::vec2 from = glm::vec2(middle.x, y) - finger / 2.0f;
+        const glm::vec2 to = from + finger;
+        if (WorldTapAt(engine_, from).covered.empty() && WorldTapAt(engine_, to).covered.empty()) {
+            ui::UiDriver(engine_).Drag(from, to);
+            return true;
+        }
     }
-    ui::UiDriver(engine_).Drag(from, from + finger);
-    return true;
+    return false;
 }
 
 bool ScreenInput::Shown(const std::string& path) const {
