@@ -15,6 +15,7 @@
 #include "ui/elements/ui_reactive_system.hpp"
 #include "ui/items/icon_view_provider.hpp"
 #include "ui/items/ui_get_items_view.hpp"
+#include "ui/meta/meta_ui_types.hpp"
 #include "ui/notify/ui_notify.hpp"
 #include "ui/setup_ui_system.hpp"
 #include "ui/ui_attach_to_target.hpp"
@@ -51,6 +52,7 @@ void RegisterUITypes(engine::AssetTypeRegistry& assets, engine::ComponentRegistr
     components.Register<UIGameplay>("UIGameplay");
     components.Register<UINotify>("UINotify");
     components.Register<UIGetItemsView>("UIGetItemsView");
+    RegisterMetaUITypes(components);
 
     assets.Register<UIInstaller>("UIInstaller");
     assets.Register<IconViewProvider>("IconViewProvider");
@@ -58,7 +60,8 @@ void RegisterUITypes(engine::AssetTypeRegistry& assets, engine::ComponentRegistr
 
 bool InjectUIComponent(di::Container& container, engine::Component& component) {
     using Core::InjectAs;
-    return InjectAs<SetupUISystem>(container, component) ||
+    return InjectMetaUIComponent(container, component) ||
+           InjectAs<SetupUISystem>(container, component) ||
            InjectAs<UIAttachToTarget>(container, component) ||
            InjectAs<UIBasePanel>(container, component) ||
            InjectAs<UIRankLock>(container, component) ||

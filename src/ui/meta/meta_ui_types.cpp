@@ -1,0 +1,34 @@
+#include "ui/meta/meta_ui_types.hpp"
+
+#include "frame/inject_as.hpp"
+#include "platform/engine/component_registry.hpp"
+#include "platform/l10n/localisation_table.hpp"
+#include "platform/rx/message_broker.hpp"
+#include "platform/tween/tween_manager.hpp"
+#include "progression/shop/i_shop.hpp"
+#include "tavern/core_config.hpp"
+#include "ui/meta/puzzles/ui_puzzle_item.hpp"
+#include "ui/meta/puzzles/ui_puzzles.hpp"
+#include "ui/meta/shop/ui_hide_product_item_view.hpp"
+#include "ui/meta/shop/ui_product_item.hpp"
+#include "ui/meta/shop/ui_shop.hpp"
+
+namespace UI {
+
+void RegisterMetaUITypes(engine::ComponentRegistry& components) {
+    components.Register<UIShop>("UIShop");
+    components.Register<UIProductItem>("UIProductItem");
+    components.Register<UIHideProductItemView>("UIHideProductItemView");
+    components.Register<UIPuzzles>("UIPuzzles");
+    components.Register<UIPuzzleItem>("UIPuzzleItem");
+}
+
+bool InjectMetaUIComponent(di::Container& container, engine::Component& component) {
+    using Core::InjectAs;
+    return InjectAs<UIShop>(container, component) ||
+           InjectAs<UIProductItem>(container, component) ||
+           InjectAs<UIHideProductItemView>(container, component) ||
+           InjectAs<UIPuzzles>(container, component);
+}
+
+}  // namespace UI
