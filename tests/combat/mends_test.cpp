@@ -6,6 +6,7 @@
 
 #include "combat/battle/battle_teardown.hpp"
 #include "combat/levels/ressurection_level.hpp"
+#include "combat/run/died_units_end_play_zone_system.hpp"
 #include "gen/unit_effect.hpp"
 #include "tavern/units/destroy_unit_system.hpp"
 #include "tests/combat/combat_fixture.hpp"
@@ -73,7 +74,13 @@ TEST_F(MendsTest, AResurrectionStopEnteredBeforeThePartyIsMadeRevivesNobody) {
 }
 
 TEST_F(MendsTest, EffectsEndWithTheirBattle) {
-    std::vector<InventoryEntity*> cards = StartBattle(2);
+    // The crypt's battle on its second line: the run goes on after it.
+    std::vector<InventoryEntity*> cards = Cards(2);
+    PlayZone(0, cards);
+    Frames(2);
+    ASSERT_TRUE(Succeeds(Move(0)));
+    Frames(1);
+    ASSERT_TRUE(game->hasCombat());
     UnitEffectEntity& onParty = EffectOn(UnitOf(cards[0]));
     UnitEffectEntity& onEnemy = EffectOn(*Enemies()[1]);
     UnitEffectEntity& elsewhere = EffectOn(UnitOf(&Card()));
@@ -84,6 +91,9 @@ TEST_F(MendsTest, EffectsEndWithTheirBattle) {
     Command().isLeaveCombat(true);
     Frames(1);
     EXPECT_FALSE(game->hasCombat());
+    // The run goes on, so nothing but the battle's own end takes the party's effects.
+    EXPECT_TRUE(player->hasZonePoint());
+    EXPECT_FALSE(player->hasEndPlayZone());
     EXPECT_FALSE(onParty.isEnabled());
     EXPECT_FALSE(onEnemy.isEnabled());
     EXPECT_TRUE(elsewhere.isEnabled());
@@ -96,6 +106,19 @@ TEST_F(MendsTest, AnEffectGoesWithTheUnitThatIsDestroyed) {
     Core::Systems::Unit::DestroyUnitSystem(contexts).Cleanup();
     EXPECT_FALSE(unit.isEnabled());
     EXPECT_FALSE(effect.isEnabled());
+}
+
+// A run starts with its card list and no units: the units come a frame later. A party in that
+// state is not a party whose members all died.
+TEST_F(MendsTest, APartyWhoseUnitsAreNotMadeYetIsNotDead) {
+    CoreCombat::Systems::DiedUnitsEndPlayZoneSystem system(contexts);
+    system.Activate();
+    player->AddZonePoint(0, 0, 0, false, {});
+    player->AddZoneRewards({});
+    player->AddCombatUnits(Cards(2), std::nullopt);
+    system.Execute();
+    EXPECT_FALSE(player->hasEndPlayZone());
+    EXPECT_TRUE(player->hasZoneRewards());
 }
 
 // The save holds no battle: a load that finds one open on the Game entity ends it, and the

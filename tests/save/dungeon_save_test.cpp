@@ -81,5 +81,78 @@ TEST(DungeonSaveTest, ARunComesBackAtItsLevelWithItsPartyAndWithoutItsBattle) {
     EXPECT_TRUE(player.isLoaded());
 }
 
+// The party comes back in its own order, each member with its own card, wounds and death,
+// whatever order the cards and units were made in.
+TEST(DungeonSaveTest, APartyOfThreeCardsKeepsItsOrderAndEachMembersState) {
+    const struct Member {
+        int card;  // 0 hero, 1 knight, 2 archer
+        float health;
+        bool died;
+    } parties[][3] = {
+        {{2, 40.0f, false}, {0, 0.0f, true}, {1, 75.5f, false}},
+        {{1, 10.0f, false}, {2, 99.0f, false}, {0, 0.0f, true}},
+    };
+    for (const auto& party : parties) {
+        TempFolder folder;
+        SaveWorld world(folder.path());
+        const Assets& a = world.assets;
+        world.contexts.game().isLocal(true);
+        PlayerEntity& player = world.player();
+        const InventoryScriptableEntity* cards[] = {a.heroCard, a.knightCard, a.archerCard};
+        const UnitScriptableEntity* units[] = {a.hero, a.knight, a.archer};
+
+        // Cards and units are made in the card table's order, not the party's.
+        InventoryEntity* items[3];
+        UnitEntity* members[3];
+        for (int i = 0; i < 3; ++i) {
+            items[i] = world.contexts.inventory().CreateEntity();
+            items[i]->AddAsset(cards[i]);
+            items[i]->AddPlayer(&player);
+            items[i]->AddUnit(units[i]);
+            items[i]->isPrimaryItem(true);
+            members[i] = world.contexts.unit().CreateEntity();
+            members[i]->AddAsset(units[i]);
+        }
+        std::vector<InventoryEntity*> partyCards;
+        std::vector<UnitEntity*> partyUnits;
+        for (int slot = 0; slot < 3; ++slot) {
+            const Member& m = party[slot];
+            UnitEntity* unit = members[m.card];
+            unit->AddHealth(m.health, 100.0f);
+            unit->isDied(m.died);
+            unit->AddCombatIndex(slot);
+            unit->AddCardItem(items[m.card]);
+            items[m.card]->AddTargetUnit(unit);
+            partyCards.push_back(items[m.card]);
+            partyUnits.push_back(unit);
+        }
+        player.AddZonePoint(0, 1, 0, false, ecs::OrderedSet<glm::ivec2, Vector2IntHash>{});
+        player.AddCombatUnits(partyCards, partyUnits);
+
+        world.service->Persist();
+        world.LoadAndRebuild();
+
+        ASSERT_TRUE(player.hasCombatUnits());
+        const auto& back = *player.combatUnits();
+        ASSERT_TRUE(back.UnitCards && back.Units);
+        ASSERT_EQ(back.UnitCards->size(), 3u);
+        ASSERT_EQ(back.Units->size(), 3u);
+        for (int slot = 0; slot < 3; ++slot) {
+            const Member& m = party[slot];
+            SCOPED_TRACE("slot " + std::to_string(slot));
+            InventoryEntity* card = (*back.UnitCards)[slot];
+            UnitEntity* unit = (*back.Units)[slot];
+            EXPECT_EQ(card->asset()->Value, cards[m.card]);
+            EXPECT_EQ(unit->asset()->Value, units[m.card]);
+            EXPECT_EQ(unit->health()->Value, m.health);
+            EXPECT_EQ(unit->isDied(), m.died);
+            ASSERT_TRUE(unit->hasCombatIndex());
+            EXPECT_EQ(unit->combatIndex()->Value, slot);
+            ASSERT_TRUE(unit->hasCardItem());
+            EXPECT_EQ(unit->cardItem()->Item, card);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Storage::Testing

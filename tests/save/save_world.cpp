@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <atomic>
+#include <tuple>
 
 #include "progression/loot/bundle_loot.hpp"
 #include "save/save_document.hpp"
@@ -48,15 +49,20 @@ T* SaveWorld::Make(const std::string& id) {
 SaveWorld::SaveWorld(const std::filesystem::path& folder, FileOperations* files) : engine(folder) {
     assets.gold = Make<InventoryScriptableEntity>("item.gold");
     assets.gems = Make<InventoryScriptableEntity>("item.gems");
-    UnitScriptableEntity* hero = Make<UnitScriptableEntity>("unit.hero");
-    hero->HasWorker = true;
-    hero->HasHealth = true;
-    hero->HealthMaxValue = 100.0f;
-    assets.hero = hero;
-    InventoryScriptableEntity* heroCard = Make<InventoryScriptableEntity>("item.hero");
-    heroCard->HasUnit = true;
-    heroCard->UnitAsset = hero;
-    assets.heroCard = heroCard;
+    // A card and the unit it brings into a party; the hero also works in the tavern.
+    const auto card = [this](const std::string& name, bool worker) {
+        UnitScriptableEntity* unit = Make<UnitScriptableEntity>("unit." + name);
+        unit->HasWorker = worker;
+        unit->HasHealth = true;
+        unit->HealthMaxValue = 100.0f;
+        InventoryScriptableEntity* item = Make<InventoryScriptableEntity>("item." + name);
+        item->HasUnit = true;
+        item->UnitAsset = unit;
+        return std::pair<const InventoryScriptableEntity*, const UnitScriptableEntity*>(item, unit);
+    };
+    std::tie(assets.heroCard, assets.hero) = card("hero", true);
+    std::tie(assets.knightCard, assets.knight) = card("knight", false);
+    std::tie(assets.archerCard, assets.archer) = card("archer", false);
     assets.helmet = Make<InventoryScriptableEntity>("item.helmet");
     assets.bar = Make<PlacementScriptableEntity>("placement.bar");
     assets.kitchen = Make<PlacementScriptableEntity>("placement.kitchen");

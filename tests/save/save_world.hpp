@@ -57,6 +57,11 @@ struct Assets {
     const InventoryScriptableEntity* heroCard;
     const InventoryScriptableEntity* helmet;
     const UnitScriptableEntity* hero;
+    // Two more cards whose units are no workers, for parties of different members.
+    const InventoryScriptableEntity* knightCard;
+    const UnitScriptableEntity* knight;
+    const InventoryScriptableEntity* archerCard;
+    const UnitScriptableEntity* archer;
     const PlacementScriptableEntity* bar;
     const PlacementScriptableEntity* kitchen;
     const PlacementPoint* barPoint;
