@@ -10,6 +10,8 @@
 #include "platform/engine/asset_type_registry.hpp"
 #include "platform/engine/component_registry.hpp"
 #include "platform/tween/tween_manager.hpp"
+#include "ui/choosers/ui_choose_item.hpp"
+#include "ui/choosers/ui_choose_unit.hpp"
 #include "ui/elements/ui_element_mono_system.hpp"
 #include "ui/elements/ui_list_builder.hpp"
 #include "ui/elements/ui_reactive_system.hpp"
@@ -52,6 +54,8 @@ void RegisterUITypes(engine::AssetTypeRegistry& assets, engine::ComponentRegistr
     components.Register<UIGameplay>("UIGameplay");
     components.Register<UINotify>("UINotify");
     components.Register<UIGetItemsView>("UIGetItemsView");
+    components.Register<UIChooseItem>("UIChooseItem");
+    components.Register<UIChooseUnit>("UIChooseUnit");
     RegisterMetaUITypes(components);
 
     assets.Register<UIInstaller>("UIInstaller");
@@ -70,6 +74,7 @@ bool InjectUIComponent(di::Container& container, engine::Component& component) {
            InjectAs<Core::CommandReactiveListener>(container, component) ||
            InjectAs<UINotify>(container, component) ||
            InjectAs<UIGetItemsView>(container, component) ||
+           InjectAs<UIChooseItem>(container, component) ||
            InjectAs<UIElementMonoSystem<InventoryEntity>>(container, component) ||
            InjectAs<UIElementMonoSystem<GameEntity>>(container, component) ||
            InjectAs<UIElementMonoSystem<PlacementEntity>>(container, component) ||
