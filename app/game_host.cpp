@@ -19,6 +19,7 @@
 #include "progression/meta_asset_types.hpp"
 #include "progression/objectives/objectives_asset_types.hpp"
 #include "save/storage_types.hpp"
+#include "services/services_types.hpp"
 #include "tavern/systems/core_system_asset_types.hpp"
 #include "tavern/tasks/base/base_tasks.hpp"
 #include "tavern/tasks/guest/guest_tasks.hpp"
@@ -92,6 +93,7 @@ void GameHost::RegisterTypes() {
     Meta::RegisterMetaAssetTypes(assets);
     CoreCombat::RegisterCombatAssetTypes(assets);
     UI::RegisterUITypes(assets, components);
+    Ads::RegisterServicesTypes(assets, components);
 }
 
 void GameHost::LoadContent(const std::filesystem::path& assets) {

@@ -12,6 +12,7 @@
 #include "presentation/presentation_types.hpp"
 #include "save/local_clock.hpp"
 #include "save/storage_types.hpp"
+#include "services/services_types.hpp"
 #include "tavern/tasks/base/unit.hpp"
 #include "ui/ui_types.hpp"
 
@@ -23,6 +24,7 @@ void SceneInjector::InjectGameObject(engine::GameObject& root) {
         &Core::InjectAs<Core::GameController>,  &Core::InjectAs<graph::FSMOwner>,
         &Core::InjectAs<Core::Behaviors::Unit>, &View::InjectPresentationComponent,
         &Storage::InjectStorageComponent,       &UI::InjectUIComponent,
+        &Ads::InjectServicesComponent,
     };
     for (engine::Component* component : root.GetComponentsInChildren<engine::Component>(true)) {
         const auto [known, first] = injectionByClass_.try_emplace(&typeid(*component), nullptr);
