@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "frame/container_helper.hpp"
+#include "frame/core_event_system_groups.hpp"
 #include "frame/feature.hpp"
 #include "frame/system_registry.hpp"
 #include "gen/contexts.hpp"
@@ -18,30 +19,6 @@
 #include "tavern/providers/currency_provider_scriptable.hpp"
 
 namespace Core::Installers {
-
-namespace {
-
-// The core's event-system groups, made with the contexts root and owned by the container.
-// They are made here because a group's constructor needs the root and states no injection.
-struct CoreEventSystemGroups {
-    using Inject = di::Deps<Contexts>;
-    explicit CoreEventSystemGroups(Contexts& contexts)
-        : game(contexts),
-          unit(contexts),
-          placement(contexts),
-          inventory(contexts),
-          player(contexts),
-          command(contexts) {}
-
-    GameEventSystems game;
-    UnitEventSystems unit;
-    PlacementEventSystems placement;
-    InventoryEventSystems inventory;
-    PlayerEventSystems player;
-    CommandEventSystems command;
-};
-
-}  // namespace
 
 void CoreInstaller::InstallBindings(di::Container& container) {
     if (_coreConfig == nullptr) {
@@ -69,15 +46,8 @@ void CoreInstaller::InstallBindings(di::Container& container) {
     ContainerHelper::BindScriptableSystems(container, _coreScriptableSystems);
     container.Bind<BaseFeature>().To<CoreFeature>().NonLazy();
 
-    // In this order they run last in Late.
     container.Bind<CoreEventSystemGroups>().AsSingle();
-    CoreEventSystemGroups& groups = container.Resolve<CoreEventSystemGroups>();
-    container.Bind<Feature>().FromInstance(groups.game).NonLazy();
-    container.Bind<Feature>().FromInstance(groups.unit).NonLazy();
-    container.Bind<Feature>().FromInstance(groups.placement).NonLazy();
-    container.Bind<Feature>().FromInstance(groups.inventory).NonLazy();
-    container.Bind<Feature>().FromInstance(groups.player).NonLazy();
-    container.Bind<Feature>().FromInstance(groups.command).NonLazy();
+    container.Resolve<CoreEventSystemGroups>().BindFeatures(container);
 }
 
 void CoreInstaller::CleanupPlayerData(engine::PlayerPrefs& prefs) const {

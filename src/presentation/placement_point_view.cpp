@@ -6,8 +6,10 @@
 #include "gen/placement.hpp"
 #include "platform/engine/field_visitor.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/renderer.hpp"
 #include "tavern/placement_point.hpp"
 #include "tavern/systems/i_entity_game_object_listener.hpp"
+#include "ui/selection/selection_handler.hpp"
 
 namespace View::Behaviors {
 
@@ -61,6 +63,12 @@ void PlacementPointView::OnGameObject(PlacementEntity* /*entity*/, engine::GameO
     }
     if (_additionalView != nullptr) {
         _additionalView->SetActive(true);
+    }
+    // The built site glows with the placement it carries.
+    if (_placementView != nullptr && target != nullptr) {
+        if (auto* handler = target->GetComponent<UI::SelectionHandler>()) {
+            handler->AddRenderers(_placementView->GetComponentsInChildren<engine::Renderer>(true));
+        }
     }
 }
 

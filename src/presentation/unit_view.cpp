@@ -17,6 +17,7 @@
 #include "platform/engine/rotation.hpp"
 #include "platform/engine/scene.hpp"
 #include "platform/rtti/cached_cast.hpp"
+#include "presentation/outline_switch.hpp"
 #include "presentation/scene_injection.hpp"
 
 namespace {
@@ -120,19 +121,13 @@ void UnitView::OnPlacementRemoved(UnitEntity* /*entity*/) {
 
 void UnitView::EnableSelectionView() {
     for (engine::SkinnedMeshRenderer* renderer : _renderers) {
-        engine::Outline* outline = renderer->gameObject().GetComponent<engine::Outline>();
-        // An outline switched off earlier in this frame is still there until the frame ends.
-        if (outline == nullptr || outline->isDestroyed()) {
-            renderer->gameObject().AddComponent<engine::Outline>();
-        }
+        View::EnsureOutline(renderer->gameObject());
     }
 }
 
 void UnitView::DisableSelectionView() {
     for (engine::SkinnedMeshRenderer* renderer : _renderers) {
-        for (engine::Outline* outline : renderer->gameObject().GetComponents<engine::Outline>()) {
-            engine::Destroy(*outline);
-        }
+        View::RemoveOutlines(renderer->gameObject());
     }
 }
 

@@ -15,10 +15,13 @@
 #include "ui/elements/ui_element_mono_system.hpp"
 #include "ui/elements/ui_list_builder.hpp"
 #include "ui/elements/ui_reactive_system.hpp"
+#include "ui/input/ui_input_handler.hpp"
 #include "ui/items/icon_view_provider.hpp"
 #include "ui/items/ui_get_items_view.hpp"
 #include "ui/meta/meta_ui_types.hpp"
 #include "ui/notify/ui_notify.hpp"
+#include "ui/selection/disable_selection_handler.hpp"
+#include "ui/selection/selection_handler.hpp"
 #include "ui/setup_ui_system.hpp"
 #include "ui/ui_attach_to_target.hpp"
 #include "ui/ui_installer.hpp"
@@ -56,6 +59,9 @@ void RegisterUITypes(engine::AssetTypeRegistry& assets, engine::ComponentRegistr
     components.Register<UIGetItemsView>("UIGetItemsView");
     components.Register<UIChooseItem>("UIChooseItem");
     components.Register<UIChooseUnit>("UIChooseUnit");
+    components.Register<SelectionHandler>("SelectionHandler");
+    components.Register<DisableSelectionHandler>("DisableSelectionHandler");
+    components.Register<UIInputHandler>("UIInputHandler");
     RegisterMetaUITypes(components);
 
     assets.Register<UIInstaller>("UIInstaller");
@@ -75,6 +81,9 @@ bool InjectUIComponent(di::Container& container, engine::Component& component) {
            InjectAs<UINotify>(container, component) ||
            InjectAs<UIGetItemsView>(container, component) ||
            InjectAs<UIChooseItem>(container, component) ||
+           InjectAs<SelectionHandler>(container, component) ||
+           InjectAs<DisableSelectionHandler>(container, component) ||
+           InjectAs<UIInputHandler>(container, component) ||
            InjectAs<UIElementMonoSystem<InventoryEntity>>(container, component) ||
            InjectAs<UIElementMonoSystem<GameEntity>>(container, component) ||
            InjectAs<UIElementMonoSystem<PlacementEntity>>(container, component) ||
