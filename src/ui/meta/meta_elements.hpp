@@ -23,3 +23,12 @@ void NotifyOwner(UIEntityLinkedElement<T>& element, const char* notice) {
 }
 
 }  // namespace UI
+
+// Removes `listener` from the entity's listener component of `Name` when the entity still has
+// one (a destroyed entity has lost them all); the component goes with its last listener.
+#define TAVERN_REMOVE_LISTENER(entity, Name, listener) \
+    do {                                               \
+        if ((entity)->has##Name()) {                   \
+            (entity)->Remove##Name(listener);          \
+        }                                              \
+    } while (false)

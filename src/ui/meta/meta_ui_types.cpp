@@ -7,8 +7,11 @@
 #include "platform/tween/tween_manager.hpp"
 #include "progression/shop/i_shop.hpp"
 #include "tavern/core_config.hpp"
+#include "ui/items/i_icon_view_factory.hpp"
 #include "ui/meta/puzzles/ui_puzzle_item.hpp"
 #include "ui/meta/puzzles/ui_puzzles.hpp"
+#include "ui/meta/reveal/ui_give_crafted_item_view.hpp"
+#include "ui/meta/reveal/ui_lootbox_view.hpp"
 #include "ui/meta/shop/ui_hide_product_item_view.hpp"
 #include "ui/meta/shop/ui_product_item.hpp"
 #include "ui/meta/shop/ui_shop.hpp"
@@ -21,6 +24,8 @@ void RegisterMetaUITypes(engine::ComponentRegistry& components) {
     components.Register<UIHideProductItemView>("UIHideProductItemView");
     components.Register<UIPuzzles>("UIPuzzles");
     components.Register<UIPuzzleItem>("UIPuzzleItem");
+    components.Register<UILootboxView>("UILootboxView");
+    components.Register<UIGiveCraftedItemView>("UIGiveCraftedItemView");
 }
 
 bool InjectMetaUIComponent(di::Container& container, engine::Component& component) {
@@ -28,7 +33,9 @@ bool InjectMetaUIComponent(di::Container& container, engine::Component& componen
     return InjectAs<UIShop>(container, component) ||
            InjectAs<UIProductItem>(container, component) ||
            InjectAs<UIHideProductItemView>(container, component) ||
-           InjectAs<UIPuzzles>(container, component);
+           InjectAs<UIPuzzles>(container, component) ||
+           InjectAs<UILootboxView>(container, component) ||
+           InjectAs<UIGiveCraftedItemView>(container, component);
 }
 
 }  // namespace UI

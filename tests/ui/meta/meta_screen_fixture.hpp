@@ -86,6 +86,9 @@ protected:
     // outcome.
     ui::TapResult Tap(const std::string& path) {
         ui::TapResult result = driver().Click(path);
+        if (!result.ok()) {
+            ADD_FAILURE() << "tap on " << path << ": " << result.message;
+        }
         Frames(2);
         return result;
     }
@@ -209,8 +212,25 @@ private:
         }
         ASSERT_TRUE(session_->begun()) << "the game never began";
         Frames(2);
+        // A new game's starting cards are given outside a loot event: the new-card reveal
+        // shows them first.
+        DismissReveals();
     }
 
+public:
+    // Taps through both reveals until they hide: one tap to fast-forward, one to go on.
+    void DismissReveals() {
+        for (const char* reveal : {"Canvas/Strategy/Meta/LootboxReveal/Panel",
+                                   "Canvas/Strategy/Meta/NewCardReveal/Panel"}) {
+            for (int i = 0; i < 40 && Shown(reveal); ++i) {
+                driver_->Click(reveal);
+                Frames(2);
+            }
+            ASSERT_FALSE(Shown(reveal));
+        }
+    }
+
+private:
     fs::path root_;
     std::unique_ptr<tavern::app::GameHost> host_;
     std::unique_ptr<ui::UiDriver> driver_;

@@ -60,7 +60,7 @@ TEST_F(PuzzlesScreenTest, TenPiecesMergeIntoTheCardAndTheTileHides) {
     OpenPuzzles();
     const std::string tile = Tile();
     ASSERT_TRUE(Tap(tile + "/View").ok());
-    Frames(2);
+    DismissReveals();
     EXPECT_NE(Stack("item.card.bard"), nullptr);
     InventoryEntity* pieces = Stack("item.piece.bard");
     EXPECT_TRUE(pieces == nullptr || pieces->count()->Value == 0);
@@ -73,10 +73,10 @@ TEST_F(PuzzlesScreenTest, TwoTapsInTwoFramesMergeTwiceAndLeaveTheRest) {
     Give("item.piece.bard", 23);
     OpenPuzzles();
     const std::string tile = Tile();
-    ASSERT_TRUE(driver().Click(tile + "/View").ok());
-    Frames(1);
-    ASSERT_TRUE(driver().Click(tile + "/View").ok());
-    Frames(3);
+    ASSERT_TRUE(Tap(tile + "/View").ok());
+    DismissReveals();
+    ASSERT_TRUE(Tap(tile + "/View").ok());
+    DismissReveals();
     EXPECT_EQ(Merges(), 2);
     EXPECT_EQ(Stack("item.piece.bard")->count()->Value, 3);
     EXPECT_EQ(TextOf(tile + "/View/Count"), "3");

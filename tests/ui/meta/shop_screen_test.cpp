@@ -36,6 +36,7 @@ TEST_F(ShopScreenTest, AGrowingPriceIsReadAgainByEveryButtonAfterEachPurchase) {
     for (const char* expected : {"225", "338"}) {
         Find(kWooden + "/Price/Text")->GetComponent<ui::Text>()->SetText("stale");
         ASSERT_TRUE(Tap(kIron).ok());
+        DismissReveals();
         EXPECT_EQ(PriceOf(kIron), expected);
         EXPECT_EQ(PriceOf(kWooden), "10");
     }
@@ -49,7 +50,7 @@ TEST_F(ShopScreenTest, AStorableProductsEntryHidesOnceBoughtAndStaysHiddenAfterA
     OpenShop();
     ASSERT_TRUE(Shown(kBundle));
     ASSERT_TRUE(Tap(kBundle + "/Buy").ok());
-    Frames(2);
+    DismissReveals();
     EXPECT_FALSE(Shown(kBundle));
     EXPECT_TRUE(Shown(kShop + "Woodenchest")) << "other entries stay";
 
