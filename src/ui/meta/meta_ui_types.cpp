@@ -8,6 +8,9 @@
 #include "progression/shop/i_shop.hpp"
 #include "tavern/core_config.hpp"
 #include "ui/items/i_icon_view_factory.hpp"
+#include "ui/meta/fusion/ui_characters_fuse.hpp"
+#include "ui/meta/fusion/ui_characters_item_fuse.hpp"
+#include "ui/meta/fusion/ui_fuse_item_panel.hpp"
 #include "ui/meta/puzzles/ui_puzzle_item.hpp"
 #include "ui/meta/puzzles/ui_puzzles.hpp"
 #include "ui/meta/reveal/ui_give_crafted_item_view.hpp"
@@ -24,6 +27,9 @@ void RegisterMetaUITypes(engine::ComponentRegistry& components) {
     components.Register<UIHideProductItemView>("UIHideProductItemView");
     components.Register<UIPuzzles>("UIPuzzles");
     components.Register<UIPuzzleItem>("UIPuzzleItem");
+    components.Register<UICharactersFuse>("UICharactersFuse");
+    components.Register<UICharactersItemFuse>("UICharactersItemFuse");
+    components.Register<UIFuseItemPanel>("UIFuseItemPanel");
     components.Register<UILootboxView>("UILootboxView");
     components.Register<UIGiveCraftedItemView>("UIGiveCraftedItemView");
 }
@@ -34,6 +40,7 @@ bool InjectMetaUIComponent(di::Container& container, engine::Component& componen
            InjectAs<UIProductItem>(container, component) ||
            InjectAs<UIHideProductItemView>(container, component) ||
            InjectAs<UIPuzzles>(container, component) ||
+           InjectAs<UIFuseItemPanel>(container, component) ||
            InjectAs<UILootboxView>(container, component) ||
            InjectAs<UIGiveCraftedItemView>(container, component);
 }
