@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include <cstddef>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -49,11 +52,11 @@ private:
     friend class Physics;
     static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
-    // Kept by the physics: where the collider sits on its list (kNoSlot while not on it), and
-    // how many of its contacts are current, so leaving costs nothing for a collider touching
-    // nothing and enabling twice is found without searching the list.
+    // Kept by the physics: where the collider sits on its list (kNoSlot while not on it), so
+    // enabling twice is found without searching the list, and where its contacts sit on the
+    // contact list (some may have ended since), so leaving ends them without a search.
     std::size_t physicsSlot_ = kNoSlot;
-    std::size_t physicsContacts_ = 0;
+    std::vector<std::uint32_t> physicsContacts_;
 };
 
 /// A sphere of `radius` (times the largest axis of the object's scale).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -75,18 +76,19 @@ void Physics::Remove(Collider& collider) {
     colliders_[collider.physicsSlot_] = nullptr;
     collider.physicsSlot_ = Collider::kNoSlot;
     ++gaps_;
-    if (collider.physicsContacts_ == 0) {
+    if (collider.physicsContacts_.empty()) {
         return;
     }
+    // In the order of the contact list, as the step announces.
     std::vector<Contact> ended;
-    for (Contact& contact : contacts_) {
-        if (contact.a == &collider || contact.b == &collider) {
+    for (const std::uint32_t at : collider.physicsContacts_) {
+        Contact& contact = contacts_[at];
+        if (contact.a != nullptr) {
             ended.push_back(contact);
-            --contact.a->physicsContacts_;
-            --contact.b->physicsContacts_;
             contact = {nullptr, nullptr};
         }
     }
+    collider.physicsContacts_.clear();
     for (const Contact& contact : ended) {
         Notify(contact, "OnTriggerExit");
     }
@@ -172,15 +174,14 @@ void Physics::Step() {
             ++is;
         }
     }
-    for (const Contact& contact : ended) {
-        --contact.a->physicsContacts_;
-        --contact.b->physicsContacts_;
-    }
-    for (const std::size_t at : began) {
-        ++current[at].a->physicsContacts_;
-        ++current[at].b->physicsContacts_;
-    }
     contacts_ = std::move(current);
+    for (Collider* collider : colliders_) {
+        collider->physicsContacts_.clear();
+    }
+    for (std::size_t at = 0; at < contacts_.size(); ++at) {
+        contacts_[at].a->physicsContacts_.push_back(static_cast<std::uint32_t>(at));
+        contacts_[at].b->physicsContacts_.push_back(static_cast<std::uint32_t>(at));
+    }
     // Receivers may switch colliders off, which ends their contacts at once (Remove); a
     // contact no longer on the list by then is not announced.
     for (const Contact& contact : ended) {
