@@ -1,5 +1,6 @@
 #include "combat/combat_asset_types.hpp"
 
+#include "combat/abilities/ability_asset_types.hpp"
 #include "combat/core_combat_installer.hpp"
 #include "combat/levels/battle_level.hpp"
 #include "combat/levels/levels_provider_config.hpp"
@@ -17,6 +18,7 @@ void RegisterCombatAssetTypes(engine::AssetTypeRegistry& types) {
     types.Register<RessurectionLevel>("RessurectionLevel");
     types.Register<LevelsProviderConfig>("LevelsProviderConfig");
     types.Register<Installers::CoreCombatInstaller>("CoreCombatInstaller");
+    CoreAbilities::RegisterAbilityAssetTypes(types);
 }
 
 }  // namespace CoreCombat

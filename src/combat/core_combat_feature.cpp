@@ -3,6 +3,7 @@
 // The unit systems state needs they only forward-declare.
 #include "platform/engine/engine.hpp"
 
+#include "combat/battle/activate_ability_system.hpp"
 #include "combat/battle/check_combat_state_system.hpp"
 #include "combat/battle/end_combat_game_system.hpp"
 #include "combat/battle/init_combat_game_system.hpp"
@@ -54,7 +55,8 @@ std::vector<Core::SystemType> CoreCombatFeature::SupportedSystems() const {
         SystemType::Of<MoveToNextLevelSystem>(), SystemType::Of<PlayZoneSystem>(),
         SystemType::Of<PlayLevelSystem>(), SystemType::Of<LeaveCombatSystem>(),
         SystemType::Of<LeaveDungeonSystem>(),
-        // attack, defence and active abilities of the acting unit
+        // attack and defence of the acting unit
+        SystemType::Of<ActivateAbilitySystem>()
     };
 }
 

@@ -15,4 +15,17 @@ inline std::optional<std::string> Localize(std::string_view key,
     return texts.GetText(key);
 }
 
+// `text` with every occurrence of `tag` (such as "<VALUE>") replaced by `value`, left to right;
+// a replacement is not searched again.
+inline std::string ReplaceTag(std::string text, std::string_view tag, std::string_view value) {
+    if (tag.empty()) {
+        return text;
+    }
+    for (std::size_t at = text.find(tag); at != std::string::npos;
+         at = text.find(tag, at + value.size())) {
+        text.replace(at, tag.size(), value);
+    }
+    return text;
+}
+
 }  // namespace Core::StringExtensions

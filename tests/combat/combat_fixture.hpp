@@ -10,6 +10,7 @@
 #include "gen/game.hpp"
 #include "gen/unit.hpp"
 #include "model/assets/unit_scriptable_entity.hpp"
+#include "platform/tween/tween_manager.hpp"
 #include "tests/tavern/systems/tavern_frame_fixture.hpp"
 
 namespace tavern::testing {
@@ -23,8 +24,11 @@ protected:
     static constexpr const char* kGraph = R"([
       {"type": "UnitScriptableEntity", "id": "unit.hero", "fields": {
         "HasHealth": true, "HealthMaxValue": 100, "HasDamage": true, "DamageValue": 5}},
+      {"type": "EnemyStatsIncreaseAbility", "id": "ability.rat_stats", "fields": {
+        "_id": "rat_stats", "_value": 0}},
       {"type": "UnitScriptableEntity", "id": "unit.rat", "fields": {
-        "HasHealth": true, "HealthMaxValue": 20, "HasDamage": true, "DamageValue": 2}},
+        "HasHealth": true, "HealthMaxValue": 20, "HasDamage": true, "DamageValue": 2,
+        "_perLevelAbilities": ["ability.rat_stats"]}},
       {"type": "InventoryScriptableEntity", "id": "item.card.hero", "fields": {
         "_id": "card.hero", "HasUnit": true, "UnitAsset": "unit.hero"}},
       {"type": "ZoneConfig", "id": "zone.crypt", "fields": {"_id": "crypt", "_sceneName": "Crypt"}},
@@ -46,6 +50,7 @@ protected:
     ])";
 
     CombatFixture() {
+        project.Bind<tween::TweenManager>().FromInstance(tweens);
         CoreCombat::RegisterCombatAssetTypes(engine->assetTypes());
         LoadAssets(kGraph);
         levels = &Asset<LevelsProviderConfig>("levels.test");
@@ -123,6 +128,8 @@ protected:
     PlayerEntity* Opponent() { return game->combat()->Player2; }
     std::vector<UnitEntity*> Enemies() { return *Opponent()->combatUnits()->Units; }
 
+    // The battle's timed sequences run on the engine's frames.
+    tween::TweenManager tweens{*engine};
     const LevelsProviderConfig* levels = nullptr;
     PlayerEntity* player = nullptr;
     GameEntity* game = nullptr;

@@ -70,6 +70,12 @@ TEST_F(GraphCheckTest, AGraphARunCannotWalkIsRefusedNamingFileAndField) {
              battle("level.dove", R"("_units": ["unit.dove"])"),
          zone(R"({"_levels": [{"_level": "level.dove"}]})"), at + "._level",
          "_units[0] \"unit.dove\": needs a positive damage"},
+        {"an enemy its level does not scale",
+         R"({"type": "ArmorBonusAbility", "id": "ability.rat_stats_lookalike", "fields": {"_id": "y", "_value": 1}},)"
+         R"({"type": "UnitScriptableEntity", "id": "unit.doll", "fields": {"HasHealth": true, "HealthMaxValue": 5, "HasDamage": true, "DamageValue": 1, "_abilityItems": ["ability.rat_stats_lookalike"]}},)" +
+             battle("level.doll", R"("_units": ["unit.rat", "unit.doll"])"),
+         zone(R"({"_levels": [{"_level": "level.doll"}]})"), at + "._level",
+         "_units[1] \"unit.doll\": needs an EnemyStatsIncreaseAbility among its abilities"},
     };
     int n = 0;
     for (const Case& c : cases) {

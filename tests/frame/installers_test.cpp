@@ -301,10 +301,11 @@ TEST(ShippedInstallersTest, TheListRunsAsItStandsAndEachInstallerBindsItsFeature
             listed.emplace_back(
                 host.engine().assetTypes().NameOf(dynamic_cast<const engine::Asset&>(*installer)));
         }
-        EXPECT_THAT(listed, ::testing::ElementsAre(
-                                "CommonInstaller", "CoreInstaller", "ViewInstaller",
-                                "AudioInstaller", "StorageInstaller", "ObjectivesInstaller",
-                                "MetaInstaller", "CoreCombatInstaller", "UIInstaller"));
+        EXPECT_THAT(listed, ::testing::ElementsAre("CommonInstaller", "CoreInstaller",
+                                                   "ViewInstaller", "AudioInstaller",
+                                                   "StorageInstaller", "ObjectivesInstaller",
+                                                   "MetaInstaller", "CoreCombatInstaller",
+                                                   "CoreAbilitiesInstaller", "UIInstaller"));
 
         std::vector<std::string> features;
         for (Core::BaseFeature* feature : host.container().ResolveAll<Core::BaseFeature>()) {
@@ -314,7 +315,8 @@ TEST(ShippedInstallersTest, TheListRunsAsItStandsAndEachInstallerBindsItsFeature
                                   "Common::CommonFeature", "Core::CoreFeature", "View::ViewFeature",
                                   "Audio::AudioFeature", "Storage::StorageFeature",
                                   "Objectives::ObjectivesFeature", "Meta::MetaFeature",
-                                  "CoreCombat::CoreCombatFeature", "UI::UIFeature"));
+                                  "CoreCombat::CoreCombatFeature",
+                                  "CoreAbilities::CoreAbilitiesFeature", "UI::UIFeature"));
         EXPECT_TRUE(
             host.engine().log().Contains("Loaded features: " + std::to_string(features.size())));
     }

@@ -1,7 +1,9 @@
 #include "combat/levels/levels_provider_config.hpp"
 
+#include <algorithm>
 #include <string>
 
+#include "combat/abilities/catalogue/enemy_stats_increase_ability.hpp"
 #include "combat/levels/battle_level.hpp"
 #include "combat/zone_config.hpp"
 #include "gen/assets/unit_scriptable_entity_base.hpp"
@@ -23,6 +25,15 @@ std::vector<const TItem*> ListOf(const std::vector<TRecord>& records) {
 
 std::string At(const std::string& path, std::size_t index) {
     return path + "[" + std::to_string(index) + "]";
+}
+
+bool HasEnemyStats(const UnitScriptableEntity& enemy) {
+    const auto isStats = [](const Ability* ability) {
+        return dynamic_cast<const CoreAbilities::Abilities::EnemyStatsIncreaseAbility*>(ability) !=
+               nullptr;
+    };
+    return std::any_of(enemy.AbilityItems().begin(), enemy.AbilityItems().end(), isStats) ||
+           std::any_of(enemy.PerLevelAbilities().begin(), enemy.PerLevelAbilities().end(), isStats);
 }
 
 template <class TFail>
@@ -48,6 +59,11 @@ void CheckBattle(const TFail& fail, const std::string& slot, const BattleLevel& 
         }
         if (!enemy->HasDamage || enemy->DamageValue <= 0.0F) {
             fail(level, where + " \"" + enemy->id() + "\": needs a positive damage");
+        }
+        // The template stamp leaves an enemy at no health: this ability sets it.
+        if (!HasEnemyStats(*enemy)) {
+            fail(level, where + " \"" + enemy->id() +
+                            "\": needs an EnemyStatsIncreaseAbility among its abilities");
         }
     }
 }

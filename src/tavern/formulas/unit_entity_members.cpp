@@ -38,3 +38,26 @@ Core::Types::CurrencyNumber UnitEntityMembers::GetRevenueByLevelRank(Contexts& c
     }
     return Core::Types::CurrencyNumber(value * static_cast<double>(multiplier));
 }
+
+std::pair<std::int32_t, std::int32_t> UnitEntityMembers::GradeSteps() const {
+    const UnitEntity& unit = self();
+    const UnitScriptableEntity* unitTemplate = unit.asset()->Value;
+    const std::int32_t steps = unit.level()->Value / AbilityStepLevel;
+    const auto count = unitTemplate != nullptr
+                           ? static_cast<std::int32_t>(unitTemplate->AbilityItems().size())
+                           : 0;
+    if (count == 0) {
+        return {0, steps};
+    }
+    return {steps / count, steps % count};
+}
+
+std::int32_t UnitEntityMembers::GetAbilityLevel(std::int32_t index) const {
+    const auto [quotient, remainder] = GradeSteps();
+    return quotient + 1 + (index < remainder ? 1 : 0);
+}
+
+std::int32_t UnitEntityMembers::CurrentGradeAbility() const {
+    const auto [quotient, remainder] = GradeSteps();
+    return quotient + remainder;
+}
