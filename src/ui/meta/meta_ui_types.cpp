@@ -8,9 +8,18 @@
 #include "progression/shop/i_shop.hpp"
 #include "tavern/core_config.hpp"
 #include "ui/items/i_icon_view_factory.hpp"
+#include "ui/meta/cards/ui_character.hpp"
+#include "ui/meta/cards/ui_character_panel.hpp"
+#include "ui/meta/cards/ui_characters.hpp"
+#include "ui/meta/cards/ui_characters_item.hpp"
+#include "ui/meta/cards/ui_equipment_item_view.hpp"
 #include "ui/meta/fusion/ui_characters_fuse.hpp"
 #include "ui/meta/fusion/ui_characters_item_fuse.hpp"
 #include "ui/meta/fusion/ui_fuse_item_panel.hpp"
+#include "ui/meta/inventory/ui_inventory.hpp"
+#include "ui/meta/inventory/ui_inventory_item_info_panel.hpp"
+#include "ui/meta/inventory/ui_inventory_item_panel.hpp"
+#include "ui/meta/inventory/ui_inventory_item_view.hpp"
 #include "ui/meta/puzzles/ui_puzzle_item.hpp"
 #include "ui/meta/puzzles/ui_puzzles.hpp"
 #include "ui/meta/reveal/ui_give_crafted_item_view.hpp"
@@ -27,6 +36,15 @@ void RegisterMetaUITypes(engine::ComponentRegistry& components) {
     components.Register<UIHideProductItemView>("UIHideProductItemView");
     components.Register<UIPuzzles>("UIPuzzles");
     components.Register<UIPuzzleItem>("UIPuzzleItem");
+    components.Register<UICharacters>("UICharacters");
+    components.Register<UICharactersItem>("UICharactersItem");
+    components.Register<UICharacterPanel>("UICharacterPanel");
+    components.Register<UIEquipmentItemView>("UIEquipmentItemView");
+    components.Register<UICharacter>("UICharacter");
+    components.Register<UIInventory>("UIInventory");
+    components.Register<UIInventoryItemView>("UIInventoryItemView");
+    components.Register<UIInventoryItemPanel>("UIInventoryItemPanel");
+    components.Register<UIInventoryItemInfoPanel>("UIInventoryItemInfoPanel");
     components.Register<UICharactersFuse>("UICharactersFuse");
     components.Register<UICharactersItemFuse>("UICharactersItemFuse");
     components.Register<UIFuseItemPanel>("UIFuseItemPanel");
@@ -40,6 +58,9 @@ bool InjectMetaUIComponent(di::Container& container, engine::Component& componen
            InjectAs<UIProductItem>(container, component) ||
            InjectAs<UIHideProductItemView>(container, component) ||
            InjectAs<UIPuzzles>(container, component) ||
+           InjectAs<UICharacterPanel>(container, component) ||
+           InjectAs<UIInventoryItemPanel>(container, component) ||
+           InjectAs<UIInventoryItemInfoPanel>(container, component) ||
            InjectAs<UIFuseItemPanel>(container, component) ||
            InjectAs<UILootboxView>(container, component) ||
            InjectAs<UIGiveCraftedItemView>(container, component);

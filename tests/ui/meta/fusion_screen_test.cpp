@@ -31,7 +31,7 @@ protected:
         for (engine::Transform* child : Find(kGrid)->transform().children()) {
             auto* card = child->gameObject().GetComponent<UI::UICharactersItemFuse>();
             if (card != nullptr && card->TargetEntity() == Stack("item.card.bard")) {
-                return kGrid + "/" + child->gameObject().name();
+                return ElementPath(child->gameObject());
             }
         }
         return kGrid + "/<no bard>";

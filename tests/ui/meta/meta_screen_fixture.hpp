@@ -98,6 +98,21 @@ protected:
         return result;
     }
 
+    // The path of a list element; copies of one template share its name, so an element that
+    // shares it with a sibling is renamed after its place first.
+    std::string ElementPath(engine::GameObject& element) const {
+        engine::Transform* parent = element.transform().parent();
+        int same = 0;
+        for (engine::Transform* sibling : parent->children()) {
+            same += sibling->gameObject().name() == element.name() ? 1 : 0;
+        }
+        if (same > 1) {
+            element.SetName(element.name() + "_" +
+                            std::to_string(element.transform().GetSiblingIndex()));
+        }
+        return ui::UiDriver::PathOf(element);
+    }
+
     engine::GameObject* Find(const std::string& path) const { return driver().Find(path); }
     bool Shown(const std::string& path) const {
         engine::GameObject* object = Find(path);

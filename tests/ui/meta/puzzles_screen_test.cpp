@@ -21,7 +21,7 @@ protected:
         engine::GameObject* grid = Find(kGrid.substr(0, kGrid.size() - 1));
         for (engine::Transform* child : grid->transform().children()) {
             if (!child->gameObject().isDestroyed()) {
-                return kGrid + child->gameObject().name();
+                return ElementPath(child->gameObject());
             }
         }
         return kGrid + "<none>";
