@@ -143,6 +143,23 @@ TEST_F(CardsScreenTest, AnUpgradeTapRaisesTheLevelAndTheLabelsFollow) {
     EXPECT_EQ(TextOf(TileOf("item.card.barmaid") + "/Level"), "2");
 }
 
+TEST_F(CardsScreenTest, OneAbilityTappedTwiceOpensAndClosesItsDescription) {
+    Start();
+    OpenCards();
+    Choose("item.card.barmaid");
+    engine::GameObject* abilities = Find(kPanel + "/Abilities");
+    ASSERT_GE(abilities->transform().childCount(), 1);
+    const std::string first = ElementPath(abilities->transform().GetChild(0).gameObject());
+    EXPECT_EQ(TextOf(first + "/Text"), "Lv. 1");
+    ASSERT_TRUE(Tap(first).ok());
+    ASSERT_TRUE(Shown(kPanel + "/Descr"));
+    const std::string text = TextOf(kPanel + "/Descr/Text");
+    EXPECT_NE(text.find("Lv. 1: "), std::string::npos) << text;
+    EXPECT_NE(text.find("Lv. 2: "), std::string::npos) << text;
+    ASSERT_TRUE(Tap(first).ok());
+    EXPECT_FALSE(Shown(kPanel + "/Descr"));
+}
+
 TEST_F(CardsScreenTest, EquipmentIsFittedFromTheSlotChooserAndMovesBetweenCharacters) {
     Start();
     Give("item.equipment.dagger");

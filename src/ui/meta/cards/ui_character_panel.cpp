@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "combat/ability.hpp"
+#include "combat/ability_usage_context.hpp"
 #include "gen/command.hpp"
 #include "gen/player.hpp"
 #include "model/assets/inventory_scriptable_entity.hpp"
+#include "model/assets/unit_scriptable_entity.hpp"
 #include "platform/engine/animator.hpp"
 #include "platform/engine/field_visitor.hpp"
 #include "platform/engine/game_object.hpp"
@@ -19,12 +22,14 @@
 #include "tavern/systems/command/wallet.hpp"
 #include "ui/choosers/choose_item_filter_params.hpp"
 #include "ui/choosers/choose_requests.hpp"
+#include "ui/elements/ui_list_builder.hpp"
 #include "ui/meta/cards/ui_equipment_item_view.hpp"
 #include "ui/meta/meta_elements.hpp"
 #include "ui/meta/meta_level_text.hpp"
 #include "ui/meta/meta_message_argument.hpp"
 #include "ui/widgets/panel_animation.hpp"
 #include "ui/widgets/ui_gameplay_button.hpp"
+#include "ui/widgets/ui_icon_item.hpp"
 #include "ui/widgets/ui_price.hpp"
 #include "ui/widgets/ui_rank.hpp"
 
@@ -76,6 +81,7 @@ void UICharacterPanel::Construct(Contexts& contexts,
     _contexts = &contexts;
     _coreConfig = &coreConfig;
     _texts = &texts;
+    _abilitiesListBuilder = engine::WeakRef<UIListBuilder>(GetComponent<UIListBuilder>());
 }
 
 void UICharacterPanel::ChooseCharacter(UIEntityLinkedElement<InventoryEntity>& item) {
@@ -161,6 +167,7 @@ void UICharacterPanel::OnLevel(UnitEntity* unit, std::int32_t level) {
     const RarityType* rarity = unit->hasRarity() ? unit->rarity()->Value : nullptr;
     SetText(_level, MetaTexts::LevelText(*_texts, level, rarity,
                                          unit->hasRank() ? unit->rank()->Value : 0));
+    UpdateAbilities();
     UpdateRevenueValue(*unit);
     UpdatePrice();
 }
@@ -349,6 +356,73 @@ void UICharacterPanel::RequestChooseSlotItem(const EquipmentSlot* slot) {
     filter.HasSlot = true;
     filter.Slot = slot;
     RequestChooseItem(_chooseItemPanel.get(), filter, &gameObject());
+}
+
+const UnitScriptableEntity* UICharacterPanel::UnitTemplate() const {
+    return _cardItem != nullptr && _cardItem->isEnabled() && _cardItem->hasUnit()
+               ? _cardItem->unit()->Asset
+               : nullptr;
+}
+
+void UICharacterPanel::UpdateAbilities() {
+    UIListBuilder* builder = _abilitiesListBuilder.get();
+    const UnitScriptableEntity* unitTemplate = UnitTemplate();
+    if (builder == nullptr || unitTemplate == nullptr || _viewUnit == nullptr) {
+        return;
+    }
+    UnitEntity* unit = _viewUnit;
+    builder->UpdateList<UIIconItem, const Ability*>(
+        unitTemplate->AbilityItems(),
+        [this, unit](int i, UIIconItem& item, const Ability* ability) {
+            const std::string text =
+                MetaTexts::ReplaceTag(MetaTexts::Text(*_texts, "label.level_short"), "<VALUE>",
+                                      std::to_string(unit->GetAbilityLevel(i)));
+            item.Setup(ability != nullptr ? ability->Icon() : nullptr, text, nullptr);
+            if (auto* button = item.GetComponent<ui::Button>()) {
+                button->onClick.AddListener([this, i] { ShowDescr(i); });
+            }
+        });
+}
+
+void UICharacterPanel::ShowDescr(int abilityItemIndex) {
+    const int previous = _descrAbilityIndex;
+    HideDescr();
+    const UnitScriptableEntity* unitTemplate = UnitTemplate();
+    UIListBuilder* builder = _abilitiesListBuilder.get();
+    if (abilityItemIndex == previous || unitTemplate == nullptr || builder == nullptr ||
+        abilityItemIndex < 0 ||
+        abilityItemIndex >= static_cast<int>(unitTemplate->AbilityItems().size()) ||
+        !_cardItem->hasLevel() || !_cardItem->hasRank()) {
+        return;
+    }
+    _descrAbilityIndex = abilityItemIndex;
+    const auto index = static_cast<std::size_t>(abilityItemIndex);
+    if (ui::RectTransform* descr = _descrRect.get()) {
+        descr->gameObject().SetActive(true);
+        if (index < builder->Items().size()) {
+            if (engine::GameObject* item = builder->Items()[index].get()) {
+                descr->transform().SetPosition(item->transform().position());
+            }
+        }
+    }
+    const Ability* ability = unitTemplate->AbilityItems()[index];
+    if (ability == nullptr) {
+        return;
+    }
+    const std::int32_t level = _cardItem->level()->Value;
+    const std::int32_t rank = _cardItem->rank()->Value;
+    const AbilityUsageContext now{_contexts, _viewUnit, level, rank};
+    const AbilityUsageContext next{_contexts, _viewUnit, level + 1, rank};
+    std::string text = MetaTexts::Text(*_texts, "templates.ability.descr");
+    text =
+        MetaTexts::ReplaceTag(std::move(text), "<NAME>", ability->ViewName(*_texts).value_or(""));
+    text = MetaTexts::ReplaceTag(std::move(text), "<LVL1>", std::to_string(level));
+    text = MetaTexts::ReplaceTag(std::move(text), "<LVL2>", std::to_string(level + 1));
+    text =
+        MetaTexts::ReplaceTag(std::move(text), "<DESCR1>", ability->GetDescription(now, *_texts));
+    text =
+        MetaTexts::ReplaceTag(std::move(text), "<DESCR2>", ability->GetDescription(next, *_texts));
+    SetText(_descrText, text);
 }
 
 void UICharacterPanel::HideDescr() {

@@ -12,6 +12,7 @@
 #include "ui/elements/ui_entity_linked_element.hpp"
 
 class EquipmentSlot;
+class UnitScriptableEntity;
 
 namespace Core::Scriptables {
 class CoreConfig;
@@ -72,6 +73,9 @@ public:
     void Close();
     void HideDescr();
     void RequestChooseSlotItem(const EquipmentSlot* slot);
+    // Opens the description bubble of the i-th ability, or closes it when it is open.
+    void ShowDescr(int abilityItemIndex);
+    int DescrAbilityIndex() const { return _descrAbilityIndex; }
     InventoryEntity* Card() const { return _cardItem; }
     bool MaxState() const { return _maxState; }
 
@@ -118,6 +122,8 @@ public:
 private:
     CommandEntity* NewCommand();
     void UpdatePrice();
+    void UpdateAbilities();
+    const UnitScriptableEntity* UnitTemplate() const;
     void UpdateCount(InventoryEntity& card);
     void UpdateRevenueValue(UnitEntity& unit);
     void CleanupCard();
@@ -130,6 +136,7 @@ private:
     const l10n::LocalisationTable* _texts = nullptr;
     InventoryEntity* _cardItem = nullptr;
     UnitEntity* _viewUnit = nullptr;
+    engine::WeakRef<UIListBuilder> _abilitiesListBuilder;
 };
 
 }  // namespace UI
