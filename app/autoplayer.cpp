@@ -35,7 +35,9 @@ void Autoplayer::Step(double gameSeconds) {
     if (player == nullptr) {
         return;
     }
-    if (gameSeconds >= nextRevenue_) {
+    if (tavern_) {
+        commands_ += tavern_->Step(gameSeconds);
+    } else if (gameSeconds >= nextRevenue_) {
         nextRevenue_ = gameSeconds + 2.0;
         TakeRevenue(*player);
     }
@@ -47,7 +49,7 @@ void Autoplayer::Step(double gameSeconds) {
         nextAttach_ = gameSeconds + 6.0;
         AttachIdleCharacters(*player);
     }
-    if (gameSeconds >= nextBuild_) {
+    if (!tavern_ && gameSeconds >= nextBuild_) {
         nextBuild_ = gameSeconds + 10.0;
         BuildOnFreeSites(*player);
     }

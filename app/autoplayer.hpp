@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "autoplay/dungeon_autoplay.hpp"
 #include "autoplay/objectives_autoplay.hpp"
+#include "autoplay/tavern_autoplay.hpp"
 
 class CommandEntity;
 class Contexts;
@@ -18,13 +21,21 @@ namespace tavern::app {
 // it adds a seat to the placement with the fewest; every twelve it raises the item-making rank
 // of each placement that can still make more per slot, and rebuilds the seating of each
 // placement whose seats are all bought at the next guests rank; it takes the objectives'
-// rewards and fuses for them (ObjectivesAutoplay). Commands the player cannot afford are
-// refused by the command systems, as a tap on a greyed-out button would be.
+// rewards and fuses for them (ObjectivesAutoplay). Given the running game, it taps the tavern's
+// screens for the revenue and the building instead (TavernAutoplay). Commands the player cannot
+// afford are refused by the command systems, as a tap on a greyed-out button would be.
 class Autoplayer {
 public:
-    // `levels`: the dungeon's level graph; without it the dungeon is left alone.
-    explicit Autoplayer(Contexts& contexts, const ILevelsProvider* levels = nullptr)
-        : contexts_(contexts), dungeon_(contexts, levels), objectives_(contexts) {}
+    // `levels`: the dungeon's level graph; without it the dungeon is left alone. `engine`: the
+    // running game, whose tavern screens it then taps to collect revenue and build
+    // (TavernAutoplay) instead of issuing those commands itself.
+    explicit Autoplayer(Contexts& contexts, const ILevelsProvider* levels = nullptr,
+                        engine::Engine* engine = nullptr)
+        : contexts_(contexts), dungeon_(contexts, levels), objectives_(contexts) {
+        if (engine != nullptr) {
+            tavern_.emplace(contexts, *engine);
+        }
+    }
 
     // Called after each frame with the game time.
     void Step(double gameSeconds);
@@ -53,6 +64,7 @@ private:
     double nextGuestsRank_ = 20.0;
     long commands_ = 0;
     ObjectivesAutoplay objectives_;
+    std::optional<TavernAutoplay> tavern_;
 };
 
 }  // namespace tavern::app

@@ -18,6 +18,7 @@
 #include "presentation/presentation_types.hpp"
 #include "progression/meta_asset_types.hpp"
 #include "progression/objectives/objectives_asset_types.hpp"
+#include "save/local_clock.hpp"
 #include "save/storage_types.hpp"
 #include "services/services_types.hpp"
 #include "tavern/systems/core_system_asset_types.hpp"
@@ -55,6 +56,9 @@ GameHost::GameHost(const HostSettings& settings) {
         project_.Bind<graph::TaskRegistry>().FromInstance(tasks_);
         project_.Bind<l10n::LocalisationTable>().FromInstance(texts_);
         project_.Bind<tween::TweenManager>().FromInstance(*tweens_);
+        if (settings.clock != nullptr) {
+            project_.Bind<Storage::ILocalClock>().FromInstance(*settings.clock);
+        }
         container_.Bind<engine::IInjector>().FromInstance(injector_);
 
         LoadContent(settings.assets);

@@ -25,6 +25,10 @@ namespace Core {
 class GameController;
 }
 
+namespace Storage {
+class ILocalClock;
+}
+
 namespace tavern::app {
 
 // Where the game's content (content/, localisation/en.json and new_game.json below `assets`)
@@ -35,6 +39,9 @@ struct HostSettings {
     std::uint32_t seed = 1;
     // The scene the game runs.
     std::string scene = "Main";
+    // The clock of dates (save stamps, time away) when not the device's; the caller keeps it
+    // alive while the host runs.
+    Storage::ILocalClock* clock = nullptr;
 };
 
 // The composition of one running game: its own Contexts (the shared root while it lives), the

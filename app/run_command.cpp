@@ -90,7 +90,8 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err,
 
         GameErrors errors(err);
         RunSession session(host.contexts(), host.startingCards());
-        Autoplayer autoplayer(host.contexts(), &host.container().Resolve<const ILevelsProvider>());
+        Autoplayer autoplayer(host.contexts(), &host.container().Resolve<const ILevelsProvider>(),
+                              &host.engine());
         MetaAutoplay metaAutoplay(host.contexts(), host.container().Resolve<Meta::IShop>(),
                                   host.engine().assets());
         if (observer != nullptr) {

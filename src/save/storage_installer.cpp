@@ -16,7 +16,10 @@ void StorageInstaller::InstallBindings(di::Container& container) {
     container.Bind<StoreScriptableDataManager>().AsSingle().NonLazy();
     container.Bind<EntitySerializeConfigProvider>().AsSingle().NonLazy();
     container.Bind<FileOperations>().AsSingle();
-    container.Bind<ILocalClock>().To<SystemLocalClock>();
+    // A host may give its own clock (a test's); the device's is the default.
+    if (container.ResolveAll<ILocalClock>().empty()) {
+        container.Bind<ILocalClock>().To<SystemLocalClock>();
+    }
     container.Bind<Core::BaseFeature>().To<StorageFeature>().NonLazy();
 }
 

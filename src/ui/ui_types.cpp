@@ -9,7 +9,12 @@
 #include "gen/unit.hpp"
 #include "platform/engine/asset_type_registry.hpp"
 #include "platform/engine/component_registry.hpp"
+#include "platform/l10n/localisation_table.hpp"
+#include "platform/rx/message_broker.hpp"
 #include "platform/tween/tween_manager.hpp"
+#include "progression/shop/i_shop.hpp"
+#include "save/local_clock.hpp"
+#include "tavern/providers/i_currency_provider.hpp"
 #include "ui/choosers/ui_choose_item.hpp"
 #include "ui/choosers/ui_choose_unit.hpp"
 #include "ui/elements/ui_element_mono_system.hpp"
@@ -18,11 +23,25 @@
 #include "ui/input/ui_input_handler.hpp"
 #include "ui/items/icon_view_provider.hpp"
 #include "ui/items/ui_get_items_view.hpp"
+#include "ui/menu/ui_nav_menu.hpp"
+#include "ui/menu/ui_nav_menu_item.hpp"
+#include "ui/menu/ui_options.hpp"
 #include "ui/meta/meta_ui_types.hpp"
 #include "ui/notify/ui_notify.hpp"
+#include "ui/rank/ui_player.hpp"
+#include "ui/rank/ui_player_rank_reward_item.hpp"
+#include "ui/rank/ui_rate_view.hpp"
 #include "ui/selection/disable_selection_handler.hpp"
 #include "ui/selection/selection_handler.hpp"
 #include "ui/setup_ui_system.hpp"
+#include "ui/tavern/ui_afk_revenue.hpp"
+#include "ui/tavern/ui_choose_building.hpp"
+#include "ui/tavern/ui_making_item_view.hpp"
+#include "ui/tavern/ui_making_items.hpp"
+#include "ui/tavern/ui_next_building.hpp"
+#include "ui/tavern/ui_next_building_item.hpp"
+#include "ui/tavern/ui_revenue.hpp"
+#include "ui/tavern/ui_revenue_view.hpp"
 #include "ui/ui_attach_to_target.hpp"
 #include "ui/ui_installer.hpp"
 #include "ui/widgets/item_icon_views.hpp"
@@ -57,6 +76,22 @@ void RegisterUITypes(engine::AssetTypeRegistry& assets, engine::ComponentRegistr
     components.Register<UIGameplay>("UIGameplay");
     components.Register<UINotify>("UINotify");
     components.Register<UIGetItemsView>("UIGetItemsView");
+    // The tavern's screens: build panel and markers, revenue, making slots, rank, menu.
+    components.Register<UIChooseBuilding>("UIChooseBuilding");
+    components.Register<UINextBuilding>("UINextBuilding");
+    components.Register<UINextBuildingItem>("UINextBuildingItem");
+    components.Register<UIPlacementPointPrice>("UIPlacementPointPrice");
+    components.Register<UIRevenue>("UIRevenue");
+    components.Register<UIRevenueView>("UIRevenueView");
+    components.Register<UIAFKRevenue>("UIAFKRevenue");
+    components.Register<UIMakingItems>("UIMakingItems");
+    components.Register<UIMakingItemView>("UIMakingItemView");
+    components.Register<UIPlayer>("UIPlayer");
+    components.Register<UIPlayerRankRewardItem>("UIPlayerRankRewardItem");
+    components.Register<UIRateView>("UIRateView");
+    components.Register<UINavMenu>("UINavMenu");
+    components.Register<UINavMenuItem>("UINavMenuItem");
+    components.Register<UIOptions>("UIOptions");
     components.Register<UIChooseItem>("UIChooseItem");
     components.Register<UIChooseUnit>("UIChooseUnit");
     components.Register<SelectionHandler>("SelectionHandler");
@@ -80,6 +115,18 @@ bool InjectUIComponent(di::Container& container, engine::Component& component) {
            InjectAs<Core::CommandReactiveListener>(container, component) ||
            InjectAs<UINotify>(container, component) ||
            InjectAs<UIGetItemsView>(container, component) ||
+           // The tavern's screens, before the list bases some of them derive from.
+           InjectAs<UIChooseBuilding>(container, component) ||
+           InjectAs<UINextBuilding>(container, component) ||
+           InjectAs<UINextBuildingItem>(container, component) ||
+           InjectAs<UIRevenueView>(container, component) ||
+           InjectAs<UIAFKRevenue>(container, component) ||
+           InjectAs<UIMakingItems>(container, component) ||
+           InjectAs<UIMakingItemView>(container, component) ||
+           InjectAs<UIPlayer>(container, component) || InjectAs<UIRateView>(container, component) ||
+           InjectAs<UINavMenu>(container, component) ||
+           InjectAs<UINavMenuItem>(container, component) ||
+           InjectAs<UIOptions>(container, component) ||
            InjectAs<UIChooseItem>(container, component) ||
            InjectAs<SelectionHandler>(container, component) ||
            InjectAs<DisableSelectionHandler>(container, component) ||

@@ -2,6 +2,7 @@
 // through the inspection API, a panel that could not close refused at load, and ten minutes
 // of autoplay with the interface installed.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -28,11 +29,13 @@ namespace fs = std::filesystem;
 
 class ShippedUITest : public ::testing::Test {
 protected:
-    // One folder per test: ctest runs them side by side.
+    // One folder per test and process: ctest runs them side by side, and other checkouts
+    // run the same tests at the same time.
     ShippedUITest()
         : data_(fs::path(::testing::TempDir()) /
                 (std::string("tavern_shipped_ui_") +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                 std::to_string(::getpid()))) {
         fs::remove_all(data_);
     }
     ~ShippedUITest() override {

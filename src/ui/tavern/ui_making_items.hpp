@@ -1,0 +1,77 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "frame/mono_reactive_system.hpp"
+#include "frame/ordering_layer_type.hpp"
+#include "frame/system_registry.hpp"
+#include "gen/contexts.hpp"
+#include "gen/placement.hpp"
+#include "platform/di/container.hpp"
+#include "platform/di/deps.hpp"
+#include "platform/engine/object.hpp"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace ui {
+class Canvas;
+}
+
+namespace UI {
+
+class UIMakingItemView;
+
+// The player's item-making buttons: one per making slot of every placement that makes items,
+// floating at the slot's worker point, made when the slot is first seen and refreshed every
+// frame. A button whose placement is gone (a load rebuilds them all) or whose slot is gone
+// goes too.
+class UIMakingItems : public Core::MonoReactiveSystem<PlacementEntity> {
+public:
+    static constexpr Core::OrderingLayerType Layer = Core::OrderingLayerType::Basic;
+
+    using ConstructDeps = di::Deps<Contexts, di::Container>;
+    void Construct(Contexts& contexts, di::Container& container);
+
+    void Execute() override;
+
+    // The button of `placement`'s slot `index`, nullptr when there is none.
+    UIMakingItemView* Button(PlacementEntity* placement, int index) const;
+
+    void Fields(engine::FieldVisitor& visit) override;
+
+    engine::GameObject* _template = nullptr;
+    engine::WeakRef<engine::Transform> _parent;
+
+protected:
+    std::unique_ptr<ecs::ICollector> GetTrigger(ecs::Context<PlacementEntity>& context) override;
+    bool Filter(PlacementEntity* entity) override;
+    void Execute(std::vector<PlacementEntity*>& entities) override;
+    void OnDestroy() override;
+
+private:
+    // Entities are reused: a placement is known by its creation index, not its address.
+    using Key = std::pair<int, int>;
+    struct Link {
+        PlacementEntity* Placement = nullptr;
+        engine::WeakRef<UIMakingItemView> View;
+    };
+
+    // Whether the button's placement and slot are still there.
+    static bool KeepButton(const Key& key, const Link& link);
+    void RemoveButton(UIMakingItemView* view);
+
+    Contexts* _contexts = nullptr;
+    di::Container* _container = nullptr;
+    engine::WeakRef<ui::Canvas> _rootCanvas;
+    std::map<Key, Link> _itemsMap;
+};
+
+TAVERN_REGISTER_SYSTEM(UIMakingItems);
+
+}  // namespace UI

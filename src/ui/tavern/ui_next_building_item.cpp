@@ -1,0 +1,60 @@
+#include "ui/tavern/ui_next_building_item.hpp"
+
+#include <string>
+
+#include "gen/player.hpp"
+#include "gen/ui.hpp"
+#include "platform/engine/field_visitor.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/ui/graphic.hpp"
+#include "presentation/placement_point_view.hpp"
+#include "tavern/formulas/placement_context_extensions.hpp"
+#include "tavern/placement_point.hpp"
+#include "ui/widgets/ui_price.hpp"
+
+namespace UI {
+
+void UINextBuildingItem::Setup(UIEntity* uiEntity, GameEntity* target) {
+    UIEntityLinkedElement::Setup(uiEntity, target);
+    if (target->hasPlacementPointView() && target->placementPointView()->Value != nullptr) {
+        uiEntity->ReplaceSnapTarget(engine::WeakRef<engine::GameObject>(
+            &target->placementPointView()->Value->UiSnapPoint().gameObject()));
+    }
+    UpdateState();
+}
+
+void UINextBuildingItem::UpdateState() {
+    GameEntity* site = TargetEntity();
+    if (site == nullptr || !site->isEnabled() || !site->hasPlacementPoint()) {
+        return;
+    }
+    const PlacementPoint& point = *site->placementPoint()->Value;
+    if (UIPrice* price = _price.get(); price != nullptr && !point.Variants().empty()) {
+        price->Setup(Core::Components::Placement::ContextExtensions::GetNextBuildPrice(
+            _contexts->placement(), point, *point.Variants().front()));
+    }
+    bool locked = site->isLock();
+    if (!locked && point.HasRequiresRank()) {
+        const PlayerEntity* player = _contexts->player().localEntity();
+        const int rank = player != nullptr && player->hasRank() ? player->rank()->Value : 0;
+        locked = rank < point.RequiresRank();
+    }
+    if (ui::Text* text = _lockerText.get()) {
+        text->SetText(std::to_string(point.RequiresRank()));
+        text->gameObject().SetActive(locked && point.HasRequiresRank());
+    }
+    if (engine::GameObject* locker = _locker.get()) {
+        locker->SetActive(locked);
+    }
+    if (UIPrice* price = _price.get()) {
+        price->gameObject().SetActive(!locked);
+    }
+}
+
+void UINextBuildingItem::Fields(engine::FieldVisitor& visit) {
+    visit("_locker", _locker);
+    visit("_price", _price);
+    visit("_lockerText", _lockerText);
+}
+
+}  // namespace UI
