@@ -41,10 +41,6 @@ void Autoplayer::Step(double gameSeconds) {
         nextRevenue_ = gameSeconds + 2.0;
         TakeRevenue(*player);
     }
-    if (gameSeconds >= nextUpgrade_) {
-        nextUpgrade_ = gameSeconds + 4.0;
-        UpgradeLowest(*player);
-    }
     if (gameSeconds >= nextAttach_) {
         nextAttach_ = gameSeconds + 6.0;
         AttachIdleCharacters(*player);
@@ -53,20 +49,34 @@ void Autoplayer::Step(double gameSeconds) {
         nextBuild_ = gameSeconds + 10.0;
         BuildOnFreeSites(*player);
     }
-    if (gameSeconds >= nextSeat_) {
-        nextSeat_ = gameSeconds + 15.0;
-        AddSeat(*player);
-    }
-    if (gameSeconds >= nextMakingRank_) {
-        nextMakingRank_ = gameSeconds + 12.0;
-        RaiseItemMakingRanks(*player);
-    }
-    if (gameSeconds >= nextGuestsRank_) {
-        nextGuestsRank_ = gameSeconds + 20.0;
-        RaiseGuestsRanks(*player);
+    // With the interface, the placement panel's upgrades are tapped; while a battle hides the
+    // tavern's screen they are made as the panel would make them.
+    if (placement_ != nullptr && placement_->ScreenShown()) {
+        commands_ += placement_->Step(gameSeconds);
+    } else {
+        StepPanelCommands(*player, gameSeconds);
     }
     commands_ += objectives_.Step(*player, gameSeconds);
     commands_ += dungeon_.Step(gameSeconds, *player);
+}
+
+void Autoplayer::StepPanelCommands(PlayerEntity& player, double gameSeconds) {
+    if (gameSeconds >= nextUpgrade_) {
+        nextUpgrade_ = gameSeconds + 4.0;
+        UpgradeLowest(player);
+    }
+    if (gameSeconds >= nextSeat_) {
+        nextSeat_ = gameSeconds + 15.0;
+        AddSeat(player);
+    }
+    if (gameSeconds >= nextMakingRank_) {
+        nextMakingRank_ = gameSeconds + 12.0;
+        RaiseItemMakingRanks(player);
+    }
+    if (gameSeconds >= nextGuestsRank_) {
+        nextGuestsRank_ = gameSeconds + 20.0;
+        RaiseGuestsRanks(player);
+    }
 }
 
 CommandEntity& Autoplayer::NewCommand(PlayerEntity& player) {

@@ -2,8 +2,11 @@
 
 #include <optional>
 
+#include <memory>
+
 #include "autoplay/dungeon_autoplay.hpp"
 #include "autoplay/objectives_autoplay.hpp"
+#include "autoplay/placement_autoplay.hpp"
 #include "autoplay/tavern_autoplay.hpp"
 
 class CommandEntity;
@@ -34,6 +37,7 @@ public:
         : contexts_(contexts), dungeon_(contexts, levels), objectives_(contexts) {
         if (engine != nullptr) {
             tavern_.emplace(contexts, *engine);
+            placement_ = std::make_unique<PlacementAutoplay>(contexts, *engine);
         }
     }
 
@@ -43,6 +47,7 @@ public:
     long commandsIssued() const { return commands_; }
 
 private:
+    void StepPanelCommands(PlayerEntity& player, double gameSeconds);
     void TakeRevenue(PlayerEntity& player);
     void UpgradeLowest(PlayerEntity& player);
     void AttachIdleCharacters(PlayerEntity& player);
@@ -65,6 +70,8 @@ private:
     long commands_ = 0;
     ObjectivesAutoplay objectives_;
     std::optional<TavernAutoplay> tavern_;
+    // The placement panel, tapped while the tavern's screen is shown (StepPanelCommands else).
+    std::unique_ptr<PlacementAutoplay> placement_;
 };
 
 }  // namespace tavern::app

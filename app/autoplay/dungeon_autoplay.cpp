@@ -30,6 +30,9 @@ long DungeonAutoplay::Step(double gameSeconds, PlayerEntity& player) {
         return 0;
     }
     const long before = issued_;
+    if (battle_.Step(player)) {
+        ++issued_;
+    }
     if (!player.hasZonePoint()) {
         if (gameSeconds >= nextZone_) {
             nextZone_ = gameSeconds + kZoneInterval;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "autoplay/battle_autoplay.hpp"
+
 class CommandEntity;
 class Contexts;
 class ILevelsProvider;
@@ -14,11 +16,11 @@ namespace tavern::app {
 // three highest-level cards. In a run it leaves a battle once it has ended, goes on along a
 // link after a completed level (to a resurrection stop first when one of the party is dead),
 // enters an unfinished level again (as after a load), and leaves the dungeon when every living
-// member is below a quarter of its health.
+// member is below a quarter of its health. The party's steps in a battle are played at once.
 class DungeonAutoplay {
 public:
     DungeonAutoplay(Contexts& contexts, const ILevelsProvider* levels)
-        : contexts_(contexts), levels_(levels) {}
+        : contexts_(contexts), levels_(levels), battle_(contexts) {}
 
     // Called after each frame with the game time; returns the commands it issued.
     long Step(double gameSeconds, PlayerEntity& player);
@@ -35,6 +37,7 @@ private:
 
     Contexts& contexts_;
     const ILevelsProvider* levels_;
+    BattleAutoplay battle_;
     double nextZone_ = 30.0;
     double nextMove_ = 0.0;
     std::int32_t zoneIndex_ = 0;

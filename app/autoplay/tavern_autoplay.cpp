@@ -22,6 +22,8 @@ namespace {
 
 constexpr const char* kScreens = "Canvas/Strategy/TavernScreens";
 constexpr const char* kItemsPopup = "Canvas/Strategy/ItemsPopup/Panel";
+constexpr const char* kReveals[] = {"Canvas/Strategy/Meta/LootboxReveal/Panel",
+                                    "Canvas/Strategy/Meta/NewCardReveal/Panel"};
 
 bool Shown(const ui::UiDriver& driver, const std::string& path) {
     const engine::GameObject* object = driver.Find(std::string(kScreens) + "/" + path);
@@ -61,6 +63,14 @@ long TavernAutoplay::ClearScreen() {
     const engine::GameObject* items = driver.Find(kItemsPopup);
     if (items != nullptr && items->activeInHierarchy()) {
         return driver.Click(std::string(kItemsPopup) + "/Close").ok() ? 1 : 0;
+    }
+    // A reveal covers the screen until its prizes are tapped through: a tap fast-forwards the
+    // one showing, the next moves on.
+    for (const char* reveal : kReveals) {
+        const engine::GameObject* panel = driver.Find(reveal);
+        if (panel != nullptr && panel->activeInHierarchy()) {
+            return driver.Click(reveal).ok() ? 1 : 0;
+        }
     }
     return 0;
 }

@@ -3,6 +3,10 @@
 // The unit systems state needs they only forward-declare.
 #include "platform/engine/engine.hpp"
 
+#include "combat/actions/attack_target_system.hpp"
+#include "combat/actions/autoplay_system.hpp"
+#include "combat/actions/enable_defence_system.hpp"
+#include "combat/actions/process_attack_target_system.hpp"
 #include "combat/battle/activate_ability_system.hpp"
 #include "combat/battle/check_combat_state_system.hpp"
 #include "combat/battle/end_combat_game_system.hpp"
@@ -10,6 +14,11 @@
 #include "combat/battle/leave_combat_system.hpp"
 #include "combat/battle/process_combat_step_system.hpp"
 #include "combat/battle/setup_segment_units_system.hpp"
+#include "combat/effects/cleanup_unit_effects_system.hpp"
+#include "combat/effects/skip_stunned_unit_system.hpp"
+#include "combat/effects/step_cooldown_system.hpp"
+#include "combat/effects/step_luck_system.hpp"
+#include "combat/effects/take_damage_system.hpp"
 #include "combat/run/cleanup_end_play_zone_system.hpp"
 #include "combat/run/completed_point_take_rewards_system.hpp"
 #include "combat/run/died_units_end_play_zone_system.hpp"
@@ -31,32 +40,41 @@ namespace CoreCombat {
 std::vector<Core::SystemType> CoreCombatFeature::SupportedSystems() const {
     using namespace Systems;
     using Core::SystemType;
-    // The battle's actions, damage and effects take the places marked for them; until they
-    // come, a battle is set up and steps, and its steps are ended from outside.
+    // The work of a step's end (luck, then the count-down of lasting effects) comes before
+    // the step passes, so that both see the step that has just ended.
     return {
-        SystemType::Of<InitCombatUnitsSystem>(), SystemType::Of<InitCombatUnitSystem>(),
-        SystemType::Of<SetupSegmentUnitsSystem>(), SystemType::Of<InitCombatGameSystem>(),
-        SystemType::Of<CheckCombatStateSystem>(), SystemType::Of<ProcessCombatStepSystem>(),
-        SystemType::Of<EndCombatGameSystem>(), SystemType::Of<DiedUnitsEndPlayZoneSystem>(),
+        SystemType::Of<InitCombatUnitsSystem>(),
+        SystemType::Of<InitCombatUnitSystem>(),
+        SystemType::Of<SetupSegmentUnitsSystem>(),
+        SystemType::Of<InitCombatGameSystem>(),
+        SystemType::Of<CheckCombatStateSystem>(),
+        SystemType::Of<StepLuckSystem>(),
+        SystemType::Of<StepCooldownSystem>(),
+        SystemType::Of<ProcessCombatStepSystem>(),
+        SystemType::Of<EndCombatGameSystem>(),
+        SystemType::Of<DiedUnitsEndPlayZoneSystem>(),
         SystemType::Of<EndZoneSystem>(),
-        // the computer side's attack
+        SystemType::Of<AutoplaySystem>(),
         SystemType::Of<CompletedPointTakeRewardsSystem>(),
-        SystemType::Of<EndZoneCleanupUnitsSystem>(), SystemType::Of<EndPlayZoneSystem>(),
+        SystemType::Of<EndZoneCleanupUnitsSystem>(),
+        SystemType::Of<EndPlayZoneSystem>(),
         SystemType::Of<CleanupEndPlayZoneSystem>(),
         // Level and rank for the enemies made above, as for the tavern's units.
         SystemType::Of<Core::Systems::Unit::InitUnitSystem>(),
-        // an attack's target
-        // luck of the step
-        SystemType::Of<CleanupNonCombatUnitsSystem>(), SystemType::Of<CleanupCombatUnitSystem>(),
-        // cooldowns of the step
-        // damage taken
-        // stunned units skip their step
-        // the battle's unit effects at the end of the frame
-        SystemType::Of<MoveToNextLevelSystem>(), SystemType::Of<PlayZoneSystem>(),
-        SystemType::Of<PlayLevelSystem>(), SystemType::Of<LeaveCombatSystem>(),
+        SystemType::Of<ProcessAttackTargetSystem>(),
+        SystemType::Of<CleanupNonCombatUnitsSystem>(),
+        SystemType::Of<CleanupCombatUnitSystem>(),
+        SystemType::Of<TakeDamageSystem>(),
+        SystemType::Of<SkipStunnedUnitSystem>(),
+        SystemType::Of<CleanupUnitEffectsSystem>(),
+        SystemType::Of<MoveToNextLevelSystem>(),
+        SystemType::Of<PlayZoneSystem>(),
+        SystemType::Of<PlayLevelSystem>(),
+        SystemType::Of<LeaveCombatSystem>(),
         SystemType::Of<LeaveDungeonSystem>(),
-        // attack and defence of the acting unit
-        SystemType::Of<ActivateAbilitySystem>()
+        SystemType::Of<AttackTargetSystem>(),
+        SystemType::Of<EnableDefenceSystem>(),
+        SystemType::Of<ActivateAbilitySystem>(),
     };
 }
 

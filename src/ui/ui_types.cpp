@@ -12,6 +12,7 @@
 #include "platform/l10n/localisation_table.hpp"
 #include "platform/rx/message_broker.hpp"
 #include "platform/tween/tween_manager.hpp"
+#include "tavern/core_config.hpp"
 #include "progression/shop/i_shop.hpp"
 #include "save/local_clock.hpp"
 #include "tavern/providers/i_currency_provider.hpp"
@@ -28,6 +29,9 @@
 #include "ui/menu/ui_options.hpp"
 #include "ui/meta/meta_ui_types.hpp"
 #include "ui/notify/ui_notify.hpp"
+#include "ui/placement/ui_placement_worker_item.hpp"
+#include "ui/placement/ui_selected_placement.hpp"
+#include "ui/placement/ui_service_workers_view.hpp"
 #include "ui/rank/ui_player.hpp"
 #include "ui/rank/ui_player_rank_reward_item.hpp"
 #include "ui/rank/ui_rate_view.hpp"
@@ -44,12 +48,15 @@
 #include "ui/tavern/ui_revenue_view.hpp"
 #include "ui/ui_attach_to_target.hpp"
 #include "ui/ui_installer.hpp"
+#include "ui/units/ui_unit_mood.hpp"
+#include "ui/units/ui_unit_mood_view.hpp"
 #include "ui/widgets/item_icon_views.hpp"
 #include "ui/widgets/ui_base_panel.hpp"
 #include "ui/widgets/ui_command_listener.hpp"
 #include "ui/widgets/ui_floating_text.hpp"
 #include "ui/widgets/ui_gameplay.hpp"
 #include "ui/widgets/ui_gameplay_button.hpp"
+#include "ui/widgets/ui_grade_button.hpp"
 #include "ui/widgets/ui_icon_item.hpp"
 #include "ui/widgets/ui_outline_reloader.hpp"
 #include "ui/widgets/ui_price.hpp"
@@ -98,6 +105,13 @@ void RegisterUITypes(engine::AssetTypeRegistry& assets, engine::ComponentRegistr
     components.Register<DisableSelectionHandler>("DisableSelectionHandler");
     components.Register<UIInputHandler>("UIInputHandler");
     RegisterMetaUITypes(components);
+    components.Register<UIGradeButton>("UIGradeButton");
+    components.Register<UIPlacementWorkerItem>("UIPlacementWorkerItem");
+    components.Register<UIPlacementView>("UIPlacementView");
+    components.Register<UISelectedPlacement>("UISelectedPlacement");
+    components.Register<UIServiceWorkersView>("UIServiceWorkersView");
+    components.Register<UIUnitMood>("UIUnitMood");
+    components.Register<UIUnitMoodView>("UIUnitMoodView");
 
     assets.Register<UIInstaller>("UIInstaller");
     assets.Register<IconViewProvider>("IconViewProvider");
@@ -131,6 +145,11 @@ bool InjectUIComponent(di::Container& container, engine::Component& component) {
            InjectAs<SelectionHandler>(container, component) ||
            InjectAs<DisableSelectionHandler>(container, component) ||
            InjectAs<UIInputHandler>(container, component) ||
+           InjectAs<UIGradeButton>(container, component) ||
+           InjectAs<UISelectedPlacement>(container, component) ||
+           InjectAs<UIPlacementView>(container, component) ||
+           InjectAs<UIServiceWorkersView>(container, component) ||
+           InjectAs<UIUnitMoodView>(container, component) ||
            InjectAs<UIElementMonoSystem<InventoryEntity>>(container, component) ||
            InjectAs<UIElementMonoSystem<GameEntity>>(container, component) ||
            InjectAs<UIElementMonoSystem<PlacementEntity>>(container, component) ||

@@ -408,7 +408,9 @@ TEST_F(ShippedGameCoverageTest, TenAutoplayedMinutesUseEverySystemAndCarryEveryC
     }
     EXPECT_TRUE(fresh.clipsPlayed.count("clip.tray") + fresh.clipsPlayed.count("clip.tray.clink") >
                 0);
-    EXPECT_EQ(camera, (std::vector<double>{0, 0, 2}));
+    // The rig glides over what is selected, at its own height.
+    ASSERT_EQ(camera.size(), 3U);
+    EXPECT_EQ(camera[1], 0);
 
     for (const std::string what : {"view of a destroyed placement removed",
                                    "offline revenue computed", "placement view swapped in"}) {

@@ -36,6 +36,7 @@
 #include "ui/rank/ui_player.hpp"
 #include "ui/rank/ui_player_rank_reward_item.hpp"
 #include "ui/tavern/ui_afk_revenue.hpp"
+#include "ui/tavern/ui_choose_building.hpp"
 #include "ui/tavern/ui_making_item_view.hpp"
 #include "ui/tavern/ui_making_items.hpp"
 #include "ui/tavern/ui_next_building.hpp"
@@ -557,6 +558,23 @@ TEST_F(TavernScreensTest, TheScreensFindEveryTextTheyAskFor) {
     }
     EXPECT_NE(texts.GetText("text.out_time")->find("<TIME>"), std::string::npos);
     EXPECT_NE(texts.GetText("text.out_time_max")->find("<TIME>"), std::string::npos);
+}
+
+// A load rebuilds the sites: the panel of the one selected closes, and Build does nothing.
+TEST_F(TavernScreensTest, ALoadClosesTheBuildPanelOfItsSite) {
+    Start();
+    Select(Site("point.table_2"));
+    Frames(1);
+    ASSERT_TRUE(Shown("BuildPanel/Panel"));
+    auto& save = host_->container().Resolve<Storage::ContextsToSaveModelService>();
+    save.Persist();
+    const int placements = contexts().placement().count();
+    ASSERT_TRUE(save.Load());
+    Frames(15);
+    EXPECT_FALSE(Shown("BuildPanel/Panel"));
+    Get<UI::UIChooseBuilding>("BuildPanel").ClickBuild();
+    Frames(2);
+    EXPECT_EQ(contexts().placement().count(), placements);
 }
 
 }  // namespace

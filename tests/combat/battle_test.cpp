@@ -14,29 +14,6 @@ namespace {
 class BattleTest : public CombatFixture {
 protected:
     BattleTest() { StartCombat(); }
-
-    // "P1#2": the side on step and its acting unit.
-    std::string OnStep() {
-        PlayerEntity* side = game->step()->Player;
-        return std::string(side == player ? "P1#" : "P2#") +
-               std::to_string(side->stepUnit()->Index);
-    }
-
-    // Ends the acting unit's step from outside, as an action's sequence would.
-    void EndStep() {
-        game->step()->Player->isEndCombatStep(true);
-        Frames(1);
-    }
-
-    std::vector<std::string> StepLines() {
-        std::vector<std::string> lines;
-        for (const std::string& line : LogLines()) {
-            if (line.rfind("Process step: ", 0) == 0) {
-                lines.push_back(line);
-            }
-        }
-        return lines;
-    }
 };
 
 TEST_F(BattleTest, SidesStepFromTheirHighestLivingUnitDown) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "gen/command.hpp"
 #include "gen/game.hpp"
 #include "gen/unit.hpp"
+#include "gen/unit_effect.hpp"
 #include "model/assets/unit_scriptable_entity.hpp"
 #include "platform/tween/tween_manager.hpp"
 #include "tests/tavern/systems/tavern_frame_fixture.hpp"
@@ -126,6 +128,60 @@ protected:
         return cards;
     }
     PlayerEntity* Opponent() { return game->combat()->Player2; }
+    // The enemies, alive at `health` of `health` (the template stamp alone leaves them at 0).
+    std::vector<UnitEntity*> Enemies(float health) {
+        for (UnitEntity* enemy : Enemies()) {
+            enemy->ReplaceHealth(health, health);
+        }
+        return Enemies();
+    }
+
+    CommandEntity& Attack(std::int32_t enemyIndex, PlayerEntity* by = nullptr) {
+        CommandEntity& command = Command(by);
+        command.AddAttackTarget(enemyIndex);
+        return command;
+    }
+    CommandEntity& Defend(PlayerEntity* by = nullptr) {
+        CommandEntity& command = Command(by);
+        command.isEnableDefence(true);
+        return command;
+    }
+    // An effect on `target`, as an attack or an ability makes one.
+    UnitEffectEntity& EffectOn(UnitEntity& target, UnitEntity* causer = nullptr) {
+        UnitEffectEntity& effect = *contexts.unitEffect().CreateEntity();
+        if (causer != nullptr) {
+            effect.AddCauser(causer);
+        }
+        effect.AddTarget(&target);
+        return effect;
+    }
+
+    // "P1#2": the side on step and its acting unit.
+    std::string OnStep() {
+        PlayerEntity* side = game->step()->Player;
+        return std::string(side == player ? "P1#" : "P2#") +
+               std::to_string(side->stepUnit()->Index);
+    }
+    // Ends the acting unit's step from outside, as an action's sequence would, and lets the
+    // step pass.
+    void EndStep() {
+        game->step()->Player->isEndCombatStep(true);
+        Frames(2, kFrameStep);
+    }
+
+    // The "Process step: " lines logged so far.
+    std::vector<std::string> StepLines() {
+        std::vector<std::string> lines;
+        for (const std::string& line : LogLines()) {
+            if (line.rfind("Process step: ", 0) == 0) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
+
+    // The program's frame step.
+    static constexpr float kFrameStep = 1.0F / 30.0F;
     std::vector<UnitEntity*> Enemies() { return *Opponent()->combatUnits()->Units; }
 
     // The battle's timed sequences run on the engine's frames.

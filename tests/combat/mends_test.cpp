@@ -18,10 +18,11 @@ class MendsTest : public CombatFixture {
 protected:
     MendsTest() { StartCombat(); }
 
-    UnitEffectEntity& EffectOn(UnitEntity& unit) {
+    UnitEffectEntity& StunOn(UnitEntity& unit) {
         UnitEffectEntity& effect = *contexts.unitEffect().CreateEntity();
         effect.AddTarget(&unit);
         effect.isStun(true);
+        effect.AddStepCooldown(3);
         return effect;
     }
 };
@@ -81,9 +82,9 @@ TEST_F(MendsTest, EffectsEndWithTheirBattle) {
     ASSERT_TRUE(Succeeds(Move(0)));
     Frames(1);
     ASSERT_TRUE(game->hasCombat());
-    UnitEffectEntity& onParty = EffectOn(UnitOf(cards[0]));
-    UnitEffectEntity& onEnemy = EffectOn(*Enemies()[1]);
-    UnitEffectEntity& elsewhere = EffectOn(UnitOf(&Card()));
+    UnitEffectEntity& onParty = StunOn(UnitOf(cards[0]));
+    UnitEffectEntity& onEnemy = StunOn(*Enemies()[1]);
+    UnitEffectEntity& elsewhere = StunOn(UnitOf(&Card()));
     for (UnitEntity* enemy : Enemies()) {
         enemy->isDied(true);
     }
@@ -101,7 +102,7 @@ TEST_F(MendsTest, EffectsEndWithTheirBattle) {
 
 TEST_F(MendsTest, AnEffectGoesWithTheUnitThatIsDestroyed) {
     UnitEntity& unit = UnitOf(&Card());
-    UnitEffectEntity& effect = EffectOn(unit);
+    UnitEffectEntity& effect = StunOn(unit);
     unit.isDestroyed(true);
     Core::Systems::Unit::DestroyUnitSystem(contexts).Cleanup();
     EXPECT_FALSE(unit.isEnabled());
@@ -127,7 +128,7 @@ TEST_F(MendsTest, ALoadDuringABattleEndsIt) {
     PlayZone(1, Cards(2));
     Frames(2);
     PlayerEntity* opponent = Opponent();
-    UnitEffectEntity& effect = EffectOn(*Enemies()[0]);
+    UnitEffectEntity& effect = StunOn(*Enemies()[0]);
     // What a load does first: every unit of the old state is flagged and destroyed, and the
     // local player's unsaved components are stripped.
     for (UnitEntity* enemy : Enemies()) {

@@ -9,12 +9,13 @@
 namespace {
 
 TEST(UnitEffectRegistryTest, SlotsFollowTheComponentTable) {
+    // CastDamage, which lets a poison strike again at full strength, takes its place by name.
     const std::vector<std::string> expected{
-        "ApplyAbility",  "CancelAbility", "Heal", "Poison",     "Causer",
+        "ApplyAbility",  "CancelAbility", "Heal", "Poison",     "CastDamage", "Causer",
         "ProcessEffect", "StepCooldown",  "Stun", "TakeDamage", "Target"};
     EXPECT_EQ(UnitEffectComponentsLookup::componentNames(), expected);
-    EXPECT_EQ(UnitEffectComponentsLookup::TotalComponents, 10);
-    EXPECT_EQ(UnitEffectComponentsLookup::Target, 9);
+    EXPECT_EQ(UnitEffectComponentsLookup::TotalComponents, 11);
+    EXPECT_EQ(UnitEffectComponentsLookup::Target, 10);
     EXPECT_EQ(UnitEffectMatcher::ApplyAbility().allOfIndices(), std::vector<int>{0});
 }
 

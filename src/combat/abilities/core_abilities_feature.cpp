@@ -8,6 +8,8 @@
 #include "combat/abilities/init_abilities_item_system.hpp"
 #include "combat/abilities/toggle_unit_defence_system.hpp"
 #include "combat/abilities/use_item_system.hpp"
+#include "combat/effects/heal_target_system.hpp"
+#include "combat/effects/resist_unit_system.hpp"
 
 namespace CoreAbilities {
 
@@ -16,11 +18,11 @@ std::vector<Core::SystemType> CoreAbilitiesFeature::SupportedSystems() const {
     using Core::SystemType;
     return {
         SystemType::Of<ApplyUnitAbilitiesSystem>(),
-        // resistance of the hit units
+        SystemType::Of<ResistUnitSystem>(),
         // cancels before applies, in the same Processing pass
         SystemType::Of<CancelAbilitiesSystem>(),
         SystemType::Of<ApplyAbilitiesSystem>(),
-        // healing
+        SystemType::Of<HealTargetSystem>(),
         SystemType::Of<CleanupUnitEffectsSystem>(),
         SystemType::Of<InitAbilitiesItemSystem>(),
         SystemType::Of<ApplyAbilitySystem>(),

@@ -43,6 +43,11 @@ void BattleTeardown::TearDown(Contexts& contexts, GameEntity& game) {
             DestroyEffectsOn(contexts, *unit);
         }
     }
+    // A defence belongs to its battle; the party may already have left the run.
+    static const ecs::Matcher defending = UnitMatcher::Defence();
+    for (UnitEntity* unit : contexts.unit().GetGroup(defending).GetEntities()) {
+        unit->isDefence(false);
+    }
     for (UnitEntity* unit : UnitsOf(opponent)) {
         unit->isDestroyed(true);
     }

@@ -1,5 +1,6 @@
 #include "combat/battle/leave_combat_system.hpp"
 
+#include "combat/actions/action_sequence.hpp"
 #include "combat/battle/battle_teardown.hpp"
 #include "gen/command.hpp"
 #include "gen/contexts.hpp"
@@ -7,8 +8,8 @@
 
 namespace CoreCombat::Systems {
 
-LeaveCombatSystem::LeaveCombatSystem(Contexts& contexts)
-    : CommandSystem(contexts, CommandMatcher::LeaveCombat(), true) {}
+LeaveCombatSystem::LeaveCombatSystem(Contexts& contexts, tween::TweenManager& tweens)
+    : CommandSystem(contexts, CommandMatcher::LeaveCombat(), true), _tweens(tweens) {}
 
 bool LeaveCombatSystem::Check(CommandEntity&) {
     const GameEntity* game = _contexts.game().localEntity();
@@ -16,6 +17,7 @@ bool LeaveCombatSystem::Check(CommandEntity&) {
 }
 
 bool LeaveCombatSystem::Carry(CommandEntity&) {
+    ActionSequence::StopAll(_tweens);
     BattleTeardown::TearDown(_contexts, *_contexts.game().localEntity());
     return true;
 }

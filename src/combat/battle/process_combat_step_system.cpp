@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "combat/actions/battle_action.hpp"
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
 #include "gen/unit.hpp"
@@ -63,6 +64,10 @@ void ProcessCombatStepSystem::Execute(std::vector<PlayerEntity*>& entities) {
             }
             next->ReplaceStepUnit(*first);
             game.ReplaceStep(next, *first);
+        }
+        // A defence lasts until its unit's next step.
+        if (UnitEntity* acting = BattleAction::UnitAt(*next, next->stepUnit()->Index)) {
+            acting->isDefence(false);
         }
         _log.Info("Process step: " + std::string(next->isCombatAI() ? "True" : "False") + " " +
                   std::to_string(next->stepUnit()->Index));

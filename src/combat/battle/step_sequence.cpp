@@ -21,7 +21,8 @@ std::shared_ptr<tween::Sequence> StepSequence::Create(tween::TweenManager& tween
 
 void StepSequence::EndCombatStep(Contexts& contexts) {
     GameEntity* game = contexts.game().localEntity();
-    if (game == nullptr || !game->hasStep() || game->step()->Player == nullptr) {
+    if (game == nullptr || !game->hasCombat() || game->isCombatEnd() || !game->hasStep() ||
+        game->step()->Player == nullptr || !game->step()->Player->isEnabled()) {
         return;
     }
     game->step()->Player->isEndCombatStep(true);

@@ -27,7 +27,8 @@ public:
     // A new, empty sequence with the battle's id.
     static std::shared_ptr<tween::Sequence> Create(tween::TweenManager& tweens);
 
-    // Ends the step of the side in the local Game entity's Step (nothing without a battle).
+    // Ends the step of the side in the local Game entity's Step (nothing without a battle, or
+    // once it has ended).
     static void EndCombatStep(Contexts& contexts);
 };
 

@@ -58,6 +58,16 @@ void UIChooseBuilding::Construct(Contexts& contexts, const l10n::LocalisationTab
                     Close();
                 }
             });
+    // A site that goes (a load rebuilds them) takes its panel with it.
+    _pointRemoved = contexts.game()
+                        .GetGroup(GameMatcher::PlacementPoint())
+                        .OnEntityRemoved.Subscribe([this](ecs::Group<GameEntity>&, GameEntity* site,
+                                                          int, ecs::IComponent*) {
+                            if (site == _pointEntity) {
+                                _pointEntity = nullptr;
+                                Close();
+                            }
+                        });
     if (engine::Animator* animator = _animator.get(); animator != nullptr && !_paramName.empty()) {
         animator->SetBool(_paramName, false);
     }
@@ -68,6 +78,7 @@ void UIChooseBuilding::OnDestroy() {
     _selectionUpdated.Unsubscribe();
     _selectionRemoved.Unsubscribe();
     _placementAdded.Unsubscribe();
+    _pointRemoved.Unsubscribe();
 }
 
 void UIChooseBuilding::OnSelection() {

@@ -84,6 +84,7 @@ private:
     ecs::Subscription _selectionUpdated;
     ecs::Subscription _selectionRemoved;
     ecs::Subscription _placementAdded;
+    ecs::Subscription _pointRemoved;
 };
 
 }  // namespace UI

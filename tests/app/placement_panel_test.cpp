@@ -1,0 +1,305 @@
+// The tavern screens as the shipped game carries them, driven by taps in the real frame loop
+// and read through the inspection API.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "autoplay/placement_autoplay.hpp"
+#include "frame/notify_signal.hpp"
+#include "game_host.hpp"
+#include "gen/command.hpp"
+#include "gen/contexts.hpp"
+#include "gen/inventory.hpp"
+#include "gen/placement.hpp"
+#include "gen/player.hpp"
+#include "gen/ui.hpp"
+#include "model/assets/placement_scriptable_entity.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/l10n/localisation_table.hpp"
+#include "platform/rx/message_broker.hpp"
+#include "platform/ui/graphic.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/ui_driver.hpp"
+#include "ui/placement/ui_selected_placement.hpp"
+
+namespace tavern::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kFrame = 1.0f / 30;
+constexpr const char* kPanel = "Canvas/Strategy/Tavern/Placement/Panel/";
+
+class PlacementPanelTest : public ::testing::Test {
+protected:
+    PlacementPanelTest()
+        : data_(fs::path(::testing::TempDir()) /
+                (std::string("placement_panel_") +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        fs::remove_all(data_);
+        HostSettings settings;
+        settings.assets = TAVERN_DEFAULT_ASSETS_DIR;
+        settings.data = data_ / "data";
+        host_ = std::make_unique<GameHost>(settings);
+        driver_ = std::make_unique<ui::UiDriver>(host_->engine());
+        Frames(10);
+    }
+    ~PlacementPanelTest() override {
+        driver_.reset();
+        host_.reset();
+        std::error_code ignored;
+        fs::remove_all(data_, ignored);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            host_->Frame(kFrame);
+        }
+    }
+
+    PlacementEntity* Placement(const std::string& id) {
+        for (PlacementEntity* placement : host_->contexts().placement().GetEntities()) {
+            if (placement->hasAsset() && placement->asset()->Value->name() == id) {
+                return placement;
+            }
+        }
+        return nullptr;
+    }
+
+    std::string Text(const std::string& path) {
+        engine::GameObject* object = driver_->Find(kPanel + path);
+        EXPECT_NE(object, nullptr) << path;
+        const auto* text = object != nullptr ? object->GetComponent<ui::Text>() : nullptr;
+        return text != nullptr ? text->text : "<no text>";
+    }
+
+    bool Shown(const std::string& path) {
+        engine::GameObject* object = driver_->Find(kPanel + path);
+        return object != nullptr && object->activeInHierarchy();
+    }
+
+    void TapWorld(PlacementEntity& placement) {
+        ASSERT_TRUE(placement.hasGameObject());
+        ASSERT_TRUE(driver_->Tap(*placement.gameObject()->Target));
+        Frames(10);
+    }
+
+    std::size_t Logged(const std::string& line) {
+        std::size_t count = 0;
+        for (const std::string& text : host_->engine().log().Lines(engine::LogType::Info)) {
+            count += text == line ? 1 : 0;
+        }
+        return count;
+    }
+
+    InventoryEntity* Wallet(const std::string& currency) {
+        for (InventoryEntity* item : host_->contexts().inventory().GetEntities()) {
+            if (item->hasCurrency() && item->hasAsset() && item->hasPlayer() &&
+                item->asset()->Value->name() == currency) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+
+    UI::UISelectedPlacement& Panel() {
+        return *driver_->Find("Canvas/Strategy/Tavern/Placement")
+                    ->GetComponent<UI::UISelectedPlacement>();
+    }
+
+    fs::path data_;
+    std::unique_ptr<GameHost> host_;
+    std::unique_ptr<ui::UiDriver> driver_;
+};
+
+TEST_F(PlacementPanelTest, TappingTheBarOpensItsPanelAndItsUpgradeButtonUpgradesOnATapOrAHold) {
+    PlacementEntity* bar = Placement("placement.bar");
+    ASSERT_NE(bar, nullptr);
+    TapWorld(*bar);
+    EXPECT_TRUE(bar->isSelected());
+    EXPECT_GE(Logged("EnableSelection"), 1u);
+    ASSERT_TRUE(Shown("Name")) << driver_->Describe();
+    EXPECT_EQ(Text("Name"), "Bar");
+    EXPECT_EQ(Text("Level"), std::to_string(bar->level()->Value));
+    EXPECT_EQ(Text("Rank"), std::to_string(bar->rank()->Value));
+    EXPECT_EQ(Text("Upgrade/Price/Text"), bar->price()->Amount.ToShortString());
+    EXPECT_EQ(Text("Guests/Counter"), std::to_string(bar->guests()->Units.size()) + "/" +
+                                          std::to_string(bar->guests()->Capacity));
+    EXPECT_EQ(bar->guests()->Capacity, 3);
+
+    // Enough gold for what follows.
+    PlayerEntity* player = host_->contexts().player().localEntity();
+    for (InventoryEntity* item : host_->contexts().inventory().GetEntities()) {
+        if (item->hasCurrency() && item->hasAsset() &&
+            item->asset()->Value->name() == "item.gold") {
+            item->ReplaceCurrency(Core::Types::CurrencyNumber(1e9));
+        }
+    }
+    ASSERT_NE(player, nullptr);
+    Frames(2);
+
+    const int level = bar->level()->Value;
+    const ui::TapResult tap = driver_->Click(std::string(kPanel) + "Upgrade");
+    ASSERT_TRUE(tap.ok()) << tap.message;
+    Frames(1);
+    EXPECT_EQ(bar->level()->Value, level + 1);
+    EXPECT_EQ(Text("Level"), std::to_string(level + 1));
+    EXPECT_EQ(Text("Upgrade/Price/Text"), bar->price()->Amount.ToShortString());
+
+    // A hold of 1.55 s: five repeats after the first second, and the click at the release.
+    engine::GameObject* upgrade = driver_->Find(std::string(kPanel) + "Upgrade");
+    const glm::vec2 centre = upgrade->GetComponent<ui::RectTransform>()->screenRect().center();
+    int upgrades = 0;
+    const int before = bar->level()->Value;
+    auto& commands = host_->contexts().command().GetGroup(CommandMatcher::UpgradePlacement());
+    auto counted = commands.OnEntityAdded.Subscribe(
+        [&](ecs::Group<CommandEntity>&, CommandEntity*, int, ecs::IComponent*) { ++upgrades; });
+    driver_->Press(centre);
+    Frames(1);
+    for (int i = 0; i < 93; ++i) {
+        host_->Frame(1.0f / 60);
+    }
+    driver_->Release(centre);
+    Frames(3);
+    counted.Unsubscribe();
+    EXPECT_EQ(upgrades, 6);
+    EXPECT_EQ(bar->level()->Value, before + 6);
+}
+
+TEST_F(PlacementPanelTest, AutoplayTapsThePlacementPanelToLevelAndSeat) {
+    PlacementAutoplay autoplay(host_->contexts(), host_->engine());
+    auto levels = [&] {
+        int sum = 0;
+        for (PlacementEntity* placement : host_->contexts().placement().GetEntities()) {
+            sum += placement->hasLevel() ? placement->level()->Value : 0;
+        }
+        return sum;
+    };
+    auto seats = [&] {
+        int sum = 0;
+        for (PlacementEntity* placement : host_->contexts().placement().GetEntities()) {
+            sum += placement->hasGuests() ? placement->guests()->Capacity : 0;
+        }
+        return sum;
+    };
+    const int levelsBefore = levels();
+    const int seatsBefore = seats();
+    long taps = 0;
+    auto& commands = host_->contexts().command().GetGroup(CommandMatcher::Player());
+    long made = 0;
+    auto counted = commands.OnEntityAdded.Subscribe(
+        [&](ecs::Group<CommandEntity>&, CommandEntity*, int, ecs::IComponent*) { ++made; });
+    for (int frame = 0; frame < 30 * 120; ++frame) {
+        host_->Frame(kFrame);
+        taps += autoplay.Step(host_->engine().time().time());
+    }
+    counted.Unsubscribe();
+    EXPECT_GT(taps, 10);
+    EXPECT_EQ(made, taps) << "every command came from a tapped button";
+    EXPECT_GT(levels(), levelsBefore);
+    EXPECT_GT(seats(), seatsBefore);
+    EXPECT_EQ(host_->engine().log().Count(engine::LogType::Error), 0u);
+    EXPECT_EQ(host_->engine().log().Count(engine::LogType::Exception), 0u);
+}
+
+TEST_F(PlacementPanelTest, BuyMaxWithoutAWalletReadsZeroAndAWalletMadeLaterIsFollowed) {
+    PlacementEntity* bar = Placement("placement.bar");
+    ASSERT_NE(bar, nullptr);
+    TapWorld(*bar);
+    ASSERT_TRUE(driver_->Click(std::string(kPanel) + "Max").ok());
+    Frames(2);
+    ASSERT_TRUE(Panel().MaxState());
+    const std::string single = bar->price()->Amount.ToShortString();
+
+    InventoryEntity* gold = Wallet("item.gold");
+    ASSERT_NE(gold, nullptr);
+    const InventoryScriptableEntity* asset = gold->asset()->Value;
+    PlayerEntity* owner = gold->player()->Entity;
+    gold->Destroy();
+    Frames(2);
+    EXPECT_EQ(Text("Upgrade/Price/Text"), "0");
+
+    // A wallet made after the panel opened (a load rebuilds them) is the one it follows.
+    InventoryEntity* rebuilt = host_->contexts().inventory().CreateEntity();
+    rebuilt->AddAsset(asset);
+    rebuilt->AddPlayer(owner);
+    rebuilt->isPrimaryItem(true);
+    rebuilt->AddCurrency(Core::Types::CurrencyNumber(0));
+    Frames(2);
+    EXPECT_EQ(Panel().CurrencyItem(), rebuilt);
+    EXPECT_EQ(Text("Upgrade/Price/Text"), single) << "nothing affordable: the single price";
+    rebuilt->ReplaceCurrency(Core::Types::CurrencyNumber(1e6));
+    Frames(2);
+    EXPECT_NE(Text("Upgrade/Price/Text"), single) << "the balance buys several levels";
+}
+
+TEST_F(PlacementPanelTest, TheGuestRankNoticeOffersOpenAndAClosingClose) {
+    PlacementEntity* bar = Placement("placement.bar");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->hasGuestsRankPrice());
+    TapWorld(*bar);
+    for (InventoryEntity* item : host_->contexts().inventory().GetEntities()) {
+        if (item->hasCurrency()) {
+            item->ReplaceCurrency(Core::Types::CurrencyNumber(0));
+        }
+    }
+    int notices = 0;
+    bool cancellable = false;
+    auto seen =
+        host_->container().Resolve<rx::MessageBroker>().Receive<Core::Signals::NotifySignal>(
+            [&](const Core::Signals::NotifySignal& signal) {
+                ++notices;
+                cancellable = static_cast<bool>(signal.CancelCallback);
+            });
+    const long before = host_->contexts().command().GetEntities().size();
+    Panel().ClickRebuilGuests();
+    EXPECT_EQ(static_cast<long>(host_->contexts().command().GetEntities().size()), before);
+    EXPECT_EQ(notices, 1);
+    EXPECT_TRUE(cancellable);
+    Frames(10);
+    engine::GameObject* cancel = driver_->Find("Canvas/Strategy/Notice/Cancel");
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_TRUE(cancel->activeInHierarchy());
+    EXPECT_EQ(driver_->Find("Canvas/Strategy/Notice/Cancel/Label")->GetComponent<ui::Text>()->text,
+              "Close");
+    EXPECT_EQ(driver_->Find("Canvas/Strategy/Notice/Success/Label")->GetComponent<ui::Text>()->text,
+              "Open");
+    ASSERT_TRUE(driver_->Click("Canvas/Strategy/Notice/Cancel").ok());
+    Frames(15);
+    EXPECT_FALSE(driver_->Find("Canvas/Strategy/Notice")->activeSelf());
+}
+
+TEST_F(PlacementPanelTest, ADestroyedShownPlacementTakesTheSelectionAndThePanelWithIt) {
+    PlacementEntity* bar = Placement("placement.bar");
+    ASSERT_NE(bar, nullptr);
+    TapWorld(*bar);
+    ASSERT_EQ(Panel().Target(), bar);
+    bar->isDestroyed(true);
+    Frames(5);
+    EXPECT_EQ(Panel().Target(), nullptr);
+    EXPECT_FALSE(host_->contexts().uI().hasSelection());
+    const std::size_t before = host_->contexts().command().GetEntities().size();
+    Panel().ClickUpgrade();
+    EXPECT_EQ(host_->contexts().command().GetEntities().size(), before);
+    Frames(10);
+    EXPECT_FALSE(Shown("Name"));
+}
+
+TEST_F(PlacementPanelTest, EveryKeyTheTavernScreensAskForHasAText) {
+    const auto& texts = host_->container().Resolve<l10n::LocalisationTable>();
+    std::vector<std::string> keys = {"label.warning", "text.more_gems", "label.open",
+                                     "label.close"};
+    for (const auto* placement : host_->engine().assets().FindAll<PlacementScriptableEntity>()) {
+        keys.push_back(placement->name() + ".name");
+    }
+    for (const std::string& key : keys) {
+        EXPECT_TRUE(texts.GetText(key).has_value()) << key;
+    }
+}
+
+}  // namespace
+}  // namespace tavern::app
