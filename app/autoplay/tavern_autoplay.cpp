@@ -22,6 +22,11 @@ namespace {
 
 constexpr const char* kScreens = "Canvas/Strategy/TavernScreens";
 constexpr const char* kItemsPopup = "Canvas/Strategy/ItemsPopup/Panel";
+// The meta screens' panels, a card's detail first, each closed by its Close button.
+constexpr const char* kMetaPanels[] = {
+    "Canvas/Strategy/Meta/Cards/CardPanel", "Canvas/Strategy/Meta/Cards/Panel",
+    "Canvas/Strategy/Meta/Shop/Panel", "Canvas/Strategy/Meta/Puzzles/Panel",
+    "Canvas/Strategy/Meta/Fusion/Panel"};
 constexpr const char* kReveals[] = {"Canvas/Strategy/Meta/LootboxReveal/Panel",
                                     "Canvas/Strategy/Meta/NewCardReveal/Panel"};
 
@@ -70,6 +75,14 @@ long TavernAutoplay::ClearScreen() {
         const engine::GameObject* panel = driver.Find(reveal);
         if (panel != nullptr && panel->activeInHierarchy()) {
             return driver.Click(reveal).ok() ? 1 : 0;
+        }
+    }
+    // A meta screen opened by a tap that meant the world (its tabs sit over the tavern) is
+    // closed again.
+    for (const char* panel : kMetaPanels) {
+        const engine::GameObject* shown = driver.Find(panel);
+        if (shown != nullptr && shown->activeInHierarchy()) {
+            return driver.Click(std::string(panel) + "/Close").ok() ? 1 : 0;
         }
     }
     return 0;
