@@ -14,6 +14,10 @@ class Contexts;
 class InventoryEntity;
 class PlayerEntity;
 
+namespace engine {
+class Engine;
+}
+
 namespace tavern::app {
 
 // Plays the way a person taps the panels: it issues the commands the panels issue, as Command
@@ -31,7 +35,9 @@ class Autoplayer {
 public:
     // `levels`: the dungeon's level graph; without it the dungeon is left alone. `engine`: the
     // running game, whose tavern screens it then taps to collect revenue and build
-    // (TavernAutoplay) instead of issuing those commands itself.
+    // (TavernAutoplay) instead of issuing those commands itself. The dungeon and objectives
+    // parts can tap their screens too (given the engine); they issue their commands until their
+    // open tabs stop covering the tavern's screens.
     explicit Autoplayer(Contexts& contexts, const ILevelsProvider* levels = nullptr,
                         engine::Engine* engine = nullptr)
         : contexts_(contexts), dungeon_(contexts, levels), objectives_(contexts) {

@@ -37,6 +37,8 @@ GameHost::GameHost(const HostSettings& settings) {
     Contexts::sharedInstance(&contexts_);
     try {
         engine_ = std::make_unique<engine::Engine>(settings.data);
+        attribution_ = sdk::AttributionSdk(settings.data / "analytics.jsonl");
+        analytics_.DefaultRemoteConfig().SetValuesFile(settings.data / "remote_config.json");
         engine_->random().Seed(settings.seed);
         tweens_ = std::make_unique<tween::TweenManager>(*engine_);
         RegisterTypes();
@@ -52,6 +54,8 @@ GameHost::GameHost(const HostSettings& settings) {
         project_.Bind<sdk::SocialSdk>().FromInstance(social_);
         project_.Bind<sdk::AppServicesCore>().FromInstance(appServices_);
         project_.Bind<sdk::AnalyticsSdk>().FromInstance(analytics_);
+        project_.Bind<sdk::AdNetwork>().FromInstance(adNetwork_);
+        project_.Bind<sdk::AttributionSdk>().FromInstance(attribution_);
         project_.Bind<graph::Runtime>().FromInstance(graphs_->runtime());
         project_.Bind<graph::TaskRegistry>().FromInstance(tasks_);
         project_.Bind<l10n::LocalisationTable>().FromInstance(texts_);
@@ -163,6 +167,7 @@ void GameHost::StartScene(const std::string& scene) {
 
 void GameHost::Frame(float dt) {
     sdkCallbacks_.Pump();
+    adCallbacks_.Pump();
     engine_->Frame(dt);
 }
 

@@ -13,8 +13,10 @@
 #include "platform/graph/engine_graph_runtime.hpp"
 #include "platform/l10n/localisation_table.hpp"
 #include "platform/rx/message_broker.hpp"
+#include "platform/sdk/ad_network.hpp"
 #include "platform/sdk/analytics_sdk.hpp"
 #include "platform/sdk/app_services_core.hpp"
+#include "platform/sdk/attribution_sdk.hpp"
 #include "platform/sdk/callback_queue.hpp"
 #include "platform/sdk/social_sdk.hpp"
 #include "platform/tween/tween_manager.hpp"
@@ -80,6 +82,10 @@ private:
     sdk::SocialSdk social_;
     sdk::AppServicesCore appServices_{sdkCallbacks_};
     sdk::AnalyticsSdk analytics_{sdkCallbacks_};
+    // The ad network answers on threads of its own, as on a phone.
+    sdk::CallbackQueue adCallbacks_{sdk::DeliveryMode::WorkerThread};
+    sdk::AdNetwork adNetwork_{adCallbacks_};
+    sdk::AttributionSdk attribution_;
     rx::MessageBroker broker_;
     graph::ContainerTaskRegistry tasks_;
     l10n::LocalisationTable texts_;

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app_error.hpp"
+#include "autoplay/ads_autoplay.hpp"
 #include "autoplay/meta_autoplay.hpp"
 #include "autoplayer.hpp"
 #include "combat/levels/i_levels_provider.hpp"
@@ -94,6 +95,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err,
                               &host.engine());
         MetaAutoplay metaAutoplay(host.contexts(), host.container().Resolve<Meta::IShop>(),
                                   host.engine().assets());
+        AdsAutoplay adsAutoplay(host.engine());
         if (observer != nullptr) {
             observer->Started(host);
         }
@@ -119,6 +121,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err,
             if (options.autoplay && session.begun()) {
                 autoplayer.Step(host.engine().time().time());
                 metaAutoplay.Step(host.engine().time().time());
+                adsAutoplay.Step(host.engine().time().time());
             }
             if (session.begun() && (frame == begunAt + kOfflineRevenueFrames ||
                                     (frame == frames && frame < begunAt + kOfflineRevenueFrames))) {

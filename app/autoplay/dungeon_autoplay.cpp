@@ -1,6 +1,7 @@
 #include "autoplay/dungeon_autoplay.hpp"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "combat/levels/i_levels_provider.hpp"
@@ -12,12 +13,17 @@
 #include "gen/inventory.hpp"
 #include "gen/player.hpp"
 #include "gen/unit.hpp"
+#include "platform/engine/game_object.hpp"
+#include "ui/dungeon/ui_dungeons.hpp"
+#include "ui/dungeon/ui_dungeons_item.hpp"
 
 namespace tavern::app {
 
 namespace {
 
 constexpr std::size_t kPartySize = 3;
+// Between two taps of one visit to the tab: a tap lands in the next frame.
+constexpr double kTapInterval = 0.25;
 
 std::int32_t CardLevel(const InventoryEntity& card) {
     return card.hasLevel() ? card.level()->Value : 0;
@@ -33,14 +39,31 @@ long DungeonAutoplay::Step(double gameSeconds, PlayerEntity& player) {
     if (battle_.Step(player)) {
         ++issued_;
     }
+    lastSeconds_ = gameSeconds;
+    const bool taps = screen_.available();
+    if (taps && !choosingZone_ && gameSeconds >= nextMove_ && CloseIdleTab(player)) {
+        nextMove_ = gameSeconds + kTapInterval;
+        return issued_ - before;
+    }
     if (!player.hasZonePoint()) {
-        if (gameSeconds >= nextZone_) {
-            nextZone_ = gameSeconds + kZoneInterval;
-            PlayNextZone(player);
+        if (gameSeconds >= nextZone_ || (taps && choosingZone_ && gameSeconds >= nextMove_)) {
+            if (!choosingZone_) {
+                nextZone_ = gameSeconds + kZoneInterval;
+            }
+            if (taps) {
+                choosingZone_ = TapZone(player);
+                nextMove_ = gameSeconds + kTapInterval;
+            } else {
+                PlayNextZone(player);
+            }
         }
     } else if (gameSeconds >= nextMove_) {
-        nextMove_ = gameSeconds + kRunInterval;
-        GoOn(player);
+        choosingZone_ = false;
+        const bool more = taps && TapRun(player);
+        if (!taps) {
+            GoOn(player);
+        }
+        nextMove_ = gameSeconds + (more ? kTapInterval : kRunInterval);
     }
     return issued_ - before;
 }
@@ -52,11 +75,24 @@ CommandEntity& DungeonAutoplay::NewCommand(PlayerEntity& player) {
     return command;
 }
 
-void DungeonAutoplay::PlayNextZone(PlayerEntity& player) {
-    const auto zones = levels_->Zones();
-    if (zones.empty()) {
-        return;
+bool DungeonAutoplay::CloseIdleTab(PlayerEntity& player) {
+    // The open tab covers the tavern's screens: it is closed whenever it has nothing to show.
+    const bool inRun = player.hasZonePoint();
+    if (!inRun && gameSecondsUntilZone() > 0 && screen_.Shown("Dungeon/Rewards")) {
+        return screen_.Tap("Dungeon/Rewards/Continue");
     }
+    if (!inRun && gameSecondsUntilZone() > 0 && screen_.Shown("Dungeon/Zones")) {
+        return screen_.Tap("Dungeon/Zones/Close");
+    }
+    return false;
+}
+
+UI::UIDungeons* DungeonAutoplay::Panel() const {
+    engine::GameObject* panel = screen_.Find("Dungeon");
+    return panel != nullptr ? panel->GetComponent<UI::UIDungeons>() : nullptr;
+}
+
+std::vector<InventoryEntity*> DungeonAutoplay::PartyCards(PlayerEntity& player) const {
     std::vector<InventoryEntity*> cards;
     for (InventoryEntity* item : contexts_.inventory().GetEntities()) {
         if (item->hasPlayer() && item->player()->Entity == &player && item->hasUnit() &&
@@ -64,14 +100,136 @@ void DungeonAutoplay::PlayNextZone(PlayerEntity& player) {
             cards.push_back(item);
         }
     }
-    if (cards.empty()) {
-        return;
-    }
     std::stable_sort(cards.begin(), cards.end(),
                      [](const InventoryEntity* a, const InventoryEntity* b) {
                          return CardLevel(*a) > CardLevel(*b);
                      });
     cards.resize(std::min(cards.size(), kPartySize));
+    return cards;
+}
+
+bool DungeonAutoplay::TapZone(PlayerEntity& player) {
+    const GameEntity* game = contexts_.game().localEntity();
+    if (game != nullptr && game->hasCombat()) {
+        // A battle that a leave ended: the battle screen's continue button.
+        if (game->isCombatEnd()) {
+            NewCommand(player).isLeaveCombat(true);
+        }
+        return true;
+    }
+    UI::UIDungeons* panel = Panel();
+    const auto zones = levels_->Zones();
+    if (panel == nullptr || zones.empty()) {
+        return false;
+    }
+    if (!screen_.Shown("Dungeon")) {
+        return screen_.Tap("DungeonTab");
+    }
+    if (screen_.Shown("Dungeon/Rewards")) {
+        return screen_.Tap("Dungeon/Rewards/Continue");
+    }
+    if (screen_.Shown("Dungeon/Units")) {
+        const std::vector<InventoryEntity*> cards = PartyCards(player);
+        for (InventoryEntity* card : cards) {
+            const auto& party = panel->Party();
+            if (party.size() < kPartySize &&
+                std::find(party.begin(), party.end(), card) == party.end()) {
+                // The add button asks the unit chooser, which answers with the card.
+                screen_.Tap("Dungeon/Units/Slots/Add");
+                panel->RequestAddUnit();
+                panel->OnChooseItem(card);
+                return true;
+            }
+        }
+        if (cards.empty()) {
+            return false;
+        }
+        screen_.Tap("Dungeon/Units/Play");
+        // The tab closes behind, leaving the tavern's screens free.
+        screen_.Tap("Dungeon/Zones/Close");
+        zoneIndex_ = (zoneIndex_ + 1) % static_cast<std::int32_t>(zones.size());
+        ++issued_;
+        return false;
+    }
+    if (screen_.Shown("Dungeon/Zones")) {
+        return screen_.Tap("Dungeon/Zones/Zone" + std::to_string(zoneIndex_));
+    }
+    return false;
+}
+
+bool DungeonAutoplay::TapRun(PlayerEntity& player) {
+    const GameEntity* game = contexts_.game().localEntity();
+    if (game != nullptr && game->hasCombat()) {
+        // The battle screen's own buttons: continue once it has ended, leave when the party
+        // is weak or the battle has gone on for longer than a player would wait.
+        if (battleSince_ < 0) {
+            battleSince_ = lastSeconds_;
+        }
+        if (game->isCombatEnd()) {
+            NewCommand(player).isLeaveCombat(true);
+        } else if (PartyWeak(player) || lastSeconds_ - battleSince_ > kBattlePatience) {
+            NewCommand(player).isLeaveDungeon(true);
+        }
+        return false;
+    }
+    battleSince_ = -1;
+    if (screen_.Shown("../Notice")) {
+        return screen_.Tap("../Notice/Success");
+    }
+    if (!screen_.Shown("Dungeon/Map")) {
+        return screen_.Tap("DungeonTab");
+    }
+    const auto position = RunPosition::Current(*levels_, player);
+    if (PartyWeak(player) || !position) {
+        return screen_.Tap("Dungeon/Map/Leave");
+    }
+    UI::UIDungeons* panel = Panel();
+    const auto& point = *player.zonePoint();
+    glm::ivec2 target{point.LineIndex, point.LevelIndex};
+    if (point.IsCompleted) {
+        const auto& links = position->slot->NextIndices();
+        if (links.empty() || position->IsLastLine()) {
+            screen_.Tap("Dungeon/Map/Close");
+            return false;
+        }
+        target = {point.LineIndex + 1, links[static_cast<std::size_t>(ChooseLink(player))]};
+    }
+    UI::UIDungeonsItem* node = panel != nullptr ? panel->Node(target) : nullptr;
+    if (node == nullptr || !screen_.Tap(node->gameObject())) {
+        screen_.Tap("Dungeon/Map/Close");
+        return false;
+    }
+    screen_.Tap("Dungeon/Map/Close");
+    ++issued_;
+    return false;
+}
+
+std::int32_t DungeonAutoplay::ChooseLink(const PlayerEntity& player) const {
+    const auto position = RunPosition::Current(*levels_, player);
+    if (!position || !PartyHasDead(player)) {
+        return 0;
+    }
+    const auto& links = position->slot->NextIndices();
+    const auto& point = *player.zonePoint();
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const auto next =
+            RunPosition::Find(*levels_, point.ZoneIndex, point.LineIndex + 1, links[i]);
+        if (next && dynamic_cast<const RessurectionLevel*>(next->Level()) != nullptr) {
+            return static_cast<std::int32_t>(i);
+        }
+    }
+    return 0;
+}
+
+void DungeonAutoplay::PlayNextZone(PlayerEntity& player) {
+    const auto zones = levels_->Zones();
+    if (zones.empty()) {
+        return;
+    }
+    std::vector<InventoryEntity*> cards = PartyCards(player);
+    if (cards.empty()) {
+        return;
+    }
     const std::int32_t zone = zoneIndex_;
     zoneIndex_ = (zoneIndex_ + 1) % static_cast<std::int32_t>(zones.size());
     NewCommand(player).AddPlayZone(zone, cards);
@@ -105,19 +263,7 @@ void DungeonAutoplay::GoOn(PlayerEntity& player) {
     if (links.empty() || position->IsLastLine()) {
         return;
     }
-    std::int32_t choice = 0;
-    if (PartyHasDead(player)) {
-        const auto& point = *player.zonePoint();
-        for (std::size_t i = 0; i < links.size(); ++i) {
-            const auto next =
-                RunPosition::Find(*levels_, point.ZoneIndex, point.LineIndex + 1, links[i]);
-            if (next && dynamic_cast<const RessurectionLevel*>(next->Level()) != nullptr) {
-                choice = static_cast<std::int32_t>(i);
-                break;
-            }
-        }
-    }
-    NewCommand(player).AddMoveToNextLevel(choice);
+    NewCommand(player).AddMoveToNextLevel(ChooseLink(player));
 }
 
 bool DungeonAutoplay::PartyWeak(const PlayerEntity& player) const {

@@ -1,31 +1,52 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "autoplay/battle_autoplay.hpp"
+#include "autoplay/screen_taps.hpp"
 
 class CommandEntity;
 class Contexts;
 class ILevelsProvider;
+class InventoryEntity;
 class PlayerEntity;
+
+namespace UI {
+class UIDungeons;
+}
 
 namespace tavern::app {
 
 // Plays the dungeon screen the way a person taps it, reading the level graph through the
-// levels provider. With no run on it enters the zones in turn, every few game minutes, with its
-// three highest-level cards. In a run it leaves a battle once it has ended, goes on along a
-// link after a completed level (to a resurrection stop first when one of the party is dead),
-// enters an unfinished level again (as after a load), and leaves the dungeon when every living
-// member is below a quarter of its health. The party's steps in a battle are played at once.
+// levels provider: with the dungeon tab on the canvas it taps the tab, a zone entry, the add
+// button (answering for the unit chooser with its next card), the start button, the map's
+// nodes, the leave button with its notice and the rewards' continue button; without the tab
+// it issues the same commands itself. With no run on it enters the zones in turn, every few game
+// minutes, with its three highest-level cards. In a run it leaves a battle once it has ended, goes
+// on along a link after a completed level (to a resurrection stop first when one of the party is
+// dead), enters an unfinished level again (as after a load), and leaves the dungeon when every
+// living member is below a quarter of its health. The party's steps in a battle are played at once.
 class DungeonAutoplay {
 public:
-    DungeonAutoplay(Contexts& contexts, const ILevelsProvider* levels)
-        : contexts_(contexts), levels_(levels), battle_(contexts) {}
+    DungeonAutoplay(Contexts& contexts, const ILevelsProvider* levels,
+                    engine::Engine* engine = nullptr)
+        : contexts_(contexts), levels_(levels), screen_(engine), battle_(contexts) {}
 
     // Called after each frame with the game time; returns the commands it issued.
     long Step(double gameSeconds, PlayerEntity& player);
 
 private:
+    std::vector<InventoryEntity*> PartyCards(PlayerEntity& player) const;
+    // The taps of one step; true while the tab has more to do before the next interval.
+    bool TapZone(PlayerEntity& player);
+    bool TapRun(PlayerEntity& player);
+    UI::UIDungeons* Panel() const;
+    bool CloseIdleTab(PlayerEntity& player);
+    double gameSecondsUntilZone() const { return nextZone_ - lastSeconds_; }
+    // The link to follow from a completed level: to a resurrection stop when one of the party
+    // is dead, else the first.
+    std::int32_t ChooseLink(const PlayerEntity& player) const;
     void PlayNextZone(PlayerEntity& player);
     void GoOn(PlayerEntity& player);
     bool PartyWeak(const PlayerEntity& player) const;
@@ -34,9 +55,14 @@ private:
 
     static constexpr double kZoneInterval = 180.0;
     static constexpr double kRunInterval = 2.0;
+    static constexpr double kBattlePatience = 90.0;
 
     Contexts& contexts_;
     const ILevelsProvider* levels_;
+    ScreenTaps screen_;
+    bool choosingZone_ = false;
+    double lastSeconds_ = 0.0;
+    double battleSince_ = -1.0;
     BattleAutoplay battle_;
     double nextZone_ = 30.0;
     double nextMove_ = 0.0;

@@ -5,6 +5,9 @@
 #include "gen/inventory.hpp"
 #include "gen/objective.hpp"
 #include "gen/player.hpp"
+#include "platform/engine/game_object.hpp"
+#include "ui/objectives/ui_objective_panel.hpp"
+#include "ui/objectives/ui_objectives.hpp"
 
 namespace tavern::app {
 
@@ -21,16 +24,46 @@ long ObjectivesAutoplay::Step(PlayerEntity& player, double gameSeconds) {
     return issued;
 }
 
+bool ObjectivesAutoplay::TapTake(ObjectiveEntity& objective) {
+    if (!screen_.Shown("Objectives")) {
+        screen_.Tap("ObjectivesTab");
+        return false;
+    }
+    auto* list = screen_.Find("Objectives")->GetComponent<UI::UIObjectives>();
+    auto* panel = screen_.Find("Objectives/Detail")->GetComponent<UI::UIObjectivePanel>();
+    if (list == nullptr || panel == nullptr) {
+        return false;
+    }
+    if (!screen_.Shown("Objectives/Detail") || panel->TargetEntity() != &objective) {
+        const auto* link = list->FindLink(&objective);
+        auto* element = link != nullptr ? link->Element.get() : nullptr;
+        // The element's tap: the list's elements share one place until a layout spreads them.
+        list->OpenItem(dynamic_cast<UI::UIObjectivesItem*>(element));
+        return false;
+    }
+    return screen_.Tap("Objectives/Detail/Take");
+}
+
 long ObjectivesAutoplay::TakeRewards(PlayerEntity& player) {
     long issued = 0;
+    // While a battle hides the tavern's screens, the reward is taken as the command it is.
+    const bool taps = screen_.available() && screen_.Shown("");
     for (ObjectiveEntity* objective : contexts_.objective().GetEntities()) {
         if (objective->isComplete() && !objective->isDestroyed() && objective->hasPlayer() &&
-            objective->player()->Entity == &player) {
+            objective->player()->Entity == &player && !objective->isDaily() && taps) {
+            // One objective at a time, a tap a step.
+            return TapTake(*objective) ? 1 : 0;
+        }
+        if (objective->isComplete() && !objective->isDestroyed() && objective->hasPlayer() &&
+            objective->player()->Entity == &player && !taps) {
             CommandEntity& command = *contexts_.command().CreateEntity();
             command.AddPlayer(&player);
             command.AddTakeObjectiveReward(objective);
             ++issued;
         }
+    }
+    if (taps && screen_.Shown("Objectives") && !screen_.Shown("Objectives/Detail")) {
+        screen_.Tap("Objectives/Close");
     }
     return issued;
 }

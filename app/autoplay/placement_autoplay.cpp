@@ -15,6 +15,9 @@ namespace {
 constexpr const char* kScreen = "Canvas/Strategy/Tavern";
 constexpr const char* kItemsPopup = "Canvas/Strategy/ItemsPopup/Panel";
 constexpr const char* kPanel = "Canvas/Strategy/Tavern/Placement/Panel/";
+constexpr const char* kDungeonUI = "Canvas/Strategy/DungeonUI/";
+// The tabs' open views, innermost first (each has its own close button).
+constexpr const char* kTabs[] = {"Objectives/Detail", "Objectives", "Dungeon/Zones", "Dungeon/Map"};
 // Frames for a tap to be delivered and the panel to follow the selection.
 constexpr int kSettleFrames = 3;
 
@@ -117,6 +120,17 @@ void PlacementAutoplay::Plan(PlacementEntity* placement, const std::string& butt
         }
         return true;
     });
+    // A placement tapped where the dungeon or objectives tab lies opens that tab, which then
+    // covers the panel: an open one is closed first.
+    for (const char* open : kTabs) {
+        script_.push_back([this, open] {
+            const engine::GameObject* tab = driver_->Find(std::string(kDungeonUI) + open);
+            if (tab != nullptr && tab->activeInHierarchy()) {
+                driver_->Click(std::string(kDungeonUI) + open + "/Close");
+            }
+            return true;
+        });
+    }
     script_.push_back([this] {
         driver_->Click(std::string(kPanel) + "Close");
         return true;

@@ -37,6 +37,10 @@ long Measure(long count, long rounds) {
 
 }  // namespace
 
+// The replacements pair malloc with free themselves; GCC, seeing `free` reached from an inlined
+// `delete`, takes it for a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     if (measuring) {
         ++allocations;
@@ -52,6 +56,7 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+#pragma GCC diagnostic pop
 
 int main(int argc, char** argv) {
     if (argc != 4) {

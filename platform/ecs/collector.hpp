@@ -46,13 +46,17 @@ T* EntityCast(Entity* entity) {
     }
 }
 
+// A collector's collection: filled by appending (the collector knows what it holds), read in
+// order, cleared.
+using CollectedSet = OrderedSet<Entity*, std::hash<Entity*>, true>;
+
 // What a reactive system reads from its trigger: the entities collected since the last clear,
 // in the order they were collected, each retained once by the collector until cleared.
 class ICollector {
 public:
     virtual ~ICollector() = default;
 
-    virtual const OrderedSet<Entity*>& collectedEntities() const = 0;
+    virtual const CollectedSet& collectedEntities() const = 0;
     int count() const { return static_cast<int>(collectedEntities().size()); }
     virtual void Activate() = 0;
     // Stops listening and clears the collection.
@@ -99,14 +103,17 @@ public:
     Collector& operator=(const Collector&) = delete;
     ~Collector() override { Deactivate(); }
 
-    const OrderedSet<Entity*>& collectedEntities() const override { return collected_; }
+    const CollectedSet& collectedEntities() const override { return collected_; }
 
     void Activate() override {
         if (!subscriptions_.empty()) {
             return;
         }
+        // The collector retains exactly what it holds, so the entity's owners say whether it
+        // is collected already, and the set need not be searched.
         auto collect = [this](Group<TEntity>&, TEntity* entity, int, IComponent*) {
-            if (collected_.insert(entity)) {
+            if (!entity->IsRetainedBy(this)) {
+                collected_.append_new(entity);
                 entity->Retain(this);
             }
         };
@@ -152,7 +159,7 @@ private:
     std::vector<Group<TEntity>*> groups_;
     std::vector<GroupEvent> groupEvents_;
     std::vector<Subscription> subscriptions_;
-    OrderedSet<Entity*> collected_;
+    CollectedSet collected_;
     std::weak_ptr<const void> contextToken_;
 };
 

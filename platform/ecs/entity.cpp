@@ -190,13 +190,8 @@ void Entity::ReleasedLast() {
     context_->EntityReleased(*this);
 }
 
-bool Entity::IsRetainedBy(const void* owner) const {
-    const void* const* inlineEnd = owners_ + ownerCount_;
-    if (std::find(owners_, inlineEnd, owner) != inlineEnd) {
-        return true;
-    }
-    return moreOwners_ &&
-           std::find(moreOwners_->begin(), moreOwners_->end(), owner) != moreOwners_->end();
+bool Entity::IsRetainedByMore(const void* owner) const {
+    return std::find(moreOwners_->begin(), moreOwners_->end(), owner) != moreOwners_->end();
 }
 
 std::string Entity::ToString() const {

@@ -85,7 +85,14 @@ public:
     int retainCount() const {
         return ownerCount_ + (moreOwners_ ? static_cast<int>(moreOwners_->size()) : 0);
     }
-    bool IsRetainedBy(const void* owner) const;
+    bool IsRetainedBy(const void* owner) const {
+        for (int i = 0; i < ownerCount_; ++i) {
+            if (owners_[i] == owner) {
+                return true;
+            }
+        }
+        return moreOwners_ && IsRetainedByMore(owner);
+    }
 
     // "Entity_3 of Game".
     std::string ToString() const;
@@ -100,6 +107,7 @@ private:
     const std::string& ComponentName(int index) const;
     void AddInternal(int index, IComponent* component);
     void RemoveInternal(int index);
+    bool IsRetainedByMore(const void* owner) const;
     void RetainSlow(const void* owner);
     void ReleaseSlow(const void* owner);
     void ReleasedLast();

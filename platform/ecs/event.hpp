@@ -46,7 +46,7 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    Event() : core_(std::make_shared<Core>()) {}
+    Event() : core_(std::make_shared<Core>()), coreAt_(core_.get()) {}
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
@@ -59,7 +59,7 @@ public:
     }
 
     void Dispatch(Args... args) const {
-        Core& core = *core_;
+        Core& core = *coreAt_;
         const List& snapshot = *core.handlers;
         if (snapshot.empty()) {
             return;
@@ -95,8 +95,8 @@ public:
     }
 
     // Whether anything listens; lets a caller skip preparing a dispatch nobody hears.
-    bool hasHandlers() const { return !core_->handlers->empty(); }
-    std::size_t handlerCount() const { return core_->handlers->size(); }
+    bool hasHandlers() const { return coreAt_->count != 0; }
+    std::size_t handlerCount() const { return coreAt_->count; }
 
 private:
     struct Entry {
@@ -108,6 +108,7 @@ private:
     struct Core : detail::EventCoreBase {
         std::unique_ptr<const List> handlers = std::make_unique<List>();
         std::vector<std::unique_ptr<const List>> retired;
+        std::size_t count = 0;  // handlers->size(), read on every change an event may report
         int dispatching = 0;
         std::uint64_t lastId = 0;
 
@@ -116,6 +117,7 @@ private:
                 retired.push_back(std::move(handlers));
             }
             handlers = std::move(next);
+            count = handlers->size();
         }
 
         void Remove(std::uint64_t id) override {
@@ -131,6 +133,7 @@ private:
     };
 
     std::shared_ptr<Core> core_;
+    Core* coreAt_;  // core_.get(): an event never moves, and the hot paths skip the shared_ptr
 };
 
 }  // namespace ecs

@@ -19,7 +19,11 @@ namespace ecs {
 // the entries behind it, so the table never holds tombstones) and leaves a hole in the dense
 // array that a later insert closes, renumbering the moved members in place; erasing while
 // iterating is safe, inserting while iterating is not.
-template <class T, class Hash = std::hash<T>>
+//
+// With `kAppendable`, `append_new` adds a value its caller knows is no member without touching
+// the table, which catches up when a lookup next needs it (a collector's set, only filled, read
+// in order and cleared, never hashes); the plain set skips that check on every lookup.
+template <class T, class Hash = std::hash<T>, bool kAppendable = false>
 class OrderedSet {
     // Pointer members mark their tombstones with nullptr (so nullptr is never a member); other
     // types carry a flag.
@@ -112,6 +116,7 @@ public:
                 return false;
             }
         }
+        CatchUp();
         std::size_t at = 0;
         if (!table_.empty()) {
             const std::size_t mask = table_.size() - 1;
@@ -136,6 +141,13 @@ public:
         slots_.push_back(Make(value));
         ++size_;
         return true;
+    }
+
+    // Appends a value the caller knows is no member (an owner that tracks membership itself).
+    void append_new(const T& value) requires kAppendable {
+        slots_.push_back(Make(value));
+        ++size_;
+        ++unindexed_;
     }
 
     // Returns false when the value was not present.
@@ -174,6 +186,7 @@ public:
         std::fill(table_.begin(), table_.end(), kEmpty);
         dead_ = 0;
         size_ = 0;
+        unindexed_ = 0;
     }
 
     void reserve(std::size_t count) {
@@ -214,7 +227,28 @@ private:
         return static_cast<std::size_t>(mixed >> shift_);
     }
 
+    // Enters the values appended without lookup into the table.
+    void CatchUp() const {
+        if constexpr (kAppendable) {
+            if (unindexed_ != 0) [[unlikely]] {
+                CatchUpAppended();
+            }
+        }
+    }
+    [[gnu::noinline]] void CatchUpAppended() const {
+        const std::size_t live = slots_.size() - dead_;
+        if (live * 2 > table_.size()) {
+            Rehash(std::max<std::size_t>(16, std::bit_ceil(live * 2)));
+            return;
+        }
+        for (std::size_t i = slots_.size() - unindexed_; i < slots_.size(); ++i) {
+            table_[FreeEntry(Value(slots_[i]))] = static_cast<std::uint32_t>(i) + 1;
+        }
+        unindexed_ = 0;
+    }
+
     std::size_t Find(const T& value) const {
+        CatchUp();
         if (table_.empty()) {
             return kNotFound;
         }
@@ -240,7 +274,8 @@ private:
         return at;
     }
 
-    void Rehash(std::size_t capacity) {
+    void Rehash(std::size_t capacity) const {
+        unindexed_ = 0;
         table_.assign(capacity, kEmpty);
         shift_ = 64 - std::countr_zero(capacity);
         for (std::size_t i = 0; i < slots_.size(); ++i) {
@@ -274,10 +309,12 @@ private:
     }
 
     std::vector<Slot> slots_;
-    std::vector<std::uint32_t> table_;
+    // The lookup side: caught up lazily (by const lookups too) after values were appended.
+    mutable std::vector<std::uint32_t> table_;
+    mutable std::size_t unindexed_ = 0;  // the newest slots not yet in the table
     std::size_t dead_ = 0;
     std::size_t size_ = 0;
-    int shift_ = 63;  // 64 - log2(table size)
+    mutable int shift_ = 63;  // 64 - log2(table size)
 };
 
 }  // namespace ecs

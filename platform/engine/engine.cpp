@@ -73,7 +73,7 @@ Scene& Engine::CreateScene(std::string name) {
     scenes_.push_back(std::unique_ptr<Scene>(new Scene(std::move(name), *this)));
     Scene& scene = *scenes_.back();
     if (activeScene_ == nullptr) {
-        activeScene_ = &scene;
+        ChangeActiveScene(&scene);
     }
     return scene;
 }
@@ -101,7 +101,7 @@ Scene& Engine::LoadScene(std::string_view name, LoadSceneMode mode) {
     scenes_.push_back(std::move(scene));
     Scene& loaded = *scenes_.back();
     if (activeScene_ == nullptr) {
-        activeScene_ = &loaded;
+        ChangeActiveScene(&loaded);
     }
     if (injector_ != nullptr) {
         try {
@@ -120,7 +120,26 @@ Scene& Engine::LoadScene(std::string_view name, LoadSceneMode mode) {
 void Engine::Discard(Scene& scene) {
     std::erase_if(scenes_, [&](const auto& listed) { return listed.get() == &scene; });
     if (activeScene_ == &scene) {
-        activeScene_ = FirstLoadedScene();
+        ChangeActiveScene(FirstLoadedScene());
+    }
+}
+
+void Engine::OnActiveSceneChanged(std::function<void()> handler, std::weak_ptr<const void> owner) {
+    sceneChanged_.emplace_back(std::move(owner), std::move(handler));
+}
+
+void Engine::ChangeActiveScene(Scene* scene) {
+    if (activeScene_ == scene) {
+        return;
+    }
+    activeScene_ = scene;
+    std::erase_if(sceneChanged_, [](const auto& entry) { return entry.first.expired(); });
+    // A handler may add handlers; those hear the next change.
+    const auto handlers = sceneChanged_;
+    for (const auto& [owner, handler] : handlers) {
+        if (!owner.expired()) {
+            log_.Guarded(handler);
+        }
     }
 }
 
@@ -137,7 +156,7 @@ void Engine::UnloadScene(Scene& scene) {
     scene.unloading_ = true;
     scene.DestroyAll();
     if (activeScene_ == &scene) {
-        activeScene_ = FirstLoadedScene();
+        ChangeActiveScene(FirstLoadedScene());
     }
 }
 

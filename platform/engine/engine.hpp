@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/application.hpp"
@@ -79,7 +81,10 @@ public:
     bool UnloadScene(std::string_view name);
     /// The scene new objects go to by default; nullptr when none is loaded.
     Scene* activeScene() const { return activeScene_; }
-    void SetActiveScene(Scene& scene) { activeScene_ = &scene; }
+    void SetActiveScene(Scene& scene) { ChangeActiveScene(&scene); }
+    /// Runs `handler` each time the active scene becomes another one (or none), for as long as
+    /// `owner` lives; a handler's error goes to the log.
+    void OnActiveSceneChanged(std::function<void()> handler, std::weak_ptr<const void> owner);
     std::vector<Scene*> scenes() const;
 
     /// Instantiates into the scene of `parent`, or the active scene (std::logic_error when
@@ -103,6 +108,7 @@ public:
     void Quit();
 
 private:
+    void ChangeActiveScene(Scene* scene);
     /// Takes a scene that never came to life out of the list.
     void Discard(Scene& scene);
     /// The first scene that is not unloading, or nullptr.
@@ -125,6 +131,7 @@ private:
     IInjector* injector_ = nullptr;
     bool inFrame_ = false;
     Scene* activeScene_ = nullptr;
+    std::vector<std::pair<std::weak_ptr<const void>, std::function<void()>>> sceneChanged_;
     // Last, so scene objects go before the services they may use.
     std::vector<std::unique_ptr<Scene>> scenes_;
 };

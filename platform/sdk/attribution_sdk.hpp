@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,15 +19,25 @@ struct AttributionEvent {
 };
 
 /// Stand-in for an install-attribution SDK: takes named events with text parameters and
-/// records them in the order sent. Main thread only.
+/// records them in the order sent. Given a file, it also appends each event to it as one JSON
+/// line, {"event": name, "parameters": {...}} ("parameters" only with a map), flushed per
+/// line, so the file can be read while the game runs; a write that fails raises
+/// std::runtime_error naming the file, and the event stays recorded. Main thread only.
 class AttributionSdk {
 public:
+    AttributionSdk() = default;
+    explicit AttributionSdk(std::filesystem::path file);
+
     void SendEvent(std::string name);
     void SendEvent(std::string name, std::map<std::string, std::string> parameters);
 
     const std::vector<AttributionEvent>& events() const { return events_; }
 
 private:
+    void Append(const AttributionEvent& event);
+
+    std::optional<std::filesystem::path> file_;
+    std::ofstream out_;
     std::vector<AttributionEvent> events_;
 };
 

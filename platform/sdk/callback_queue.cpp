@@ -34,6 +34,10 @@ std::size_t CallbackQueue::Pump() {
         batch.swap(queue_);
         mode = mode_;
     }
+    // Nothing to deliver: no worker thread is started (the host pumps every frame).
+    if (batch.empty()) {
+        return 0;
+    }
     std::size_t ran = 0;
     std::exception_ptr failure;
     auto deliver = [&] {

@@ -1,11 +1,47 @@
 #include "platform/sdk/remote_config.hpp"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
 
 #include "platform/sdk/callback_queue.hpp"
 
 namespace sdk {
+
+namespace {
+
+// The values of a remote-values file, as texts; the error of a file that has none.
+std::optional<std::string> ReadValuesFile(const std::filesystem::path& file,
+                                          std::map<std::string, std::string, std::less<>>& values) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        return std::nullopt;
+    }
+    std::ifstream in(file);
+    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    if (!in.good() && !in.eof()) {
+        return "cannot read the remote config file " + file.string();
+    }
+    if (json.is_discarded() || !json.is_object()) {
+        return "the remote config file " + file.string() + " is not a JSON object";
+    }
+    for (const auto& [key, value] : json.items()) {
+        if (value.is_string()) {
+            values[key] = value.get<std::string>();
+        } else if (value.is_boolean()) {
+            values[key] = value.get<bool>() ? "true" : "false";
+        } else if (value.is_number()) {
+            values[key] = value.dump();
+        } else {
+            return "the remote config file " + file.string() + ": the value of \"" + key +
+                   "\" is not a text, number or bool";
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 void RemoteConfig::SetDefaultsAsync(Defaults defaults, Callback onComplete) {
     Texts texts;
@@ -30,6 +66,10 @@ void RemoteConfig::FetchAndActivateAsync(Callback onComplete) {
         ++fetchCount_;
         fetched = scriptedRemote_;
         result.error = fetchError_;
+        if (valuesFile_.has_value() && !result.error.has_value()) {
+            fetched.clear();
+            result.error = ReadValuesFile(*valuesFile_, fetched);
+        }
     }
     callbacks_.Post(
         [this, fetched = std::move(fetched), result, onComplete = std::move(onComplete)] {
@@ -75,6 +115,11 @@ std::vector<std::string> RemoteConfig::GetKeysByPrefix(std::string_view prefix) 
 void RemoteConfig::ScriptRemoteValues(std::map<std::string, std::string> values) {
     std::lock_guard lock(mutex_);
     scriptedRemote_ = Texts(values.begin(), values.end());
+}
+
+void RemoteConfig::SetValuesFile(std::filesystem::path file) {
+    std::lock_guard lock(mutex_);
+    valuesFile_ = std::move(file);
 }
 
 void RemoteConfig::ScriptSetDefaultsError(std::optional<std::string> error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -42,6 +43,11 @@ public:
     // Scripting and inspection, each applying to the requests made after it.
 
     void ScriptRemoteValues(std::map<std::string, std::string> values);
+    /// Later fetches read their remote values from this JSON file, read afresh at each fetch:
+    /// an object of key to text, number or bool. No file means no remote values; a file that
+    /// is not such an object fails the fetch with an error naming the file (and the key).
+    /// Takes the place of the scripted values.
+    void SetValuesFile(std::filesystem::path file);
     void ScriptSetDefaultsError(std::optional<std::string> error);
     void ScriptFetchError(std::optional<std::string> error);
     int fetchCount() const;
@@ -58,6 +64,7 @@ private:
     Texts defaults_;
     Texts active_;
     Texts scriptedRemote_;
+    std::optional<std::filesystem::path> valuesFile_;
     std::optional<std::string> setDefaultsError_;
     std::optional<std::string> fetchError_;
     int fetchCount_ = 0;

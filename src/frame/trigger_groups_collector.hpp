@@ -26,9 +26,7 @@ public:
     TriggerGroupsCollector(const TriggerGroupsCollector&) = delete;
     TriggerGroupsCollector& operator=(const TriggerGroupsCollector&) = delete;
 
-    const ecs::OrderedSet<ecs::Entity*>& collectedEntities() const override {
-        return _collectedEntities;
-    }
+    const ecs::CollectedSet& collectedEntities() const override { return _collectedEntities; }
 
     void Deactivate() override {
         Unsubscribe();
@@ -93,8 +91,11 @@ protected:
         _subscriptions.clear();
     }
 
+    // The collector retains exactly what it holds, so the entity's owners say whether it is
+    // collected already.
     void Collect(TEntity* entity) {
-        if (_collectedEntities.insert(entity)) {
+        if (!entity->IsRetainedBy(this)) {
+            _collectedEntities.append_new(entity);
             entity->Retain(this);
         }
     }
@@ -106,7 +107,7 @@ protected:
     }
 
 private:
-    ecs::OrderedSet<ecs::Entity*> _collectedEntities;
+    ecs::CollectedSet _collectedEntities;
     std::vector<ecs::Group<TEntity>*> _groups;
     std::vector<ecs::GroupEvent> _groupEvents;
     std::vector<ecs::Subscription> _subscriptions;

@@ -12,12 +12,13 @@
 #include "platform/l10n/localisation_table.hpp"
 #include "platform/rx/message_broker.hpp"
 #include "platform/tween/tween_manager.hpp"
-#include "tavern/core_config.hpp"
 #include "progression/shop/i_shop.hpp"
 #include "save/local_clock.hpp"
+#include "tavern/core_config.hpp"
 #include "tavern/providers/i_currency_provider.hpp"
 #include "ui/choosers/ui_choose_item.hpp"
 #include "ui/choosers/ui_choose_unit.hpp"
+#include "ui/dungeon_ui_types.hpp"
 #include "ui/elements/ui_element_mono_system.hpp"
 #include "ui/elements/ui_list_builder.hpp"
 #include "ui/elements/ui_reactive_system.hpp"
@@ -113,6 +114,8 @@ void RegisterUITypes(engine::AssetTypeRegistry& assets, engine::ComponentRegistr
     components.Register<UIUnitMood>("UIUnitMood");
     components.Register<UIUnitMoodView>("UIUnitMoodView");
 
+    RegisterDungeonUITypes(assets, components);
+
     assets.Register<UIInstaller>("UIInstaller");
     assets.Register<IconViewProvider>("IconViewProvider");
 }
@@ -120,6 +123,7 @@ void RegisterUITypes(engine::AssetTypeRegistry& assets, engine::ComponentRegistr
 bool InjectUIComponent(di::Container& container, engine::Component& component) {
     using Core::InjectAs;
     return InjectMetaUIComponent(container, component) ||
+           InjectDungeonUIComponent(container, component) ||
            InjectAs<SetupUISystem>(container, component) ||
            InjectAs<UIAttachToTarget>(container, component) ||
            InjectAs<UIBasePanel>(container, component) ||

@@ -1,5 +1,7 @@
 // The tavern screens as the shipped game carries them, driven by taps in the real frame loop
 // and read through the inspection API.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -38,7 +40,7 @@ class PlacementPanelTest : public ::testing::Test {
 protected:
     PlacementPanelTest()
         : data_(fs::path(::testing::TempDir()) /
-                (std::string("placement_panel_") +
+                (std::string("placement_panel_") + std::to_string(::getpid()) + "_" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
         fs::remove_all(data_);
         HostSettings settings;

@@ -301,22 +301,24 @@ TEST(ShippedInstallersTest, TheListRunsAsItStandsAndEachInstallerBindsItsFeature
             listed.emplace_back(
                 host.engine().assetTypes().NameOf(dynamic_cast<const engine::Asset&>(*installer)));
         }
-        EXPECT_THAT(listed, ::testing::ElementsAre("CommonInstaller", "CoreInstaller",
-                                                   "ViewInstaller", "AudioInstaller",
-                                                   "StorageInstaller", "ObjectivesInstaller",
-                                                   "MetaInstaller", "CoreCombatInstaller",
-                                                   "CoreAbilitiesInstaller", "UIInstaller"));
+        EXPECT_THAT(listed,
+                    ::testing::ElementsAre(
+                        "CommonInstaller", "CoreInstaller", "ViewInstaller", "AudioInstaller",
+                        "StorageInstaller", "ObjectivesInstaller", "MetaInstaller",
+                        "CoreCombatInstaller", "CoreAbilitiesInstaller", "UIInstaller",
+                        "AdsInstaller", "AnalyticsInstaller", "RemoteConfigInstaller"));
 
         std::vector<std::string> features;
         for (Core::BaseFeature* feature : host.container().ResolveAll<Core::BaseFeature>()) {
             features.push_back(di::TypeId(typeid(*feature)).Name());
         }
-        EXPECT_THAT(features, ::testing::ElementsAre(
-                                  "Common::CommonFeature", "Core::CoreFeature", "View::ViewFeature",
-                                  "Audio::AudioFeature", "Storage::StorageFeature",
-                                  "Objectives::ObjectivesFeature", "Meta::MetaFeature",
-                                  "CoreCombat::CoreCombatFeature",
-                                  "CoreAbilities::CoreAbilitiesFeature", "UI::UIFeature"));
+        EXPECT_THAT(features,
+                    ::testing::ElementsAre(
+                        "Common::CommonFeature", "Core::CoreFeature", "View::ViewFeature",
+                        "Audio::AudioFeature", "Storage::StorageFeature",
+                        "Objectives::ObjectivesFeature", "Meta::MetaFeature",
+                        "CoreCombat::CoreCombatFeature", "CoreAbilities::CoreAbilitiesFeature",
+                        "UI::UIFeature", "Ads::AdsFeature", "Analytics::AnalyticsFeature"));
         EXPECT_TRUE(
             host.engine().log().Contains("Loaded features: " + std::to_string(features.size())));
     }

@@ -12,8 +12,10 @@
 #include "platform/di/container.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/rx/message_broker.hpp"
+#include "platform/sdk/ad_network.hpp"
 #include "platform/sdk/analytics_sdk.hpp"
 #include "platform/sdk/app_services_core.hpp"
+#include "platform/sdk/attribution_sdk.hpp"
 #include "platform/sdk/callback_queue.hpp"
 #include "platform/sdk/social_sdk.hpp"
 
@@ -31,9 +33,9 @@ public:
 // A fresh game world per test: its own Contexts (the shared root for the test's duration),
 // a headless engine with one running scene and its own data folder, the platform services
 // bound in a project-wide container (engine::Engine, rx::MessageBroker, sdk::SocialSdk,
-// sdk::AppServicesCore, sdk::AnalyticsSdk), and a scene container below it for the game's
-// bindings. Members go in the reverse order: the engine (and every scene component) first,
-// then the containers, then the contexts.
+// sdk::AppServicesCore, sdk::AnalyticsSdk, sdk::AdNetwork, sdk::AttributionSdk), and a scene
+// container below it for the game's bindings. Members go in the reverse order: the engine (and
+// every scene component) first, then the containers, then the contexts.
 class HeadlessFixture : public ::testing::Test {
 protected:
     HeadlessFixture()
@@ -44,6 +46,8 @@ protected:
         project.Bind<sdk::SocialSdk>().FromInstance(social);
         project.Bind<sdk::AppServicesCore>().FromInstance(appServices);
         project.Bind<sdk::AnalyticsSdk>().FromInstance(analytics);
+        project.Bind<sdk::AdNetwork>().FromInstance(adNetwork);
+        project.Bind<sdk::AttributionSdk>().FromInstance(attribution);
     }
 
     ~HeadlessFixture() override {
@@ -93,6 +97,10 @@ protected:
     sdk::SocialSdk social;
     sdk::AppServicesCore appServices{sdkCallbacks};
     sdk::AnalyticsSdk analytics{sdkCallbacks};
+    // The ad network answers on worker threads (pump adCallbacks), as on a phone.
+    sdk::CallbackQueue adCallbacks{sdk::DeliveryMode::WorkerThread};
+    sdk::AdNetwork adNetwork{adCallbacks};
+    sdk::AttributionSdk attribution;
     rx::MessageBroker broker;
     di::Container project;
     di::Container container{&project};

@@ -395,7 +395,8 @@ TEST_F(NavMenuTest, TabIndicesFromTheSceneAreCheckedAtLoad) {
         menu.Construct();
         FAIL() << "accepted";
     } catch (const UI::UISceneError& error) {
-        EXPECT_STREQ(error.what(), "navigation bar Canvas/NavBar: locked tab 1 is not one of its 1 tabs");
+        EXPECT_STREQ(error.what(),
+                     "navigation bar Canvas/NavBar: locked tab 1 is not one of its 1 tabs");
     }
     menu._lockedByDefault = {0};
     menu._choosedPanelIndex = 3;

@@ -9,16 +9,17 @@
 
 namespace Objectives::Systems {
 
-namespace {
-
-const ecs::Matcher& TakenReward() {
+const ecs::Matcher& GiveRateFromTaskSystem::TakenReward() {
     static const ecs::Matcher matcher =
         CommandMatcher::AllOf({CommandMatcher::Player(), CommandMatcher::TakeObjectiveReward(),
                                CommandMatcher::Success()});
     return matcher;
 }
 
-}  // namespace
+bool GiveRateFromTaskSystem::IsPaidTake(const CommandEntity& command) {
+    return command.isEnabled() && TakenReward().Matches(command) &&
+           command.player()->Target != nullptr && command.takeObjectiveReward()->Entity != nullptr;
+}
 
 GiveRateFromTaskSystem::GiveRateFromTaskSystem(Contexts& contexts,
                                                Core::Services::ICurrencyProvider& currencies)
@@ -27,8 +28,7 @@ GiveRateFromTaskSystem::GiveRateFromTaskSystem(Contexts& contexts,
       _currencies(currencies) {}
 
 bool GiveRateFromTaskSystem::Filter(CommandEntity* entity) {
-    return entity->isEnabled() && TakenReward().Matches(*entity) &&
-           entity->player()->Target != nullptr && entity->takeObjectiveReward()->Entity != nullptr;
+    return IsPaidTake(*entity);
 }
 
 void GiveRateFromTaskSystem::Execute(std::vector<CommandEntity*>& entities) {
@@ -38,15 +38,19 @@ void GiveRateFromTaskSystem::Execute(std::vector<CommandEntity*>& entities) {
         return;
     }
     for (CommandEntity* command : entities) {
-        const ObjectiveEntity& objective = *command->takeObjectiveReward()->Entity;
-        const ObjectiveGroup* group = objective.hasAsset() && objective.asset()->Value != nullptr
-                                          ? objective.asset()->Value->Group()
-                                          : nullptr;
-        // The group's level was raised by the take in this frame.
-        const std::int32_t level =
-            group != nullptr ? command->player()->Target->GetObjectiveGroupLevel(group) - 1 : 1;
-        Core::Systems::CurrencyGain::Give(_contexts, *local, *reviews, ValueFromRank(level));
+        Core::Systems::CurrencyGain::Give(_contexts, *local, *reviews, ReviewsForTake(*command));
     }
+}
+
+double GiveRateFromTaskSystem::ReviewsForTake(const CommandEntity& command) {
+    const ObjectiveEntity& objective = *command.takeObjectiveReward()->Entity;
+    const ObjectiveGroup* group = objective.hasAsset() && objective.asset()->Value != nullptr
+                                      ? objective.asset()->Value->Group()
+                                      : nullptr;
+    // The group's level was raised by the take in this frame.
+    const std::int32_t level =
+        group != nullptr ? command.player()->Target->GetObjectiveGroupLevel(group) - 1 : 1;
+    return ValueFromRank(level);
 }
 
 }  // namespace Objectives::Systems

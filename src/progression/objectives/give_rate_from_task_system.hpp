@@ -30,6 +30,13 @@ public:
         return Core::Systems::Player::GiveRateFromPlacementRankSystem::ValueFromRank(rank);
     }
 
+    // The successful takes of an objective reward, and those that pay.
+    static const ecs::Matcher& TakenReward();
+    static bool IsPaidTake(const CommandEntity& command);
+    // The reviews a successful take pays, read in the frame of the take (after the take has
+    // raised the group's level); also what the take's popup shows.
+    static double ReviewsForTake(const CommandEntity& command);
+
 protected:
     bool Filter(CommandEntity* entity) override;
     void Execute(std::vector<CommandEntity*>& entities) override;

@@ -19,6 +19,14 @@ void UIIconItem::Setup(const ui::Sprite* icon, const std::string& textValue,
     }
 }
 
+void UIIconItem::Setup(const ui::Sprite* icon, const std::string& textValue,
+                       const glm::vec4& colour) {
+    Setup(icon, textValue, static_cast<const ui::Sprite*>(nullptr));
+    if (ui::Image* rarity = _rarityImage.get()) {
+        rarity->color = colour;
+    }
+}
+
 void UIIconItem::Fields(engine::FieldVisitor& visit) {
     visit("_image", _image);
     visit("_rarityImage", _rarityImage);

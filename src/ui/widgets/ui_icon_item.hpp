@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <glm/vec4.hpp>
+
 #include "platform/engine/component.hpp"
 #include "platform/engine/object.hpp"
 
@@ -17,6 +19,8 @@ namespace UI {
 class UIIconItem : public engine::Component {
 public:
     void Setup(const ui::Sprite* icon, const std::string& textValue, const ui::Sprite* rarityView);
+    // The colour form: icon and text, and the colour tints the rarity image when there is one.
+    void Setup(const ui::Sprite* icon, const std::string& textValue, const glm::vec4& colour);
 
     void Fields(engine::FieldVisitor& visit) override;
 

@@ -90,6 +90,56 @@ TEST(OrderedSetTest, RandomInsertsAndErasesMatchAPlainList) {
     }
 }
 
+// A collector's set is filled by appending what its owner knows is new; lookups, inserts and
+// erases that come later still see every appended value, however many came since the table
+// was last caught up, also across a clear.
+TEST(OrderedSetTest, AppendedValuesAreFoundByLaterLookups) {
+    std::vector<int> storage(3000);
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        std::mt19937 random(seed);
+        ecs::OrderedSet<int*, std::hash<int*>, true> set;
+        std::vector<int*> expected;
+        for (int step = 0; step < 20000; ++step) {
+            if (step % 7000 == 6999) {
+                set.clear();
+                expected.clear();
+            }
+            int* value = &storage[random() % storage.size()];
+            const auto at = std::find(expected.begin(), expected.end(), value);
+            const bool member = at != expected.end();
+            switch (random() % 8) {
+                case 0:
+                    EXPECT_EQ(set.erase(value), member);
+                    if (member) {
+                        expected.erase(at);
+                    }
+                    break;
+                case 1:
+                    EXPECT_EQ(set.insert(value), !member);
+                    if (!member) {
+                        expected.push_back(value);
+                    }
+                    break;
+                case 2:
+                    ASSERT_EQ(set.contains(value), member) << "seed " << seed;
+                    break;
+                default:
+                    if (!member) {
+                        set.append_new(value);
+                        expected.push_back(value);
+                    }
+            }
+        }
+        EXPECT_EQ(set.ToVector(), expected) << "seed " << seed;
+        EXPECT_EQ(set.size(), expected.size());
+        for (int& value : storage) {
+            const bool member =
+                std::find(expected.begin(), expected.end(), &value) != expected.end();
+            ASSERT_EQ(set.contains(&value), member) << "seed " << seed;
+        }
+    }
+}
+
 TEST(OrderedSetTest, ErasingWhileIteratingIsSafe) {
     ecs::OrderedSet<int> set;
     for (int i = 0; i < 40; ++i) {

@@ -8,7 +8,7 @@
 #include "model/contexts_extensions.hpp"
 #include "model/core_entity_indices.hpp"
 #include "platform/graph/engine_graph_runtime.hpp"
-#include "platform/ui/sprite.hpp"
+#include "platform/ui/ui_types.hpp"
 #include "tavern/tavern_asset_types.hpp"
 
 namespace tavern::testing {
@@ -97,7 +97,8 @@ constexpr const char* kGame = R"([
 ServiceTest::ServiceTest() {
     Core::Scriptables::RegisterTavernAssetTypes(engine->assetTypes());
     RegisterDefinitionAssets(engine->assetTypes());
-    engine->assetTypes().Register<ui::Sprite>("Sprite");
+    // The canvas's types whole, so a test may add screens over this world.
+    ui::RegisterUiTypes(engine->assetTypes(), engine->componentTypes());
     graph::RegisterGraphTypes(engine->assetTypes(), engine->componentTypes());
     Load(kGame);
     contexts.game().SetCoreConfig(&config());

@@ -11,36 +11,11 @@ GiveRateFromPlacementRankSystem::GiveRateFromPlacementRankSystem(
     Contexts& contexts, Services::ICurrencyProvider& currencyProvider)
     : ReactiveSystem(contexts.placement().CreateCollector(PlacementMatcher::Rank())),
       _contexts(contexts),
-      _currencyProvider(currencyProvider) {
-    auto& ranked = contexts.placement().GetGroup(PlacementMatcher::Rank());
-    for (PlacementEntity* placement : ranked) {
-        _paidRanks.emplace(placement, placement->rank()->Value);
-    }
-    // A replaced rank is reported as a leave and an entry while the placement keeps its Rank;
-    // only a placement that gains Rank comes with one, and only one that loses it leaves.
-    _entered = ranked.OnEntityAdded.Subscribe(
-        [this](auto&, PlacementEntity* placement, int, ecs::IComponent*) {
-            _paidRanks.emplace(placement, placement->rank()->Value);
-        });
-    _left = ranked.OnEntityRemoved.Subscribe(
-        [this](auto&, PlacementEntity* placement, int, ecs::IComponent*) {
-            if (!placement->hasRank()) {
-                _paidRanks.erase(placement);
-            }
-        });
-}
-
-GiveRateFromPlacementRankSystem::~GiveRateFromPlacementRankSystem() {
-    _entered.Unsubscribe();
-    _left.Unsubscribe();
-}
+      _currencyProvider(currencyProvider),
+      _paidRanks(contexts.placement()) {}
 
 bool GiveRateFromPlacementRankSystem::Filter(PlacementEntity* entity) {
-    if (!entity->hasRank() || entity->rank()->Value <= 1) {
-        return false;
-    }
-    const auto paid = _paidRanks.find(entity);
-    return paid == _paidRanks.end() || entity->rank()->Value > paid->second;
+    return _paidRanks.IsUnpaid(*entity);
 }
 
 void GiveRateFromPlacementRankSystem::Execute(std::vector<PlacementEntity*>& entities) {
@@ -51,7 +26,7 @@ void GiveRateFromPlacementRankSystem::Execute(std::vector<PlacementEntity*>& ent
     }
     for (PlacementEntity* placement : entities) {
         const std::int32_t rank = placement->rank()->Value;
-        _paidRanks[placement] = rank;
+        _paidRanks.MarkPaid(*placement);
         CurrencyGain::Give(_contexts, *player, *reviews, ValueFromRank(rank));
     }
 }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "frame/system_registry.hpp"
 #include "gen/placement.hpp"
 #include "platform/di/deps.hpp"
-#include "platform/ecs/event.hpp"
 #include "platform/ecs/reactive_system.hpp"
+#include "tavern/systems/rank/paid_placement_ranks.hpp"
 
 class Contexts;
 
@@ -19,15 +18,12 @@ class ICurrencyProvider;
 namespace Core::Systems::Player {
 
 // Gives the local player reviews when a placement reaches a new rank: rank x 10 for the rank
-// reached. A placement's rank counts once: the rank it comes with (a new placement's first
-// rank, or the saved rank of a placement rebuilt from a save) earns nothing, and only a rise
-// above the highest rank already paid for earns again.
+// reached, once per rank (see PaidPlacementRanks).
 class GiveRateFromPlacementRankSystem : public ecs::ReactiveSystem<PlacementEntity> {
 public:
     using Inject = di::Deps<Contexts, Services::ICurrencyProvider>;
     GiveRateFromPlacementRankSystem(Contexts& contexts,
                                     Services::ICurrencyProvider& currencyProvider);
-    ~GiveRateFromPlacementRankSystem() override;
     using ReactiveSystem::Execute;
 
     // The reviews a placement earns for reaching `rank`.
@@ -40,10 +36,7 @@ protected:
 private:
     Contexts& _contexts;
     Services::ICurrencyProvider& _currencyProvider;
-    // The highest rank each ranked placement has been paid for, or came with.
-    std::unordered_map<const PlacementEntity*, std::int32_t> _paidRanks;
-    ecs::Subscription _entered;
-    ecs::Subscription _left;
+    PaidPlacementRanks _paidRanks;
 };
 
 TAVERN_REGISTER_SYSTEM(GiveRateFromPlacementRankSystem);

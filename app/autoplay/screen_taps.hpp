@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace tavern::app {
+
+// The canvas as the autoplay sees it: objects by path below "Canvas/Strategy/DungeonUI", and
+// taps through the UI driver, delivered at the next frame's input step.
+class ScreenTaps {
+public:
+    explicit ScreenTaps(engine::Engine* engine) : engine_(engine) {}
+
+    bool available() const { return engine_ != nullptr && Find("") != nullptr; }
+    engine::GameObject* Find(const std::string& path) const;
+    bool Shown(const std::string& path) const;
+    // A tap at the centre of the object at the path; false when it could not be given.
+    bool Tap(const std::string& path) const;
+    // A tap at the centre of the object (for elements of a list, which share their paths).
+    bool Tap(const engine::GameObject& object) const;
+
+private:
+    engine::Engine* engine_;
+};
+
+}  // namespace tavern::app

@@ -1,0 +1,94 @@
+#include "services/ads/ui_ad_reward_loot_item.hpp"
+
+#include <optional>
+
+#include "frame/time_text.hpp"
+#include "gen/contexts.hpp"
+#include "gen/player.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/field_visitor.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/ui/graphic.hpp"
+#include "progression/loot/loot_grant.hpp"
+#include "progression/loot_item.hpp"
+#include "save/local_clock.hpp"
+#include "services/ads/ad_cooldown.hpp"
+#include "services/ads/i_ad_items_manager.hpp"
+#include "services/ads/rewarded_ad_item.hpp"
+
+namespace Ads {
+
+UIAdRewardLootItem::UIAdRewardLootItem() {
+    AddMessageHandler("OnClick", [this] { OnClick(); });
+}
+
+void UIAdRewardLootItem::Construct(Contexts& contexts, IAdItemsManager& adItemsManager,
+                                   engine::Engine& engine, Storage::ILocalClock& clock) {
+    _contexts = &contexts;
+    _adItemsManager = &adItemsManager;
+    _engine = &engine;
+    _clock = &clock;
+    _adItem = adItemsManager.CreateRewardedAdItem(_adType, true);
+    _rewardSubscription =
+        _adItem->OnReward.Subscribe([this](RewardedAdItem& sender) { OnReward(sender); });
+}
+
+void UIAdRewardLootItem::OnDestroy() {
+    _rewardSubscription.Unsubscribe();
+}
+
+void UIAdRewardLootItem::Update() {
+    if (_contexts == nullptr) {
+        return;
+    }
+    PlayerEntity* player = _contexts->player().localEntity();
+    if (player == nullptr || !player->hasAdsItemsTime()) {
+        return;
+    }
+    std::optional<std::chrono::system_clock::time_point> last;
+    const auto& map = player->adsItemsTime()->Map;
+    if (auto found = map.find(_adType); found != map.end()) {
+        last = found->second;
+    }
+    const auto remaining =
+        AdCooldown::Remaining(_adItemsManager->GetAdsInterval(_adType), last, _clock->Now());
+    _isAvailable = !remaining.has_value();
+    if (ui::Text* text = _timerText.get()) {
+        text->SetText(_isAvailable ? std::string()
+                                   : Core::Types::TimeText::Clock(
+                                         std::chrono::duration<double>(*remaining).count()));
+        text->gameObject().SetActive(!_isAvailable);
+    }
+    if (engine::GameObject* view = _defaultView.get()) {
+        view->SetActive(_isAvailable);
+    }
+}
+
+void UIAdRewardLootItem::OnClick() {
+    if (_isAvailable && _adItem != nullptr) {
+        _adItem->Show();
+    }
+}
+
+void UIAdRewardLootItem::OnReward(RewardedAdItem& /*sender*/) {
+    PlayerEntity* player = _contexts->player().localEntity();
+    if (player == nullptr) {
+        return;
+    }
+    if (_item != nullptr) {
+        Meta::LootGrant(*_engine).Take(*_item, *_contexts, *player);
+    }
+    auto map = player->hasAdsItemsTime() ? player->adsItemsTime()->Map
+                                         : decltype(player->adsItemsTime()->Map){};
+    map[_adType] = _clock->Now();
+    player->ReplaceAdsItemsTime(std::move(map));
+}
+
+void UIAdRewardLootItem::Fields(engine::FieldVisitor& visit) {
+    visit("_item", _item);
+    visit("_adType", _adType);
+    visit("_defaultView", _defaultView);
+    visit("_timerText", _timerText);
+}
+
+}  // namespace Ads

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/di/deps.hpp"
+#include "platform/ecs/event.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/object.hpp"
+#include "services/provide_ad_type.hpp"
+
+class Contexts;
+class LootItem;
+
+namespace engine {
+class Engine;
+}
+namespace Storage {
+class ILocalClock;
+}
+namespace ui {
+class Text;
+}
+
+namespace Ads {
+
+class IAdItemsManager;
+class RewardedAdItem;
+
+// The free-loot button: watching its rewarded ad takes the configured loot, then the button
+// waits out the use's cooldown, counted from the reward time kept on the local player (and so
+// in the save). It is recomputed each frame once the local player has its reward times.
+class UIAdRewardLootItem : public engine::Component {
+public:
+    UIAdRewardLootItem();
+
+    using ConstructDeps = di::Deps<Contexts, IAdItemsManager, engine::Engine, Storage::ILocalClock>;
+    void Construct(Contexts& contexts, IAdItemsManager& adItemsManager, engine::Engine& engine,
+                   Storage::ILocalClock& clock);
+
+    // Bound to the button: shows the ad when the button is available.
+    void OnClick();
+    void OnReward(RewardedAdItem& sender);
+
+    bool IsAvailable() const { return _isAvailable; }
+
+    void Fields(engine::FieldVisitor& visit) override;
+
+    const LootItem* _item = nullptr;
+    ProvideAdType _adType = ProvideAdType::RewardItem;
+    engine::WeakRef<engine::GameObject> _defaultView;
+    engine::WeakRef<ui::Text> _timerText;
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    Contexts* _contexts = nullptr;
+    IAdItemsManager* _adItemsManager = nullptr;
+    engine::Engine* _engine = nullptr;
+    Storage::ILocalClock* _clock = nullptr;
+    std::shared_ptr<RewardedAdItem> _adItem;
+    ecs::Subscription _rewardSubscription;
+    bool _isAvailable = false;
+};
+
+}  // namespace Ads

@@ -1,0 +1,119 @@
+// The shipped game autoplayed for ten game minutes on a fresh data folder reports each kind
+// of analytics event into analytics.jsonl, and plays the free-loot ad; a second run loads the
+// game (three "level" reports of the saved rank) and finds the free-loot button waiting.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game_host.hpp"
+#include "gen/contexts.hpp"
+#include "gen/player.hpp"
+#include "platform/sdk/ad_network.hpp"
+#include "run_command.hpp"
+#include "services/ads/ui_ad_reward_loot_item.hpp"
+
+namespace tavern::app {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::vector<json> ReadEvents(const fs::path& file) {
+    std::vector<json> events;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        events.push_back(json::parse(line));
+    }
+    return events;
+}
+
+// How many events named `name` carry `key` = `value`.
+int Count(const std::vector<json>& events, const std::string& name, const std::string& key,
+          const std::string& value) {
+    int count = 0;
+    for (const json& event : events) {
+        if (event["event"] == name && event.contains("parameters") &&
+            event["parameters"].value(key, "") == value) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+class AdsProbe : public RunObserver {
+public:
+    std::vector<std::string> freeLootCalls;
+    bool buttonWaiting = false;
+    int rank = 0;
+
+    void Stopped(GameHost& host) override {
+        for (const sdk::AdCall& call : host.container().Resolve<sdk::AdNetwork>().calls()) {
+            if (call.adUnitId == "unit.rewarded.free_loot") {
+                static const char* const kKinds[] = {"Create", "Load", "Show", "Destroy"};
+                freeLootCalls.push_back(kKinds[static_cast<int>(call.kind)]);
+            }
+        }
+        for (auto* button : host.engine().FindObjectsOfType<Ads::UIAdRewardLootItem>(true)) {
+            buttonWaiting = !button->IsAvailable();
+        }
+        rank = host.contexts().player().localEntity()->rank()->Value;
+    }
+};
+
+TEST(AdsAnalyticsRunTest, TenMinutesReportEveryKindOfEventAndASecondRunFindsTheButtonWaiting) {
+    const fs::path data =
+        fs::path(::testing::TempDir()) / ("tavern_ads_analytics_" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    RunOptions options;
+    options.minutes = 10;
+    options.autoplay = true;
+    options.assets = TAVERN_DEFAULT_ASSETS_DIR;
+    options.data = data;
+    std::ostringstream out;
+    std::ostringstream err;
+    AdsProbe first;
+    ASSERT_EQ(RunGame(options, out, err, &first), 0) << out.str() << err.str();
+    EXPECT_EQ(err.str().find("game error"), std::string::npos) << err.str();
+
+    const std::vector<json> events = ReadEvents(data / "analytics.jsonl");
+    ASSERT_FALSE(events.empty());
+    EXPECT_GE(Count(events, "level", "level_number", "1"), 1);
+    ASSERT_GE(first.rank, 2) << out.str();
+    for (int rank = 2; rank <= first.rank; ++rank) {
+        EXPECT_EQ(Count(events, "level", "level_number", std::to_string(rank)), 2)
+            << "rank " << rank;
+    }
+    for (const char* status : {"available", "start", "complete", "finish"}) {
+        EXPECT_GE(Count(events, "quest", "status", status), 1) << status;
+    }
+    EXPECT_EQ(Count(events, "quest", "status", "available"),
+              Count(events, "quest", "status", "start"));
+    EXPECT_GE(Count(events, "level_step", "level_name", "kitchen"), 1);
+    EXPECT_GE(Count(events, "level_step", "level_name", "main"), 1);
+    EXPECT_GE(Count(events, "rv_finish", "placement", "free_loot"), 1);
+    const std::vector<std::string> played{"Create", "Load", "Show"};
+    ASSERT_GE(first.freeLootCalls.size(), played.size());
+    EXPECT_EQ(
+        std::vector<std::string>(first.freeLootCalls.begin(), first.freeLootCalls.begin() + 3),
+        played);
+
+    options.minutes = 0.1;
+    options.autoplay = false;
+    AdsProbe second;
+    ASSERT_EQ(RunGame(options, out, err, &second), 0) << err.str();
+    EXPECT_TRUE(second.buttonWaiting);
+    const std::vector<json> all = ReadEvents(data / "analytics.jsonl");
+    const std::vector<json> reloaded(all.begin() + static_cast<long>(events.size()), all.end());
+    EXPECT_EQ(Count(reloaded, "level", "level_number", std::to_string(first.rank)), 3);
+    fs::remove_all(data);
+}
+
+}  // namespace
+}  // namespace tavern::app

@@ -1,0 +1,180 @@
+#include "services/ads/ui_ad_reward_loot_item.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ads_fixture.hpp"
+#include "fake_local_clock.hpp"
+#include "frame/time_text.hpp"
+#include "gen/contexts.hpp"
+#include "gen/player.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/ui/graphic.hpp"
+#include "progression/loot_item.hpp"
+#include "save/iso_date_time.hpp"
+#include "services/ads/ad_cooldown.hpp"
+
+namespace {
+
+using std::chrono::hours;
+using std::chrono::nanoseconds;
+using std::chrono::seconds;
+using Clock = std::chrono::system_clock;
+
+// Loot that only counts its takes, and what the log held when it was taken.
+class CountingLoot : public LootItem {
+public:
+    explicit CountingLoot(const tavern::testing::RecordingEventLogger& logger) : _logger(logger) {}
+
+    int taken = 0;
+    std::size_t reportsBefore = 0;
+
+protected:
+    void OnTakeLoot(Contexts&, PlayerEntity&, SeededRandom&, GameEventEntity&) const override {
+        auto* self = const_cast<CountingLoot*>(this);
+        ++self->taken;
+        self->reportsBefore = _logger.events.size();
+    }
+
+private:
+    const tavern::testing::RecordingEventLogger& _logger;
+};
+
+class UIAdRewardLootItemTest : public tavern::testing::AdsFixture {
+protected:
+    UIAdRewardLootItemTest() {
+        player = contexts.player().CreateEntity();
+        player->isLocal(true);
+        player->AddAdsItemsTime({});
+    }
+
+    Ads::UIAdRewardLootItem& AddButton() {
+        engine::GameObject& root = scene().CreateGameObject("FreeLoot");
+        engine::GameObject& ready = scene().CreateGameObject("Ready");
+        engine::GameObject& timer = scene().CreateGameObject("Timer");
+        auto& text = timer.AddComponent<ui::Text>();
+        auto& button = root.AddComponent<Ads::UIAdRewardLootItem>();
+        button._item = &loot;
+        button._defaultView = engine::WeakRef<engine::GameObject>(&ready);
+        button._timerText = engine::WeakRef<ui::Text>(&text);
+        button.Construct(contexts, manager, *engine, clock);
+        readyView = &ready;
+        timerText = &text;
+        return button;
+    }
+
+    std::string Shown() const {
+        return timerText->gameObject().activeSelf() ? timerText->text : "available";
+    }
+
+    tavern::testing::FakeLocalClock clock;
+    CountingLoot loot{logger};
+    PlayerEntity* player = nullptr;
+    engine::GameObject* readyView = nullptr;
+    ui::Text* timerText = nullptr;
+};
+
+TEST_F(UIAdRewardLootItemTest, AWatchedAdGrantsTheLootAfterItsReportThenTheButtonWaits) {
+    Start();
+    Ads::UIAdRewardLootItem& button = AddButton();
+    Step();
+    EXPECT_TRUE(button.IsAvailable());
+    EXPECT_TRUE(readyView->activeSelf());
+
+    const Clock::time_point rewardedAt = clock.now;
+    button.OnClick();
+    Step(4);
+    EXPECT_EQ(loot.taken, 1);
+    EXPECT_EQ(loot.reportsBefore, 1u);
+    ASSERT_TRUE(player->adsItemsTime()->Map.contains(ProvideAdType::RewardItem));
+    EXPECT_EQ(player->adsItemsTime()->Map.at(ProvideAdType::RewardItem), rewardedAt);
+
+    clock.now += seconds(10);
+    Step();
+    EXPECT_FALSE(button.IsAvailable());
+    EXPECT_FALSE(readyView->activeSelf());
+    EXPECT_EQ(Shown(), "00:04:50");
+    button.OnClick();
+    Step(4);
+    EXPECT_EQ(loot.taken, 1);
+
+    // The save keeps the moment; a restart 90 s later counts on from it.
+    const auto saved = Storage::IsoDateTime::Format(rewardedAt, std::chrono::minutes(60));
+    player->ReplaceAdsItemsTime(
+        {{ProvideAdType::RewardItem, Storage::IsoDateTime::Parse(saved, std::chrono::minutes(0))}});
+    clock.now = rewardedAt + seconds(100);
+    Step();
+    EXPECT_EQ(Shown(), "00:03:20");
+}
+
+TEST_F(UIAdRewardLootItemTest, AFailedOrClosedAdGrantsNothingAndLeavesTheMapAlone) {
+    Start();
+    adNetwork.Script("unit-loot", {.show = sdk::ShowOutcome::Skipped});
+    Ads::UIAdRewardLootItem& button = AddButton();
+    Step();
+    button.OnClick();
+    Step(4);
+    EXPECT_EQ(loot.taken, 0);
+    EXPECT_TRUE(player->adsItemsTime()->Map.empty());
+    EXPECT_TRUE(button.IsAvailable());
+}
+
+TEST_F(UIAdRewardLootItemTest, WithoutReportTimesTheButtonStaysAsAuthored) {
+    player->RemoveAdsItemsTime();
+    Start();
+    Ads::UIAdRewardLootItem& button = AddButton();
+    Step();
+    EXPECT_FALSE(button.IsAvailable());
+    EXPECT_FALSE(timerText->gameObject().activeSelf() && !timerText->text.empty());
+}
+
+// The wait left and the text the button shows, for a reward at T.
+TEST(AdCooldownTest, TheWaitLeftAndItsText) {
+    const Clock::time_point t = Clock::time_point(hours(24 * 365 * 54));
+    const Clock::time_point earliest = Clock::time_point::min();
+    const Clock::time_point latest = Clock::time_point::max();
+    struct Case {
+        const char* name;
+        seconds interval;
+        std::optional<Clock::time_point> last;
+        Clock::time_point now;
+        const char* shown;  // nullptr: available
+    };
+    const std::vector<Case> cases{
+        {"ten seconds in", seconds(300), t, t + seconds(10), "00:04:50"},
+        {"at the end it still waits", seconds(300), t, t + seconds(300), "00:00:00"},
+        {"one tick later it is available", seconds(300), t, t + seconds(300) + nanoseconds(1),
+         nullptr},
+        {"never rewarded", seconds(300), std::nullopt, t, nullptr},
+        {"no cooldown", seconds::min(), t, t, nullptr},
+        {"clock back an hour", seconds(300), t, t - hours(1), "01:05:00"},
+        {"clock forward a day", seconds(300), t, t + hours(24), nullptr},
+        {"a cooldown past a day", seconds(90000), t, t, "1:01:00:00"},
+        {"rewarded at the earliest moment", seconds(300), earliest, latest, nullptr},
+        {"rewarded at the latest moment", seconds(300), latest, earliest, ""},
+        {"no cooldown at the extremes", seconds::min(), latest, earliest, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto remaining = Ads::AdCooldown::Remaining(c.interval, c.last, c.now);
+        if (c.shown == nullptr) {
+            EXPECT_FALSE(remaining.has_value());
+            continue;
+        }
+        ASSERT_TRUE(remaining.has_value());
+        if (*c.shown != '\0') {
+            EXPECT_EQ(
+                Core::Types::TimeText::Clock(std::chrono::duration<double>(*remaining).count()),
+                c.shown);
+        } else {
+            EXPECT_EQ(*remaining, nanoseconds::max());
+        }
+    }
+}
+
+}  // namespace
