@@ -22,11 +22,16 @@ namespace {
 
 constexpr const char* kScreens = "Canvas/Strategy/TavernScreens";
 constexpr const char* kItemsPopup = "Canvas/Strategy/ItemsPopup/Panel";
-// The meta screens' panels, a card's detail first, each closed by its Close button.
-constexpr const char* kMetaPanels[] = {
-    "Canvas/Strategy/Meta/Cards/CardPanel", "Canvas/Strategy/Meta/Cards/Panel",
-    "Canvas/Strategy/Meta/Shop/Panel", "Canvas/Strategy/Meta/Puzzles/Panel",
-    "Canvas/Strategy/Meta/Fusion/Panel"};
+// The meta screens' panels, innermost first, each closed by its Close button.
+constexpr const char* kMetaPanels[] = {"Canvas/Strategy/Meta/Cards/ItemChooser/Root",
+                                       "Canvas/Strategy/Meta/Cards/CardPanel",
+                                       "Canvas/Strategy/Meta/Cards/Panel",
+                                       "Canvas/Strategy/Meta/Inventory/ItemPanel/Root",
+                                       "Canvas/Strategy/Meta/Inventory/Panel",
+                                       "Canvas/Strategy/Meta/Shop/Panel",
+                                       "Canvas/Strategy/Meta/Puzzles/Panel",
+                                       "Canvas/Strategy/Meta/Fusion/FusePanel/Root",
+                                       "Canvas/Strategy/Meta/Fusion/Panel"};
 constexpr const char* kReveals[] = {"Canvas/Strategy/Meta/LootboxReveal/Panel",
                                     "Canvas/Strategy/Meta/NewCardReveal/Panel"};
 

@@ -19,6 +19,7 @@
 #include "ui/meta/inventory/ui_inventory.hpp"
 #include "ui/meta/inventory/ui_inventory_item_info_panel.hpp"
 #include "ui/meta/inventory/ui_inventory_item_panel.hpp"
+#include "ui/meta/inventory/ui_inventory_item_setup_by_asset.hpp"
 #include "ui/meta/inventory/ui_inventory_item_view.hpp"
 #include "ui/meta/puzzles/ui_puzzle_item.hpp"
 #include "ui/meta/puzzles/ui_puzzles.hpp"
@@ -45,6 +46,7 @@ void RegisterMetaUITypes(engine::ComponentRegistry& components) {
     components.Register<UIInventoryItemView>("UIInventoryItemView");
     components.Register<UIInventoryItemPanel>("UIInventoryItemPanel");
     components.Register<UIInventoryItemInfoPanel>("UIInventoryItemInfoPanel");
+    components.Register<UIInventoryItemSetupByAsset>("UIInventoryItemSetupByAsset");
     components.Register<UICharactersFuse>("UICharactersFuse");
     components.Register<UICharactersItemFuse>("UICharactersItemFuse");
     components.Register<UIFuseItemPanel>("UIFuseItemPanel");
@@ -61,6 +63,7 @@ bool InjectMetaUIComponent(di::Container& container, engine::Component& componen
            InjectAs<UICharacterPanel>(container, component) ||
            InjectAs<UIInventoryItemPanel>(container, component) ||
            InjectAs<UIInventoryItemInfoPanel>(container, component) ||
+           InjectAs<UIInventoryItemSetupByAsset>(container, component) ||
            InjectAs<UIFuseItemPanel>(container, component) ||
            InjectAs<UILootboxView>(container, component) ||
            InjectAs<UIGiveCraftedItemView>(container, component);

@@ -21,7 +21,7 @@ const std::string kChooser = kCards + "ItemChooser/Root";
 class CardsScreenTest : public MetaScreenTest {
 protected:
     void OpenCards() {
-        ASSERT_TRUE(Tap("Canvas/Strategy/Meta/Tabs/Cards").ok());
+        ASSERT_TRUE(Tap("Canvas/Strategy/TavernScreens/NavBar/Cards").ok());
         Frames(10);
     }
     std::string TileOf(const std::string& card) {

@@ -21,7 +21,7 @@ protected:
     void OpenBard(int copies) {
         Give("item.card.bard", copies);
         DismissReveals();
-        ASSERT_TRUE(Tap("Canvas/Strategy/Meta/Tabs/Fusion").ok());
+        ASSERT_TRUE(Tap("Canvas/Strategy/TavernScreens/NavBar/Fusion").ok());
         Frames(10);
         ASSERT_TRUE(Tap(CardTile()).ok());
         Frames(10);

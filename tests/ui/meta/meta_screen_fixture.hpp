@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -41,6 +42,7 @@ struct AssetPatch {
 class MetaScreenTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 30;
+    static constexpr const char* kItemsPopup = "Canvas/Strategy/ItemsPopup/Panel";
 
     MetaScreenTest()
         : root_(fs::path(::testing::TempDir()) /
@@ -54,13 +56,18 @@ protected:
         fs::remove_all(root_, ignored);
     }
 
-    // Starts the game and runs it until the new game has begun.
-    void Start(const std::vector<AssetPatch>& patches = {}) {
+    // Starts the game and runs it until the new game has begun; `edit` may change the copied
+    // content folder first.
+    void Start(const std::vector<AssetPatch>& patches = {},
+               const std::function<void(const fs::path& content)>& edit = {}) {
         const fs::path assets = root_ / "assets";
         fs::create_directories(assets);
         fs::copy(TAVERN_DEFAULT_ASSETS_DIR, assets, fs::copy_options::recursive);
         for (const AssetPatch& patch : patches) {
             Apply(assets / "content", patch);
+        }
+        if (edit) {
+            edit(assets / "content");
         }
         StartHost(assets);
     }
@@ -141,7 +148,8 @@ protected:
     const InventoryScriptableEntity& Definition(const std::string& id) {
         return host_->engine().assets().Get<InventoryScriptableEntity>(id);
     }
-    // Gives `count` of an item as loot does; it is stacked in the next frame.
+    // Gives `count` of an item as loot does; it is stacked in the next frame. The popup of
+    // received items it brings up covers the navigation bar: it is closed as a player would.
     void Give(const std::string& id, std::int32_t count = 1) {
         InventoryEntity& gain = *Core::Components::ContextsExtensions::CreateEntity(
             contexts().inventory(), player(), Definition(id));
@@ -150,6 +158,13 @@ protected:
         }
         gain.isGive(true);
         Frames(2);
+        ClosePopup();
+    }
+    // Closes the popup of received items unless a reveal still covers it.
+    void ClosePopup() {
+        if (Shown(kItemsPopup) && driver().Click(std::string(kItemsPopup) + "/Close").ok()) {
+            Frames(2);
+        }
     }
     // The player's stacked entity of an item, or nullptr.
     InventoryEntity* Stack(const std::string& id) {
@@ -233,7 +248,8 @@ private:
     }
 
 public:
-    // Taps through both reveals until they hide: one tap to fast-forward, one to go on.
+    // Taps through both reveals until they hide (one tap to fast-forward, one to go on), then
+    // closes the popup of received items they covered.
     void DismissReveals() {
         for (const char* reveal : {"Canvas/Strategy/Meta/LootboxReveal/Panel",
                                    "Canvas/Strategy/Meta/NewCardReveal/Panel"}) {
@@ -243,6 +259,8 @@ public:
             }
             ASSERT_FALSE(Shown(reveal));
         }
+        ClosePopup();
+        ASSERT_FALSE(Shown(kItemsPopup));
     }
 
 private:

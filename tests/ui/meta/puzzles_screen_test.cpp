@@ -13,7 +13,7 @@ const std::string kGrid = "Canvas/Strategy/Meta/Puzzles/Panel/Grid/";
 class PuzzlesScreenTest : public MetaScreenTest {
 protected:
     void OpenPuzzles() {
-        ASSERT_TRUE(Tap("Canvas/Strategy/Meta/Tabs/Puzzles").ok());
+        ASSERT_TRUE(Tap("Canvas/Strategy/TavernScreens/NavBar/Puzzles").ok());
         Frames(10);
     }
     // The tile of the bard's pieces: the only stack a test gives.

@@ -22,7 +22,7 @@ class RevealScreensTest : public MetaScreenTest {
 protected:
     void Buy(const std::string& entry) {
         SetBalance("item.gems", 500);
-        ASSERT_TRUE(Tap("Canvas/Strategy/Meta/Tabs/Shop").ok());
+        ASSERT_TRUE(Tap("Canvas/Strategy/TavernScreens/NavBar/Shop").ok());
         Frames(10);
         ASSERT_TRUE(Tap(kShop + entry + "/Buy").ok());
     }
@@ -86,7 +86,7 @@ TEST_F(RevealScreensTest, EachPrizesSkipWindowLastsItsOwnTimeout) {
 TEST_F(RevealScreensTest, ACardMergedFromPiecesIsTheNewCardRevealsAndATapHidesIt) {
     Start();
     Give("item.piece.bard", 10);
-    ASSERT_TRUE(Tap("Canvas/Strategy/Meta/Tabs/Puzzles").ok());
+    ASSERT_TRUE(Tap("Canvas/Strategy/TavernScreens/NavBar/Puzzles").ok());
     Frames(10);
     engine::GameObject* grid = Find("Canvas/Strategy/Meta/Puzzles/Panel/Grid");
     ASSERT_EQ(grid->transform().childCount(), 1);

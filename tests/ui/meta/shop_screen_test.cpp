@@ -17,7 +17,7 @@ const std::string kBundle = kShop + "Starterbundle";
 class ShopScreenTest : public MetaScreenTest {
 protected:
     void OpenShop() {
-        ASSERT_TRUE(Tap("Canvas/Strategy/Meta/Tabs/Shop").ok());
+        ASSERT_TRUE(Tap("Canvas/Strategy/TavernScreens/NavBar/Shop").ok());
         Frames(10);
         ASSERT_TRUE(Shown("Canvas/Strategy/Meta/Shop/Panel"));
     }

@@ -6,6 +6,8 @@
 #include "platform/ui/graphic.hpp"
 #include "tavern/rarity_type.hpp"
 #include "ui/choosers/ui_choose_item.hpp"
+#include "ui/elements/ui_list_builder.hpp"
+#include "ui/meta/inventory/equipment_ability_text.hpp"
 #include "ui/meta/meta_elements.hpp"
 #include "ui/meta/meta_level_text.hpp"
 #include "ui/meta/reveal/reveal_tint.hpp"
@@ -72,6 +74,14 @@ void UIInventoryItemInfoPanel::OnLevel(InventoryEntity* item, std::int32_t level
         text->SetText(MetaTexts::LevelText(*_texts, level, rarity,
                                            item->hasRank() ? item->rank()->Value : 0));
     }
+    UIListBuilder* builder = _abilityList.get();
+    const InventoryScriptableEntity* definition = item->hasAsset() ? item->asset()->Value : nullptr;
+    if (builder != nullptr && definition != nullptr) {
+        builder->UpdateList<ui::Text, const Ability*>(
+            definition->Abilities(), [this, item](int, ui::Text& text, const Ability* ability) {
+                text.SetText(EquipmentAbilityText(ability, *_contexts, *item, *_texts));
+            });
+    }
 }
 
 void UIInventoryItemInfoPanel::OnRank(InventoryEntity* /*item*/, std::int32_t rank) {
@@ -112,6 +122,7 @@ void UIInventoryItemInfoPanel::Fields(engine::FieldVisitor& visit) {
     visit("_level", _level);
     visit("_uiRank", _uiRank);
     visit("_emptyHiddens", _emptyHiddens);
+    visit("_abilityList", _abilityList);
 }
 
 }  // namespace UI

@@ -19,10 +19,12 @@ class Text;
 
 namespace UI {
 
+class UIListBuilder;
 class UIRank;
 
-// The read-only pane of the item tapped in a chooser, whose confirm button answers the
-// chooser beside it with that item. Empty whenever it becomes active.
+// The read-only pane of the item tapped in a chooser, with what each of its abilities does;
+// its confirm button answers the chooser beside it with that item. Empty whenever it becomes
+// active.
 class UIInventoryItemInfoPanel : public engine::Component,
                                  public IInventoryLevelListener,
                                  public IInventoryRankListener {
@@ -49,6 +51,8 @@ public:
     engine::WeakRef<ui::Text> _level;
     engine::WeakRef<UIRank> _uiRank;
     std::vector<engine::WeakRef<engine::GameObject>> _emptyHiddens;
+    // One text item per ability.
+    engine::WeakRef<UIListBuilder> _abilityList;
 
 protected:
     void OnEnable() override;

@@ -9,9 +9,12 @@
 #include "platform/ui/graphic.hpp"
 #include "tavern/price_info.hpp"
 #include "tavern/rarity_type.hpp"
+#include "ui/elements/ui_list_builder.hpp"
+#include "ui/meta/inventory/equipment_ability_text.hpp"
 #include "ui/meta/meta_elements.hpp"
 #include "ui/meta/meta_level_text.hpp"
 #include "ui/widgets/panel_animation.hpp"
+#include "ui/widgets/ui_icon_item.hpp"
 #include "ui/widgets/ui_price.hpp"
 #include "ui/widgets/ui_rank.hpp"
 
@@ -26,6 +29,7 @@ UIInventoryItemPanel::UIInventoryItemPanel() {
 void UIInventoryItemPanel::Construct(Contexts& contexts, const l10n::LocalisationTable& texts) {
     _contexts = &contexts;
     _texts = &texts;
+    _abilityList = engine::WeakRef<UIListBuilder>(GetComponent<UIListBuilder>());
 }
 
 void UIInventoryItemPanel::Open() {
@@ -69,6 +73,20 @@ void UIInventoryItemPanel::OnLevel(InventoryEntity* item, std::int32_t level) {
         text->SetText(MetaTexts::LevelText(*_texts, level, rarity,
                                            item->hasRank() ? item->rank()->Value : 0));
     }
+    UpdateAbilities(item);
+}
+
+void UIInventoryItemPanel::UpdateAbilities(InventoryEntity* item) {
+    UIListBuilder* builder = _abilityList.get();
+    const InventoryScriptableEntity* definition = item->hasAsset() ? item->asset()->Value : nullptr;
+    if (builder == nullptr || definition == nullptr) {
+        return;
+    }
+    builder->UpdateList<UIIconItem, const Ability*>(
+        definition->Abilities(), [this, item](int, UIIconItem& tile, const Ability* ability) {
+            tile.Setup(ability != nullptr ? ability->Icon() : nullptr,
+                       EquipmentAbilityText(ability, *_contexts, *item, *_texts), nullptr);
+        });
 }
 
 void UIInventoryItemPanel::OnRank(InventoryEntity* item, std::int32_t rank) {

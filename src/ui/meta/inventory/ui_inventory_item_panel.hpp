@@ -19,11 +19,13 @@ class Text;
 
 namespace UI {
 
+class UIListBuilder;
 class UIPrice;
 class UIRank;
 
-// The panel of one equipment item: level against its cap, rank, upgrade price and what a
-// fuse pays; its buttons upgrade the item or fuse it into currency.
+// The panel of one equipment item: level against its cap, rank, upgrade price, what a fuse
+// pays and what each of its abilities does at that level; its buttons upgrade the item or fuse
+// it into currency.
 class UIInventoryItemPanel : public engine::Component,
                              public IInventoryLevelListener,
                              public IInventoryRankListener,
@@ -60,11 +62,13 @@ public:
 
 private:
     void CleanupEntity();
+    void UpdateAbilities(InventoryEntity* item);
     CommandEntity& NewCommand();
 
     Contexts* _contexts = nullptr;
     const l10n::LocalisationTable* _texts = nullptr;
     InventoryEntity* _entity = nullptr;
+    engine::WeakRef<UIListBuilder> _abilityList;
 };
 
 }  // namespace UI
