@@ -1,6 +1,9 @@
 // The shipped game autoplayed for ten game minutes on a fresh data folder reports each kind
 // of analytics event into analytics.jsonl, and plays the free-loot ad; a second run loads the
-// game (three "level" reports of the saved rank) and finds the free-loot button waiting.
+// game (three "level" reports of the saved rank) and finds the free-loot button waiting. Around a
+// start, a new game reports its first rank as the start-up systems give it and again when the
+// game has begun (the one-frame loaded flag is gone), and a load reports an objective completed
+// but not yet paid as complete again.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,7 +17,9 @@
 
 #include "game_host.hpp"
 #include "gen/contexts.hpp"
+#include "gen/objective.hpp"
 #include "gen/player.hpp"
+#include "model/assets/objective_scriptable_entity.hpp"
 #include "platform/sdk/ad_network.hpp"
 #include "run_command.hpp"
 #include "services/ads/ui_ad_reward_loot_item.hpp"
@@ -34,17 +39,23 @@ std::vector<json> ReadEvents(const fs::path& file) {
     return events;
 }
 
-// How many events named `name` carry `key` = `value`.
-int Count(const std::vector<json>& events, const std::string& name, const std::string& key,
-          const std::string& value) {
-    int count = 0;
+// The events named `name`, with `key` = `value` when a key is given.
+std::vector<json> Named(const std::vector<json>& events, const std::string& name,
+                        const std::string& key = "", const std::string& value = "") {
+    std::vector<json> found;
     for (const json& event : events) {
-        if (event["event"] == name && event.contains("parameters") &&
-            event["parameters"].value(key, "") == value) {
-            ++count;
+        if (event["event"] == name &&
+            (key.empty() ||
+             (event.contains("parameters") && event["parameters"].value(key, "") == value))) {
+            found.push_back(event);
         }
     }
-    return count;
+    return found;
+}
+
+int Count(const std::vector<json>& events, const std::string& name, const std::string& key,
+          const std::string& value) {
+    return static_cast<int>(Named(events, name, key, value).size());
 }
 
 class AdsProbe : public RunObserver {
@@ -112,6 +123,59 @@ TEST(AdsAnalyticsRunTest, TenMinutesReportEveryKindOfEventAndASecondRunFindsTheB
     const std::vector<json> all = ReadEvents(data / "analytics.jsonl");
     const std::vector<json> reloaded(all.begin() + static_cast<long>(events.size()), all.end());
     EXPECT_EQ(Count(reloaded, "level", "level_number", std::to_string(first.rank)), 3);
+    fs::remove_all(data);
+}
+
+// Marks the player's first objective completed (its reward left untaken) as soon as it exists,
+// the state a player is in between finishing a task and tapping its reward.
+class CompleteFirstObjective : public RunObserver {
+public:
+    std::string name;
+
+    void AfterFrame(GameHost& host) override {
+        if (!name.empty()) {
+            return;
+        }
+        for (ObjectiveEntity* objective : host.contexts().objective().GetEntities()) {
+            if (objective->hasAsset() && objective->hasIndex() && objective->hasPlayer() &&
+                !objective->isComplete()) {
+                objective->isComplete(true);
+                name = objective->asset()->Value->RawId();
+                return;
+            }
+        }
+    }
+};
+
+TEST(AnalyticsLoadTest, ANewGameReportsRankOneAndALoadReportsAnUnpaidObjectiveAgain) {
+    const fs::path data =
+        fs::path(::testing::TempDir()) / ("tavern_analytics_load_" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    RunOptions options;
+    options.minutes = 0.05;
+    options.assets = TAVERN_DEFAULT_ASSETS_DIR;
+    options.data = data;
+    std::ostringstream out;
+    std::ostringstream err;
+    CompleteFirstObjective first;
+    ASSERT_EQ(RunGame(options, out, err, &first), 0) << out.str() << err.str();
+    ASSERT_FALSE(first.name.empty()) << "the new game made no objective";
+
+    const std::vector<json> started = ReadEvents(data / "analytics.jsonl");
+    const std::vector<json> levels = Named(started, "level");
+    ASSERT_EQ(levels.size(), 2U) << json(levels).dump();
+    for (const json& level : levels) {
+        EXPECT_EQ(level["parameters"]["level_number"], "1");
+    }
+    EXPECT_EQ(Named(started, "quest", "quest_name", first.name).size(), 3U)
+        << "available, start and complete";
+
+    ASSERT_EQ(RunGame(options, out, err, nullptr), 0) << err.str();
+    const std::vector<json> all = ReadEvents(data / "analytics.jsonl");
+    const std::vector<json> loaded(all.begin() + static_cast<long>(started.size()), all.end());
+    const std::vector<json> again = Named(loaded, "quest", "quest_name", first.name);
+    ASSERT_EQ(again.size(), 1U) << json(again).dump();
+    EXPECT_EQ(again[0]["parameters"]["status"], "complete");
     fs::remove_all(data);
 }
 

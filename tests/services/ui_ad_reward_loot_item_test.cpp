@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
@@ -10,14 +11,20 @@
 
 #include "ads_fixture.hpp"
 #include "fake_local_clock.hpp"
+#include "frame/postprocess_actions_system.hpp"
+#include "frame/postprocess_queue.hpp"
 #include "frame/time_text.hpp"
 #include "gen/contexts.hpp"
 #include "gen/player.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/sdk/attribution_sdk.hpp"
 #include "platform/ui/graphic.hpp"
 #include "progression/loot_item.hpp"
 #include "save/iso_date_time.hpp"
 #include "services/ads/ad_cooldown.hpp"
+#include "services/analytics/appsflyer_event_logger.hpp"
+#include "services/analytics/compose_event_logger.hpp"
+#include "services/remote_config/stub_remote_config_loader.hpp"
 
 namespace {
 
@@ -134,6 +141,67 @@ TEST_F(UIAdRewardLootItemTest, WithoutReportTimesTheButtonStaysAsAuthored) {
 }
 
 // The wait left and the text the button shows, for a reward at T.
+// A report that cannot be written (a folder where the attribution file goes) or a use that has
+// no view name must not cost the player the reward they watched the ad for; and a logger that
+// fails inside a post-process call leaves the frame's later calls to run.
+struct ReportCase {
+    const char* name;
+    bool folderAtFile;
+    bool viewNamed;
+    const char* placement;
+    std::size_t errors;
+};
+
+class UIAdRewardReportTest : public UIAdRewardLootItemTest,
+                             public ::testing::WithParamInterface<ReportCase> {};
+
+TEST_P(UIAdRewardReportTest, AReportThatFailsOrHasNoViewNameStillGrantsTheLoot) {
+    const ReportCase& c = GetParam();
+    const std::filesystem::path file = dataPath / "attribution";
+    if (c.folderAtFile) {
+        std::filesystem::create_directories(file);
+    }
+    if (!c.viewNamed) {
+        manager._viewIdsItemsMap.erase("RewardItem");
+    }
+    sdk::AttributionSdk attribution(file);
+    Analytics::AppsflyerEventLogger appsflyer(attribution);
+    tavern::testing::RecordingEventLogger after;
+    RemoteConfiguration::StubRemoteConfigLoader config;
+    Analytics::ComposeEventLogger composite(config, *engine, {&appsflyer, &after});
+    manager.Construct(composite, adNetwork, *engine);
+    Step();
+    Ads::UIAdRewardLootItem& button = AddButton();
+    Step();
+    button.OnClick();
+    Step(4);
+    EXPECT_EQ(loot.taken, 1);
+    ASSERT_EQ(after.events.size(), 1u);
+    EXPECT_EQ(after.events[0].name, "rv_finish");
+    ASSERT_TRUE(after.events[0].parameters.has_value());
+    EXPECT_EQ(std::get<std::string>(after.events[0].parameters->at(0).second), c.placement);
+    EXPECT_EQ(LogLines(engine::LogType::Error).size(), c.errors);
+
+    Contexts passContexts;
+    tavern::testing::ScopedSharedContexts shared{passContexts};
+    Common::PostprocessActionsSystem pass{passContexts};
+    bool laterRan = false;
+    Common::QueuePostprocessCallback([&composite] {
+        composite.LogEvent("level", Analytics::EventParameters{{"level_number", 2}});
+    });
+    Common::QueuePostprocessCallback([&laterRan] { laterRan = true; });
+    EXPECT_NO_THROW(pass.Execute());
+    EXPECT_TRUE(laterRan);
+    EXPECT_EQ(after.events.size(), 2u);
+    EXPECT_EQ(LogLines(engine::LogType::Error).size(), 2 * c.errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, UIAdRewardReportTest,
+                         ::testing::Values(ReportCase{"FolderAtTheFile", true, true, "free_loot",
+                                                      1},
+                                           ReportCase{"UseWithoutViewName", false, false, "", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(AdCooldownTest, TheWaitLeftAndItsText) {
     const Clock::time_point t = Clock::time_point(hours(24 * 365 * 54));
     const Clock::time_point earliest = Clock::time_point::min();
