@@ -45,7 +45,15 @@ long DungeonAutoplay::Step(double gameSeconds, PlayerEntity& player) {
         nextMove_ = gameSeconds + kTapInterval;
         return issued_ - before;
     }
-    if (!player.hasZonePoint()) {
+    const GameEntity* game = contexts_.game().localEntity();
+    if (!player.hasZonePoint() && game != nullptr && game->hasCombat()) {
+        // The run ended in its battle (lost, or left): the battle screen shows the outcome
+        // until its continue button closes the battle, and no zone can be entered before.
+        if (game->isCombatEnd() && gameSeconds >= nextMove_) {
+            NewCommand(player).isLeaveCombat(true);
+            nextMove_ = gameSeconds + kTapInterval;
+        }
+    } else if (!player.hasZonePoint()) {
         if (gameSeconds >= nextZone_ || (taps && choosingZone_ && gameSeconds >= nextMove_)) {
             if (!choosingZone_) {
                 nextZone_ = gameSeconds + kZoneInterval;
@@ -109,14 +117,6 @@ std::vector<InventoryEntity*> DungeonAutoplay::PartyCards(PlayerEntity& player) 
 }
 
 bool DungeonAutoplay::TapZone(PlayerEntity& player) {
-    const GameEntity* game = contexts_.game().localEntity();
-    if (game != nullptr && game->hasCombat()) {
-        // A battle that a leave ended: the battle screen's continue button.
-        if (game->isCombatEnd()) {
-            NewCommand(player).isLeaveCombat(true);
-        }
-        return true;
-    }
     UI::UIDungeons* panel = Panel();
     const auto zones = levels_->Zones();
     if (panel == nullptr || zones.empty()) {

@@ -23,10 +23,11 @@ namespace tavern::app {
 // button (answering for the unit chooser with its next card), the start button, the map's
 // nodes, the leave button with its notice and the rewards' continue button; without the tab
 // it issues the same commands itself. With no run on it enters the zones in turn, every few game
-// minutes, with its three highest-level cards. In a run it leaves a battle once it has ended, goes
-// on along a link after a completed level (to a resurrection stop first when one of the party is
-// dead), enters an unfinished level again (as after a load), and leaves the dungeon when every
-// living member is below a quarter of its health. The party's steps in a battle are played at once.
+// minutes, with its three highest-level cards; a battle that ended the run is closed first. In a
+// run it leaves a battle once it has ended, goes on along a link after a completed level (to a
+// resurrection stop first when one of the party is dead), enters an unfinished level again (as
+// after a load), and leaves the dungeon when every living member is below a quarter of its
+// health. The party's steps in a battle are played at once.
 class DungeonAutoplay {
 public:
     DungeonAutoplay(Contexts& contexts, const ILevelsProvider* levels,

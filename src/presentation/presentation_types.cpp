@@ -11,6 +11,11 @@
 #include "presentation/audio/random_pitch_audio_effect.hpp"
 #include "presentation/audio/scriptable_audio.hpp"
 #include "presentation/audio/timeout_accretion_audio_effect.hpp"
+#include "presentation/battle/animate_combat_system.hpp"
+#include "presentation/battle/bind_units_system.hpp"
+#include "presentation/battle/combat_click_handler.hpp"
+#include "presentation/battle/combat_death_view_system.hpp"
+#include "presentation/battle/take_damage_color_flash_system.hpp"
 #include "presentation/cameras/combat_load_scene_view_system.hpp"
 #include "presentation/cameras/setup_cameras_system.hpp"
 #include "presentation/effects/effects_pool.hpp"
@@ -60,6 +65,11 @@ void RegisterPresentationTypes(engine::AssetTypeRegistry& assets,
     components.Register<SetupCamerasSystem>("SetupCamerasSystem");
     components.Register<CombatLoadSceneViewSystem>("CombatLoadSceneViewSystem");
     components.Register<CombatUnloadSceneViewSystem>("CombatUnloadSceneViewSystem");
+    components.Register<BindUnitsSystem>("BindUnitsSystem");
+    components.Register<AnimateCombatSystem>("AnimateCombatSystem");
+    components.Register<CombatDeathViewSystem>("CombatDeathViewSystem");
+    components.Register<TakeDamageColorFlashSystem>("TakeDamageColorFlashSystem");
+    components.Register<CombatClickHandler>("CombatClickHandler");
     components.Register<EffectsPool>("EffectsPool");
     components.Register<ParticlesTargeting>("ParticlesTargeting");
     components.Register<ParticlesTargetingFromTransform>("ParticlesTargetingFromTransform");
@@ -89,6 +99,11 @@ bool InjectPresentationComponent(di::Container& container, engine::Component& co
            Core::InjectAs<OrderItemSystem>(container, component) ||
            Core::InjectAs<SetupCamerasSystem>(container, component) ||
            Core::InjectAs<CombatSceneViewSystem>(container, component) ||
+           Core::InjectAs<BindUnitsSystem>(container, component) ||
+           Core::InjectAs<AnimateCombatSystem>(container, component) ||
+           Core::InjectAs<CombatDeathViewSystem>(container, component) ||
+           Core::InjectAs<TakeDamageColorFlashSystem>(container, component) ||
+           Core::InjectAs<CombatClickHandler>(container, component) ||
            Core::InjectAs<EffectsPool>(container, component) ||
            Core::InjectAs<PlacementPointView>(container, component) ||
            Core::InjectAs<StorageView>(container, component) ||

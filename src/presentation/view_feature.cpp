@@ -1,5 +1,7 @@
 #include "presentation/view_feature.hpp"
 
+#include "presentation/battle/cleanup_unit_battle_views_system.hpp"
+#include "presentation/battle/setup_unit_battle_views_system.hpp"
 #include "presentation/cameras/toggle_main_camera_system.hpp"
 #include "presentation/movement/calc_movement_path_system.hpp"
 #include "presentation/movement/cleanup_movement_path_system.hpp"
@@ -12,13 +14,13 @@
 namespace View {
 
 std::vector<Core::SystemType> ViewFeature::SupportedSystems() const {
-    // The battle views' set-up and clean-up join this list, after the camera switch and after
-    // the seat clean-up, when dungeon combat has its battle views.
     return {
         Core::SystemType::Of<::View::Systems::ToggleMainCameraSystem>(),
+        Core::SystemType::Of<::View::Systems::SetupUnitBattleViewsSystem>(),
         Core::SystemType::Of<::View::Systems::CalcMovementPathSystem>(),
         Core::SystemType::Of<::View::Systems::CleanupPlacementIndexSystem>(),
         Core::SystemType::Of<::View::Systems::CleanupMovementPathSystem>(),
+        Core::SystemType::Of<::View::Systems::CleanupUnitBattleViewsSystem>(),
         Core::SystemType::Of<::View::Systems::SetupViewByGuestRankSystem>(),
         Core::SystemType::Of<::View::Systems::InitDefaultViewSystem>(),
         Core::SystemType::Of<::View::Systems::SetupPlacementViewSystem>(),

@@ -6,8 +6,8 @@
 
 namespace View {
 
-// The presentation's systems in run order: the camera switch, the movement paths, the seat
-// clean-up and the placement views.
+// The presentation's systems in run order: the camera switch, the battle views, the movement
+// paths, the seat clean-up and the placement views.
 class ViewFeature : public Core::BaseFeature {
 public:
     ViewFeature() : BaseFeature("View") {}

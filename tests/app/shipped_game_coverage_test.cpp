@@ -1,7 +1,10 @@
 // The shipped game played by the autoplayer for ten game minutes on a fresh data folder, then
 // loaded once more: every system of the presentation and of the save feature must have done
-// its work (but the battle views', which the tavern has no battle for), every kind of command the
-// autoplayer taps must have been carried out, and the game must have logged no error.
+// its work (the battle views' in the dungeon runs it plays), every kind of command the
+// autoplayer taps must have been carried out, and the game must have logged no error. The
+// shipped battle content is checked on its own: spots for every party and level, each one
+// tappable through the battle camera, and a battle look for every template that can fight.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +21,7 @@
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
+#include "combat/levels/battle_level.hpp"
 #include "game_host.hpp"
 #include "gen/command.hpp"
 #include "gen/contexts.hpp"
@@ -26,12 +30,26 @@
 #include "gen/placement.hpp"
 #include "gen/player.hpp"
 #include "gen/unit.hpp"
+#include "model/assets/inventory_scriptable_entity.hpp"
+#include "model/assets/unit_scriptable_entity.hpp"
 #include "platform/ecs/event.hpp"
+#include "platform/engine/animator.hpp"
+#include "platform/engine/animator_controller.hpp"
 #include "platform/engine/audio_clip.hpp"
 #include "platform/engine/audio_source.hpp"
 #include "platform/engine/camera.hpp"
+#include "platform/engine/collider.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/material.hpp"
+#include "platform/engine/physics.hpp"
+#include "platform/engine/renderer.hpp"
+#include "platform/engine/scene.hpp"
 #include "platform/engine/transform.hpp"
+#include "presentation/battle/animate_combat_system.hpp"
+#include "presentation/battle/bind_units_system.hpp"
+#include "presentation/battle/combat_death_view_system.hpp"
+#include "presentation/battle/setup_unit_battle_views_system.hpp"
+#include "presentation/battle/take_damage_color_flash_system.hpp"
 #include "presentation/effects/effects_pool.hpp"
 #include "presentation/placement_point_view.hpp"
 #include "presentation/placement_view.hpp"
@@ -46,8 +64,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shipped upgrade effect's pool id: its template's name.
+// The shipped upgrade and hit effects' pool ids: their templates' names.
 constexpr const char* kGradeEffect = "GradeEffect";
+constexpr const char* kHitEffect = "HitEffect";
 
 // Counts what the game's systems did, from the components they change (through group events)
 // and from what they leave in the scene (read after every frame). It costs the game nothing.
@@ -58,6 +77,9 @@ public:
     int highestItemMakingRank = 0;
     // The strategy camera, or the battle camera while a battle is on.
     bool strategyCameraIsMain = false;
+    std::vector<std::string> animatorWarnings;
+    // Game seconds the longest ended battle stayed on the screen before it was left.
+    double longestEndedBattle = 0;
 
     ~CoverageProbe() override {
         for (ecs::Subscription& subscription : subscriptions_) {
@@ -77,6 +99,30 @@ public:
                 ++counts["unit view variant chosen"];
             }
         });
+        Added(contexts.unit().GetGroup(UnitMatcher::Step()), [this](UnitEntity* unit) {
+            ++counts[unit->hasBattleView() ? "fought with a battle view"
+                                           : "fought without a battle view"];
+        });
+        engine::Engine& engine = host.engine();
+        Added(contexts.unit().GetGroup(UnitMatcher::AllOf(
+                  {UnitMatcher::Step(), UnitMatcher::StepTarget(), UnitMatcher::BattleView()})),
+              [this, &engine](UnitEntity* attacker) {
+                  ++counts["attack by a viewed unit"];
+                  // The motion runs its course even when the battle's end clears the step
+                  // before it is back; a frame of slack for the frame it starts in.
+                  using Animate = View::Systems::AnimateCombatSystem;
+                  movingUntil_[attacker->battleView()->Target] =
+                      engine.time().time() + 2 * Animate::RunDuration + Animate::StandDuration +
+                      kFrameStep;
+              });
+        Added(contexts.unitEffect().GetGroup(UnitEffectMatcher::AllOf(
+                  {UnitEffectMatcher::Target(), UnitEffectMatcher::TakeDamage()})),
+              [this](UnitEffectEntity* hit) {
+                  const UnitEntity* target = hit->target()->Value;
+                  if (target != nullptr && target->hasBattleView()) {
+                      ++counts["hit on a viewed unit"];
+                  }
+              });
         Added(contexts.unit().GetGroup(UnitMatcher::MovementPath()),
               [this](UnitEntity*) { ++counts["movement path computed"]; });
         Removed(contexts.unit().GetGroup(UnitMatcher::MovementComplete()), [this](UnitEntity* u) {
@@ -172,6 +218,7 @@ public:
             }
             idleEffects_ = idle;
         }
+        WatchBattle(host);
         if (contexts.game().hasUIAudioSource()) {
             engine::AudioSource* source = contexts.game().uIAudioSource()->Value;
             for (const engine::AudioPlay& play : source->oneShots()) {
@@ -183,6 +230,11 @@ public:
 
     void Stopped(GameHost& host) override {
         Contexts& contexts = host.contexts();
+        for (const std::string& line : host.engine().log().Lines(engine::LogType::Warning)) {
+            if (line.starts_with("Animator")) {
+                animatorWarnings.push_back(line);
+            }
+        }
         counts["guest rank of a viewed placement read"] += static_cast<long>(
             host.container().Resolve<View::Systems::SetupViewByGuestRankSystem>().placementsRead());
         for (GameEntity* site : contexts.game().GetEntities()) {
@@ -282,11 +334,237 @@ private:
         held = holds;
     }
 
+    // What a battle shows, read after every frame: views on their spots while they do not
+    // step, the attack state and the flash as they begin, hit effects leaving and coming back,
+    // graves, the battle scene and camera, and what is left once the battle or the run is over.
+    void WatchBattle(GameHost& host) {
+        engine::Engine& engine = host.engine();
+        Contexts& contexts = host.contexts();
+        if (bind_ == nullptr) {
+            bind_ = engine.FindObjectOfType<View::Systems::BindUnitsSystem>();
+            animate_ = engine.FindObjectOfType<View::Systems::AnimateCombatSystem>();
+            graves_ = engine.FindObjectOfType<View::Systems::CombatDeathViewSystem>();
+            flash_ = engine.FindObjectOfType<View::Systems::TakeDamageColorFlashSystem>();
+            if (bind_ == nullptr || animate_ == nullptr || graves_ == nullptr ||
+                flash_ == nullptr) {
+                return;
+            }
+        }
+        const GameEntity* game = contexts.game().localEntity();
+        const bool inBattle = game != nullptr && game->hasCombat();
+        const PlayerEntity* player = contexts.player().localEntity();
+        const bool inRun = player != nullptr && player->hasZonePoint();
+        for (UnitEntity* unit : contexts.unit().GetEntities()) {
+            const UnitView* view = unit->hasBattleView() ? unit->battleView()->Target : nullptr;
+            if (view == nullptr) {
+                continue;
+            }
+            // A battle that ended its run stays on the screen, its enemies with it, until the
+            // player leaves it; the party's views go with the run.
+            if (!inRun && (!inBattle || !unit->isEnemy())) {
+                ++counts["battle view outside a run"];
+            }
+            if (!inBattle && unit->isEnemy()) {
+                ++counts["enemy view after its battle"];
+            }
+            const engine::Transform* spot = bind_->spots.Home(*unit);
+            // A view is made after the frame's placing, and stands on its spot from the next.
+            const bool placed = !placed_.insert(view).second;
+            const auto moving = movingUntil_.find(view);
+            const bool still = !unit->isStep() && (moving == movingUntil_.end() ||
+                                                   engine.time().time() >= moving->second);
+            if (placed && inBattle && still && view->gameObject().activeSelf() && spot != nullptr) {
+                const bool home =
+                    glm::distance(view->transform().position(), spot->position()) < 1e-3F;
+                ++counts[home ? "battle view on its spot" : "battle view off its spot"];
+            }
+            if (engine::Animator* animator = view->Animator()) {
+                for (const engine::AnimatorCall& call : animator->calls()) {
+                    if (call.kind == engine::AnimatorCall::Kind::CrossFade &&
+                        call.name == animate_->_attackStateName) {
+                        ++counts["attack state played"];
+                    }
+                }
+                animator->ClearCalls();
+            }
+            const auto& materials = view->Materials();
+            if (!materials.empty() &&
+                std::all_of(materials.begin(), materials.end(), [this](const auto& material) {
+                    return material->GetColor("_Emit") == flash_->_flashColor;
+                })) {
+                ++counts["flash shown"];
+            }
+        }
+        const std::size_t graves = graves_->graveCount();
+        if (graves > graves_seen_) {
+            counts["grave laid"] += static_cast<long>(graves - graves_seen_);
+        }
+        graves_seen_ = graves;
+        if (!inBattle && graves > 0) {
+            ++counts["grave after its battle"];
+        }
+        if (const auto* pool = View::Behaviors::EffectsPool::Instance()) {
+            const int idle = pool->IdleCount(kHitEffect);
+            if (idle < idleHits_ || (idleHits_ == 0 && idle > 0)) {
+                ++counts["hit effect taken from the pool"];
+            } else if (idle > idleHits_) {
+                ++counts["hit effect returned to the pool"];
+            }
+            idleHits_ = idle;
+        }
+        int battleScenes = 0;
+        for (const engine::Scene* scene : engine.scenes()) {
+            battleScenes += scene->name() == "Cellar" || scene->name() == "Crypt" ? 1 : 0;
+        }
+        if (battleScenes > battleScenes_) {
+            ++counts["battle scene loaded"];
+        } else if (battleScenes < battleScenes_) {
+            ++counts["battle scene unloaded"];
+        }
+        battleScenes_ = battleScenes;
+        if (inBattle && game->isCombatEnd()) {
+            const double now = engine.time().time();
+            endedSince_ = endedSince_ < 0 ? now : endedSince_;
+            longestEndedBattle = std::max(longestEndedBattle, now - endedSince_);
+        } else {
+            endedSince_ = -1;
+        }
+        if (inBattle) {
+            GameContext& cameras = contexts.game();
+            const engine::Camera* battle = cameras.battleCamera()->Value;
+            const bool shown = cameras.mainCamera()->Value == battle &&
+                               battle->gameObject().activeSelf() && battleScenes == 1;
+            ++counts[shown ? "battle frame through the battle camera" : "battle frame unseen"];
+        }
+    }
+
     std::vector<ecs::Subscription> subscriptions_;
+    View::Systems::BindUnitsSystem* bind_ = nullptr;
+    View::Systems::AnimateCombatSystem* animate_ = nullptr;
+    View::Systems::CombatDeathViewSystem* graves_ = nullptr;
+    View::Systems::TakeDamageColorFlashSystem* flash_ = nullptr;
+    std::set<const UnitView*> placed_;
+    // The game time at which each view that attacked is back home.
+    std::map<const UnitView*, double> movingUntil_;
+    std::size_t graves_seen_ = 0;
+    int idleHits_ = 0;
+    int battleScenes_ = 0;
+    double endedSince_ = -1;
     std::map<const engine::Transform*, bool> holding_;
     std::set<const engine::GameObject*> shown_;
     std::map<const PlacementEntity*, int> viewIndex_;
     int idleEffects_ = 0;
+};
+
+// Reads the shipped battle content as the game has it once its scene is up.
+class BattleContentProbe : public RunObserver {
+public:
+    std::vector<std::string> faults;
+    std::size_t partySpots = 0;
+    std::size_t enemySpots = 0;
+    std::size_t longestEnemyList = 0;
+    int fighters = 0;
+    int bosses = 0;
+
+    void Started(GameHost& host) override {
+        engine::Engine& engine = host.engine();
+        const auto* bind = engine.FindObjectOfType<View::Systems::BindUnitsSystem>();
+        const auto* animate = engine.FindObjectOfType<View::Systems::AnimateCombatSystem>();
+        if (bind == nullptr || animate == nullptr || !host.contexts().game().hasBattleCamera()) {
+            faults.push_back("no battle spots or battle camera in the scene");
+            return;
+        }
+        partySpots = bind->spots._pointsA.size();
+        enemySpots = bind->spots._pointsB.size();
+        if (animate->spots._pointsA != bind->spots._pointsA ||
+            animate->spots._pointsB != bind->spots._pointsB) {
+            faults.push_back("the attack's spots are not the views' spots");
+        }
+        CheckTaps(engine, *host.contexts().game().battleCamera()->Value, bind->spots);
+        for (const BattleLevel* level : engine.assets().FindAll<BattleLevel>()) {
+            longestEnemyList = std::max(longestEnemyList, level->Units().size());
+            for (const UnitScriptableEntity* unit : level->Units()) {
+                CheckFighter(*unit, animate->_attackStateName);
+            }
+        }
+        for (const InventoryScriptableEntity* card :
+             engine.assets().FindAll<InventoryScriptableEntity>()) {
+            if (card->HasUnit && card->UnitAsset != nullptr) {
+                CheckFighter(*card->UnitAsset, animate->_attackStateName);
+            }
+        }
+    }
+
+private:
+    // A tap at each spot's screen point through the battle camera meets the tap sphere of a
+    // view standing there before anything else.
+    void CheckTaps(engine::Engine& engine, const engine::Camera& camera,
+                   const View::Systems::BattleSpots& spots) {
+        std::vector<std::pair<const engine::Transform*, engine::GameObject*>> probes;
+        for (const auto* list : {&spots._pointsA, &spots._pointsB}) {
+            for (const engine::Transform* spot : *list) {
+                engine::GameObject& probe =
+                    engine.activeScene()->CreateGameObject("TapProbe " + spot->gameObject().name());
+                probe.transform().SetPosition(spot->position());
+                probe.AddComponent<engine::SphereCollider>().radius =
+                    View::Systems::SetupUnitBattleViewsSystem::TapRadius;
+                probes.emplace_back(spot, &probe);
+            }
+        }
+        for (const auto& [spot, probe] : probes) {
+            const glm::vec3 screen = camera.WorldToScreenPoint(spot->position());
+            const bool onScreen = screen.z > 0 && screen.x > 0 && screen.y > 0 &&
+                                  screen.x < static_cast<float>(engine.screen().width) &&
+                                  screen.y < static_cast<float>(engine.screen().height);
+            const auto hit = engine.physics().Raycast(camera.ScreenPointToRay({screen.x, screen.y}),
+                                                      camera.farClipPlane);
+            if (!onScreen || !hit || &hit->gameObject() != probe) {
+                faults.push_back("spot " + spot->gameObject().name() + " is not tappable");
+            }
+        }
+        for (const auto& entry : probes) {
+            engine::Destroy(*entry.second);
+        }
+    }
+
+    void CheckFighter(const UnitScriptableEntity& unit, const std::string& attackState) {
+        if (!checked_.insert(&unit).second) {
+            return;
+        }
+        ++fighters;
+        bosses += unit.IsBoss ? 1 : 0;
+        if (unit.ViewVariants().empty()) {
+            faults.push_back(unit.id() + " has no view variant");
+        }
+        for (const engine::GameObject* variant : unit.ViewVariants()) {
+            const std::string name = unit.id() + "'s " + variant->name();
+            const auto* animator = variant->GetComponentInChildren<engine::Animator>(true);
+            const engine::AnimatorController* controller =
+                animator != nullptr ? animator->controller : nullptr;
+            const engine::AnimatorLayerDefinition* base =
+                controller != nullptr && !controller->layers.empty() ? &controller->layers[0]
+                                                                     : nullptr;
+            const auto* idle = base != nullptr ? base->Find("BattleIdle") : nullptr;
+            if (idle == nullptr || !idle->loop || base->Find("Locomotion") == nullptr ||
+                base->Find(attackState) == nullptr || !controller->floats.contains("Speed") ||
+                !controller->ints.contains("BinSeed")) {
+                faults.push_back(name + " lacks a battle controller");
+            }
+            const auto renderers =
+                variant->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true);
+            if (renderers.empty()) {
+                faults.push_back(name + " has no skinned renderer");
+            }
+            for (const engine::SkinnedMeshRenderer* renderer : renderers) {
+                const engine::Material* material = renderer->sharedMaterial();
+                if (material == nullptr || !material->HasColor("_Emit")) {
+                    faults.push_back(name + " has a material without _Emit");
+                }
+            }
+        }
+    }
+
+    std::set<const UnitScriptableEntity*> checked_;
 };
 
 class ShippedGameCoverageTest : public ::testing::Test {
@@ -302,7 +580,7 @@ protected:
         fs::remove_all(data_, ignored);
     }
 
-    int Run(double minutes, CoverageProbe& probe) {
+    int Run(double minutes, RunObserver& probe) {
         RunOptions options;
         options.minutes = minutes;
         options.autoplay = true;
@@ -412,10 +690,47 @@ TEST_F(ShippedGameCoverageTest, TenAutoplayedMinutesUseEverySystemAndCarryEveryC
     ASSERT_EQ(camera.size(), 3U);
     EXPECT_EQ(camera[1], 0);
 
+    // The dungeon's battles, seen.
+    for (const std::string what :
+         {"fought with a battle view", "attack by a viewed unit", "attack state played",
+          "hit on a viewed unit", "flash shown", "hit effect taken from the pool",
+          "hit effect returned to the pool", "grave laid", "battle view on its spot",
+          "battle scene loaded", "battle frame through the battle camera"}) {
+        EXPECT_GT(fresh.counts[what], 0) << what;
+    }
+    for (const std::string what :
+         {"fought without a battle view", "battle view off its spot", "battle view outside a run",
+          "enemy view after its battle", "grave after its battle", "battle frame unseen"}) {
+        EXPECT_EQ(fresh.counts[what], 0) << what;
+    }
+    // The ten minutes may end in the middle of an attack or of a battle.
+    EXPECT_NEAR(fresh.counts["attack state played"], fresh.counts["attack by a viewed unit"], 1);
+    EXPECT_NEAR(fresh.counts["flash shown"], fresh.counts["hit on a viewed unit"], 1);
+    EXPECT_NEAR(fresh.counts["battle scene unloaded"], fresh.counts["battle scene loaded"], 1);
+    EXPECT_TRUE(fresh.clipsPlayed.count("clip.battle.step") > 0);
+    EXPECT_TRUE(fresh.clipsPlayed.count("clip.battle.hit") +
+                    fresh.clipsPlayed.count("clip.battle.hit.heavy") >
+                0);
+    EXPECT_THAT(fresh.animatorWarnings, ::testing::IsEmpty());
+    // The outcome is read and the battle left, also when it ended the run: no zone can be
+    // entered while it is on.
+    EXPECT_LT(fresh.longestEndedBattle, 10.0);
+
     for (const std::string what : {"view of a destroyed placement removed",
                                    "offline revenue computed", "placement view swapped in"}) {
         EXPECT_GT(reloaded.counts[what], 0) << what;
     }
+}
+
+TEST_F(ShippedGameCoverageTest, TheBattleSpotsCoverEveryPartyAndLevelAndEveryFighterHasALook) {
+    BattleContentProbe probe;
+    ASSERT_EQ(Run(0.01, probe), 0) << out_.str() << err_.str();
+    EXPECT_THAT(probe.faults, ::testing::IsEmpty());
+    EXPECT_GE(probe.partySpots, 3U) << "the dungeon screen's party";
+    EXPECT_GT(probe.longestEnemyList, 0U);
+    EXPECT_GE(probe.enemySpots, probe.longestEnemyList);
+    EXPECT_GT(probe.fighters, 0);
+    EXPECT_GT(probe.bosses, 0);
 }
 
 }  // namespace

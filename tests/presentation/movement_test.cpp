@@ -7,6 +7,8 @@
 #include "frame/system_registry.hpp"
 #include "model/assets/placement_scriptable_entity.hpp"
 #include "platform/engine/nav_mesh_surface.hpp"
+#include "presentation/battle/cleanup_unit_battle_views_system.hpp"
+#include "presentation/battle/setup_unit_battle_views_system.hpp"
 #include "presentation/movement/calc_movement_path_system.hpp"
 #include "presentation/movement/cleanup_movement_path_system.hpp"
 #include "presentation/movement/move_to_placement_view_system.hpp"
@@ -288,11 +290,14 @@ TEST_F(MovementLoopTest, TheViewFeatureListsItsSystemsInOrderInTheirLayers) {
     for (const Core::SystemType& system : systems) {
         layers.push_back(system.layer);
     }
-    EXPECT_THAT(layers, ElementsAre(Layer::Postprocessing, Layer::Basic, Layer::Postprocessing,
-                                    Layer::Basic, Layer::Basic, Layer::Basic, Layer::Basic,
-                                    Layer::Postprocessing));
-    EXPECT_EQ(systems[1].id, di::TypeId::Of<View::Systems::CalcMovementPathSystem>());
-    EXPECT_EQ(systems[3].id, di::TypeId::Of<View::Systems::CleanupMovementPathSystem>());
+    EXPECT_THAT(layers,
+                ElementsAre(Layer::Postprocessing, Layer::Postprocessing, Layer::Basic,
+                            Layer::Postprocessing, Layer::Basic, Layer::Postprocessing,
+                            Layer::Basic, Layer::Basic, Layer::Basic, Layer::Postprocessing));
+    EXPECT_EQ(systems[1].id, di::TypeId::Of<View::Systems::SetupUnitBattleViewsSystem>());
+    EXPECT_EQ(systems[2].id, di::TypeId::Of<View::Systems::CalcMovementPathSystem>());
+    EXPECT_EQ(systems[4].id, di::TypeId::Of<View::Systems::CleanupMovementPathSystem>());
+    EXPECT_EQ(systems[5].id, di::TypeId::Of<View::Systems::CleanupUnitBattleViewsSystem>());
 }
 
 // The first model is asked for and made in the placement's first frame: the default view
