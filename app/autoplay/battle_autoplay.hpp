@@ -8,9 +8,10 @@ class UnitEntity;
 namespace tavern::app {
 
 // Plays the party's steps in a battle with the commands the battle screen sends, as a player
-// would: heal an ally below half health, stun an enemy not yet stunned, poison or force a hit
-// when that deals more than an attack, defend below a quarter of health, and otherwise attack
-// the weakest living enemy.
+// would: heal an ally below half health; below a quarter of its own health a unit defends;
+// else it finishes off an enemy a forced hit kills and an attack would not, stuns the enemy
+// that acts first when the stun lasts into that enemy's turn, poisons or forces a hit when that
+// deals more than an attack, and otherwise attacks the weakest living enemy.
 class BattleAutoplay {
 public:
     explicit BattleAutoplay(Contexts& contexts) : contexts_(contexts) {}

@@ -9,6 +9,12 @@
 #include "platform/rx/message_broker.hpp"
 #include "progression/shop/i_shop.hpp"
 #include "tavern/providers/i_currency_provider.hpp"
+#include "ui/battle/ui_ability_list.hpp"
+#include "ui/battle/ui_combat.hpp"
+#include "ui/battle/ui_combat_end_panel.hpp"
+#include "ui/battle/ui_combat_units.hpp"
+#include "ui/battle/ui_step_unit_marker.hpp"
+#include "ui/battle/ui_unit_view.hpp"
 #include "ui/dungeon/ui_dungeon_choose_hero.hpp"
 #include "ui/dungeon/ui_dungeons.hpp"
 #include "ui/dungeon/ui_dungeons_item.hpp"
@@ -32,6 +38,12 @@ void RegisterDungeonUITypes(engine::AssetTypeRegistry& /*assets*/,
     components.Register<UIDungeonsListItem>("UIDungeonsListItem");
     components.Register<UIDungeonChooseHero>("UIDungeonChooseHero");
     components.Register<UIDungeonsItem>("UIDungeonsItem");
+    components.Register<UIAbilityList>("UIAbilityList");
+    components.Register<UICombat>("UICombat");
+    components.Register<UICombatEndPanel>("UICombatEndPanel");
+    components.Register<UICombatUnits>("UICombatUnits");
+    components.Register<UIUnitView>("UIUnitView");
+    components.Register<UIStepUnitMarker>("UIStepUnitMarker");
     components.Register<UIObjectives>("UIObjectives");
     components.Register<UIObjectivesItem>("UIObjectivesItem");
     components.Register<UIObjectivePanel>("UIObjectivePanel");
@@ -51,6 +63,9 @@ bool InjectDungeonUIComponent(di::Container& container, engine::Component& compo
     // A panel is an objectives element too: it is tried first, so its own Construct runs.
     return InjectAs<UIDungeons>(container, component) ||
            InjectAs<UIDungeonsListItem>(container, component) ||
+           InjectAs<UIAbilityList>(container, component) ||
+           InjectAs<UICombat>(container, component) ||
+           InjectAs<UICombatEndPanel>(container, component) ||
            InjectAs<UIObjectivePanel>(container, component) ||
            InjectAs<UIObjectivesItem>(container, component) ||
            InjectAs<UIObjectives>(container, component) ||

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "autoplay/placement_autoplay.hpp"
+#include "combat/active_ability.hpp"
 #include "frame/notify_signal.hpp"
 #include "game_host.hpp"
 #include "gen/command.hpp"
@@ -17,6 +18,7 @@
 #include "gen/placement.hpp"
 #include "gen/player.hpp"
 #include "gen/ui.hpp"
+#include "model/assets/objective_scriptable_entity.hpp"
 #include "model/assets/placement_scriptable_entity.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
@@ -309,6 +311,16 @@ TEST_F(PlacementPanelTest, EveryKeyTheTavernScreensAskForHasAText) {
                                      "label.close"};
     for (const auto* placement : host_->engine().assets().FindAll<PlacementScriptableEntity>()) {
         keys.push_back(placement->name() + ".name");
+    }
+    // The dungeon, battle and objectives screens: the leave notice, the action bar's abilities
+    // and the objectives' names and task texts.
+    keys.insert(keys.end(), {"text.leave_dungeon", "label.leave", "label.cancel"});
+    for (const auto* ability : host_->engine().assets().FindAll<ActiveAbility>()) {
+        keys.push_back(ability->ViewNameId());
+    }
+    for (const auto* objective : host_->engine().assets().FindAll<ObjectiveScriptableEntity>()) {
+        keys.push_back(objective->ViewNameId());
+        keys.push_back(objective->ViewDescriptionId());
     }
     for (const std::string& key : keys) {
         EXPECT_TRUE(texts.GetText(key).has_value()) << key;

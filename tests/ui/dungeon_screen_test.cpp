@@ -2,6 +2,7 @@
 // and the party, the map's nodes, links and taps, and the rewards of a run with their bonus.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,12 @@
 #include "tavern/systems/command/cleanup_commands_system.hpp"
 #include "tests/tavern/systems/tavern_frame_fixture.hpp"
 #include "tests/ui/canvas_world.hpp"
+#include "tests/ui/scripted_ads.hpp"
 #include "ui/choosers/i_request_choose_item_target.hpp"
 #include "ui/dungeon/ui_dungeons.hpp"
 #include "ui/dungeon/ui_dungeons_item.hpp"
+#include "ui/dungeon/ui_dungeons_list_item.hpp"
+#include "ui/elements/ui_scene_error.hpp"
 
 namespace ui_testing {
 namespace {
@@ -119,6 +123,8 @@ constexpr const char* kEntries = R"([
                 {"type": "Image"}, {"type": "Button", "fields": {"onClick": {"Calls": [{"Target": "#dz_root", "Message": "ClickHardBonus"}]}}},
                 {"type": "UIPrice", "fields": {"_priceText": "#dz_price_text"}}],
                 "children": [{"name": "Price", "id": "dz_price_text", "components": [{"type": "RectTransform"}, {"type": "Text", "fields": {"raycastTarget": false}}]}]},
+              {"name": "Ad", "components": [{"type": "RectTransform", "fields": {"anchoredPosition": [-200, -500], "sizeDelta": [300, 120]}},
+                {"type": "Image"}, {"type": "Button", "fields": {"onClick": {"Calls": [{"Target": "#dz_root", "Message": "ClickAdBonus"}]}}}]},
               {"name": "PriceView", "id": "dz_price", "components": [{"type": "RectTransform"}, {"type": "UIPrice", "fields": {"_priceText": "#dz_price_text"}}]}]}]}]}}
 ])";
 
@@ -168,6 +174,7 @@ protected:
         LoadAssets(kEntries);
         container.Bind<ILevelsProvider>().FromInstance(Asset<LevelsProviderConfig>("levels.test"));
         container.Bind<Meta::IShop>().FromInstance(shop);
+        container.Bind<Ads::IAdItemsManager>().FromInstance(ads);
         contexts.player().isLocal(true);
         player = contexts.player().localEntity();
         dungeon = &Screen("test.dungeon");
@@ -241,7 +248,47 @@ protected:
     }
     UI::UIDungeonsItem& NodeAt(int line, int level) { return *panel->Node({line, level}); }
 
+    // Ends a won run that brought `loot`, as the run's systems report it.
+    void EndRun(std::vector<InventoryEntity*> loot) {
+        GameEventEntity& event = *contexts.gameEvent().CreateEntity();
+        ecs::OrderedSet<InventoryEntity*> items;
+        for (InventoryEntity* item : loot) {
+            items.insert(item);
+        }
+        event.AddTakeLootResult(std::move(items));
+        player->ReplaceEndPlayZone(true);
+        Frames(1);
+        event.Destroy();
+    }
+    // What was given since the last call, as coins, potions and swords.
+    struct Gains {
+        double coins = 0;
+        int potions = 0;
+        int swords = 0;
+        friend bool operator==(const Gains&, const Gains&) = default;
+    };
+    Gains TakeGains() {
+        Gains gains;
+        for (InventoryEntity* item : contexts.inventory().GetEntities()) {
+            if (!item->isGive()) {
+                continue;
+            }
+            const InventoryScriptableEntity* asset = item->asset()->Value;
+            gains.coins += asset == &Asset<InventoryScriptableEntity>("item.coins")
+                               ? item->currency()->Value.Value()
+                               : 0;
+            gains.potions += asset == &Asset<InventoryScriptableEntity>("item.potion")
+                                 ? item->count()->Value
+                                 : 0;
+            const int count = item->hasCount() ? item->count()->Value : 1;
+            gains.swords += asset == &Asset<InventoryScriptableEntity>("item.sword") ? count : 0;
+            item->isGive(false);
+        }
+        return gains;
+    }
+
     ScriptedShop shop{broker};
+    ScriptedAds ads;
     std::unique_ptr<PlayerEventSystems> playerEvents;
     PlayerEntity* player = nullptr;
     engine::GameObject* dungeon = nullptr;
@@ -352,18 +399,7 @@ TEST_F(DungeonScreenTest, ARunsRewardsAreGroupedAndABonusAddsThemOnceMore) {
     const auto& coins = Asset<InventoryScriptableEntity>("item.coins");
     const auto& potion = Asset<InventoryScriptableEntity>("item.potion");
     const auto& sword = Asset<InventoryScriptableEntity>("item.sword");
-    const auto endRun = [&](std::vector<InventoryEntity*> loot) {
-        GameEventEntity& event = *contexts.gameEvent().CreateEntity();
-        ecs::OrderedSet<InventoryEntity*> items;
-        for (InventoryEntity* item : loot) {
-            items.insert(item);
-        }
-        event.AddTakeLootResult(std::move(items));
-        player->ReplaceEndPlayZone(true);
-        Frames(1);
-        event.Destroy();
-    };
-    endRun({&GiveAmount(*player, coins, 100), &GiveAmount(*player, coins, 50)});
+    EndRun({&GiveAmount(*player, coins, 100), &GiveAmount(*player, coins, 50)});
     ASSERT_TRUE(driver.Find("Canvas/Dungeon/Rewards")->activeSelf());
     EXPECT_EQ(TextAt("Dungeon/Rewards/List/Reward/Text"), "150");
     EXPECT_EQ(driver.Find("Canvas/Dungeon/Rewards/List")->transform().childCount(), 1);
@@ -376,7 +412,7 @@ TEST_F(DungeonScreenTest, ARunsRewardsAreGroupedAndABonusAddsThemOnceMore) {
     } cases[] = {{2, 150, 3, 1}, {1.5F, 75, 2, 1}, {3, 300, 6, 1}};
     for (const auto& bonus : cases) {
         SCOPED_TRACE(bonus.multiplier);
-        endRun({&GiveAmount(*player, coins, 150), &GiveCount(*player, potion, 3),
+        EndRun({&GiveAmount(*player, coins, 150), &GiveCount(*player, potion, 3),
                 &GiveCount(*player, sword, 1)});
         for (InventoryEntity* item : contexts.inventory().GetEntities()) {
             item->isGive(false);
@@ -384,21 +420,7 @@ TEST_F(DungeonScreenTest, ARunsRewardsAreGroupedAndABonusAddsThemOnceMore) {
         panel->_hardMultiplier = bonus.multiplier;
         Tap("Dungeon/Rewards/Buttons/Hard");
         Frames(1);
-        double gainedCoins = 0;
-        int potions = 0;
-        int swords = 0;
-        for (InventoryEntity* item : contexts.inventory().GetEntities()) {
-            if (!item->isGive()) {
-                continue;
-            }
-            gainedCoins += item->asset()->Value == &coins ? item->currency()->Value.Value() : 0;
-            potions += item->asset()->Value == &potion ? item->count()->Value : 0;
-            swords += item->asset()->Value == &sword ? item->count()->Value : 0;
-            item->isGive(false);
-        }
-        EXPECT_DOUBLE_EQ(gainedCoins, bonus.coins);
-        EXPECT_EQ(potions, bonus.potions);
-        EXPECT_EQ(swords, bonus.swords);
+        EXPECT_EQ(TakeGains(), (Gains{bonus.coins, bonus.potions, bonus.swords}));
         EXPECT_FALSE(driver.Find("Canvas/Dungeon/Rewards/Buttons")->activeSelf());
         // A second bonus for the same rewards gives nothing.
         panel->ClickHardBonus();
@@ -409,7 +431,7 @@ TEST_F(DungeonScreenTest, ARunsRewardsAreGroupedAndABonusAddsThemOnceMore) {
         }
         EXPECT_EQ(again, 0);
     }
-    endRun({&GiveAmount(*player, coins, 150)});
+    EndRun({&GiveAmount(*player, coins, 150)});
     for (InventoryEntity* item : contexts.inventory().GetEntities()) {
         item->isGive(false);
     }
@@ -422,6 +444,73 @@ TEST_F(DungeonScreenTest, ARunsRewardsAreGroupedAndABonusAddsThemOnceMore) {
     }
     EXPECT_EQ(refused, 0) << "a refused purchase gives nothing";
     EXPECT_TRUE(driver.Find("Canvas/Dungeon/Rewards/Buttons")->activeSelf());
+}
+
+TEST_F(DungeonScreenTest, AWatchedAdGivesTheRewardsOnceMoreAtTheAdsMultiplier) {
+    const auto& coins = Asset<InventoryScriptableEntity>("item.coins");
+    EndRun({&GiveAmount(*player, coins, 150),
+            &GiveCount(*player, Asset<InventoryScriptableEntity>("item.potion"), 3),
+            &GiveCount(*player, Asset<InventoryScriptableEntity>("item.sword"), 1)});
+    TakeGains();
+    const struct {
+        bool watched;
+        Gains gains;
+        bool offered;
+    } taps[] = {
+        {false, {}, true},           // an ad left before its end gives nothing
+        {true, {150, 3, 1}, false},  // m 2: the rewards once more, a character or sword once
+        {true, {}, false},           // the bonus is taken: nothing more
+    };
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.watched);
+        ads.watched = tap.watched;
+        if (driver.Find("Canvas/Dungeon/Rewards/Buttons")->activeInHierarchy()) {
+            Tap("Dungeon/Rewards/Buttons/Ad");
+        } else {
+            panel->ClickAdBonus();
+        }
+        Frames(1);
+        EXPECT_EQ(TakeGains(), tap.gains);
+        EXPECT_EQ(driver.Find("Canvas/Dungeon/Rewards/Buttons")->activeSelf(), tap.offered);
+    }
+}
+
+TEST_F(DungeonScreenTest, AScreenThatCouldTakeBackOrNameNoZoneIsRefusedAtLoad) {
+    const struct {
+        const char* fault;
+        std::function<void(engine::GameObject&)> apply;
+        const char* message;
+    } cases[] = {
+        {"an ad bonus below 1",
+         [](engine::GameObject& screen) {
+             screen.GetComponent<UI::UIDungeons>()->_adsMultiplier = 0.5F;
+         },
+         "the bonus multipliers must be at least 1"},
+        {"a gem bonus below 1",
+         [](engine::GameObject& screen) {
+             screen.GetComponent<UI::UIDungeons>()->_hardMultiplier = 0;
+         },
+         "the bonus multipliers must be at least 1"},
+        {"an entry past the zones",
+         [](engine::GameObject& screen) {
+             screen.GetComponentsInChildren<UI::UIDungeonsListItem>(true)[2]->_index = 3;
+         },
+         "names no zone"},
+    };
+    for (const auto& faulty : cases) {
+        SCOPED_TRACE(faulty.fault);
+        engine::GameObject& copy = Screen("test.dungeon");
+        faulty.apply(copy);
+        try {
+            injector.InjectGameObject(copy);
+            ADD_FAILURE() << "loaded";
+        } catch (const UI::UISceneError& error) {
+            EXPECT_NE(std::string(error.what()).find(faulty.message), std::string::npos)
+                << error.what();
+        }
+        engine::Destroy(copy);
+        Frames(1);
+    }
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "tavern/systems/offline/calc_afk_revenue_values_system.hpp"
 #include "tavern/systems/offline/offline_revenue_types.hpp"
 #include "tests/save/manual_clock.hpp"
+#include "tests/ui/scripted_ads.hpp"
 #include "ui/elements/ui_scene_error.hpp"
 #include "ui/menu/ui_nav_menu.hpp"
 #include "ui/menu/ui_nav_menu_item.hpp"
@@ -92,40 +93,6 @@ TEST(VolumeLevelTest, TheCurveMapsSlidersOntoTheMixersDecibels) {
             << c.value << " at max " << c.max;
     }
 }
-
-class NoLogger : public Analytics::IEventLogger {
-public:
-    void LogEvent(const std::string&, const std::optional<Analytics::EventParameters>&) override {}
-};
-
-// The ads service as a test scripts it: the next rewarded ad is watched to the end or not.
-class ScriptedAds : public Ads::IAdItemsManager {
-public:
-    bool IsDisabled() const override { return false; }
-    void ShowRewardedAd(std::shared_ptr<Ads::RewardedAdItem> adItem, ProvideAdType) override {
-        ++shown;
-        if (watched) {
-            adItem->RaiseReward();
-        }
-    }
-    void ShowInterstitialAd(ProvideAdType) override {}
-    std::shared_ptr<Ads::RewardedAdItem> CreateRewardedAdItem(ProvideAdType adType,
-                                                              bool canBeDisabled) override {
-        return std::make_shared<Ads::RewardedAdItem>(*this, adType, logger, canBeDisabled);
-    }
-    std::shared_ptr<Ads::InterstitialAdItem> CreateInterstitialAdItem(ProvideAdType) override {
-        return nullptr;
-    }
-    void SetCurrentAdItem(std::shared_ptr<Ads::AdItemBase>) override {}
-    std::chrono::seconds GetAdsInterval(ProvideAdType) const override {
-        return std::chrono::seconds::min();
-    }
-    std::string GetAdViewId(ProvideAdType) const override { return "afk"; }
-
-    NoLogger logger;
-    bool watched = true;
-    int shown = 0;
-};
 
 class NoShop : public Meta::IShop {
 public:

@@ -25,4 +25,8 @@ void CombatClickHandler::OnPointerClick() {
     _broker->Publish(Signals::ClickCombatUnitSignal{rtti::CachedCast<UnitEntity>(linked)});
 }
 
+void CombatClickHandler::OnPointerClick(ui::PointerEventData& /*data*/) {
+    OnPointerClick();
+}
+
 }  // namespace View::Behaviors

@@ -42,8 +42,12 @@
 #include "ui/dungeon/ui_dungeon_choose_hero.hpp"
 #include "ui/dungeon/ui_dungeons_item.hpp"
 #include "ui/dungeon/ui_dungeons_list_item.hpp"
+#include "ui/elements/row_layout.hpp"
 #include "ui/elements/ui_list_builder.hpp"
 #include "ui/elements/ui_scene_error.hpp"
+#include "ui/notify/leave_dungeon_notice.hpp"
+#include "ui/widgets/local_command.hpp"
+#include "ui/widgets/set_shown.hpp"
 #include "ui/widgets/ui_icon_item.hpp"
 #include "ui/widgets/ui_price.hpp"
 
@@ -52,24 +56,6 @@ namespace UI {
 namespace {
 
 // Places the `index`-th of `count` objects `step` apart, centred, when a step is set.
-void Place(engine::GameObject& object, glm::vec2 step, int index, int count) {
-    auto* rect = object.GetComponent<ui::RectTransform>();
-    if (rect != nullptr && step != glm::vec2(0.0F)) {
-        rect->SetAnchoredPosition(
-            step * (static_cast<float>(index) - static_cast<float>(count - 1) / 2.0F));
-    }
-}
-
-void SetShown(const engine::WeakRef<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* target = object.get()) {
-        target->SetActive(shown);
-    }
-}
-
-std::string TextOf(const l10n::LocalisationTable* texts, const char* key) {
-    return texts != nullptr ? texts->GetText(key).value_or("") : "";
-}
-
 }  // namespace
 
 UIDungeons::UIDungeons() {
@@ -210,12 +196,12 @@ void UIDungeons::UpdateUnits() {
         list->UpdateList<UIDungeonChooseHero, InventoryEntity*>(
             _choosedUnits, [this](int index, UIDungeonChooseHero& slot, InventoryEntity* card) {
                 slot.Setup(this, index, card);
-                Place(slot.gameObject(), _slotStep, index, MaxUnits);
+                PlaceInRow(slot.gameObject(), _slotStep, index, MaxUnits);
             });
     }
     if (engine::GameObject* add = _addUnitButton.get()) {
         add->transform().SetAsLastSibling();
-        Place(*add, _slotStep, static_cast<int>(_choosedUnits.size()), MaxUnits);
+        PlaceInRow(*add, _slotStep, static_cast<int>(_choosedUnits.size()), MaxUnits);
         add->SetActive(static_cast<int>(_choosedUnits.size()) < MaxUnits);
     }
 }
@@ -289,13 +275,9 @@ void UIDungeons::PlayLevel() {
 }
 
 void UIDungeons::CreateCommand(const std::function<void(CommandEntity&)>& fill) {
-    PlayerEntity* player = LocalPlayer();
-    if (player == nullptr) {
-        return;
+    if (_contexts != nullptr) {
+        CreateLocalCommand(*_contexts, fill);
     }
-    CommandEntity& command = *_contexts->command().CreateEntity();
-    command.AddPlayer(player);
-    fill(command);
 }
 
 void UIDungeons::OnZonePoint(PlayerEntity*, int32_t, int32_t, int32_t, bool,
@@ -351,13 +333,13 @@ void UIDungeons::UpdateMap() {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         engine::GameObject& row = engine::Instantiate(*_lineTemplate, *itemsLayer);
         row.SetActive(true);
-        Place(row, _lineStep, static_cast<int>(i), static_cast<int>(lines.size()));
+        PlaceInRow(row, _lineStep, static_cast<int>(i), static_cast<int>(lines.size()));
         _rows.emplace_back(&row);
         const auto levels = lines[i]->Levels();
         for (std::size_t j = 0; j < levels.size(); ++j) {
             engine::GameObject& node = engine::Instantiate(*_itemTemplate, row.transform());
             node.SetActive(true);
-            Place(node, _itemStep, static_cast<int>(j), static_cast<int>(levels.size()));
+            PlaceInRow(node, _itemStep, static_cast<int>(j), static_cast<int>(levels.size()));
             if (auto* item = node.GetComponent<UIDungeonsItem>()) {
                 item->Setup(this, levels[j]->Level(), static_cast<int>(i), static_cast<int>(j));
                 _itemsMap[{static_cast<int>(i), static_cast<int>(j)}] =
@@ -510,17 +492,9 @@ void UIDungeons::ClickLeave() {
     if (_broker == nullptr) {
         return;
     }
-    Core::Signals::NotifySignal signal;
-    signal.Context = Core::Signals::NotifyContext::Main;
-    signal.Title = TextOf(_texts, "label.warning");
-    signal.ViewText = TextOf(_texts, "text.leave_dungeon");
-    signal.SuccessText = TextOf(_texts, "label.leave");
-    signal.CancelText = TextOf(_texts, "label.cancel");
-    signal.SuccessCallback = [this] {
+    _broker->Publish(LeaveDungeonNotice(_texts, Core::Signals::NotifyContext::Main, [this] {
         CreateCommand([](CommandEntity& command) { command.isLeaveDungeon(true); });
-    };
-    signal.CancelCallback = [] {};
-    _broker->Publish(signal);
+    }));
 }
 
 void UIDungeons::OnEndPlayZone(PlayerEntity*, bool success) {

@@ -4,6 +4,7 @@
 
 #include "platform/engine/field_visitor.hpp"
 #include "platform/engine/scene.hpp"
+#include "ui/elements/row_layout.hpp"
 
 namespace UI {
 
@@ -30,9 +31,19 @@ engine::GameObject& UIListBuilder::MakeItem(int index) {
     return item;
 }
 
+void UIListBuilder::Arrange() {
+    const int count = static_cast<int>(_items.size());
+    for (int i = 0; i < count; ++i) {
+        if (engine::GameObject* item = _items[static_cast<std::size_t>(i)].get()) {
+            PlaceInRow(*item, _itemStep, i, count);
+        }
+    }
+}
+
 void UIListBuilder::Fields(engine::FieldVisitor& visit) {
     visit("_itemTemplate", _itemTemplate);
     visit("_itemParent", _itemParent);
+    visit("_itemStep", _itemStep);
 }
 
 }  // namespace UI

@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "platform/engine/component.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/object.hpp"
@@ -28,6 +30,7 @@ public:
                 onSetup(static_cast<int>(i), *component, data[i]);
             }
         }
+        Arrange();
     }
 
     const std::vector<engine::WeakRef<engine::GameObject>>& Items() const { return _items; }
@@ -36,9 +39,13 @@ public:
 
     engine::GameObject* _itemTemplate = nullptr;
     engine::WeakRef<engine::Transform> _itemParent;
+    // From one item to the next in a row centred on the parent; zero leaves the items where
+    // the template puts them, for a layout of the scene.
+    glm::vec2 _itemStep{0, 0};
 
 private:
     engine::GameObject& MakeItem(int index);
+    void Arrange();
 
     std::vector<engine::WeakRef<engine::GameObject>> _items;
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+
+#include "frame/system_registry.hpp"
+#include "gen/player.hpp"
+#include "ui/elements/ui_element_mono_system.hpp"
+
+namespace UI {
+
+// The marker over the unit whose step it is, in the opponent's or the party's colour. A spent
+// step takes the side out of the group, so each step gets a marker of its own.
+class UIStepUnitMarker : public UIElementMonoSystem<PlayerEntity> {
+public:
+    ecs::Group<PlayerEntity>& Group() override;
+    // A step unit whose battle view comes after its step began gets its marker then.
+    void Execute() override;
+
+    void Fields(engine::FieldVisitor& visit) override;
+
+    glm::vec4 _enemyColor{1, 0.3F, 0.3F, 1};
+    glm::vec4 _ownedColor{0.3F, 1, 0.3F, 1};
+
+protected:
+    bool Filter(PlayerEntity* entity) override;
+    void OnSetupItem(UIEntity* uiEntity, PlayerEntity* target) override;
+};
+
+TAVERN_REGISTER_SYSTEM(UIStepUnitMarker);
+
+}  // namespace UI
