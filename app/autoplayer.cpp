@@ -13,6 +13,12 @@ void Autoplayer::Step(double gameSeconds) {
     // The tavern's parts take turns: each finishes its taps before another begins, as one
     // finger plays. What covers the screen is tapped away first.
     if (tavern_) {
+        // A visit to a meta screen begins only between the tavern's own taps, and while it
+        // lasts the rest waits.
+        if (!tavern_->Busy() && !placement_->Busy() && !ranks_->Busy() &&
+            meta_->Step(gameSeconds, *player)) {
+            return;
+        }
         const long cleared = tavern_->ClearScreen();
         commands_ += cleared;
         if (cleared == 0) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "autoplay/dungeon_autoplay.hpp"
+#include "autoplay/meta_autoplay.hpp"
 #include "autoplay/objectives_autoplay.hpp"
 #include "autoplay/placement_autoplay.hpp"
 #include "autoplay/rank_reward_autoplay.hpp"
@@ -22,8 +23,9 @@ namespace tavern::app {
 // (TavernAutoplay): the offline and items popups, notices, revenue bubbles and building; the
 // placement panel (PlacementAutoplay): levels, seats, item-making and guests ranks, workers
 // and service workers; the rank tab (RankRewardAutoplay): the rewards of passed ranks; the
-// objectives (ObjectivesAutoplay) and the dungeon (DungeonAutoplay). A button the player cannot
-// afford is refused by its command system, as a greyed-out button would be.
+// card, fusion, puzzle and shop screens (MetaAutoplay); the objectives (ObjectivesAutoplay)
+// and the dungeon (DungeonAutoplay). A button the player cannot afford is refused by its
+// command system, as a greyed-out button would be.
 class Autoplayer {
 public:
     // `levels`: the dungeon's level graph; without it the dungeon is left alone. `engine`: the
@@ -36,6 +38,7 @@ public:
             tavern_.emplace(contexts, *engine);
             placement_ = std::make_unique<PlacementAutoplay>(contexts, *engine);
             ranks_.emplace(contexts, *engine);
+            meta_ = std::make_unique<MetaAutoplay>(contexts, *engine);
         }
     }
 
@@ -54,6 +57,8 @@ private:
     // The placement panel, tapped while the tavern's screen is shown.
     std::unique_ptr<PlacementAutoplay> placement_;
     std::optional<RankRewardAutoplay> ranks_;
+    // The card, fusion, puzzle and shop screens, one visit at a time.
+    std::unique_ptr<MetaAutoplay> meta_;
 };
 
 }  // namespace tavern::app

@@ -10,7 +10,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/ui/ui_driver.hpp"
-#include "ui/elements/ui_entity_linked_element.hpp"
+#include "ui/meta/cards/ui_characters.hpp"
 
 namespace tavern::app {
 
@@ -20,7 +20,7 @@ constexpr const char* kScreen = "Canvas/Strategy/Tavern";
 constexpr const char* kItemsPopup = "Canvas/Strategy/ItemsPopup/Panel";
 constexpr const char* kPanel = "Canvas/Strategy/Tavern/Placement/Panel/";
 constexpr const char* kDungeonUI = "Canvas/Strategy/DungeonUI/";
-constexpr const char* kChooserCards = "Canvas/Strategy/Tavern/ChooseUnit/Root/Cards";
+constexpr const char* kUnitChooser = "Canvas/Strategy/Tavern/ChooseUnit";
 constexpr const char* kChooserClose = "Canvas/Strategy/Tavern/ChooseUnit/Root/Close";
 // The tabs' open views, innermost first (each has its own close button).
 constexpr const char* kTabs[] = {"Objectives/Detail", "Objectives", "Dungeon/Zones", "Dungeon/Map"};
@@ -28,6 +28,18 @@ constexpr const char* kTabs[] = {"Objectives/Detail", "Objectives", "Dungeon/Zon
 constexpr int kSettleFrames = 3;
 // Frames for a panel's open or close clip to end (half a game second).
 constexpr int kClipFrames = 16;
+
+// A character card of the player's that nobody put to work, or nullptr.
+InventoryEntity* IdleCard(Contexts& contexts, const PlayerEntity& player) {
+    for (InventoryEntity* card : contexts.inventory().GetEntities()) {
+        if (card->isEnabled() && card->hasUnit() && card->isPrimaryItem() &&
+            card->hasTargetUnit() && card->hasPlayer() && card->player()->Entity == &player &&
+            card->hasAsset() && !IsWorking(*card, player)) {
+            return card;
+        }
+    }
+    return nullptr;
+}
 
 // The placement with the smallest `key` among those `eligible` accepts (the first on a tie).
 template <class Eligible, class Key>
@@ -156,25 +168,18 @@ void PlacementAutoplay::Plan(PlacementEntity* placement, const std::string& butt
     script_.push_back([this, button] { return Press(button); });
 }
 
-bool PlacementAutoplay::IsIdle(const InventoryEntity& card, const PlayerEntity& player) const {
-    if (!card.hasUnit() || !card.isPrimaryItem() || !card.hasTargetUnit() || !card.hasPlayer() ||
-        card.player()->Entity != &player || !card.hasAsset()) {
-        return false;
-    }
+bool IsWorking(const InventoryEntity& card, const PlayerEntity& player) {
     const UnitEntity* unit = card.targetUnit()->Value;
     if (unit == nullptr || unit->hasPlacement()) {
-        return false;
+        return true;
     }
-    return !player.hasServiceWorkers() ||
-           !player.serviceWorkers()->Units.contains(const_cast<UnitEntity*>(unit));
+    return player.hasServiceWorkers() &&
+           player.serviceWorkers()->Units.contains(const_cast<UnitEntity*>(unit));
 }
 
 void PlacementAutoplay::PlanWorker(PlayerEntity& player) {
-    bool idle = false;
-    for (InventoryEntity* card : contexts_.inventory().GetEntities()) {
-        idle = idle || IsIdle(*card, player);
-    }
-    if (!idle) {
+    InventoryEntity* idle = IdleCard(contexts_, player);
+    if (idle == nullptr) {
         return;
     }
     PlacementEntity* free = nullptr;
@@ -208,23 +213,20 @@ void PlacementAutoplay::PlanWorker(PlayerEntity& player) {
 
 bool PlacementAutoplay::ChooseIdle() {
     PlayerEntity* player = contexts_.player().localEntity();
-    const engine::GameObject* cards = ui::UiDriver(engine_).Find(kChooserCards);
-    if (player == nullptr || cards == nullptr || !cards->activeInHierarchy()) {
-        return false;
+    InventoryEntity* idle = player != nullptr ? IdleCard(contexts_, *player) : nullptr;
+    // The free slot opens the unit chooser over its card list: the idle card's tile answers it.
+    const engine::GameObject* chooser = ui::UiDriver(engine_).Find(kUnitChooser);
+    const auto* list = chooser != nullptr ? chooser->GetComponent<UI::UICharacters>() : nullptr;
+    const auto* link = list != nullptr && idle != nullptr ? list->FindLink(idle) : nullptr;
+    const auto* element = link != nullptr ? link->Element.get() : nullptr;
+    if (element != nullptr && input_.ClickObject(element->gameObject()).done) {
+        ++taps_;
+        return true;
     }
-    for (engine::Transform* child : cards->transform().children()) {
-        const engine::GameObject& element = child->gameObject();
-        const auto* link = element.GetComponent<UI::UIEntityLinkedElement<InventoryEntity>>();
-        if (element.activeInHierarchy() && link != nullptr && link->TargetEntity() != nullptr &&
-            IsIdle(*link->TargetEntity(), *player)) {
-            if (input_.ClickObject(element).done) {
-                ++taps_;
-                return true;
-            }
-        }
+    // The card is not offered: the chooser is closed again.
+    if (input_.Shown(kChooserClose)) {
+        input_.ClickPath(kChooserClose);
     }
-    // Nobody idle is offered: the chooser is closed again.
-    input_.ClickPath(kChooserClose);
     return false;
 }
 

@@ -52,7 +52,6 @@ private:
     bool Press(const std::string& button);
     // Taps the card of an idle character in the open unit chooser.
     bool ChooseIdle();
-    bool IsIdle(const InventoryEntity& card, const PlayerEntity& player) const;
 
     Contexts& contexts_;
     engine::Engine& engine_;
@@ -66,5 +65,9 @@ private:
     double nextGuestsRank_ = 20.0;
     double nextWorker_ = 3.0;
 };
+
+// Whether the card's unit works: at a placement, or among the player's service workers (a card
+// without a unit counts as working: there is nothing to attach).
+bool IsWorking(const InventoryEntity& card, const PlayerEntity& player);
 
 }  // namespace tavern::app

@@ -28,6 +28,18 @@ constexpr const char* kNotice = "Canvas/Strategy/Notice";
 constexpr int kSettleFrames = 4;
 // Frames for a panel's open clip to end (half a game second).
 constexpr int kClipFrames = 16;
+// The meta screens' panels, innermost first, each closed by its Close button.
+constexpr const char* kMetaPanels[] = {"Canvas/Strategy/Meta/Cards/ItemChooser/Root",
+                                       "Canvas/Strategy/Meta/Cards/CardPanel",
+                                       "Canvas/Strategy/Meta/Cards/Panel",
+                                       "Canvas/Strategy/Meta/Inventory/ItemPanel/Root",
+                                       "Canvas/Strategy/Meta/Inventory/Panel",
+                                       "Canvas/Strategy/Meta/Shop/Panel",
+                                       "Canvas/Strategy/Meta/Puzzles/Panel",
+                                       "Canvas/Strategy/Meta/Fusion/FusePanel/Root",
+                                       "Canvas/Strategy/Meta/Fusion/Panel"};
+constexpr const char* kReveals[] = {"Canvas/Strategy/Meta/LootboxReveal/Panel",
+                                    "Canvas/Strategy/Meta/NewCardReveal/Panel"};
 
 template <class T>
 T* FindList(engine::Engine& engine) {
@@ -73,6 +85,20 @@ long TavernAutoplay::ClearScreen() {
     // A notice asks to confirm what was tapped (a guests-rank rebuild, leaving a dungeon).
     if (input_.Shown(kNotice)) {
         return input_.ClickPath(std::string(kNotice) + "/Success").done ? 1 : 0;
+    }
+    // A reveal covers the screen until its prizes are tapped through: a tap fast-forwards the
+    // one showing, the next moves on.
+    for (const char* reveal : kReveals) {
+        if (input_.Shown(reveal)) {
+            return input_.ClickPath(reveal).done ? 1 : 0;
+        }
+    }
+    // A meta screen opened by a tap that meant the world (its tabs sit over the tavern) is
+    // closed again.
+    for (const char* panel : kMetaPanels) {
+        if (input_.Shown(panel)) {
+            return input_.ClickPath(std::string(panel) + "/Close").done ? 1 : 0;
+        }
     }
     return 0;
 }

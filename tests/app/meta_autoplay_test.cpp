@@ -1,12 +1,14 @@
 // The shipped game autoplayed for thirty game minutes on a fresh data folder: every passed
-// rank's reward is claimed once, lootboxes are bought and opened, a growing price rises, a
-// stack of pieces is merged, and nothing logs a game error; a second run loads the same
-// lootbox counters, prices and rank rewards.
+// rank's reward is claimed once; through the meta screens lootboxes are bought and their reveal
+// tapped through, a growing price rises, a stack of pieces is merged, cards are levelled and
+// fitted with equipment and spare copies fused; nothing logs a game error; a second run loads
+// the same lootbox counters, prices and rank rewards.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,7 +20,9 @@
 #include "gen/game_event.hpp"
 #include "gen/player.hpp"
 #include "platform/ecs/event.hpp"
+#include "platform/engine/game_object.hpp"
 #include "platform/rx/message_broker.hpp"
+#include "platform/ui/ui_driver.hpp"
 #include "progression/loot/lootbox.hpp"
 #include "progression/shop/loot_product_item.hpp"
 #include "progression/shop/purchase_signal.hpp"
@@ -45,6 +49,10 @@ public:
     int lootboxesOpened = 0;
     int lootboxesBought = 0;
     int merges = 0;
+    int cardUpgrades = 0;
+    int piecesFitted = 0;
+    int fuseEffectFrames = 0;
+    std::map<std::string, int> revealsTappedAway;
     Progress last;
 
     void Started(GameHost& host) override {
@@ -68,6 +76,14 @@ public:
         Added(contexts.command().GetGroup(CommandMatcher::AllOf(
                   {CommandMatcher::MergePuzzleCard(), CommandMatcher::Success()})),
               [this](CommandEntity*) { ++merges; });
+        // Only the card panel makes these: the autoplay taps it.
+        Added(contexts.command().GetGroup(CommandMatcher::AllOf(
+                  {CommandMatcher::UpgradeUnit(), CommandMatcher::Success()})),
+              [this](CommandEntity*) { ++cardUpgrades; });
+        Added(contexts.command().GetGroup(CommandMatcher::AllOf(
+                  {CommandMatcher::SetupEquipment(), CommandMatcher::Success()})),
+              [this](CommandEntity*) { ++piecesFitted; });
+        driver_.emplace(host.engine());
         purchases_.emplace(
             host.container().Resolve<rx::MessageBroker>().Receive<Meta::PurchaseSignal>(
                 [this](const Meta::PurchaseSignal& signal) {
@@ -77,6 +93,24 @@ public:
                         ++lootboxesBought;
                     }
                 }));
+    }
+
+    // What the screens show after each frame: a fuse's effect flying, a reveal that showed.
+    void AfterFrame(GameHost&) override {
+        const engine::GameObject* effects = driver_->Find("Canvas/Strategy/Meta/Fusion/Effects");
+        if (effects != nullptr && effects->transform().childCount() > 0) {
+            ++fuseEffectFrames;
+        }
+        for (const char* reveal : {"Canvas/Strategy/Meta/LootboxReveal/Panel",
+                                   "Canvas/Strategy/Meta/NewCardReveal/Panel"}) {
+            const engine::GameObject* panel = driver_->Find(reveal);
+            const bool shown = panel != nullptr && panel->activeInHierarchy();
+            bool& was = revealShown_[reveal];
+            if (was && !shown) {
+                ++revealsTappedAway[reveal];
+            }
+            was = shown;
+        }
     }
 
     void Stopped(GameHost& host) override {
@@ -116,11 +150,13 @@ private:
     }
 
     std::set<std::int32_t> ranks_;
+    std::optional<ui::UiDriver> driver_;
+    std::map<std::string, bool> revealShown_;
     std::vector<ecs::Subscription> subscriptions_;
     std::optional<rx::Disposable> purchases_;
 };
 
-TEST(MetaAutoplayTest, ThirtyMinutesClaimBuyOpenAndMergeAndASecondRunLoadsTheSame) {
+TEST(MetaAutoplayTest, ThirtyMinutesPlayTheMetaScreensAndASecondRunLoadsTheSame) {
     // The temporary folder may be shared with other runs of the suite.
     const fs::path data =
         fs::path(::testing::TempDir()) / ("tavern_meta_autoplay_" + std::to_string(::getpid()));
@@ -150,6 +186,13 @@ TEST(MetaAutoplayTest, ThirtyMinutesClaimBuyOpenAndMergeAndASecondRunLoadsTheSam
     EXPECT_GE(fresh.lootboxesBought, 1);
     EXPECT_GE(fresh.lootboxesOpened, fresh.lootboxesBought);
     EXPECT_GE(fresh.merges, 1);
+    // Each carried through its screen: the card panel's upgrade and slot chooser, the fusion
+    // slider's fuse with its effect, and both reveals tapped away.
+    EXPECT_GE(fresh.cardUpgrades, 1);
+    EXPECT_GE(fresh.piecesFitted, 1);
+    EXPECT_GT(fresh.fuseEffectFrames, 0);
+    EXPECT_GE(fresh.revealsTappedAway["Canvas/Strategy/Meta/LootboxReveal/Panel"], 1);
+    EXPECT_GE(fresh.revealsTappedAway["Canvas/Strategy/Meta/NewCardReveal/Panel"], 1);
     bool raised = false;
     for (const auto& [loot, state] : end.loot) {
         raised = raised || state.find(" step ") != std::string::npos;
