@@ -28,6 +28,8 @@ constexpr const char* kNotice = "Canvas/Strategy/Notice";
 constexpr int kSettleFrames = 4;
 // Frames for a panel's open clip to end (half a game second).
 constexpr int kClipFrames = 16;
+// Strokes toward a site out of view before the next site is tried.
+constexpr int kMaxStrokes = 4;
 // The meta screens' panels, innermost first, each closed by its Close button.
 constexpr const char* kMetaPanels[] = {"Canvas/Strategy/Meta/Cards/ItemChooser/Root",
                                        "Canvas/Strategy/Meta/Cards/CardPanel",
@@ -57,6 +59,10 @@ long TavernAutoplay::Step(double gameSeconds, bool mayStart) {
     // A site tapped a moment ago: its build panel has opened by now.
     if (siteTapped_ > 0) {
         return FinishBuild();
+    }
+    // Still looking for the site a stroke was meant to bring into view.
+    if (strokes_ > 0) {
+        return Build();
     }
     if (!mayStart) {
         return 0;
@@ -147,26 +153,27 @@ long TavernAutoplay::Build() {
         return 0;
     }
     // The site's tap selects it and the build panel opens on the selection; its button is
-    // tapped once the panel is shown. A site out of view is first brought into it, and tapped
-    // at the next turn.
+    // tapped once the panel is shown.
     GameEntity* site = sites[static_cast<std::size_t>(nextSite_) % sites.size()];
     if (!site->hasPlacementPointView() || site->placementPointView()->Value == nullptr) {
         ++nextSite_;
         return 0;
     }
     const engine::GameObject& object = site->placementPointView()->Value->gameObject();
-    auto st = input_.TapObject(object);
-    if (st.done) {
+    if (input_.TapObject(object).done) {
         ++nextSite_;
+        strokes_ = 0;
         siteTapped_ = kClipFrames;
         wait_ = kSettleFrames;
         return 0;
     }
-    if (input_.PanToward(object)) {
-        // Looked for: tapped once the stroke has moved the view.
-        nextBuild_ = 0;
+    // Out of view: strokes toward it, each followed by a tap once the view has settled; after a
+    // few the next site is tried.
+    if (strokes_ < kMaxStrokes && input_.PanToward(object)) {
+        ++strokes_;
         wait_ = kClipFrames;
     } else {
+        strokes_ = 0;
         ++nextSite_;
     }
     return 0;

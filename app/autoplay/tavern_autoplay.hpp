@@ -29,8 +29,8 @@ public:
     // in the middle of its taps, so a new action may begin. Returns the taps that made a
     // command.
     long Step(double gameSeconds, bool mayStart);
-    // Between a site's tap and its build panel's button.
-    bool Busy() const { return siteTapped_ > 0 || wait_ > 0; }
+    // Looking for a site, or between its tap and its build panel's button.
+    bool Busy() const { return siteTapped_ > 0 || strokes_ > 0 || wait_ > 0; }
 
 private:
     long TapBubbles();
@@ -45,6 +45,8 @@ private:
     int nextSite_ = 0;
     // Frames left for the build panel of a tapped site to open.
     int siteTapped_ = 0;
+    // Strokes made toward the site being looked for.
+    int strokes_ = 0;
     int wait_ = 0;
 };
 

@@ -3,7 +3,8 @@
 // its battle to the end panel by tapping enemies, continues and quits. Each command is chosen
 // from the screen printed before it, so the script follows the content. The transcript is
 // compared with tests/app/play_transcript.golden after folding white space; regenerate it with
-//   TAVERN_REGENERATE_GOLDEN=1 build/dev/tests/app/tavern_app_tests --gtest_filter='PlayTranscript*'
+//   TAVERN_REGENERATE_GOLDEN=1 build/dev/tests/app/tavern_app_tests
+//   --gtest_filter='PlayTranscript*'
 // The checks after the comparison hold whatever the golden file says.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -90,6 +91,16 @@ std::string Control(const std::string& screen, const std::string& label) {
                : std::string();
 }
 
+// The numbers of every control whose label starts with `label`, in order.
+std::vector<std::string> Controls(const std::string& screen, const std::string& label) {
+    std::vector<std::string> numbers;
+    const std::regex control(R"(\[(\d+)\] )" + label);
+    for (std::sregex_iterator at(screen.begin(), screen.end(), control), end; at != end; ++at) {
+        numbers.push_back((*at)[1]);
+    }
+    return numbers;
+}
+
 // The first name of the `world:` line that matches `pattern`, "" when none.
 std::string InView(const std::string& screen, const std::string& pattern) {
     std::smatch line;
@@ -118,6 +129,25 @@ std::string Fold(const std::string& text) {
     return std::regex_replace(text, std::regex(R"([ \t]+)"), " ");
 }
 
+// The first line where the two differ, with its number; "" when they are the same.
+std::string FirstDifference(const std::string& got, const std::string& expected) {
+    std::istringstream a(got);
+    std::istringstream b(expected);
+    std::string left;
+    std::string right;
+    for (int line = 1;; ++line) {
+        const bool more = static_cast<bool>(std::getline(a, left));
+        const bool expectedMore = static_cast<bool>(std::getline(b, right));
+        if (!more && !expectedMore) {
+            return {};
+        }
+        if (more != expectedMore || left != right) {
+            return "line " + std::to_string(line) + ": \"" + (more ? left : "(end)") +
+                   "\", expected \"" + (expectedMore ? right : "(end)") + "\"";
+        }
+    }
+}
+
 // The transcript's screens: the first, then one after each command (with its echo line).
 std::vector<std::string> Screens(const std::string& transcript) {
     std::vector<std::string> screens;
@@ -137,7 +167,9 @@ class Player {
 public:
     std::string operator()(const std::string& printed) {
         const std::string screen = LastScreen(printed);
-        if (++commands_ > 400) {
+        // A refused command prints no screen: the script has lost its way (the test fails on
+        // the refusal), and so has one that never reaches its end.
+        if (screen.empty() || ++commands_ > 400) {
             return "quit";
         }
         const std::string command = Next(screen);
@@ -175,7 +207,10 @@ private:
                 [[fallthrough]];
             case Step::ShopShown:
                 step_ = Step::Dungeon;
-                // Back to the tavern's tab, which closes the shop.
+                // The shop's close button, else the tavern's tab.
+                if (const std::string close = ShopClose(screen); !close.empty()) {
+                    return "click " + close;
+                }
                 return "click " + Control(screen, "Tavern\\b");
             case Step::Dungeon:
                 return Dungeon(screen);
@@ -190,10 +225,24 @@ private:
         return {};
     }
 
+    static std::string ShopClose(const std::string& screen) {
+        std::smatch panel;
+        if (!std::regex_search(screen, panel,
+                               std::regex(R"(== Meta/Shop/Panel\n((?:\s+[^\n]*\n)*))"))) {
+            return {};
+        }
+        const std::string controls = panel[1];
+        std::smatch close;
+        return std::regex_search(controls, close, std::regex(R"(\[(\d+)\] (?:X|Close)\n)"))
+                   ? std::string(close[1])
+                   : std::string();
+    }
+
     static std::string RevealControl(const std::string& screen) {
         std::smatch match;
-        if (std::regex_search(screen, match,
-                              std::regex(R"(== Meta/(?:NewCard|Lootbox)Reveal/Panel\n\s+\[(\d+)\])"))) {
+        if (std::regex_search(
+                screen, match,
+                std::regex(R"(== Meta/(?:NewCard|Lootbox)Reveal/Panel\n\s+\[(\d+)\])"))) {
             return match[1];
         }
         return {};
@@ -208,11 +257,10 @@ private:
     }
 
     std::string Party(const std::string& screen) {
-        // The unit chooser offers the cards: the first goes into the party.
-        if (std::smatch card; std::regex_search(
-                screen, card, std::regex(R"(== Tavern/ChooseUnit/Root[^=]*?\[(\d+)\] (?!Detach|Close))"))) {
-            ++party_;
-            return "click " + std::string(card[1]);
+        // The unit chooser offers the cards: the next one not yet taken goes into the party.
+        const std::vector<std::string> tiles = Controls(screen, R"(CardTile\b)");
+        if (!tiles.empty()) {
+            return "click " + tiles[static_cast<std::size_t>(party_++) % tiles.size()];
         }
         if (party_ < 3 && !Control(screen, "Add\\b").empty()) {
             return "click " + Control(screen, "Add\\b");
@@ -236,15 +284,16 @@ private:
         if (const std::string attack = Control(screen, "Attack"); !attack.empty()) {
             return "click " + attack;
         }
-        // A map node to walk to, or the enemies' turn being played.
-        if (const std::string node = Control(screen, "Node"); !node.empty()) {
-            return "click " + node;
+        // The map: its nodes tried in turn until one starts the level's battle.
+        if (const std::vector<std::string> nodes = Controls(screen, R"(Node\b)"); !nodes.empty()) {
+            return "click " + nodes[static_cast<std::size_t>(node_++) % nodes.size()];
         }
         return "wait 1";
     }
 
     Step step_ = Step::Build;
     int party_ = 0;
+    int node_ = 0;
     int commands_ = 0;
     bool quit_ = false;
 };
@@ -307,7 +356,7 @@ protected:
 
 TEST_F(PlayTranscriptTest, BuildLevelUpShopFightAndQuitAsTheGoldenFileSays) {
     const Played played = Play("data", Player());
-    EXPECT_EQ(played.status, 0) << played.transcript;
+    EXPECT_EQ(played.status, 0) << played.script;
     const std::string& transcript = played.transcript;
 
     const fs::path golden = fs::path(TAVERN_APP_TESTS_DIR) / "play_transcript.golden";
@@ -317,7 +366,7 @@ TEST_F(PlayTranscriptTest, BuildLevelUpShopFightAndQuitAsTheGoldenFileSays) {
     std::ifstream in(golden);
     const std::string expected{std::istreambuf_iterator<char>(in),
                                std::istreambuf_iterator<char>()};
-    EXPECT_EQ(Fold(transcript), Fold(expected))
+    EXPECT_EQ(FirstDifference(Fold(transcript), Fold(expected)), "")
         << "regenerate with TAVERN_REGENERATE_GOLDEN=1 (see the top of this file)";
 
     // What holds whatever the golden file says, found by the commands that did it.
@@ -332,7 +381,7 @@ TEST_F(PlayTranscriptTest, BuildLevelUpShopFightAndQuitAsTheGoldenFileSays) {
     };
     // Building: one placement more, and the gold fell by the price the panel showed.
     const int tapSite = after("tap Site");
-    ASSERT_GT(tapSite, 0) << transcript;
+    ASSERT_GT(tapSite, 0) << played.script;
     std::smatch price;
     ASSERT_TRUE(std::regex_search(screens[tapSite], price,
                                   std::regex(R"(BuildPanel/Panel\n\s+[^|\n]+ \| (\d+))")))
@@ -347,38 +396,44 @@ TEST_F(PlayTranscriptTest, BuildLevelUpShopFightAndQuitAsTheGoldenFileSays) {
         << built;
     // Levelling the bar up: one level more.
     const int tapBar = after("tap Bar");
-    ASSERT_GT(tapBar, 0) << transcript;
+    ASSERT_GT(tapBar, 0) << played.script;
     EXPECT_EQ(Number(StatusLine(screens[tapBar + 1]), R"(bar L(\d+))"),
               Number(StatusLine(screens[tapBar]), R"(bar L(\d+))") + 1);
     // The shop lists its offers with their prices.
     const int shop = after("click " + Control(screens[tapBar + 1], "Shop\\b"));
     if (!Control(screens[tapBar + 1], "Shop\\b").empty()) {
         ASSERT_GT(shop, 0);
-        EXPECT_TRUE(std::regex_search(screens[shop], std::regex(R"(== Meta/Shop[^\n]*\n(?:\s+[^\n]*\n)*?\s+\[\d+\] [^\n]*\(\d+)")))
+        EXPECT_TRUE(std::regex_search(
+            screens[shop],
+            std::regex(R"(== Meta/Shop[^\n]*\n(?:\s+[^\n]*\n)*?\s+\[\d+\] [^\n]*\(\d+)")))
             << screens[shop];
     } else {
         ADD_FAILURE() << "the nav bar shows no shop:\n" << screens[tapBar + 1];
     }
-    // The battle: an enemy's health fell after a tap on it, and the end panel opened.
+    // The battle: an enemy's health (the last figure of its bar) fell after a tap on it, once
+    // the strike had landed a few screens later.
+    const auto health = [](const std::string& screen, const std::string& enemy) {
+        return Number(screen, "HealthBar at " + enemy + R"(\n\s+(?:[^\n]*\| )?(\d+)/)");
+    };
     bool enemyHit = false;
-    for (std::size_t i = 1; i + 1 < screens.size(); ++i) {
+    for (std::size_t i = 1; i + 1 < screens.size() && !enemyHit; ++i) {
         std::smatch tapped;
         if (std::regex_search(screens[i], tapped, std::regex(R"(^> tap (Enemy\S*))"))) {
-            // The health shown a few screens later, once the strike has landed.
+            const int before = health(screens[i - 1], tapped[1]);
             for (std::size_t j = i + 1; j < std::min(screens.size(), i + 6) && !enemyHit; ++j) {
-                enemyHit = Number(screens[j], "HealthBar at " + std::string(tapped[1]) +
-                                                  R"(\n\s+(\d+)/)") <
-                           Number(screens[i - 1], "HealthBar at " + std::string(tapped[1]) +
-                                                      R"(\n\s+(\d+)/)");
+                const int after = health(screens[j], tapped[1]);
+                enemyHit = before > 0 && after >= 0 && after < before;
             }
         }
     }
-    EXPECT_TRUE(enemyHit) << transcript;
-    EXPECT_NE(transcript.find("Continue"), std::string::npos) << transcript;
+    EXPECT_TRUE(enemyHit) << played.script;
+    EXPECT_TRUE(std::regex_search(
+        transcript, std::regex(R"(== Screen/End/Panel\n[^\n]*\n\s+\[\d+\] Continue)")))
+        << played.script;
     EXPECT_EQ(transcript.substr(transcript.rfind("tavern:")), "tavern: saved DATA/SavedData.dat\n");
 
     // A second run of the same script gives the same screens; a run on the folder loads it.
-    EXPECT_EQ(Play("again", played.script).transcript, transcript);
+    EXPECT_EQ(FirstDifference(Play("again", played.script).transcript, transcript), "");
     const std::string loaded = Play("data", std::string("quit\n")).transcript;
     EXPECT_NE(loaded.find("tavern: loaded SavedData.dat"), std::string::npos) << loaded;
 }
