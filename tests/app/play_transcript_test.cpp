@@ -23,6 +23,7 @@
 #include "front_end/play_command_loop.hpp"
 #include "game_host.hpp"
 #include "run_options.hpp"
+#include "tests/app/play_processes.hpp"
 #include "tests/save/manual_clock.hpp"
 
 namespace tavern::app {
@@ -436,6 +437,21 @@ TEST_F(PlayTranscriptTest, BuildLevelUpShopFightAndQuitAsTheGoldenFileSays) {
     EXPECT_EQ(FirstDifference(Play("again", played.script).transcript, transcript), "");
     const std::string loaded = Play("data", std::string("quit\n")).transcript;
     EXPECT_NE(loaded.find("tavern: loaded SavedData.dat"), std::string::npos) << loaded;
+
+    // The program itself, the script piped and then typed on a terminal: the same screens.
+    std::vector<std::string> commands;
+    std::istringstream lines(played.script);
+    for (std::string line; std::getline(lines, line);) {
+        commands.push_back(line);
+    }
+    const Ran piped = RunPiped(root_ / "piped", played.script);
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    const Typed typed = RunTyped(root_ / "typed", commands);
+    EXPECT_EQ(typed.status, 0);
+    EXPECT_EQ(typed.sent, commands.size());
+    EXPECT_EQ(FirstDifference(TypedScreens(typed.out, root_ / "typed"),
+                              PipedScreens(piped.out, root_ / "piped")),
+              "");
 }
 
 }  // namespace
