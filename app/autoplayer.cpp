@@ -21,14 +21,12 @@ void Autoplayer::Step(double gameSeconds) {
         }
         const long cleared = tavern_->ClearScreen();
         commands_ += cleared;
-        if (cleared == 0) {
+        // While a battle hides the tavern's screen, its parts wait.
+        if (cleared == 0 && placement_->ScreenShown()) {
             const bool placementBusy = placement_->Busy();
             const bool ranksBusy = ranks_->Busy();
             commands_ += tavern_->Step(gameSeconds, !placementBusy && !ranksBusy);
-            // While a battle hides the tavern's screen, its panel waits.
-            if (placement_->ScreenShown()) {
-                commands_ += placement_->Step(gameSeconds, !tavern_->Busy() && !ranksBusy);
-            }
+            commands_ += placement_->Step(gameSeconds, !tavern_->Busy() && !ranksBusy);
             commands_ += ranks_->Step(gameSeconds, !tavern_->Busy() && !placement_->Busy());
         }
     }

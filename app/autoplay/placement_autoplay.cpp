@@ -166,6 +166,20 @@ void PlacementAutoplay::Plan(PlacementEntity* placement, const std::string& butt
     });
     script_.push_back([this, placement] { return Select(placement); });
     script_.push_back([this, button] { return Press(button); });
+    script_.push_back([this] { return CloseWhenDone(); });
+}
+
+bool PlacementAutoplay::CloseWhenDone() {
+    // Done with the panel: it is closed, as it covers the navigation bar and part of the world.
+    // A unit chooser it opened is answered first.
+    if (input_.Shown(kChooserClose)) {
+        return true;
+    }
+    if (input_.Shown(kPanel)) {
+        input_.ClickPath(std::string(kPanel) + "Close");
+        wait_ = kClipFrames;
+    }
+    return true;
 }
 
 bool IsWorking(const InventoryEntity& card, const PlayerEntity& player) {
@@ -208,7 +222,10 @@ void PlacementAutoplay::PlanWorker(PlayerEntity& player) {
         return;
     }
     Plan(shown, service ? "ServiceWorkers/ServiceAdd" : "Workers/WorkerAdd");
+    // The chooser answers before the panel is closed.
+    script_.pop_back();
     script_.push_back([this] { return ChooseIdle(); });
+    script_.push_back([this] { return CloseWhenDone(); });
 }
 
 bool PlacementAutoplay::ChooseIdle() {

@@ -50,6 +50,8 @@ private:
     void PlanWorker(PlayerEntity& player);
     bool Select(PlacementEntity* placement);
     bool Press(const std::string& button);
+    // Closes the panel at the end of a script.
+    bool CloseWhenDone();
     // Taps the card of an idle character in the open unit chooser.
     bool ChooseIdle();
 
