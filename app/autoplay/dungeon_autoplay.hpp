@@ -32,7 +32,7 @@ class DungeonAutoplay {
 public:
     DungeonAutoplay(Contexts& contexts, const ILevelsProvider* levels,
                     engine::Engine* engine = nullptr)
-        : contexts_(contexts), levels_(levels), screen_(engine), battle_(contexts) {}
+        : contexts_(contexts), levels_(levels), screen_(engine), battle_(contexts, engine) {}
 
     // Called after each frame with the game time; returns the commands it issued.
     long Step(double gameSeconds, PlayerEntity& player);

@@ -7,17 +7,11 @@
 
 namespace tavern::app {
 
-namespace {
-
-const std::string kRoot = "Canvas/Strategy/DungeonUI";
-
-}  // namespace
-
 engine::GameObject* ScreenTaps::Find(const std::string& path) const {
     if (engine_ == nullptr) {
         return nullptr;
     }
-    return ui::UiDriver(*engine_).Find(path.empty() ? kRoot : kRoot + "/" + path);
+    return ui::UiDriver(*engine_).Find(path.empty() ? root_ : root_ + "/" + path);
 }
 
 bool ScreenTaps::Shown(const std::string& path) const {
@@ -29,7 +23,7 @@ bool ScreenTaps::Tap(const std::string& path) const {
     if (engine_ == nullptr) {
         return false;
     }
-    return ui::UiDriver(*engine_).Click(kRoot + "/" + path).ok();
+    return ui::UiDriver(*engine_).Click(root_ + "/" + path).ok();
 }
 
 bool ScreenTaps::Tap(const engine::GameObject& object) const {
