@@ -28,6 +28,7 @@
 #include "tavern/tasks/worker/worker_tasks.hpp"
 #include "tavern/tavern_asset_types.hpp"
 #include "tavern/units/unit_types.hpp"
+#include "tutorial/tutorial_types.hpp"
 #include "ui/elements/ui_scene_error.hpp"
 #include "ui/ui_types.hpp"
 
@@ -46,6 +47,7 @@ GameHost::GameHost(const HostSettings& settings) {
         Core::Tasks::RegisterGuestTasks(tasks_);
         Core::Tasks::RegisterWorkerTasks(tasks_);
         Core::Tasks::RegisterMovementTasks(tasks_);
+        Tutorial::RegisterTutorialTasks(tasks_, *engine_);
         graphs_ =
             std::make_unique<graph::EngineGraphRuntime>(*engine_, tasks_.InjectorFor(container_));
 
@@ -102,6 +104,7 @@ void GameHost::RegisterTypes() {
     CoreCombat::RegisterCombatAssetTypes(assets);
     UI::RegisterUITypes(assets, components);
     Ads::RegisterServicesTypes(assets, components);
+    Tutorial::RegisterTutorialTypes(assets, components);
 }
 
 void GameHost::LoadContent(const std::filesystem::path& assets) {

@@ -18,62 +18,11 @@
 #include "progression/shop/i_shop.hpp"
 #include "run_session.hpp"
 #include "save/contexts_to_save_model_service.hpp"
+#include "start_report.hpp"
 #include "status_line.hpp"
 #include "stop_signals.hpp"
 
 namespace tavern::app {
-
-namespace {
-
-constexpr const char* kSaveFile = "SavedData.dat";
-
-void Warn(std::ostream& err, const std::string& text) {
-    err << "tavern: warning: " << text << "\n";
-}
-
-// Which file the game came from, and what was found on the way: the player hears of every
-// file set aside, of play lost to a backup, and of records the content no longer knows.
-void ReportStart(const Storage::ContextsToSaveModelService& service, std::ostream& out,
-                 std::ostream& err) {
-    const Storage::ContextsToSaveModelService::LoadOutcome& load = service.LastLoad();
-    for (const auto& bad : load.setAside) {
-        Warn(err, bad.file.filename().string() + " does not load (" + bad.reason +
-                      "); it was moved to " + bad.aside.string());
-    }
-    if (load.loaded && load.loaded->filename() == kSaveFile) {
-        out << "tavern: loaded " << kSaveFile << "\n";
-    } else if (load.loaded) {
-        Warn(err, "the play since the backup " + load.loaded->filename().string() +
-                      " was written is lost");
-        out << "tavern: loaded the backup " << load.loaded->filename().string() << "\n";
-    } else if (!load.setAside.empty()) {
-        out << "tavern: " << kSaveFile << " could not be loaded; a new game runs\n";
-    } else {
-        out << "tavern: new game\n";
-    }
-    for (const std::string& line : load.held) {
-        Warn(err, line);
-    }
-    for (const std::string& line : load.unknownAssets) {
-        Warn(err, line + ": dropped");
-    }
-    if (load.skippedCopy) {
-        Warn(err, "the save as loaded is kept as " + load.skippedCopy->string());
-    }
-}
-
-void ReportOfflineRevenue(const RunSession& session, std::ostream& out) {
-    if (!session.loaded()) {
-        return;
-    }
-    const RunSession::OfflineRevenue paid =
-        session.offlineRevenue().value_or(RunSession::OfflineRevenue{});
-    out << "tavern: offline revenue for the time away: " << FormatAmount(paid.primary)
-        << " to collect at the placements, " << FormatAmount(paid.secondary)
-        << " paid to the workers' owners\n";
-}
-
-}  // namespace
 
 int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err,
             RunObserver* observer) {

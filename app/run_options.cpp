@@ -25,11 +25,14 @@ bool ParseSeed(const std::string& text, std::uint32_t& out) {
 
 const char* Usage() {
     return "usage: tavern run --minutes N [--data DIR] [--assets DIR] [--seed S] [--autoplay]\n"
+           "       tavern play [--data DIR] [--assets DIR] [--seed S]\n"
            "  --minutes N   game minutes to simulate, from 1/60 (a second) to 525600 (a year)\n"
            "  --data DIR    the player's data folder (the save lives here)\n"
            "  --assets DIR  the game content (default: the shipped assets)\n"
            "  --seed S      seed of the game's randomness (default 1)\n"
-           "  --autoplay    build, upgrade, hire and take revenue as a player would\n";
+           "  --autoplay    build, upgrade, hire and take revenue as a player would\n"
+           "tavern play prints the screen and takes commands from the terminal or a piped\n"
+           "script (type help there).\n";
 }
 
 ParsedArgs ParseRunArgs(std::span<const std::string> args,
@@ -44,11 +47,12 @@ ParsedArgs ParseRunArgs(std::span<const std::string> args,
         result.help = true;
         return result;
     }
-    if (args[0] != "run") {
+    if (args[0] != "run" && args[0] != "play") {
         result.error = "unknown command \"" + args[0] + "\"";
         return result;
     }
     RunOptions options;
+    options.play = args[0] == "play";
     options.assets = defaultAssets;
     options.data = defaultData;
     bool haveMinutes = false;
@@ -56,6 +60,10 @@ ParsedArgs ParseRunArgs(std::span<const std::string> args,
         const std::string& arg = args[i];
         const bool takesValue =
             arg == "--minutes" || arg == "--data" || arg == "--assets" || arg == "--seed";
+        if (options.play && (arg == "--minutes" || arg == "--autoplay")) {
+            result.error = arg + " is for tavern run; in tavern play the commands let time pass";
+            return result;
+        }
         if (arg == "--autoplay") {
             options.autoplay = true;
             continue;
@@ -101,7 +109,7 @@ ParsedArgs ParseRunArgs(std::span<const std::string> args,
             return result;
         }
     }
-    if (!haveMinutes) {
+    if (!haveMinutes && !options.play) {
         result.error = "--minutes is required";
         return result;
     }

@@ -15,8 +15,10 @@ inline constexpr float kFrameStep = 1.0f / 30.0f;
 inline constexpr double kMinMinutes = 1.0 / 60.0;
 inline constexpr double kMaxMinutes = 365.0 * 24.0 * 60.0;
 
-// What `tavern run` was asked to do.
+// What `tavern run` or `tavern play` was asked to do.
 struct RunOptions {
+    // `tavern play`: the text front end, whose commands let game time pass.
+    bool play = false;
     double minutes = 0;
     std::filesystem::path data;
     std::filesystem::path assets;
@@ -31,9 +33,9 @@ struct ParsedArgs {
     bool help = false;
 };
 
-// Reads `tavern run --minutes N [--data DIR] [--assets DIR] [--seed S] [--autoplay]`
-// (`args` without the program name). `defaultAssets` is used when --assets is absent and
-// `defaultData` when --data is.
+// Reads `tavern run --minutes N [--data DIR] [--assets DIR] [--seed S] [--autoplay]` or
+// `tavern play [--data DIR] [--assets DIR] [--seed S]` (`args` without the program name).
+// `defaultAssets` is used when --assets is absent and `defaultData` when --data is.
 ParsedArgs ParseRunArgs(std::span<const std::string> args,
                         const std::filesystem::path& defaultAssets,
                         const std::filesystem::path& defaultData);

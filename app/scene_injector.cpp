@@ -14,6 +14,7 @@
 #include "save/storage_types.hpp"
 #include "services/services_types.hpp"
 #include "tavern/tasks/base/unit.hpp"
+#include "tutorial/tutorial_types.hpp"
 #include "ui/ui_types.hpp"
 
 namespace tavern::app {
@@ -24,7 +25,7 @@ void SceneInjector::InjectGameObject(engine::GameObject& root) {
         &Core::InjectAs<Core::GameController>,  &Core::InjectAs<graph::FSMOwner>,
         &Core::InjectAs<Core::Behaviors::Unit>, &View::InjectPresentationComponent,
         &Storage::InjectStorageComponent,       &UI::InjectUIComponent,
-        &Ads::InjectServicesComponent,
+        &Ads::InjectServicesComponent,          &Tutorial::InjectTutorialComponent,
     };
     for (engine::Component* component : root.GetComponentsInChildren<engine::Component>(true)) {
         const auto [known, first] = injectionByClass_.try_emplace(&typeid(*component), nullptr);

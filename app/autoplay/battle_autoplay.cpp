@@ -1,18 +1,30 @@
 #include "autoplay/battle_autoplay.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "combat/abilities/catalogue/force_damage_ability.hpp"
+#include "combat/abilities/catalogue/heal_ability.hpp"
+#include "combat/abilities/catalogue/poison_ability.hpp"
+#include "combat/abilities/catalogue/stun_ability.hpp"
 #include "combat/actions/battle_action.hpp"
+#include "combat/active_ability.hpp"
+#include "combat/effects/skip_stunned_unit_system.hpp"
 #include "gen/command.hpp"
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
 #include "gen/player.hpp"
 #include "gen/unit.hpp"
+#include "gen/unit_effect.hpp"
+#include "gen/unit_effect/unit_effect_entity_indices.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/physics.hpp"
 #include "presentation/unit_view.hpp"
+#include "ui/battle/ui_ability_list.hpp"
 
 namespace tavern::app {
 
@@ -37,6 +49,72 @@ const UnitEntity* Weakest(const PlayerEntity& side) {
     return weakest;
 }
 
+// The living unit of `side` with the smallest share of its health left.
+const UnitEntity* MostHurt(const PlayerEntity& side) {
+    const UnitEntity* hurt = nullptr;
+    for (const UnitEntity* unit : side.combatUnits()->AliveUnits()) {
+        if (hurt == nullptr || HealthShare(*unit) < HealthShare(*hurt)) {
+            hurt = unit;
+        }
+    }
+    return hurt;
+}
+
+// What a hit of `damage` takes off `target` once its resistance and armour have had their say.
+float HitOn(const UnitEntity& target, float damage) {
+    const float resisted =
+        target.hasResistance() ? damage - target.resistance()->Value * damage : damage;
+    const float armour = target.hasArmor() ? target.armor()->Value : 0.0F;
+    return std::max(std::max(resisted, 0.0F) - armour, 0.0F);
+}
+
+bool Kills(const UnitEntity& target, float damage) {
+    return target.hasHealth() && HitOn(target, damage) >= target.health()->Value;
+}
+
+// The steps that end before the other side acts: the acting unit's own and those of its
+// side's living units still to come this turn (the side acts from its highest index down).
+std::int32_t StepsBeforeTheirTurn(const PlayerEntity& side, const UnitEntity& acting) {
+    std::int32_t steps = 1;
+    for (const UnitEntity* unit : side.combatUnits()->AliveUnits()) {
+        steps += unit->combatIndex()->Value < acting.combatIndex()->Value ? 1 : 0;
+    }
+    return steps;
+}
+
+// An ability of the acting unit's list on a unit of one side.
+struct Use {
+    std::int32_t ability;
+    PlayerEntity* side;
+    const UnitEntity* target;
+};
+
+// The living enemy not yet stunned that acts first in its side's turn.
+const UnitEntity* FirstToAct(const PlayerEntity& side, Contexts& contexts) {
+    const std::vector<UnitEntity*> alive = side.combatUnits()->AliveUnits();
+    for (auto unit = alive.rbegin(); unit != alive.rend(); ++unit) {
+        if (!CoreCombat::Systems::SkipStunnedUnitSystem::IsStunned(contexts, **unit)) {
+            return *unit;
+        }
+    }
+    return nullptr;
+}
+
+// The weakest living enemy that no poison acts on yet.
+const UnitEntity* Unpoisoned(const PlayerEntity& side, Contexts& contexts) {
+    const UnitEntity* found = nullptr;
+    for (UnitEntity* unit : side.combatUnits()->AliveUnits()) {
+        const auto& effects = GetEntitiesWithTarget(contexts.unitEffect(), unit);
+        const bool poisoned = std::any_of(
+            effects.begin(), effects.end(),
+            [](const UnitEffectEntity* e) { return e->isPoison() && e->hasStepCooldown(); });
+        if (!poisoned && (found == nullptr || unit->health()->Value < found->health()->Value)) {
+            found = unit;
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 CommandEntity& BattleAutoplay::NewCommand(PlayerEntity& player) {
@@ -49,7 +127,10 @@ bool BattleAutoplay::Step(PlayerEntity& player) {
     if (pendingTarget_ != nullptr) {
         const UnitEntity* target = pendingTarget_;
         pendingTarget_ = nullptr;
-        if (target->isEnabled() && player.isCombatStep() && TapView(*target)) {
+        // The bar must have taken the chosen action, else the tap on the view would do
+        // something else (or nothing): the choice is then made again.
+        if (target->isEnabled() && player.isCombatStep() && ChosenOnBar() == pendingAction_ &&
+            TapView(*target)) {
             return true;
         }
     }
@@ -64,16 +145,18 @@ bool BattleAutoplay::Step(PlayerEntity& player) {
     if (UseAbility(player, *unit, *enemy)) {
         return true;
     }
-    if (HealthShare(*unit) < 0.25F) {
-        Defend(player);
-        return true;
-    }
     const UnitEntity* target = Weakest(*enemy);
     if (target == nullptr) {
         return false;
     }
     Attack(player, *target);
     return true;
+}
+
+int BattleAutoplay::ChosenOnBar() const {
+    engine::GameObject* bar = screen_.Find("Actions");
+    const auto* actions = bar != nullptr ? bar->GetComponent<UI::UIAbilityList>() : nullptr;
+    return actions != nullptr ? actions->ChosenIndex() : UI::UIAbilityList::AttackIndex;
 }
 
 bool BattleAutoplay::ScreenShown() const {
@@ -99,6 +182,7 @@ void BattleAutoplay::UseOn(PlayerEntity& player, std::int32_t ability, PlayerEnt
         static_cast<std::int32_t>(items->transform().childCount()) > ability &&
         screen_.Tap(items->transform().GetChild(ability).gameObject())) {
         pendingTarget_ = &target;
+        pendingAction_ = ability;
         return;
     }
     NewCommand(player).AddActivateAbility(&side, ability, target.combatIndex()->Value);
@@ -107,6 +191,7 @@ void BattleAutoplay::UseOn(PlayerEntity& player, std::int32_t ability, PlayerEnt
 void BattleAutoplay::Attack(PlayerEntity& player, const UnitEntity& target) {
     if (ScreenShown() && target.hasBattleView() && screen_.Tap("Actions/Attack")) {
         pendingTarget_ = &target;
+        pendingAction_ = UI::UIAbilityList::AttackIndex;
         return;
     }
     NewCommand(player).AddAttackTarget(target.combatIndex()->Value);
@@ -136,7 +221,63 @@ bool BattleAutoplay::Leave(PlayerEntity& player) {
     return true;
 }
 
-bool BattleAutoplay::UseAbility(PlayerEntity&, UnitEntity&, PlayerEntity&) {
+bool BattleAutoplay::UseAbility(PlayerEntity& player, UnitEntity& unit, PlayerEntity& enemy) {
+    using namespace CoreAbilities::Abilities;
+    const std::vector<const ActiveAbility*> abilities = ActiveAbility::Of(unit);
+    const float attack = unit.hasDamage() ? unit.damage()->Value : 0.0F;
+    const UnitEntity* weakest = Weakest(enemy);
+    // What is worth doing, in the order a player would see to it.
+    std::optional<Use> heal, finish, stun, hit;
+    float bestHit = attack;
+    for (std::size_t i = 0; i < abilities.size(); ++i) {
+        const ActiveAbility* ability = abilities[i];
+        const auto* stats = unit.abilities()->Map.Find(ability);
+        const AbilityUsageContext context{&contexts_, &unit, stats->Level, stats->Rank};
+        const auto index = static_cast<std::int32_t>(i);
+        if (dynamic_cast<const HealAbility*>(ability) != nullptr) {
+            if (const UnitEntity* ally = MostHurt(player);
+                ally != nullptr && HealthShare(*ally) < 0.5F) {
+                heal = heal ? heal : Use{index, &player, ally};
+            }
+        } else if (const auto* stunning = dynamic_cast<const StunAbility*>(ability)) {
+            // A stun that wears off before the other side's turn costs it nothing.
+            const UnitEntity* target = FirstToAct(enemy, contexts_);
+            if (target != nullptr && stunning->Duration() > StepsBeforeTheirTurn(player, unit)) {
+                stun = stun ? stun : Use{index, &enemy, target};
+            }
+        } else if (const auto* force = dynamic_cast<const ForceDamageAbility*>(ability)) {
+            const float damage = force->Damage(context);
+            if (weakest != nullptr && Kills(*weakest, damage) && !Kills(*weakest, attack)) {
+                finish = finish ? finish : Use{index, &enemy, weakest};
+            }
+            if (damage > bestHit) {
+                bestHit = damage;
+                hit = Use{index, &enemy, weakest};
+            }
+        } else if (const auto* poison = dynamic_cast<const PoisonAbility*>(ability)) {
+            const float total =
+                poison->StrikeDamage(context) * static_cast<float>(poison->Duration());
+            const UnitEntity* target = Unpoisoned(enemy, contexts_);
+            if (target != nullptr && total > bestHit) {
+                bestHit = total;
+                hit = Use{index, &enemy, target};
+            }
+        }
+    }
+    // A unit close to falling looks after itself before it troubles the enemy.
+    const bool defend = HealthShare(unit) < 0.25F;
+    for (const std::optional<Use>& use :
+         {heal, defend ? std::nullopt : finish, defend ? std::nullopt : stun,
+          defend ? std::nullopt : hit}) {
+        if (use && use->target != nullptr) {
+            UseOn(player, use->ability, *use->side, *use->target);
+            return true;
+        }
+    }
+    if (defend) {
+        Defend(player);
+        return true;
+    }
     return false;
 }
 

@@ -15,12 +15,14 @@ class Engine;
 
 namespace tavern::app {
 
-// Plays the party's steps in a battle as a player would: heal an ally below half health, stun
-// an enemy not yet stunned, poison or force a hit when that deals more than an attack, defend
-// below a quarter of health, and otherwise attack the weakest living enemy. With the battle
-// screen on the canvas it taps the action bar (the ability's item or the attack button, then
-// the target's battle view in the next frame, or the defence button), the leave button with
-// its notice and the end panel's continue button; without it, it issues the same commands.
+// Plays the party's steps in a battle as a player would: heal an ally below half health; below
+// a quarter of its own health a unit defends; else it finishes off an enemy a forced hit kills
+// and an attack would not, stuns the enemy that acts first when the stun lasts into that
+// enemy's turn, poisons or forces a hit when that deals more than an attack, and otherwise
+// attacks the weakest living enemy. With the battle screen on the canvas it taps the action
+// bar (the ability's item or the attack button, then the target's battle view in the next
+// frame, or the defence button), the leave button with its notice and the end panel's
+// continue button; without it, it issues the commands the screen would send.
 class BattleAutoplay {
 public:
     explicit BattleAutoplay(Contexts& contexts, engine::Engine* engine = nullptr)
@@ -43,6 +45,8 @@ private:
     void Attack(PlayerEntity& player, const UnitEntity& target);
     void Defend(PlayerEntity& player);
     bool ScreenShown() const;
+    // The action the battle screen's bar has chosen (-1 the attack).
+    int ChosenOnBar() const;
     // A tap on the unit's battle view through the battle camera; false without one.
     bool TapView(const UnitEntity& unit) const;
     CommandEntity& NewCommand(PlayerEntity& player);
@@ -52,6 +56,7 @@ private:
     ScreenTaps screen_;
     // The unit an action chosen on the bar is to be tapped on, in the next step.
     const UnitEntity* pendingTarget_ = nullptr;
+    int pendingAction_ = -1;
 };
 
 }  // namespace tavern::app

@@ -27,6 +27,9 @@ public:
     bool Tap(const engine::GameObject& object) const;
 
 private:
+    // The full path of an object below the root ("" the root itself, ".." its parent).
+    std::string PathOf(const std::string& path) const;
+
     engine::Engine* engine_;
     std::string root_;
 };

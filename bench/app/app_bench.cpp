@@ -10,9 +10,14 @@
 #include <vector>
 
 #include "autoplayer.hpp"
+#include "combat/levels/i_levels_provider.hpp"
 #include "game_host.hpp"
+#include "gen/command.hpp"
 #include "gen/contexts.hpp"
+#include "gen/game.hpp"
+#include "gen/inventory.hpp"
 #include "gen/placement.hpp"
+#include "gen/player.hpp"
 #include "gen/unit.hpp"
 #include "model/assets/placement_scriptable_entity.hpp"
 #include "model/assets/unit_scriptable_entity.hpp"
@@ -40,13 +45,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shipped tavern in a fresh data folder, played with autoplay for `minutes` game minutes.
+// The shipped tavern in a fresh data folder, played with autoplay for `minutes` game minutes;
+// with `dungeon`, the autoplay runs the dungeon's zones and fights their battles too.
 class PlayedTavern {
 public:
-    PlayedTavern(const std::string& name, double minutes)
+    PlayedTavern(const std::string& name, double minutes, bool dungeon = false)
         : host_(Settings(name)),
           session_(host_.contexts(), host_.startingCards()),
-          autoplayer_(host_.contexts()) {
+          autoplayer_(host_.contexts(),
+                      dungeon ? &host_.container().Resolve<const ILevelsProvider>() : nullptr) {
         const long frames = static_cast<long>(minutes * 60.0 / tavern::app::kFrameStep);
         for (long i = 0; i < frames; ++i) {
             Frame();
@@ -78,15 +85,24 @@ private:
 };
 
 // Game seconds simulated per wall second by the shipped tavern after 30 autoplayed game
-// minutes, one game second per iteration.
+// minutes, one game second per iteration; the autoplay runs the dungeon's zones and fights
+// their battles as it does in the program. Counter "in_battle" is the share of the timed frames
+// in which a battle was on.
 void BM_DefaultTavernGameSecondsPerSecond(benchmark::State& state) {
-    PlayedTavern tavern("speed", 30);
+    PlayedTavern tavern("speed", 30, true);
     const int framesPerSecond = static_cast<int>(1.0f / tavern::app::kFrameStep + 0.5f);
+    std::int64_t frames = 0;
+    std::int64_t inBattle = 0;
     for (auto _ : state) {
         for (int i = 0; i < framesPerSecond; ++i) {
             tavern.Frame();
+            const GameEntity* game = tavern.host().contexts().game().localEntity();
+            inBattle += game != nullptr && game->hasCombat() ? 1 : 0;
+            ++frames;
         }
     }
+    state.counters["in_battle"] =
+        frames > 0 ? static_cast<double>(inBattle) / static_cast<double>(frames) : 0.0;
     state.counters["game_s_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["units"] = static_cast<double>(tavern.host().contexts().unit().count());
@@ -94,6 +110,63 @@ void BM_DefaultTavernGameSecondsPerSecond(benchmark::State& state) {
         static_cast<double>(tavern.host().contexts().placement().count());
 }
 BENCHMARK(BM_DefaultTavernGameSecondsPerSecond)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The shipped game fighting battle after battle: a run is started again as soon as one ends,
+// the party's steps are played by the autoplayer and the computer side's by its own autoplay.
+// One iteration is one battle, from the frame it is set up to the frame it ends. `frame_ratio`
+// is the mean frame during a battle over the mean frame of the same tavern outside one; it
+// must stay at 1.5 or below.
+void BM_BattlesPerSecond(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    PlayedTavern tavern("battles", 2);
+    Contexts& contexts = tavern.host().contexts();
+    std::vector<InventoryEntity*> party;
+    for (InventoryEntity* item : contexts.inventory().GetEntities()) {
+        if (item->hasUnit() && item->hasTargetUnit() && party.size() < 3) {
+            party.push_back(item);
+        }
+    }
+    Clock::duration inBattle{};
+    Clock::duration outside{};
+    std::int64_t battleFrames = 0;
+    std::int64_t outsideFrames = 0;
+    double gameSeconds = 0;
+    auto fighting = [&] {
+        const GameEntity* game = contexts.game().localEntity();
+        return game != nullptr && game->hasCombat() && !game->isCombatEnd();
+    };
+    for (auto _ : state) {
+        bool fought = false;
+        const double begun = tavern.host().engine().time().time();
+        while (!fought || fighting()) {
+            PlayerEntity& player = *contexts.player().localEntity();
+            if (!player.hasZonePoint() && !party.empty()) {
+                CommandEntity& play = *contexts.command().CreateEntity();
+                play.AddPlayer(&player);
+                play.AddPlayZone(0, party);
+            }
+            const bool during = fighting();
+            const Clock::time_point start = Clock::now();
+            tavern.Frame();
+            (during ? inBattle : outside) += Clock::now() - start;
+            ++(during ? battleFrames : outsideFrames);
+            fought = fought || fighting();
+        }
+        gameSeconds += tavern.host().engine().time().time() - begun;
+    }
+    const auto battles = static_cast<double>(state.iterations());
+    state.counters["battles_per_s"] = benchmark::Counter(battles, benchmark::Counter::kIsRate);
+    state.counters["game_s_per_battle"] = gameSeconds / battles;
+    if (battleFrames > 0 && outsideFrames > 0) {
+        const double ratio = (std::chrono::duration<double>(inBattle).count() / battleFrames) /
+                             (std::chrono::duration<double>(outside).count() / outsideFrames);
+        state.counters["frame_ratio"] = ratio;
+        if (ratio > 1.5) {
+            state.SkipWithError("a frame in battle costs more than 1.5 times one outside");
+        }
+    }
+}
+BENCHMARK(BM_BattlesPerSecond)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // The fastest of repeated runs: on a shared machine the slower ones carry other programs' load.
 double Fastest(const std::vector<double>& runs) {

@@ -1,25 +1,66 @@
 #pragma once
 
+#include <any>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeindex>
+
+#include "platform/graph/value_types.hpp"
 
 namespace graph {
 
-/// Named float variables of one owner; they outlive graph switches, so a value written by
-/// the host before a graph starts is what that graph's bound parameters read.
+/// Named, typed variables of one owner; they outlive graph switches, so a value written by
+/// the host before a graph starts is what that graph's bound parameters read. A variable
+/// keeps the kind it was first given; a value that went stale (an entity destroyed since it
+/// was written) reads as the kind's empty value.
 class Blackboard {
 public:
     bool Has(std::string_view name) const;
-    std::optional<float> GetFloat(std::string_view name) const;
+    /// The variable's C++ type, or none.
+    std::optional<std::type_index> TypeOf(std::string_view name) const;
+
+    std::optional<float> GetFloat(std::string_view name) const { return Get<float>(name); }
     /// Creates the variable when it is missing.
-    void SetFloat(std::string_view name, float value);
+    void SetFloat(std::string_view name, float value) { Set<float>(name, value); }
     /// Adds the variable with `value` only when missing; returns whether it was added.
     bool AddFloat(std::string_view name, float value);
 
+    /// Adds a variable of `kind` holding `value` only when missing; returns whether it was
+    /// added. A variable that is there with another type is left alone (false).
+    bool Declare(std::string_view name, std::shared_ptr<const ValueType> kind, std::any value);
+
+    /// The value, or none when the variable is missing or of another type.
+    template <class T>
+    std::optional<T> Get(std::string_view name) const {
+        const std::any* value = Find(name);
+        if (value == nullptr || value->type() != typeid(T)) {
+            return std::nullopt;
+        }
+        return std::any_cast<const T&>(*value);
+    }
+    /// The value as stored (stale values read empty); null when the variable is missing.
+    const std::any* Find(std::string_view name) const;
+
+    /// Creates the variable when it is missing; std::logic_error when it holds another type.
+    template <class T>
+    void Set(std::string_view name, T value) {
+        Store(name, std::any(std::move(value)));
+    }
+    void Store(std::string_view name, std::any value);
+
 private:
-    std::map<std::string, float, std::less<>> floats_;
+    struct Slot {
+        std::any value;
+        std::shared_ptr<const ValueType> kind;  // null for variables the host made untyped
+        std::uint64_t stamp = 0;
+    };
+
+    std::map<std::string, Slot, std::less<>> slots_;
 };
 
 }  // namespace graph

@@ -25,8 +25,9 @@ void EngineGraphRuntime::LogBridge::Log(LogLevel level, std::string_view message
 
 EngineGraphRuntime::EngineGraphRuntime(engine::Engine& engine, Injector injector)
     : engine_(engine), log_(engine.log()), runtime_(log_, std::move(injector)) {
-    hook_ = engine.hooks().Add(engine::FramePoint::AfterUpdate,
-                               [this] { runtime_.Tick(engine_.time().deltaTime()); });
+    hook_ = engine.hooks().Add(engine::FramePoint::AfterUpdate, [this] {
+        runtime_.Tick(engine_.time().deltaTime(), engine_.time().unscaledDeltaTime());
+    });
 }
 
 EngineGraphRuntime::~EngineGraphRuntime() {

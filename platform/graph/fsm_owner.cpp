@@ -19,6 +19,36 @@ void FSMOwner::Construct(Runtime& runtime) {
 
 void FSMOwner::Fields(engine::FieldVisitor& visit) {
     visit("Graph", graph_);
+    visit("UnscaledTime", unscaledTime_);
+}
+
+void FSMOwner::SetUnscaledTime(bool unscaled) {
+    unscaledTime_ = unscaled;
+    if (owner_.has_value()) {
+        owner_->SetUnscaledTime(unscaled);
+    }
+}
+
+bool FSMOwner::Restart() {
+    switched_ = true;
+    if (owner_.has_value() && owner_->Restart()) {
+        return true;
+    }
+    // Nothing ran yet: the editor's graph is the one to start.
+    if (graph_ != nullptr) {
+        SwitchGraph(*graph_);
+        return true;
+    }
+    return false;
+}
+
+void FSMOwner::Stop(bool success) {
+    switched_ = true;
+    RequireOwner().Stop(success);
+}
+
+std::optional<bool> FSMOwner::stopResult() const {
+    return owner_.has_value() ? owner_->stopResult() : std::nullopt;
 }
 
 void FSMOwner::SetEnabled(bool enabled) {
@@ -146,6 +176,7 @@ Owner& FSMOwner::RequireOwner() {
         auto* shared = gameObject().GetComponent<BlackboardComponent>();
         owner_.emplace(*runtime_, *this, shared != nullptr ? shared->blackboard() : ownBlackboard_);
         owner_->AddStateListener(*this);
+        owner_->SetUnscaledTime(unscaledTime_);
         ApplyEnabled();
     }
     return *owner_;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/di/deps.hpp"
@@ -41,12 +42,28 @@ public:
     bool SwitchGraph(const GraphAsset& graph, std::string_view startState = {});
     bool SwitchGraph(const StateMachineAsset& graph, std::string_view startState = {});
     void ClearGraph();
+    /// Keeps the editor's graph from starting on Start: it waits for the first `Restart`.
+    void DeferStart() { switched_ = true; }
+    /// As `Owner::Restart` and `Owner::Stop`; a first `Restart` starts the editor's graph.
+    bool Restart();
+    void Stop(bool success);
+    std::optional<bool> stopResult() const;
     const GraphAsset* currentGraph() const;
     const GraphAsset* parentGraph() const { return nullptr; }
     std::string currentStateName() const;
 
     /// Raises std::logic_error before `Construct`.
     Blackboard& blackboard();
+    /// Sets an exposed parameter of the graphs it runs: the blackboard variable `name`.
+    template <class T>
+    void SetVariable(std::string_view name, T value) {
+        blackboard().Set<T>(name, std::move(value));
+    }
+
+    /// Editor field "UnscaledTime": the graphs tick on unscaled time (they run on while the
+    /// game is paused).
+    void SetUnscaledTime(bool unscaled);
+    bool usesUnscaledTime() const { return unscaledTime_; }
 
     bool isAlive() const override { return !isDestroyed(); }
 
@@ -84,6 +101,7 @@ private:
     Runtime* runtime_ = nullptr;
     Blackboard ownBlackboard_;
     bool enabled_ = true;
+    bool unscaledTime_ = false;
     bool active_ = false;
     bool switched_ = false;
     // The object's listeners as of `listenersVersion_` of its components. Shared, so that a

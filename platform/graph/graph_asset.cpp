@@ -22,6 +22,7 @@ public:
     explicit Where(std::string text) : text_(std::move(text)) {}
     Where State(std::string_view state) const { return Where(text_ + ", state " + Quoted(state)); }
     Where Task(std::string_view task) const { return Where(text_ + ", task " + Quoted(task)); }
+    const std::string& Text() const { return text_; }
     [[noreturn]] void Fail(const std::string& problem) const {
         throw GraphLoadError(text_ + ": " + problem);
     }
@@ -105,6 +106,38 @@ TransitionGuard ReadGuard(const std::string& when, const Where& where) {
     return it->second;
 }
 
+// A number declares a float; {"type": "<kind>", "value": <constant>} any registered kind,
+// starting empty when the value is left out.
+VariableDeclaration ReadVariable(const std::string& name, const json& value,
+                                 const ValueTypes& types, const Where& where) {
+    if (value.is_number()) {
+        return {name, types.Find(typeid(float)), std::any(value.get<float>())};
+    }
+    if (!value.is_object()) {
+        where.Fail("variable " + Quoted(name) +
+                   " must be a number or {\"type\": ..., \"value\": ...}, got " + value.dump());
+    }
+    const Where variableWhere(where.Text() + ", variable " + Quoted(name));
+    CheckKeys(value, {"type", "value"}, variableWhere);
+    const std::string& typeName = RequireString(value, "type", variableWhere);
+    auto kind = types.Find(typeName);
+    if (kind == nullptr) {
+        variableWhere.Fail("unknown type " + Quoted(typeName));
+    }
+    VariableDeclaration declaration{name, kind, kind->empty};
+    if (auto initial = value.find("value"); initial != value.end()) {
+        if (!kind->constant) {
+            variableWhere.Fail("a " + Quoted(typeName) + " variable cannot be given a value");
+        }
+        try {
+            declaration.initial = kind->constant(*initial);
+        } catch (const ParameterError& error) {
+            variableWhere.Fail(error.what());
+        }
+    }
+    return declaration;
+}
+
 }  // namespace
 
 GraphAsset GraphAsset::FromJson(std::string name, const nlohmann::json& document,
@@ -115,15 +148,14 @@ GraphAsset GraphAsset::FromJson(std::string name, const nlohmann::json& document
     RequireObject(document, where, "the graph");
     CheckKeys(document, {"start", "variables", "states"}, where);
 
+    asset.valueTypes_ = registry.sharedValueTypes();
     if (auto variables = document.find("variables"); variables != document.end()) {
         RequireObject(*variables, where, "\"variables\"");
         for (const auto& [variable, value] : variables->items()) {
-            if (!value.is_number()) {
-                where.Fail("variable " + Quoted(variable) + " must be a number, got " +
-                           value.dump());
-            }
-            asset.variables_.emplace_back(variable, value.get<float>());
-            asset.variableNames_.insert(variable);
+            VariableDeclaration declaration =
+                ReadVariable(variable, value, *asset.valueTypes_, where);
+            asset.variableKinds_.emplace(declaration.name, declaration.kind);
+            asset.variables_.push_back(std::move(declaration));
         }
     }
 
@@ -235,16 +267,15 @@ const State* GraphAsset::FindState(std::string_view name) const {
     return nullptr;
 }
 
-std::unique_ptr<Task> GraphAsset::MakeTask(const TaskNode& node,
-                                           const Blackboard* blackboard) const {
+std::unique_ptr<Task> GraphAsset::MakeTask(const TaskNode& node, Blackboard* blackboard) const {
     std::unique_ptr<Task> task = node.factory.make();
     ReadParameters(*task, node, blackboard);
     return task;
 }
 
-void GraphAsset::ReadParameters(Task& task, const TaskNode& node,
-                                const Blackboard* blackboard) const {
-    Parameters params(node.params.is_null() ? nullptr : &node.params, variableNames_, blackboard);
+void GraphAsset::ReadParameters(Task& task, const TaskNode& node, Blackboard* blackboard) const {
+    Parameters params(node.params.is_null() ? nullptr : &node.params, variableKinds_, *valueTypes_,
+                      blackboard);
     task.ReadParameters(params);
     params.CheckAllRead();
 }

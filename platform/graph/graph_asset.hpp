@@ -11,11 +11,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/graph/parameters.hpp"
 #include "platform/graph/task_registry.hpp"
 
 namespace graph {
 
 class Blackboard;
+
+/// A variable a graph declares: its kind and the value it starts with.
+struct VariableDeclaration {
+    std::string name;
+    std::shared_ptr<const ValueType> kind;
+    std::any initial;
+};
 
 /// One task as a graph names it: its class and the parameters the author set.
 struct TaskNode {
@@ -63,13 +71,14 @@ public:
     const std::vector<State>& states() const { return states_; }
     const State& startState() const { return states_[start_]; }
     const State* FindState(std::string_view name) const;
-    /// Declared float variables with their initial values.
-    const std::vector<std::pair<std::string, float>>& variables() const { return variables_; }
+    /// Declared variables with their kinds and initial values.
+    const std::vector<VariableDeclaration>& variables() const { return variables_; }
 
-    /// A fresh task for `node` with its parameters read; bound floats read `blackboard`.
-    std::unique_ptr<Task> MakeTask(const TaskNode& node, const Blackboard* blackboard) const;
+    /// A fresh task for `node` with its parameters read; bound parameters read `blackboard`
+    /// and outputs write it.
+    std::unique_ptr<Task> MakeTask(const TaskNode& node, Blackboard* blackboard) const;
     /// Reads `node`'s parameters into `task`, a fresh task of its class.
-    void ReadParameters(Task& task, const TaskNode& node, const Blackboard* blackboard) const;
+    void ReadParameters(Task& task, const TaskNode& node, Blackboard* blackboard) const;
     /// Actions, and transitions, of all states together.
     std::size_t actionCount() const { return actionCount_; }
     std::size_t transitionCount() const { return transitionCount_; }
@@ -82,8 +91,9 @@ private:
     std::size_t start_ = 0;
     std::size_t actionCount_ = 0;
     std::size_t transitionCount_ = 0;
-    std::vector<std::pair<std::string, float>> variables_;
-    std::set<std::string, std::less<>> variableNames_;
+    std::vector<VariableDeclaration> variables_;
+    DeclaredVariables variableKinds_;
+    std::shared_ptr<const ValueTypes> valueTypes_;
 };
 
 }  // namespace graph

@@ -64,8 +64,8 @@ GraphInstance::GraphInstance(const GraphAsset& asset, Agent& agent, Blackboard& 
       block_(nullptr, Release{alignof(void*)}),
       actionCount_(asset.actionCount()),
       transitionCount_(asset.transitionCount()) {
-    for (const auto& [name, value] : asset.variables()) {
-        blackboard.AddFloat(name, value);
+    for (const VariableDeclaration& variable : asset.variables()) {
+        blackboard.Declare(variable.name, variable.kind, variable.initial);
     }
     std::size_t align = alignof(void*);
     const std::size_t size = LayOut(asset, align, [](const TaskNode&, std::size_t, std::size_t) {});

@@ -86,7 +86,22 @@ bool Owner::SwitchGraph(const GraphAsset& graph, std::string_view startState) {
     }
     Use(it->second.get());
     current_ = start;
+    lastGraph_ = &graph;
+    stopResult_.reset();
     return found;
+}
+
+bool Owner::Restart() {
+    if (lastGraph_ == nullptr) {
+        return false;
+    }
+    SwitchGraph(*lastGraph_);
+    return true;
+}
+
+void Owner::Stop(bool success) {
+    ClearGraph();
+    stopResult_ = success;
 }
 
 void Owner::Use(GraphInstance* instance) {

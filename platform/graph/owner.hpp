@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,18 @@ public:
     bool SwitchGraph(const GraphAsset& graph, std::string_view startState = {});
     /// Stops the current graph and leaves the owner without one.
     void ClearGraph();
+    /// Starts the graph run last over from its start state (stopped or not); false when the
+    /// owner has run none.
+    bool Restart();
+    /// Stops the running graph as finished, with `success` as its outcome; `Restart` runs it
+    /// again.
+    void Stop(bool success);
+    /// The outcome of the last `Stop`, none while a graph runs or before any stop.
+    std::optional<bool> stopResult() const { return stopResult_; }
+
+    /// Ticks on unscaled time: its tasks keep counting while the game is paused.
+    void SetUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
+    bool usesUnscaledTime() const { return unscaledTime_; }
 
     const GraphAsset* currentGraph() const;
     /// Graphs run from an asset have no parent; nested graphs do not exist in this runtime.
@@ -90,6 +103,9 @@ private:
     Runtime* runtime_;
     std::size_t runtimeSlot_ = 0;  // where the runtime lists this owner
     Blackboard& blackboard_;
+    const GraphAsset* lastGraph_ = nullptr;
+    std::optional<bool> stopResult_;
+    bool unscaledTime_ = false;
     std::map<const GraphAsset*, std::unique_ptr<GraphInstance>> instances_;
 };
 

@@ -24,10 +24,85 @@ bool Assign(const nlohmann::json* value, T& out, Fits fits) {
 
 }  // namespace
 
-Parameters::Parameters(const nlohmann::json* params,
-                       const std::set<std::string, std::less<>>& variables,
-                       const Blackboard* blackboard)
-    : params_(params), variables_(variables), blackboard_(blackboard) {}
+Parameters::Parameters(const nlohmann::json* params, const DeclaredVariables& variables,
+                       const ValueTypes& types, Blackboard* blackboard)
+    : params_(params), variables_(variables), types_(types), blackboard_(blackboard) {}
+
+bool Parameters::IsBind(const nlohmann::json& value) {
+    return value.is_object() && value.size() == 1 && value.contains("bind") &&
+           value["bind"].is_string();
+}
+
+namespace {
+
+std::string KindName(const ValueTypes& types, std::type_index type) {
+    auto kind = types.Find(type);
+    return kind != nullptr ? "\"" + kind->name + "\"" : std::string("an unregistered kind");
+}
+
+}  // namespace
+
+std::function<std::any()> Parameters::BoundReader(std::string_view name,
+                                                  const std::string& variable,
+                                                  std::type_index type) const {
+    auto declared = variables_.find(variable);
+    if (declared == variables_.end()) {
+        Fail(name, "bound to the undeclared variable \"" + variable + "\"");
+    }
+    const std::type_index held = declared->second->type;
+    const std::function<std::any(const std::any&)>* convert = nullptr;
+    if (held != type) {
+        convert = types_.FindConversion(held, type);
+        if (convert == nullptr) {
+            Fail(name, "expects " + KindName(types_, type) + ", but the variable \"" + variable +
+                           "\" holds \"" + declared->second->name + "\"");
+        }
+    }
+    const Blackboard* blackboard = blackboard_;
+    return [blackboard, variable, convert]() -> std::any {
+        if (blackboard == nullptr) {
+            return {};
+        }
+        const std::any* value = blackboard->Find(variable);
+        if (value == nullptr) {
+            return {};
+        }
+        return convert != nullptr ? (*convert)(*value) : *value;
+    };
+}
+
+std::any Parameters::Constant(std::string_view name, const nlohmann::json& value,
+                              std::type_index type) const {
+    auto kind = types_.Find(type);
+    if (kind == nullptr || !kind->constant) {
+        Fail(name, "expected {\"bind\": \"<variable>\"}, got " + value.dump());
+    }
+    try {
+        return kind->constant(value);
+    } catch (const ParameterError& error) {
+        Fail(name, error.what());
+    }
+}
+
+std::string Parameters::OutputVariable(std::string_view name, const nlohmann::json* value,
+                                       std::type_index type) const {
+    if (value == nullptr) {
+        Fail(name, "an output must be bound to a variable");
+    }
+    if (!IsBind(*value)) {
+        Fail(name, "expected {\"bind\": \"<variable>\"}, got " + value->dump());
+    }
+    const auto& variable = (*value)["bind"].get_ref<const std::string&>();
+    auto declared = variables_.find(variable);
+    if (declared == variables_.end()) {
+        Fail(name, "bound to the undeclared variable \"" + variable + "\"");
+    }
+    if (declared->second->type != type) {
+        Fail(name, "writes " + KindName(types_, type) + ", but the variable \"" + variable +
+                       "\" holds \"" + declared->second->name + "\"");
+    }
+    return variable;
+}
 
 const nlohmann::json* Parameters::Take(std::string_view name) {
     if (params_ == nullptr) {
@@ -67,23 +142,7 @@ void Parameters::Read(std::string_view name, std::string& out) {
 }
 
 void Parameters::Read(std::string_view name, int& out) {
-    const nlohmann::json* value = Take(name);
-    if (value == nullptr) {
-        return;
-    }
-    // Only whole numbers that fit; 1.5 or 3e10 would silently become another value.
-    bool fits = false;
-    if (value->is_number_unsigned()) {
-        fits = value->get<std::uint64_t>() <=
-               static_cast<std::uint64_t>(std::numeric_limits<int>::max());
-    } else if (value->is_number_integer()) {
-        auto whole = value->get<std::int64_t>();
-        fits = whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max();
-    }
-    if (!fits) {
-        Fail(name, "expected a whole number, got " + value->dump());
-    }
-    out = value->get<int>();
+    ReadValue(name, out);
 }
 
 void Parameters::Read(std::string_view name, float& out) {
@@ -101,13 +160,17 @@ void Parameters::Read(std::string_view name, BindableFloat& out) {
         out = BindableFloat(value->get<float>());
         return;
     }
-    if (!value->is_object() || value->size() != 1 || !value->contains("bind") ||
-        !(*value)["bind"].is_string()) {
+    if (!IsBind(*value)) {
         Fail(name, "expected a number or {\"bind\": \"<variable>\"}, got " + value->dump());
     }
     const auto& variable = (*value)["bind"].get_ref<const std::string&>();
-    if (variables_.find(variable) == variables_.end()) {
+    auto declared = variables_.find(variable);
+    if (declared == variables_.end()) {
         Fail(name, "bound to the undeclared variable \"" + variable + "\"");
+    }
+    if (declared->second->type != typeid(float)) {
+        Fail(name, "expects \"float\", but the variable \"" + variable + "\" holds \"" +
+                       declared->second->name + "\"");
     }
     out = BindableFloat::Bound(variable, blackboard_);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <any>
+#include <functional>
 #include <initializer_list>
-#include <set>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -11,11 +14,16 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
+#include "platform/graph/bindable.hpp"
 #include "platform/graph/bindable_float.hpp"
+#include "platform/graph/value_types.hpp"
 
 namespace graph {
 
 class Blackboard;
+
+/// The variables a graph declares, with their kinds.
+using DeclaredVariables = std::map<std::string, std::shared_ptr<const ValueType>, std::less<>>;
 
 /// A task's parameters as the graph asset gives them, read into typed fields by name.
 /// A parameter the asset leaves out keeps the field's default; a parameter of the wrong
@@ -24,10 +32,10 @@ class Blackboard;
 class Parameters {
 public:
     /// `params` is the task's "params" object (or null for none); `variables` the graph's
-    /// declared variable names; `blackboard` is what bound floats read (null while the asset
-    /// is only being checked).
-    Parameters(const nlohmann::json* params, const std::set<std::string, std::less<>>& variables,
-               const Blackboard* blackboard);
+    /// declared variables; `types` the kinds the registry knows; `blackboard` is what bound
+    /// parameters read and outputs write (null while the asset is only being checked).
+    Parameters(const nlohmann::json* params, const DeclaredVariables& variables,
+               const ValueTypes& types, Blackboard* blackboard);
 
     void Read(std::string_view name, bool& out);
     void Read(std::string_view name, int& out);
@@ -37,6 +45,57 @@ public:
     void Read(std::string_view name, BindableFloat& out);
     /// Three numbers, `[x, y, z]`.
     void Read(std::string_view name, glm::vec3& out);
+
+    /// A graph value of any registered kind: a constant as the kind reads it, or
+    /// `{"bind": "<variable>"}` naming a declared variable of that kind (or of one the
+    /// registry converts from).
+    template <class T>
+    void Read(std::string_view name, Bindable<T>& out) {
+        const nlohmann::json* value = Take(name);
+        if (value == nullptr) {
+            return;
+        }
+        if (IsBind(*value)) {
+            const std::string variable = (*value)["bind"].get<std::string>();
+            std::function<std::any()> read = BoundReader(name, variable, typeid(T));
+            out = Bindable<T>::Reading(variable, [read] {
+                std::any held = read();
+                if (const T* typed = std::any_cast<T>(&held)) {
+                    return *typed;
+                }
+                return T{};
+            });
+            return;
+        }
+        std::any constant = Constant(name, *value, typeid(T));
+        if (auto* lookup = std::any_cast<std::function<T()>>(&constant)) {
+            out = Bindable<T>::Reading({}, std::move(*lookup));
+        } else {
+            out = Bindable<T>(std::any_cast<T>(std::move(constant)));
+        }
+    }
+
+    /// An output: it must be bound, to a declared variable of exactly its kind.
+    template <class T>
+    void Read(std::string_view name, Out<T>& out) {
+        const nlohmann::json* value = Take(name);
+        out = Out<T>(OutputVariable(name, value, typeid(T)), blackboard_);
+    }
+
+    /// A constant of a registered kind that cannot be bound (an asset by its identifier).
+    template <class T>
+    void ReadValue(std::string_view name, T& out) {
+        const nlohmann::json* value = Take(name);
+        if (value == nullptr) {
+            return;
+        }
+        std::any constant = Constant(name, *value, typeid(T));
+        if (auto* lookup = std::any_cast<std::function<T()>>(&constant)) {
+            out = (*lookup)();
+        } else {
+            out = std::any_cast<T>(std::move(constant));
+        }
+    }
 
     /// An enum written by the name of its value.
     template <class E>
@@ -69,10 +128,20 @@ public:
 private:
     const nlohmann::json* Take(std::string_view name);
     [[noreturn]] static void Fail(std::string_view name, const std::string& problem);
+    static bool IsBind(const nlohmann::json& value);
+    /// Checks the bind and returns what reads the variable, converted to `type`.
+    std::function<std::any()> BoundReader(std::string_view name, const std::string& variable,
+                                          std::type_index type) const;
+    /// The constant as its kind reads it (a value of `type`, or a function giving one).
+    std::any Constant(std::string_view name, const nlohmann::json& value,
+                      std::type_index type) const;
+    std::string OutputVariable(std::string_view name, const nlohmann::json* value,
+                               std::type_index type) const;
 
     const nlohmann::json* params_;
-    const std::set<std::string, std::less<>>& variables_;
-    const Blackboard* blackboard_;
+    const DeclaredVariables& variables_;
+    const ValueTypes& types_;
+    Blackboard* blackboard_;
     // The values a Read found, by address: a task has a few, and a name set would allocate
     // for each of them whenever a unit's graph is made.
     std::vector<const nlohmann::json*> taken_;

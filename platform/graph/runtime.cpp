@@ -18,6 +18,10 @@ Runtime::~Runtime() {
 }
 
 void Runtime::Tick(float dt) {
+    Tick(dt, dt);
+}
+
+void Runtime::Tick(float dt, float unscaledDt) {
     if (ticking_) {
         throw std::logic_error("Runtime::Tick was called from inside a tick");
     }
@@ -33,7 +37,7 @@ void Runtime::Tick(float dt) {
     for (std::size_t i = 0; i < count; ++i) {
         Owner* owner = owners_[i];
         if (owner != nullptr && owner->isEnabled()) {
-            owner->Tick(dt);
+            owner->Tick(owner->usesUnscaledTime() ? unscaledDt : dt);
         }
     }
 }

@@ -23,8 +23,10 @@ public:
     const Injector& injector() const { return injector_; }
     LogSink& log() const { return log_; }
 
-    /// Owners created during a tick are first ticked in the next one.
+    /// Owners created during a tick are first ticked in the next one. Owners on unscaled
+    /// time get `unscaledDt` (the same as `dt` when not given).
     void Tick(float dt);
+    void Tick(float dt, float unscaledDt);
     std::size_t ownerCount() const;
 
 private:

@@ -11,6 +11,7 @@
 
 #include "platform/graph/action_task.hpp"
 #include "platform/graph/condition_task.hpp"
+#include "platform/graph/value_types.hpp"
 
 namespace graph {
 
@@ -45,9 +46,15 @@ public:
     /// Null when no class of that name is registered.
     const TaskFactory* Find(std::string_view className) const;
 
+    /// The kinds of value that variables and parameters may hold; graphs built from this
+    /// registry share them (and keep them alive).
+    ValueTypes& valueTypes() { return *valueTypes_; }
+    std::shared_ptr<const ValueTypes> sharedValueTypes() const { return valueTypes_; }
+
 private:
     void Add(std::string className, TaskFactory factory);
 
+    std::shared_ptr<ValueTypes> valueTypes_ = std::make_shared<ValueTypes>();
     std::map<std::string, TaskFactory, std::less<>> factories_;
 };
 

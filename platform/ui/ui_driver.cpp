@@ -199,24 +199,37 @@ TapResult UiDriver::Click(const std::string& path) {
         result.message = "no object at " + path;
         return result;
     }
-    const auto* rect = element->GetComponent<RectTransform>();
+    return Click(*element);
+}
+
+TapResult UiDriver::Click(const engine::GameObject& element) {
+    const auto* rect = element.GetComponent<RectTransform>();
     if (rect == nullptr) {
         TapResult result;
-        result.message = path + " has no RectTransform";
+        result.message = PathOf(element) + " has no RectTransform";
         return result;
     }
-    return TapAt(*element, rect->screenRect().center());
+    return TapAt(element, rect->screenRect().center());
 }
 
 TapResult UiDriver::Slide(const std::string& path, float value) {
     engine::GameObject* element = Find(path);
-    const auto* slider = element == nullptr ? nullptr : element->GetComponent<Slider>();
-    if (slider == nullptr) {
+    if (element == nullptr || element->GetComponent<Slider>() == nullptr) {
         TapResult result;
         result.message = "no slider at " + path;
         return result;
     }
-    return TapAt(*element, slider->ScreenPointOf(value));
+    return Slide(*element, value);
+}
+
+TapResult UiDriver::Slide(const engine::GameObject& element, float value) {
+    const auto* slider = element.GetComponent<Slider>();
+    if (slider == nullptr) {
+        TapResult result;
+        result.message = "no slider at " + PathOf(element);
+        return result;
+    }
+    return TapAt(element, slider->ScreenPointOf(value));
 }
 
 void UiDriver::Press(glm::vec2 point, int pointerId) {

@@ -77,8 +77,11 @@ public:
     /// what took the tap, when something covers it; says so when its control is not
     /// interactable (its pointer events are delivered all the same).
     TapResult Click(const std::string& path);
+    /// The same for an element found otherwise (elements of a list share their paths).
+    TapResult Click(const engine::GameObject& element);
     /// Presses and releases the slider at `path` where its value would be `value`.
     TapResult Slide(const std::string& path, float value);
+    TapResult Slide(const engine::GameObject& element, float value);
 
     void Press(glm::vec2 point, int pointerId = 0);
     void Move(glm::vec2 point, int pointerId = 0);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "fresh_run.hpp"
 #include "game_host.hpp"
 #include "gen/contexts.hpp"
 #include "gen/objective.hpp"
@@ -79,14 +80,8 @@ public:
 };
 
 TEST(AdsAnalyticsRunTest, TenMinutesReportEveryKindOfEventAndASecondRunFindsTheButtonWaiting) {
-    const fs::path data =
-        fs::path(::testing::TempDir()) / ("tavern_ads_analytics_" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    RunOptions options;
-    options.minutes = 10;
-    options.autoplay = true;
-    options.assets = TAVERN_DEFAULT_ASSETS_DIR;
-    options.data = data;
+    RunOptions options = FreshRun("tavern_ads_analytics", 10, true);
+    const fs::path data = options.data;
     std::ostringstream out;
     std::ostringstream err;
     AdsProbe first;
@@ -148,13 +143,8 @@ public:
 };
 
 TEST(AnalyticsLoadTest, ANewGameReportsRankOneAndALoadReportsAnUnpaidObjectiveAgain) {
-    const fs::path data =
-        fs::path(::testing::TempDir()) / ("tavern_analytics_load_" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    RunOptions options;
-    options.minutes = 0.05;
-    options.assets = TAVERN_DEFAULT_ASSETS_DIR;
-    options.data = data;
+    RunOptions options = FreshRun("tavern_analytics_load", 0.05, false);
+    const fs::path data = options.data;
     std::ostringstream out;
     std::ostringstream err;
     CompleteFirstObjective first;

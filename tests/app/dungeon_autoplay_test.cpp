@@ -12,6 +12,7 @@
 
 #include "combat/levels/battle_level.hpp"
 #include "combat/levels/loot_level.hpp"
+#include "fresh_run.hpp"
 #include "game_host.hpp"
 #include "gen/command.hpp"
 #include "gen/contexts.hpp"
@@ -84,15 +85,8 @@ private:
 };
 
 TEST(DungeonAutoplayTest, TenMinutesStartARunCreditItsLootStopAndSetUpABattle) {
-    // The process id keeps two checkouts running this suite at once out of each other's folder.
-    const fs::path data =
-        fs::path(::testing::TempDir()) / ("tavern_dungeon_autoplay_" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    RunOptions options;
-    options.minutes = 10;
-    options.autoplay = true;
-    options.assets = TAVERN_DEFAULT_ASSETS_DIR;
-    options.data = data;
+    RunOptions options = FreshRun("tavern_dungeon_autoplay", 10, true);
+    const fs::path data = options.data;
     std::ostringstream out;
     std::ostringstream err;
     DungeonProbe probe;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "autoplay/placement_autoplay.hpp"
+#include "combat/active_ability.hpp"
 #include "frame/notify_signal.hpp"
 #include "game_host.hpp"
 #include "gen/command.hpp"
@@ -17,7 +18,6 @@
 #include "gen/placement.hpp"
 #include "gen/player.hpp"
 #include "gen/ui.hpp"
-#include "combat/active_ability.hpp"
 #include "model/assets/objective_scriptable_entity.hpp"
 #include "model/assets/placement_scriptable_entity.hpp"
 #include "platform/engine/engine.hpp"

@@ -28,6 +28,13 @@ TEST(RunOptions, ReadsEveryOptionAndFillsDefaults) {
     EXPECT_EQ(minimal.options->data, "tavern-data");
     EXPECT_FALSE(minimal.options->autoplay);
 
+    ParsedArgs play = Parse({"play", "--data", "/tmp/p", "--seed", "3"});
+    ASSERT_TRUE(play.options) << play.error;
+    EXPECT_TRUE(play.options->play);
+    EXPECT_EQ(play.options->data, "/tmp/p");
+    EXPECT_EQ(play.options->seed, 3u);
+    EXPECT_FALSE(minimal.options->play);
+
     // The bounds themselves: a second of game time, a year.
     for (const char* minutes : {"0.0167", "525600"}) {
         EXPECT_TRUE(Parse({"run", "--minutes", minutes}).options) << minutes;
@@ -52,6 +59,12 @@ TEST(RunOptions, RefusesBadCommandLines) {
         {"run", "--minutes", "1", "--seed", "99999999999"},
         {"run", "--minutes", "1", "--data", ""},
         {"run", "--minutes", "1", "--fast"},
+        // The commands of play let its time pass; it has no run length and plays by itself
+        // only in a run.
+        {"play", "--minutes", "5"},
+        {"play", "--autoplay"},
+        {"play", "--seed"},
+        {"play", "--fast"},
     };
     for (const auto& args : cases) {
         const ParsedArgs parsed = Parse(args);

@@ -152,7 +152,7 @@ TEST_F(ActionsTest, AnActionOutsideItsStepIsDropped) {
 }
 
 // An action in flight when its battle is left does nothing later: no hit, and no step end in
-// the battle that follows.
+// the battle that follows; the unit that was acting acts again in the party's next run.
 TEST_F(ActionsTest, ABattleLeftMidActionTakesItsActionAlong) {
     for (const bool defend : {false, true}) {
         SCOPED_TRACE(defend ? "defence" : "attack");
@@ -170,7 +170,8 @@ TEST_F(ActionsTest, ABattleLeftMidActionTakesItsActionAlong) {
         EXPECT_FALSE(hero.isDefence());
         EXPECT_EQ(tweens.activeCount(), 0u);
 
-        StartBattle(1);
+        PlayZone(1, cards);
+        Frames(2);
         int hits = 0;
         lateProbe.action = [&] {
             for (UnitEffectEntity* effect : contexts.unitEffect().GetEntities()) {
@@ -183,6 +184,8 @@ TEST_F(ActionsTest, ABattleLeftMidActionTakesItsActionAlong) {
         EXPECT_EQ(OnStep(), "P1#0");
         EXPECT_TRUE(player->isCombatStep());
         EXPECT_FALSE(player->isEndCombatStep());
+        EXPECT_FALSE(hero.isStep());
+        EXPECT_TRUE(Succeeds(Attack(0)));
         game->isCombatEnd(true);
         Command().isLeaveCombat(true);
         Command().isLeaveDungeon(true);

@@ -19,7 +19,8 @@ namespace tavern::testing {
 
 // The dungeon's systems over a small graph: zone 0 "crypt" opens with a loot stop, then a
 // line of a battle and a resurrection stop, then a last line with a battle; zone 1 "cave" is one
-// battle. The local player and the local Game entity exist; parties are made of cards whose
+// battle; zone 2 "arena" is one battle against a duelist whose stats come from its enemy-stats
+// ability. The local player and the local Game entity exist; parties are made of cards whose
 // units have 100 health.
 class CombatFixture : public TavernFrameFixture {
 protected:
@@ -35,6 +36,14 @@ protected:
         "_id": "card.hero", "HasUnit": true, "UnitAsset": "unit.hero"}},
       {"type": "ZoneConfig", "id": "zone.crypt", "fields": {"_id": "crypt", "_sceneName": "Crypt"}},
       {"type": "ZoneConfig", "id": "zone.cave", "fields": {"_id": "cave", "_sceneName": "Cave"}},
+      {"type": "ZoneConfig", "id": "zone.arena", "fields": {"_id": "arena", "_sceneName": "Arena"}},
+      {"type": "EnemyStatsIncreaseAbility", "id": "ability.duel_stats", "fields": {
+        "_id": "duel_stats", "_value": 0}},
+      {"type": "UnitScriptableEntity", "id": "unit.duelist", "fields": {
+        "HasHealth": true, "HealthMaxValue": 15, "HasDamage": true, "DamageValue": 5,
+        "_perLevelAbilities": ["ability.duel_stats"]}},
+      {"type": "BattleLevel", "id": "level.duel", "fields": {"_id": "duel",
+        "_units": ["unit.duelist"], "_levelMin": 1, "_levelMax": 1}},
       {"type": "LootLevel", "id": "level.entry", "fields": {"_id": "entry"}},
       {"type": "BattleLevel", "id": "level.rats", "fields": {"_id": "rats",
         "_units": ["unit.rat", "unit.rat"], "_levelMin": 2, "_levelMax": 4}},
@@ -48,7 +57,9 @@ protected:
                        {"_level": "level.shrine", "_nextIndices": [0]}]},
           {"_levels": [{"_level": "level.boss"}]}]},
         {"_zone": "zone.cave", "_levels": [
-          {"_levels": [{"_level": "level.rats"}]}]}]}}
+          {"_levels": [{"_level": "level.rats"}]}]},
+        {"_zone": "zone.arena", "_levels": [
+          {"_levels": [{"_level": "level.duel"}]}]}]}}
     ])";
 
     CombatFixture() {

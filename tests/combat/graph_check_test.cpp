@@ -104,7 +104,7 @@ TEST_F(GraphCheckTest, AWalkableGraphPassesAndIsReadThroughFreshLists) {
     const auto second = provider.Zones();
     EXPECT_NE(first.data(), second.data());
     EXPECT_EQ(first, second);
-    ASSERT_EQ(first.size(), 2u);
+    ASSERT_EQ(first.size(), 3u);
     EXPECT_EQ(first[0]->Zone()->Id(), "zone.crypt");
     EXPECT_EQ(first[0]->Zone()->SceneName(), "Crypt");
     const auto lines = first[0]->LevelLines();

@@ -60,7 +60,7 @@ TEST_F(RunTest, PlayZoneIsRefusedWithoutAProperPartyOrZoneOrWhileARunIsOn) {
         {"a card twice", 0, {card, &Card(), card}, false},
         {"a card without unit", 0, {&Card(), unitless}, false},
         {"zone -1", -1, {&Card()}, false},
-        {"zone = count", 2, {&Card()}, false},
+        {"zone = count", 3, {&Card()}, false},
         {"a run on", 1, {&Card()}, true},
     };
     for (const Case& c : cases) {

@@ -301,12 +301,12 @@ TEST(ShippedInstallersTest, TheListRunsAsItStandsAndEachInstallerBindsItsFeature
             listed.emplace_back(
                 host.engine().assetTypes().NameOf(dynamic_cast<const engine::Asset&>(*installer)));
         }
-        EXPECT_THAT(listed,
-                    ::testing::ElementsAre(
-                        "CommonInstaller", "CoreInstaller", "ViewInstaller", "AudioInstaller",
-                        "StorageInstaller", "ObjectivesInstaller", "MetaInstaller",
-                        "CoreCombatInstaller", "CoreAbilitiesInstaller", "UIInstaller",
-                        "AdsInstaller", "AnalyticsInstaller", "RemoteConfigInstaller"));
+        EXPECT_THAT(listed, ::testing::ElementsAre(
+                                "CommonInstaller", "CoreInstaller", "ViewInstaller",
+                                "AudioInstaller", "StorageInstaller", "ObjectivesInstaller",
+                                "MetaInstaller", "CoreCombatInstaller", "CoreAbilitiesInstaller",
+                                "UIInstaller", "AdsInstaller", "AnalyticsInstaller",
+                                "RemoteConfigInstaller", "TutorialInstaller"));
 
         std::vector<std::string> features;
         for (Core::BaseFeature* feature : host.container().ResolveAll<Core::BaseFeature>()) {

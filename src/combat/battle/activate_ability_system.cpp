@@ -51,7 +51,9 @@ std::optional<Activation> Resolve(Contexts& contexts, const CommandEntity& comma
                                                     targetSide == game->combat()->Player2);
     UnitEntity* unit = UnitAt(*side, side->stepUnit()->Index);
     UnitEntity* target = inBattle ? UnitAt(*targetSide, request->TargetIndex) : nullptr;
-    if (unit == nullptr || target == nullptr || !unit->hasAbilities()) {
+    // The acting unit lives and has not acted in this step yet.
+    if (unit == nullptr || unit->isDied() || unit->isStep() || target == nullptr ||
+        !unit->hasAbilities()) {
         return std::nullopt;
     }
     const std::vector<const ActiveAbility*> abilities = ActiveAbility::Of(*unit);

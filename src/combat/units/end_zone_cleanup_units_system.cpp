@@ -25,8 +25,13 @@ void EndZoneCleanupUnitsSystem::Execute(std::vector<PlayerEntity*>& players) {
                 unit->RemoveCombatIndex();
             }
             // The run's last battle may still be open; its effects on the party end here, as
-            // its teardown will no longer find the party.
+            // its teardown will no longer find the party. So does a step the run was left in:
+            // a unit still marked as stepping could never act in a later battle.
             BattleTeardown::DestroyEffectsOn(_contexts, *unit);
+            unit->isStep(false);
+            if (unit->hasStepTarget()) {
+                unit->RemoveStepTarget();
+            }
         }
     }
 }

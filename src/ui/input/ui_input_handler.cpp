@@ -253,6 +253,16 @@ void UIInputHandler::OnPointerClick(ui::PointerEventData& data) {
         ClearSelection();
         return;
     }
+    OrderTapHits(hits);
+    const ui::RaycastResult& hit = hits.front();
+    if (hit.isValid()) {
+        ui::ExecuteEvents::ExecuteHierarchy<ui::IPointerClickHandler>(
+            hit.gameObject,
+            [&](ui::IPointerClickHandler& handler) { handler.OnPointerClick(data); });
+    }
+}
+
+void UIInputHandler::OrderTapHits(std::vector<ui::RaycastResult>& hits) {
     std::stable_sort(hits.begin(), hits.end(),
                      [](const ui::RaycastResult& a, const ui::RaycastResult& b) {
                          const bool aInteract = a.layer() == InteractLayer;
@@ -262,12 +272,6 @@ void UIInputHandler::OnPointerClick(ui::PointerEventData& data) {
                          }
                          return a.distance < b.distance;
                      });
-    const ui::RaycastResult& hit = hits.front();
-    if (hit.isValid()) {
-        ui::ExecuteEvents::ExecuteHierarchy<ui::IPointerClickHandler>(
-            hit.gameObject,
-            [&](ui::IPointerClickHandler& handler) { handler.OnPointerClick(data); });
-    }
 }
 
 void UIInputHandler::Fields(engine::FieldVisitor& visit) {

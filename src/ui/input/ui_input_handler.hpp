@@ -31,7 +31,8 @@ class TweenManager;
 
 namespace ui {
 class PhysicsRaycaster;
-}
+struct RaycastResult;
+}  // namespace ui
 
 namespace UI {
 
@@ -75,6 +76,8 @@ public:
     float ZoomAmount() const { return _zoomAmount; }
     int Touches() const { return _touches; }
     void ProcessScroll(float delta);
+    // The tap's rule: hits on the "Interact" layer first, then the nearest first.
+    static void OrderTapHits(std::vector<ui::RaycastResult>& hits);
 
     void Fields(engine::FieldVisitor& visit) override;
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "combat/ability_usage_context.hpp"
 #include "combat/active_ability.hpp"
 
 namespace CoreAbilities::Abilities {
@@ -15,6 +16,11 @@ public:
                                const l10n::LocalisationTable& texts) const override;
     void Activate(const AbilityUsageContext& context,
                   const ActivationParams& parameters) const override;
+
+    // The damage of each strike at the context's level and rank.
+    float StrikeDamage(const AbilityUsageContext& context) const { return context.Scale(_damage); }
+    // How many steps the poison stays on.
+    std::int32_t Duration() const { return _duration; }
 
 private:
     float _damage = 0.0F;

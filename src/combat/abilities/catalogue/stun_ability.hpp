@@ -16,6 +16,9 @@ public:
     void Activate(const AbilityUsageContext& context,
                   const ActivationParams& parameters) const override;
 
+    // The step ends the stun lasts, its own caster's included.
+    std::int32_t Duration() const { return _duration; }
+
 private:
     std::int32_t _duration = 0;
 };

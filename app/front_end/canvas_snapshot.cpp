@@ -1,0 +1,269 @@
+#include "front_end/canvas_snapshot.hpp"
+
+#include <map>
+#include <sstream>
+#include <unordered_map>
+
+#include "front_end/world_taps.hpp"
+#include "gen/contexts.hpp"
+#include "gen/ui.hpp"
+#include "platform/engine/animator.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/draw_order.hpp"
+#include "platform/ui/graphic.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/selectable.hpp"
+#include "platform/ui/ui_driver.hpp"
+#include "ui/input/ui_input_handler.hpp"
+#include "ui/menu/ui_nav_menu_item.hpp"
+#include "ui/notify/ui_notify.hpp"
+#include "ui/widgets/ui_base_panel.hpp"
+#include "ui/widgets/ui_gameplay_button.hpp"
+
+namespace tavern::app {
+
+namespace {
+
+// The object below the root canvas that holds the screen (Canvas/Strategy, Canvas/Battle).
+const engine::Transform* ScreenRoot(const engine::GameObject& object) {
+    const engine::Transform* at = &object.transform();
+    while (at->parent() != nullptr && at->parent()->parent() != nullptr) {
+        at = at->parent();
+    }
+    return at->parent() == nullptr ? nullptr : at;
+}
+
+std::string NameBelow(const engine::GameObject& object, const engine::Transform* root) {
+    std::string path = object.name();
+    for (const engine::Transform* at = object.transform().parent(); at != nullptr && at != root;
+         at = at->parent()) {
+        path = at->gameObject().name() + "/" + path;
+    }
+    return path;
+}
+
+bool IsNotice(const engine::GameObject& object) {
+    const auto* notice = object.GetComponent<UI::UINotify>();
+    return notice != nullptr && notice->_root.get() == &object;
+}
+
+// The elements the game made for its records (list elements, floating markers), each with the
+// world object it floats over (nullptr when none).
+using Elements = std::unordered_map<const engine::GameObject*, const engine::GameObject*>;
+
+Elements ElementsOf(Contexts& contexts) {
+    Elements elements;
+    for (UIEntity* entity : contexts.uI().GetEntities()) {
+        if (entity->hasRect() && entity->rect()->Value.get() != nullptr) {
+            const engine::GameObject* target =
+                entity->hasSnapTarget() ? entity->snapTarget()->Target.get() : nullptr;
+            elements[&entity->rect()->Value.get()->gameObject()] = target;
+        }
+    }
+    return elements;
+}
+
+bool IsSurface(const engine::GameObject& object) {
+    return object.GetComponent<UI::UIInputHandler>() != nullptr;
+}
+
+// A panel opens on its own: a notice box, a panel with its own open and close clips, or an
+// element the game made.
+bool OpensOnItsOwn(const engine::GameObject& object, const Elements& elements) {
+    if (elements.count(&object) != 0) {
+        return true;
+    }
+    return object.GetComponent<ui::Graphic>() != nullptr && !IsSurface(object) &&
+           (IsNotice(object) || object.GetComponent<UI::UIBasePanel>() != nullptr ||
+            object.GetComponent<engine::Animator>() != nullptr);
+}
+
+// The panel an object shows on: the nearest one from it up that opens on its own, else the
+// outermost graphic above it (the world's touch surface is the world, not a panel), else the
+// outermost object below the screen.
+const engine::GameObject* PanelOf(const engine::GameObject& object, const engine::Transform* screen,
+                                  const Elements& elements) {
+    const engine::GameObject* outermostGraphic = nullptr;
+    const engine::GameObject* top = &object;
+    for (const engine::Transform* at = &object.transform(); at != nullptr && at != screen;
+         at = at->parent()) {
+        const engine::GameObject& candidate = at->gameObject();
+        if (OpensOnItsOwn(candidate, elements)) {
+            return &candidate;
+        }
+        if (candidate.GetComponent<ui::Graphic>() != nullptr && !IsSurface(candidate)) {
+            outermostGraphic = &candidate;
+        }
+        top = &candidate;
+    }
+    return outermostGraphic != nullptr ? outermostGraphic : top;
+}
+
+// The nearest control from `object` up (the object included), or nullptr.
+const engine::GameObject* ControlOf(const engine::GameObject& object) {
+    for (const engine::Transform* at = &object.transform(); at != nullptr; at = at->parent()) {
+        if (at->gameObject().GetComponent<ui::Selectable>() != nullptr) {
+            return &at->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+bool Locked(const engine::GameObject& control) {
+    for (const engine::Transform* at = &control.transform(); at != nullptr; at = at->parent()) {
+        const auto* gameplay = at->gameObject().GetComponent<UI::UIGameplayButton>();
+        if (gameplay != nullptr && gameplay->IsLocked()) {
+            return true;
+        }
+        const auto* item = at->gameObject().GetComponent<UI::UINavMenuItem>();
+        if (item != nullptr && item->IsLocked()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string Number(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+std::string Join(const std::vector<std::string>& parts, const char* between) {
+    std::string joined;
+    for (const std::string& part : parts) {
+        joined += (joined.empty() ? "" : between) + part;
+    }
+    return joined;
+}
+
+}  // namespace
+
+const ControlView* CanvasSnapshot::Control(int number) const {
+    if (number < 1 || static_cast<std::size_t>(number) > controls.size()) {
+        return nullptr;
+    }
+    return &controls[static_cast<std::size_t>(number) - 1];
+}
+
+bool CanvasSnapshot::noticeShown() const {
+    for (const PanelView& panel : panels) {
+        if (panel.notice) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string CanvasSnapshot::Render() const {
+    std::ostringstream out;
+    for (const PanelView& panel : panels) {
+        out << "== " << panel.name << (panel.notice ? " (notice)" : "") << "\n";
+        if (!panel.texts.empty()) {
+            out << "   " << Join(panel.texts, " | ") << "\n";
+        }
+        for (std::size_t index : panel.controls) {
+            const ControlView& control = controls[index];
+            out << "   [" << control.number << "] " << control.label;
+            if (control.slider) {
+                out << " = " << Number(control.value) << " (" << Number(control.minValue) << " to "
+                    << Number(control.maxValue) << ")";
+            }
+            if (control.locked) {
+                out << " (locked)";
+            } else if (!control.interactable) {
+                out << " (disabled)";
+            }
+            out << "\n";
+        }
+    }
+    std::vector<std::string> names;
+    for (const WorldView& object : world) {
+        names.push_back(object.name);
+    }
+    out << "world: " << (names.empty() ? std::string("nothing") : Join(names, ", ")) << "\n";
+    out << status << "\n";
+    return out.str();
+}
+
+CanvasSnapshot TakeSnapshot(engine::Engine& engine, Contexts& contexts,
+                            const l10n::LocalisationTable& texts) {
+    CanvasSnapshot snapshot;
+    std::map<const engine::GameObject*, std::size_t> panels;
+    std::map<const engine::GameObject*, std::size_t> controls;
+    // Texts of a control make its label, in tree order.
+    std::map<std::size_t, std::vector<std::string>> labels;
+    const Elements elements = ElementsOf(contexts);
+    const WorldNames names(engine, contexts, texts);
+
+    for (const ui::DrawnObject& drawn : ui::DrawOrder(engine)) {
+        const engine::GameObject& object = *drawn.object;
+        const engine::Transform* screen = ScreenRoot(object);
+        if (screen == nullptr) {
+            continue;
+        }
+        const engine::GameObject* control = ControlOf(object);
+        const auto* text = object.GetComponent<ui::Text>();
+        if (control == nullptr && (text == nullptr || text->text.empty())) {
+            continue;
+        }
+        const engine::GameObject* panelObject =
+            PanelOf(control != nullptr ? *control : object, screen, elements);
+        std::string panelName = NameBelow(*panelObject, screen);
+        if (const auto element = elements.find(panelObject);
+            element != elements.end() && element->second != nullptr) {
+            panelName += " at " + names.Of(*element->second);
+        }
+        auto panel = panels.find(panelObject);
+        if (panel == panels.end()) {
+            // The elements of one list share their path: they read as one panel.
+            if (!snapshot.panels.empty() && snapshot.panels.back().name == panelName) {
+                panel = panels.emplace(panelObject, snapshot.panels.size() - 1).first;
+            } else {
+                PanelView view;
+                view.name = panelName;
+                view.notice = IsNotice(*panelObject);
+                snapshot.panels.push_back(std::move(view));
+                panel = panels.emplace(panelObject, snapshot.panels.size() - 1).first;
+            }
+        }
+        PanelView& into = snapshot.panels[panel->second];
+        if (control == nullptr) {
+            into.texts.push_back(text->text);
+            continue;
+        }
+        auto known = controls.find(control);
+        if (known == controls.end()) {
+            ControlView view;
+            view.number = static_cast<int>(snapshot.controls.size()) + 1;
+            view.path = ui::UiDriver::PathOf(*control);
+            view.object = const_cast<engine::GameObject*>(control);
+            view.interactable = control->GetComponent<ui::Selectable>()->IsInteractable();
+            view.locked = Locked(*control);
+            if (const auto* slider = control->GetComponent<ui::Slider>()) {
+                view.slider = true;
+                view.value = slider->value();
+                view.minValue = slider->minValue;
+                view.maxValue = slider->maxValue;
+                view.wholeNumbers = slider->wholeNumbers;
+            }
+            view.inNotice = into.notice;
+            known = controls.emplace(control, snapshot.controls.size()).first;
+            into.controls.push_back(snapshot.controls.size());
+            snapshot.controls.push_back(std::move(view));
+        }
+        if (text != nullptr && !text->text.empty()) {
+            labels[known->second].push_back(text->text);
+        }
+    }
+    for (ControlView& control : snapshot.controls) {
+        const auto label = labels.find(static_cast<std::size_t>(control.number) - 1);
+        control.label = label == labels.end() ? control.object->name() : Join(label->second, " ");
+    }
+    snapshot.world = TappableWorld(engine, contexts, texts);
+    return snapshot;
+}
+
+}  // namespace tavern::app

@@ -1,0 +1,177 @@
+#include "front_end/front_end.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <sstream>
+
+#include "front_end/world_taps.hpp"
+#include "game_host.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/l10n/localisation_table.hpp"
+#include "platform/ui/ui_driver.hpp"
+#include "run_options.hpp"
+
+namespace tavern::app {
+
+namespace {
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string Number(double value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+ActionOutcome Refused(std::string message) {
+    return {false, std::move(message)};
+}
+
+bool InsideNotice(const CanvasSnapshot& snapshot, const std::string& took) {
+    for (const ControlView& control : snapshot.controls) {
+        if (control.inNotice) {
+            const std::string box = control.path.substr(0, control.path.rfind('/'));
+            if (took.rfind(box, 0) == 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+FrontEnd::FrontEnd(GameHost& host, std::function<std::string()> status,
+                   std::function<bool()> afterFrame)
+    : host_(host), status_(std::move(status)), afterFrame_(std::move(afterFrame)) {}
+
+const CanvasSnapshot& FrontEnd::Look() {
+    last_ = TakeSnapshot(host_.engine(), host_.contexts(),
+                         host_.container().Resolve<l10n::LocalisationTable>());
+    last_.status = status_ ? status_() : std::string();
+    return last_;
+}
+
+std::string FrontEnd::Covered(long number, const ui::TapResult& tap) const {
+    const std::string control = "control " + std::to_string(number);
+    if (InsideNotice(last_, tap.took)) {
+        return control + " is covered by the notice";
+    }
+    if (tap.took.empty()) {
+        return control + " cannot be reached: " + tap.message;
+    }
+    return control + " is covered by " + tap.took;
+}
+
+std::string FrontEnd::Range() const {
+    if (last_.controls.empty()) {
+        return "the screen shows no controls";
+    }
+    return "the screen shows 1 to " + std::to_string(last_.controls.size());
+}
+
+bool FrontEnd::Wait(double seconds) {
+    const long frames = std::max(1L, std::lround(seconds / kFrameStep));
+    for (long frame = 0; frame < frames; ++frame) {
+        host_.Frame(kFrameStep);
+        if (afterFrame_ && !afterFrame_()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+ActionOutcome FrontEnd::Settled(ActionOutcome outcome) {
+    if (outcome.done) {
+        Wait(kSettleSeconds);
+    }
+    return outcome;
+}
+
+ActionOutcome FrontEnd::Click(long number) {
+    const ControlView* control = last_.Control(static_cast<int>(std::clamp(number, -1L, 1L << 30)));
+    if (control == nullptr) {
+        return Refused("no control " + std::to_string(number) + ": " + Range());
+    }
+    if (control->slider) {
+        return Refused("control " + std::to_string(number) + " is a slider: slide " +
+                       std::to_string(number) + " V");
+    }
+    const ui::TapResult tap = ui::UiDriver(host_.engine()).Click(*control->object);
+    if (!tap.delivered) {
+        return Refused(Covered(number, tap));
+    }
+    // A locked or disabled button still hears the tap (its locked sound plays).
+    return Settled({true, ""});
+}
+
+ActionOutcome FrontEnd::Slide(long number, double value) {
+    const ControlView* control = last_.Control(static_cast<int>(std::clamp(number, -1L, 1L << 30)));
+    if (control == nullptr) {
+        return Refused("no control " + std::to_string(number) + ": " + Range());
+    }
+    if (!control->slider) {
+        return Refused("control " + std::to_string(number) + " is a button: click " +
+                       std::to_string(number));
+    }
+    if (!std::isfinite(value) || value < control->minValue || value > control->maxValue) {
+        return Refused("control " + std::to_string(number) + " takes a value from " +
+                       Number(control->minValue) + " to " + Number(control->maxValue) + ", not " +
+                       Number(value));
+    }
+    const ui::TapResult tap =
+        ui::UiDriver(host_.engine()).Slide(*control->object, static_cast<float>(value));
+    if (!tap.delivered) {
+        return Refused(Covered(number, tap));
+    }
+    return Settled({true, ""});
+}
+
+ActionOutcome FrontEnd::Tap(const std::string& name) {
+    const std::string wanted = Lower(name);
+    for (const WorldView& object : last_.world) {
+        if (Lower(object.name) == wanted) {
+            ui::UiDriver(host_.engine()).Tap(object.point);
+            return Settled({true, ""});
+        }
+    }
+    std::string names;
+    for (const WorldView& object : last_.world) {
+        names += (names.empty() ? "" : ", ") + object.name;
+    }
+    return Refused("nothing called \"" + name +
+                   "\" in view: " + (names.empty() ? std::string("nothing can be tapped") : names));
+}
+
+ActionOutcome FrontEnd::ClickPath(const std::string& path) {
+    const engine::GameObject* control = ui::UiDriver(host_.engine()).Find(path);
+    if (control == nullptr) {
+        return Refused("no object at " + path);
+    }
+    return ClickObject(*control);
+}
+
+ActionOutcome FrontEnd::ClickObject(const engine::GameObject& control) {
+    const ui::TapResult tap = ui::UiDriver(host_.engine()).Click(control);
+    if (!tap.delivered) {
+        return Refused(InsideNotice(last_, tap.took) ? "covered by the notice" : tap.message);
+    }
+    // A locked or disabled control still hears the tap (its locked sound plays).
+    return {true, ""};
+}
+
+ActionOutcome FrontEnd::TapObject(const engine::GameObject& object) {
+    const std::optional<glm::vec2> point = WorldTapPoint(host_.engine(), object);
+    if (!point) {
+        return Refused(object.name() + " is not in view or is covered");
+    }
+    ui::UiDriver(host_.engine()).Tap(*point);
+    return {true, ""};
+}
+
+}  // namespace tavern::app

@@ -1,0 +1,238 @@
+// The front-end core on the shipped game: the snapshot of the canvas, and clicks, slides and
+// taps that reach the game only through the UI's pointer routing and the main camera.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "frame/notify_signal.hpp"
+#include "front_end/front_end.hpp"
+#include "game_host.hpp"
+#include "gen/contexts.hpp"
+#include "gen/ui.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/rx/message_broker.hpp"
+#include "platform/ui/selectable.hpp"
+#include "platform/ui/ui_driver.hpp"
+#include "status_line.hpp"
+#include "ui/menu/ui_nav_menu.hpp"
+
+namespace tavern::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FrontEndTest : public ::testing::Test {
+protected:
+    FrontEndTest()
+        : data_(fs::path(::testing::TempDir()) /
+                (std::string("tavern_front_end_") +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                 std::to_string(::getpid()))) {
+        fs::remove_all(data_);
+    }
+    ~FrontEndTest() override {
+        front_.reset();
+        host_.reset();
+        std::error_code ignored;
+        fs::remove_all(data_, ignored);
+    }
+
+    // The shipped game in a fresh folder, begun and settled, with the screen read.
+    FrontEnd& Start(const std::string& folder = "data") {
+        front_.reset();
+        host_.reset();
+        HostSettings settings;
+        settings.assets = TAVERN_DEFAULT_ASSETS_DIR;
+        settings.data = data_ / folder;
+        host_ = std::make_unique<GameHost>(settings);
+        front_ = std::make_unique<FrontEnd>(
+            *host_,
+            [this] { return StatusLine(host_->contexts(), host_->engine().time().time(), 0); },
+            [] { return true; });
+        front_->Wait(1.0);
+        front_->Look();
+        return *front_;
+    }
+
+    const PanelView* Panel(const std::string& name) const {
+        for (const PanelView& panel : front_->last().panels) {
+            if (panel.name == name) {
+                return &panel;
+            }
+        }
+        return nullptr;
+    }
+    // The number of the control whose path ends so, 0 when the screen shows none.
+    long Number(const std::string& pathEnd) const {
+        for (const ControlView& control : front_->last().controls) {
+            if (control.path.size() >= pathEnd.size() &&
+                control.path.compare(control.path.size() - pathEnd.size(), pathEnd.size(),
+                                     pathEnd) == 0) {
+                return control.number;
+            }
+        }
+        return 0;
+    }
+    bool InWorld(const std::string& name) const {
+        const auto& world = front_->last().world;
+        return std::any_of(world.begin(), world.end(),
+                           [&](const WorldView& object) { return object.name == name; });
+    }
+
+    fs::path data_;
+    std::unique_ptr<GameHost> host_;
+    std::unique_ptr<FrontEnd> front_;
+};
+
+TEST_F(FrontEndTest, TheSnapshotNumbersTheShownControlsAndReadsTheSameInEveryRun) {
+    FrontEnd& front = Start();
+    const CanvasSnapshot& shown = front.last();
+    ASSERT_FALSE(shown.controls.empty());
+    for (std::size_t i = 0; i < shown.controls.size(); ++i) {
+        EXPECT_EQ(shown.controls[i].number, static_cast<int>(i) + 1);
+        EXPECT_FALSE(shown.controls[i].label.empty()) << shown.controls[i].path;
+    }
+    // Every control is listed under exactly one panel, in the order of the numbers.
+    std::vector<std::size_t> listed;
+    for (const PanelView& panel : shown.panels) {
+        listed.insert(listed.end(), panel.controls.begin(), panel.controls.end());
+    }
+    ASSERT_EQ(listed.size(), shown.controls.size());
+    EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
+    EXPECT_NE(Panel("TavernScreens/NavBar"), nullptr) << shown.Render();
+    EXPECT_NE(Panel("TavernScreens/RateView"), nullptr) << shown.Render();
+    EXPECT_EQ(Panel("TavernScreens/OptionsPanel"), nullptr) << "closed panels are not shown";
+    EXPECT_TRUE(InWorld("Site Table 2")) << shown.Render();
+    EXPECT_TRUE(InWorld("Bar")) << "a placement by its localised name: " << shown.Render();
+    const std::string first = shown.Render();
+    EXPECT_EQ(first.substr(first.rfind("\n", first.size() - 2) + 1, 6), "[0:01]") << first;
+    EXPECT_EQ(first.find("0x"), std::string::npos) << first;
+
+    FrontEnd& again = Start("again");
+    EXPECT_EQ(again.last().Render(), first);
+}
+
+TEST_F(FrontEndTest, AClickAndASlideReachTheirControlsThroughThePointerRouting) {
+    FrontEnd& front = Start();
+    ASSERT_TRUE(front.Click(Number("NavBar/Options")).done);
+    front.Look();
+    ASSERT_NE(Panel("TavernScreens/OptionsPanel"), nullptr) << front.last().Render();
+    const long music = Number("OptionsPanel/Music");
+    ASSERT_NE(music, 0);
+    const ControlView& slider = *front.last().Control(static_cast<int>(music));
+    EXPECT_TRUE(slider.slider);
+    EXPECT_NE(front.last().Render().find("Music = 0.8 (0 to 1)"), std::string::npos)
+        << front.last().Render();
+
+    const ActionOutcome slid = front.Slide(music, 0.25);
+    ASSERT_TRUE(slid.done) << slid.message;
+    front.Look();
+    EXPECT_NEAR(front.last().Control(static_cast<int>(music))->value, 0.25, 0.01);
+
+    // Refused, the screen unchanged: each names what is wrong.
+    const long close = Number("NavBar/Tavern");
+    const long count = static_cast<long>(front.last().controls.size());
+    const struct {
+        ActionOutcome outcome;
+        std::string message;
+    } refusals[] = {
+        {front.Click(count + 1), "no control " + std::to_string(count + 1) +
+                                     ": the screen shows 1 to " + std::to_string(count)},
+        {front.Click(0), "no control 0: the screen shows 1 to " + std::to_string(count)},
+        {front.Click(-1), "no control -1: the screen shows 1 to " + std::to_string(count)},
+        {front.Click(music), "control " + std::to_string(music) + " is a slider: slide " +
+                                 std::to_string(music) + " V"},
+        {front.Slide(close, 0.5),
+         "control " + std::to_string(close) + " is a button: click " + std::to_string(close)},
+        {front.Slide(music, 5),
+         "control " + std::to_string(music) + " takes a value from 0 to 1, not 5"},
+        {front.Slide(music, -0.5),
+         "control " + std::to_string(music) + " takes a value from 0 to 1, not -0.5"},
+    };
+    for (const auto& refusal : refusals) {
+        EXPECT_FALSE(refusal.outcome.done) << refusal.message;
+        EXPECT_EQ(refusal.outcome.message, refusal.message);
+    }
+    front.Look();
+    EXPECT_NEAR(front.last().Control(static_cast<int>(music))->value, 0.25, 0.01);
+}
+
+TEST_F(FrontEndTest, ATapReachesTheWorldObjectThroughTheMainCamera) {
+    FrontEnd& front = Start();
+    EXPECT_FALSE(host_->contexts().uI().hasSelection());
+    const ActionOutcome tapped = front.Tap("site table 2");
+    ASSERT_TRUE(tapped.done) << tapped.message;
+    front.Look();
+    ASSERT_TRUE(host_->contexts().uI().hasSelection()) << "the tap selected the site";
+    const PanelView* build = Panel("TavernScreens/BuildPanel/Panel");
+    ASSERT_NE(build, nullptr) << front.last().Render();
+    EXPECT_NE(std::find(build->texts.begin(), build->texts.end(), "Table"), build->texts.end())
+        << front.last().Render();
+
+    std::string names;
+    for (const WorldView& object : front.last().world) {
+        names += (names.empty() ? "" : ", ") + object.name;
+    }
+    const ActionOutcome nowhere = front.Tap("Nowhere");
+    EXPECT_FALSE(nowhere.done);
+    EXPECT_EQ(nowhere.message, "nothing called \"Nowhere\" in view: " + names);
+}
+
+TEST_F(FrontEndTest, ANoticeCoversTheControlsBelowItUntilItIsAnswered) {
+    FrontEnd& front = Start();
+    bool answered = false;
+    Core::Signals::NotifySignal notice;
+    notice.Title = "Leave?";
+    notice.ViewText = "The run ends here";
+    notice.SuccessText = "Leave";
+    notice.CancelText = "Stay";
+    notice.SuccessCallback = [&answered] { answered = true; };
+    notice.CancelCallback = [] {};
+    host_->container().Resolve<rx::MessageBroker>().Publish(notice);
+    front.Wait(kSettleSeconds);
+    front.Look();
+    const PanelView* box = Panel("Notice");
+    ASSERT_NE(box, nullptr) << front.last().Render();
+    EXPECT_TRUE(box->notice);
+    EXPECT_NE(front.last().Render().find("== Notice (notice)\n   Leave? | The run ends here"),
+              std::string::npos)
+        << front.last().Render();
+
+    const long options = Number("NavBar/Options");
+    ASSERT_NE(options, 0);
+    const ActionOutcome covered = front.Click(options);
+    EXPECT_FALSE(covered.done);
+    EXPECT_EQ(covered.message, "control " + std::to_string(options) + " is covered by the notice");
+
+    ASSERT_TRUE(front.Click(Number("Notice/Success")).done);
+    EXPECT_TRUE(answered);
+    front.Look();
+    EXPECT_EQ(Panel("Notice"), nullptr) << front.last().Render();
+    EXPECT_TRUE(front.Click(Number("NavBar/Options")).done);
+}
+
+TEST_F(FrontEndTest, ALockedButtonHearsTheClickAndNothingChanges) {
+    FrontEnd& front = Start();
+    engine::GameObject* bar =
+        ui::UiDriver(host_->engine()).Find("Canvas/Strategy/TavernScreens/NavBar");
+    ASSERT_NE(bar, nullptr);
+    bar->GetComponent<UI::UINavMenu>()->LockItem(1);
+    front.Wait(kSettleSeconds);
+    front.Look();
+    const long rank = Number("NavBar/Rank");
+    ASSERT_NE(rank, 0);
+    EXPECT_TRUE(front.last().Control(static_cast<int>(rank))->locked);
+    EXPECT_NE(front.last().Render().find("] Rank (locked)"), std::string::npos)
+        << front.last().Render();
+    const ActionOutcome click = front.Click(rank);
+    EXPECT_TRUE(click.done) << "delivered, not an error: " << click.message;
+    front.Look();
+    EXPECT_EQ(Panel("TavernScreens/RankPanel"), nullptr) << front.last().Render();
+}
+
+}  // namespace
+}  // namespace tavern::app

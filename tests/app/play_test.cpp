@@ -1,0 +1,398 @@
+// `tavern play` as a user meets it: the program piped a script or driven through a terminal,
+// bad input as a new user types it, Ctrl-C, and a long run of random commands on the screens.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "front_end/front_end.hpp"
+#include "game_errors.hpp"
+#include "game_host.hpp"
+#include "run_session.hpp"
+#include "save/contexts_to_save_model_service.hpp"
+#include "status_line.hpp"
+
+extern char** environ;
+
+namespace tavern::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Ran {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+bool Sanitized(const std::string& err) {
+    return err.find("AddressSanitizer") == std::string::npos &&
+           err.find("runtime error:") == std::string::npos &&
+           err.find("LeakSanitizer") == std::string::npos;
+}
+
+// The exit status of a child, 128 + the signal for one that was killed.
+int ExitOf(pid_t child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+pid_t Spawn(const fs::path& data, posix_spawn_file_actions_t& actions) {
+    std::vector<std::string> args = {TAVERN_PROGRAM, "play", "--data", data.string()};
+    std::vector<char*> argv;
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    EXPECT_EQ(posix_spawn(&child, TAVERN_PROGRAM, &actions, nullptr, argv.data(), environ), 0);
+    return child;
+}
+
+// The program on a fresh folder with `input` piped to it, its outputs read as they come. With
+// `interruptAtFirstScreen`, the input stays open and SIGINT is sent once the first screen
+// (ending with its status line) is printed.
+Ran RunPiped(const fs::path& data, const std::string& input, bool interruptAtFirstScreen = false) {
+    int in[2];
+    int out[2];
+    int err[2];
+    EXPECT_EQ(::pipe(in), 0);
+    EXPECT_EQ(::pipe(out), 0);
+    EXPECT_EQ(::pipe(err), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
+        posix_spawn_file_actions_addclose(&actions, fd);
+    }
+    const pid_t child = Spawn(data, actions);
+    posix_spawn_file_actions_destroy(&actions);
+    for (int fd : {in[0], out[1], err[1]}) {
+        ::close(fd);
+    }
+    ::fcntl(in[1], F_SETFL, O_NONBLOCK);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    Ran ran;
+    std::size_t written = 0;
+    int writing = in[1];
+    if (input.empty() && !interruptAtFirstScreen) {
+        ::close(writing);
+        writing = -1;
+    }
+    bool interrupted = false;
+    int open = 2;
+    while (open > 0) {
+        pollfd fds[3] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {writing, POLLOUT, 0}};
+        ::poll(fds, writing >= 0 && written < input.size() ? 3 : 2, 1000);
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd >= 0 && (fds[i].revents & (POLLIN | POLLHUP)) != 0) {
+                char buffer[65536];
+                const ssize_t got = ::read(fds[i].fd, buffer, sizeof buffer);
+                if (got <= 0) {
+                    ::close(fds[i].fd);
+                    (i == 0 ? out[0] : err[0]) = -1;
+                    --open;
+                } else {
+                    (i == 0 ? ran.out : ran.err).append(buffer, static_cast<std::size_t>(got));
+                }
+            }
+        }
+        if (writing >= 0 && written < input.size() && (fds[2].revents & POLLOUT) != 0) {
+            const ssize_t put = ::write(writing, input.data() + written,
+                                        std::min<std::size_t>(input.size() - written, 65536));
+            written += put > 0 ? static_cast<std::size_t>(put) : 0;
+        }
+        if (writing >= 0 && written == input.size() && !interruptAtFirstScreen) {
+            ::close(writing);
+            writing = -1;
+        }
+        if (interruptAtFirstScreen && !interrupted &&
+            std::regex_search(ran.out, std::regex(R"(\n\[\d+:\d\d\] rank)"))) {
+            ::kill(child, SIGINT);
+            interrupted = true;
+        }
+    }
+    if (writing >= 0) {
+        ::close(writing);
+    }
+    ran.status = ExitOf(child);
+    return ran;
+}
+
+// The number the last screen of `out` gives the control labelled `label`, "" when none.
+std::string NumberOf(const std::string& out, const std::string& label) {
+    const std::regex control(R"(\[(\d+)\] )" + label + R"(\b)");
+    std::string number;
+    for (std::sregex_iterator at(out.begin(), out.end(), control), end; at != end; ++at) {
+        number = (*at)[1];
+    }
+    return number;
+}
+
+class PlayTest : public ::testing::Test {
+protected:
+    PlayTest()
+        : root_(fs::path(::testing::TempDir()) /
+                (std::string("tavern_play_") +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                 std::to_string(::getpid()))) {
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+    }
+    ~PlayTest() override {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+
+    fs::path root_;
+};
+
+TEST_F(PlayTest, BadInputIsRefusedAndTheNextCommandStillWorks) {
+    // The screen's numbers: the options tab, then its sliders and a button beside them.
+    const Ran first = RunPiped(root_ / "probe", "");
+    const std::string options = NumberOf(first.out, "Options");
+    ASSERT_FALSE(options.empty()) << first.out;
+    const Ran opened = RunPiped(root_ / "probe", "click " + options + "\n");
+    const std::string slider = NumberOf(opened.out, "Music");
+    const std::string button = NumberOf(opened.out, "Options");
+    ASSERT_FALSE(slider.empty()) << opened.out;
+    ASSERT_FALSE(button.empty()) << opened.out;
+
+    const struct {
+        std::string line;
+        std::string message;
+    } cases[] = {
+        {"CLICK " + options, ""},
+        {"clik 3", "unknown command \"clik\"; type help"},
+        {"click", "click needs a control number: click N"},
+        {"click x", "\"x\" is not a control number: click N"},
+        {"click 0", "no control 0: the screen shows 1 to "},
+        {"click -1", "no control -1: the screen shows 1 to "},
+        {"click 1.5", "\"1.5\" is not a control number: click N"},
+        {"click 99", "no control 99: the screen shows 1 to "},
+        {"click " + slider, "control " + slider + " is a slider: slide " + slider + " V"},
+        {"slide " + button + " 5", "control " + button + " is a button: click " + button},
+        {"slide " + slider + " 5", "control " + slider + " takes a value from 0 to 1, not 5"},
+        {"slide " + slider + " nan", "\"nan\" is not a number: slide N V"},
+        {"wait -1", "wait needs game seconds above 0 and up to 86400 (a day), not \"-1\""},
+        {"wait inf", "wait needs game seconds above 0 and up to 86400 (a day), not \"inf\""},
+        {"wait 1e12", "wait needs game seconds above 0 and up to 86400 (a day), not \"1e12\""},
+        {"tap", "tap needs the name of something in view: tap NAME"},
+        {"tap Nowhere", "nothing called \"Nowhere\" in view: "},
+        {std::string(1 << 20, 'c'), "the line is longer than 1000 characters"},
+        {std::string("click\0\0 1", 9), "the line holds a control character (such as a NUL byte)"},
+    };
+    // The first line opens the options; each bad line is followed by a good one, the lines end in
+    // CRLF, and the input ends in the middle of its last line.
+    std::string script;
+    for (const auto& c : cases) {
+        script += c.line + "\r\n" + "wait 0.1\r\n";
+    }
+    script += "slide " + slider + " 0.5";
+    const Ran ran = RunPiped(root_ / "data", script);
+    EXPECT_TRUE(Sanitized(ran.err)) << ran.err;
+    EXPECT_EQ(ran.status, 1) << "a script with refused lines fails: " << ran.err;
+
+    std::istringstream errors(ran.err);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(errors, line);) {
+        lines.push_back(line);
+    }
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const long lineNumber = 1 + 2 * static_cast<long>(i);
+        if (cases[i].message.empty()) {
+            continue;
+        }
+        ASSERT_LT(at, lines.size()) << cases[i].line.substr(0, 20) << "\n" << ran.err;
+        EXPECT_EQ(lines[at].rfind(
+                      "tavern: line " + std::to_string(lineNumber) + ": " + cases[i].message, 0),
+                  0u)
+            << lines[at];
+        ++at;
+    }
+    EXPECT_EQ(at, lines.size()) << ran.err;
+
+    // Every good line after a bad one printed its screen, the last one as well.
+    std::size_t waits = 0;
+    for (std::size_t found = ran.out.find("> wait 0.1\n"); found != std::string::npos;
+         found = ran.out.find("> wait 0.1\n", found + 1)) {
+        EXPECT_NE(ran.out.find("\n[", found), std::string::npos);
+        ++waits;
+    }
+    EXPECT_EQ(waits, std::size(cases));
+    EXPECT_NE(ran.out.find("> slide " + slider + " 0.5\n"), std::string::npos) << ran.out;
+    EXPECT_NE(ran.out.find("Music = 0.5 (0 to 1)"), std::string::npos)
+        << "the unterminated last line counts";
+    EXPECT_NE(ran.out.find("> (a long line)\n"), std::string::npos);
+    EXPECT_NE(ran.out.find("> click?? 1\n"), std::string::npos) << "NUL bytes echo as ?";
+    EXPECT_EQ(ran.out.substr(ran.out.rfind("tavern:")),
+              "tavern: saved " + (root_ / "data" / "SavedData.dat").string() + "\n");
+    EXPECT_TRUE(fs::exists(root_ / "data" / "SavedData.dat"));
+}
+
+TEST_F(PlayTest, CtrlCSavesAndExitsWithTheSignalsStatus) {
+    const Ran ran = RunPiped(root_ / "data", "", true);
+    EXPECT_TRUE(Sanitized(ran.err)) << ran.err;
+    EXPECT_EQ(ran.status, 128 + SIGINT) << ran.err;
+    EXPECT_NE(ran.out.find("tavern: saved "), std::string::npos) << ran.out;
+    EXPECT_NE(ran.out.find("tavern: stopped by SIGINT"), std::string::npos) << ran.out;
+    const Ran again = RunPiped(root_ / "data", "quit\n");
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_NE(again.out.find("tavern: loaded SavedData.dat"), std::string::npos) << again.out;
+}
+
+TEST_F(PlayTest, ATerminalShowsTheSameScreensAsAPipedScript) {
+    const Ran first = RunPiped(root_ / "probe", "");
+    const std::string options = NumberOf(first.out, "Options");
+    ASSERT_FALSE(options.empty()) << first.out;
+    const std::vector<std::string> commands = {"tap Site Table 2", "wait 2", "click " + options,
+                                               "help", "quit"};
+    std::string script;
+    for (const std::string& command : commands) {
+        script += command + "\n";
+    }
+    const Ran piped = RunPiped(root_ / "piped", script);
+    ASSERT_EQ(piped.status, 0) << piped.err;
+
+    // The same commands typed on a terminal that does not echo them, each after its prompt.
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const std::string slaveName = ::ptsname(master);
+    const int slave = ::open(slaveName.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(slave, 0);
+    termios modes{};
+    ::tcgetattr(slave, &modes);
+    modes.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    ::tcsetattr(slave, TCSANOW, &modes);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        posix_spawn_file_actions_adddup2(&actions, slave, fd);
+    }
+    posix_spawn_file_actions_addclose(&actions, master);
+    posix_spawn_file_actions_addclose(&actions, slave);
+    const pid_t child = Spawn(root_ / "typed", actions);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(slave);
+
+    std::string typed;
+    std::size_t next = 0;
+    for (;;) {
+        pollfd wanted{master, POLLIN, 0};
+        if (::poll(&wanted, 1, 60000) <= 0) {
+            break;
+        }
+        char buffer[65536];
+        const ssize_t got = ::read(master, buffer, sizeof buffer);
+        if (got <= 0) {
+            break;
+        }
+        typed.append(buffer, static_cast<std::size_t>(got));
+        if (next < commands.size() && typed.size() >= 2 &&
+            typed.compare(typed.size() - 2, 2, "> ") == 0) {
+            const std::string line = commands[next++] + "\n";
+            ASSERT_EQ(::write(master, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+        }
+    }
+    ::close(master);
+    EXPECT_EQ(ExitOf(child), 0) << typed;
+    EXPECT_EQ(next, commands.size()) << typed;
+
+    std::string pipedScreens = std::regex_replace(piped.out, std::regex("(^|\n)> [^\n]*\n"), "$1");
+    std::string typedScreens = std::regex_replace(typed, std::regex("\r\n"), "\n");
+    typedScreens = std::regex_replace(typedScreens, std::regex("(^|\n)> "), "$1");
+    const auto plain = [&](std::string text, const std::string& folder) {
+        return std::regex_replace(text, std::regex((root_ / folder).string()), "DATA");
+    };
+    EXPECT_EQ(plain(typedScreens, "typed"), plain(pipedScreens, "piped"));
+    EXPECT_NE(pipedScreens.find("TavernScreens/BuildPanel/Panel"), std::string::npos)
+        << pipedScreens;
+}
+
+// Thousands of commands drawn from what the screens print, with short waits: the game never
+// fails and its save loads again.
+TEST_F(PlayTest, AMonkeyOnThePrintedControlsBreaksNothing) {
+    std::ostringstream errors;
+    std::uint64_t saves = 0;
+    {
+        HostSettings settings;
+        settings.assets = TAVERN_DEFAULT_ASSETS_DIR;
+        settings.data = root_ / "data";
+        GameHost host(settings);
+        GameErrors gameErrors(errors);
+        RunSession session(host.contexts(), host.startingCards());
+        FrontEnd front(
+            host,
+            [&] {
+                return StatusLine(host.contexts(), host.engine().time().time(),
+                                  session.guestsServed());
+            },
+            [&] {
+                gameErrors.Drain(host.engine().log());
+                session.AfterFrame();
+                return true;
+            });
+        front.Wait(1.0);
+        ASSERT_TRUE(session.begun());
+        std::mt19937 random(7);
+        const auto below = [&random](std::size_t count) {
+            return static_cast<std::size_t>(random() % std::max<std::size_t>(count, 1));
+        };
+        long done = 0;
+        for (int step = 0; step < 2000; ++step) {
+            const CanvasSnapshot& shown = front.Look();
+            const std::size_t kind = below(10);
+            ActionOutcome outcome;
+            if (kind < 6 && !shown.controls.empty()) {
+                const ControlView& control = shown.controls[below(shown.controls.size())];
+                outcome =
+                    control.slider
+                        ? front.Slide(control.number,
+                                      control.minValue + (control.maxValue - control.minValue) *
+                                                             (static_cast<double>(below(11)) / 10))
+                        : front.Click(control.number);
+            } else if (kind < 8 && !shown.world.empty()) {
+                outcome = front.Tap(shown.world[below(shown.world.size())].name);
+            } else {
+                front.Wait(0.1 + static_cast<double>(below(20)) / 10);
+                outcome.done = true;
+            }
+            done += outcome.done ? 1 : 0;
+            ASSERT_EQ(gameErrors.count(), 0u) << "step " << step << ": " << errors.str();
+        }
+        EXPECT_GT(done, 0);
+        auto& service = host.container().Resolve<Storage::ContextsToSaveModelService>();
+        host.Quit();
+        host.Frame(0.0f);
+        saves = service.SavesWritten();
+        gameErrors.Drain(host.engine().log());
+        EXPECT_EQ(gameErrors.count(), 0u) << errors.str();
+    }
+    ASSERT_GT(saves, 0u);
+    const Ran loaded = RunPiped(root_ / "data", "quit\n");
+    EXPECT_EQ(loaded.status, 0) << loaded.err;
+    EXPECT_NE(loaded.out.find("tavern: loaded SavedData.dat"), std::string::npos)
+        << loaded.out << loaded.err;
+}
+
+}  // namespace
+}  // namespace tavern::app
