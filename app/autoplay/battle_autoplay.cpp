@@ -124,6 +124,15 @@ CommandEntity& BattleAutoplay::NewCommand(PlayerEntity& player) {
 }
 
 bool BattleAutoplay::Step(PlayerEntity& player) {
+    const GameEntity* game = contexts_.game().localEntity();
+    if (game == nullptr || !game->hasCombat() || game->isCombatEnd()) {
+        leaving_ = false;
+    }
+    if (leaving_) {
+        // On the way out the party's unit waits for the leave to be confirmed.
+        pendingTarget_ = nullptr;
+        return false;
+    }
     if (pendingTarget_ != nullptr) {
         const UnitEntity* target = pendingTarget_;
         pendingTarget_ = nullptr;
@@ -215,7 +224,15 @@ bool BattleAutoplay::Continue(PlayerEntity& player) {
 
 bool BattleAutoplay::Leave(PlayerEntity& player) {
     if (screen_.available() && screen_.Shown("")) {
-        return screen_.Shown("../Notice") ? screen_.Tap("../Notice/Success") : screen_.Tap("Leave");
+        leaving_ = true;
+        if (screen_.Shown("../Notice")) {
+            return screen_.Tap("../Notice/Success");
+        }
+        // Left while a unit is on its way to a blow, the battle would end in mid-motion: the
+        // button is tapped when the party's unit is to act and nothing moves.
+        return pendingTarget_ == nullptr &&
+               CoreCombat::BattleAction::ActingUnit(contexts_, player) != nullptr &&
+               screen_.Tap("Leave");
     }
     NewCommand(player).isLeaveDungeon(true);
     return true;

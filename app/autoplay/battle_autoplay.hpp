@@ -34,7 +34,8 @@ public:
     // Closes a battle that has ended: the end panel's continue once it shows; returns whether
     // it tapped or issued the command.
     bool Continue(PlayerEntity& player);
-    // Leaves the dungeon from the battle: the leave button, then its notice's confirmation.
+    // Leaves the dungeon from the battle: the leave button once the party's unit is to act (it
+    // acts no more), then its notice's confirmation.
     bool Leave(PlayerEntity& player);
 
 private:
@@ -57,6 +58,8 @@ private:
     // The unit an action chosen on the bar is to be tapped on, in the next step.
     const UnitEntity* pendingTarget_ = nullptr;
     int pendingAction_ = -1;
+    // The leave button was chosen: no more actions until the battle is over.
+    bool leaving_ = false;
 };
 
 }  // namespace tavern::app
