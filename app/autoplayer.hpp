@@ -30,10 +30,10 @@ class Autoplayer {
 public:
     // `levels`: the dungeon's level graph; without it the dungeon is left alone. `engine`: the
     // running game whose screens it taps; without it only the objectives and dungeon parts
-    // play.
+    // play, by their commands.
     explicit Autoplayer(Contexts& contexts, const ILevelsProvider* levels = nullptr,
                         engine::Engine* engine = nullptr)
-        : contexts_(contexts), dungeon_(contexts, levels), objectives_(contexts) {
+        : contexts_(contexts), dungeon_(contexts, levels, engine), objectives_(contexts, engine) {
         if (engine != nullptr) {
             tavern_.emplace(contexts, *engine);
             placement_ = std::make_unique<PlacementAutoplay>(contexts, *engine);
