@@ -56,6 +56,7 @@ private:
 
     static constexpr double kZoneInterval = 180.0;
     static constexpr double kRunInterval = 2.0;
+    static constexpr double kRestAfterRun = 30.0;
     static constexpr double kBattlePatience = 90.0;
 
     Contexts& contexts_;
