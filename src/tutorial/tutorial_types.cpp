@@ -2,6 +2,10 @@
 
 #include "frame/inject_as.hpp"
 #include "gen/contexts.hpp"
+#include "gen/presets/inventory_mono_entity.hpp"
+#include "gen/presets/placement_mono_entity.hpp"
+#include "gen/presets/ui_mono_entity.hpp"
+#include "gen/presets/unit_mono_entity.hpp"
 #include "platform/di/container.hpp"
 #include "platform/engine/asset_type_registry.hpp"
 #include "platform/engine/component_registry.hpp"
@@ -41,6 +45,10 @@ void RegisterTutorialTypes(engine::AssetTypeRegistry& assets,
     components.Register<Debug::UITestRandomGetItems>("UITestRandomGetItems");
     components.Register<Debug::UnlockAllPoints>("UnlockAllPoints");
     components.Register<Debug::TestBehavior>("TestBehavior");
+    components.Register<InventoryMonoEntity>("InventoryMonoEntity");
+    components.Register<UnitMonoEntity>("UnitMonoEntity");
+    components.Register<PlacementMonoEntity>("PlacementMonoEntity");
+    components.Register<UIMonoEntity>("UIMonoEntity");
 }
 
 void RegisterTutorialTasks(graph::ContainerTaskRegistry& registry, engine::Engine& engine) {

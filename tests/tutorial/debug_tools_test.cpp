@@ -7,6 +7,8 @@
 #include "gen/game.hpp"
 #include "gen/inventory.hpp"
 #include "gen/placement.hpp"
+#include "gen/presets/inventory_mono_entity.hpp"
+#include "gen/presets/unit_mono_entity.hpp"
 #include "gen/unit.hpp"
 #include "model/assets/inventory_scriptable_entity.hpp"
 #include "model/assets/placement_scriptable_entity.hpp"
@@ -65,7 +67,7 @@ TEST_F(DebugToolsTest, TheLoaderMakesEachEnabledPresetAndACountOfNoneBecomesOne)
     auto& loader = Add<MonoEntityLoader>();
     loader._inventoryItems = {
         {false, 0, piece}, {false, 5, piece}, {true, 2, hat}, {false, 0, nullptr}};
-    loader._unitItems = {{false, 0, nullptr}};
+    loader._unitItems = {{false, 0, nullptr, nullptr}};
     loader.Initialize();
 
     const auto pieces = Items(piece);
@@ -79,6 +81,44 @@ TEST_F(DebugToolsTest, TheLoaderMakesEachEnabledPresetAndACountOfNoneBecomesOne)
     }
     EXPECT_EQ(contexts.inventory().GetEntities().size(), 3U) << "one without a definition";
     EXPECT_EQ(contexts.unit().GetEntities().size(), 1U);
+}
+
+TEST_F(DebugToolsTest, APresetSetsItsFlagsAndChosenComponentsAndRefersThroughPresets) {
+    auto& card = Add<InventoryMonoEntity>();
+    auto& hero = Add<UnitMonoEntity>();
+    card.HasCount = true;
+    card.CountValue = 4;
+    card.HasTargetUnit = true;
+    card.TargetUnitValue = &hero;
+    card.IsUseable = false;
+    hero.HasLevel = true;
+    hero.LevelValue = 7;
+    auto& loader = Add<MonoEntityLoader>();
+    loader._inventoryItems = {{false, 0, piece, &card}, {false, 0, hat, &card}};
+    loader._unitItems = {{false, 0, nullptr, &hero}};
+    loader.Initialize();
+
+    const auto pieces = Items(piece);
+    const auto hats = Items(hat);
+    ASSERT_EQ(pieces.size(), 1U);
+    ASSERT_EQ(hats.size(), 1U);
+    EXPECT_EQ(pieces[0]->count()->Value, 4);
+    EXPECT_FALSE(pieces[0]->isUseable());
+    ASSERT_NE(hero.Entity, nullptr) << "made at the first reference";
+    EXPECT_EQ(pieces[0]->targetUnit()->Value, hero.Entity);
+    EXPECT_EQ(hats[0]->targetUnit()->Value, hero.Entity) << "one entity for every reference";
+    EXPECT_FALSE(hero.Entity->hasLevel()) << "the referenced entity is made empty";
+    EXPECT_FALSE(pieces[0]->hasRank()) << "left as it was";
+
+    // The unit preset applied to its own new unit; it is not the referenced one.
+    UnitEntity* made = nullptr;
+    for (UnitEntity* unit : contexts.unit().GetEntities()) {
+        if (unit != hero.Entity) {
+            made = unit;
+        }
+    }
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->level()->Value, 7);
 }
 
 TEST_F(DebugToolsTest, EverySiteIsUnlockedAtTheEndOfTheLoadFrameWhileTheObjectIsActive) {

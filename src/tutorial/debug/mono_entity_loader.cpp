@@ -3,6 +3,8 @@
 #include "gen/contexts.hpp"
 #include "gen/inventory.hpp"
 #include "gen/player.hpp"
+#include "gen/presets/inventory_mono_entity.hpp"
+#include "gen/presets/unit_mono_entity.hpp"
 #include "gen/unit.hpp"
 #include "model/assets/inventory_scriptable_entity.hpp"
 #include "model/assets/unit_scriptable_entity.hpp"
@@ -10,15 +12,16 @@
 
 namespace Tutorial::Debug {
 
-template <class TAsset>
-void EntityPreset<TAsset>::Fields(engine::FieldVisitor& visit) {
+template <class TAsset, class TPreset>
+void EntityPreset<TAsset, TPreset>::Fields(engine::FieldVisitor& visit) {
     visit("Disabled", Disabled);
     visit("Count", Count);
     visit("Asset", Asset);
+    visit("Preset", Preset);
 }
 
-template struct EntityPreset<InventoryScriptableEntity>;
-template struct EntityPreset<UnitScriptableEntity>;
+template struct EntityPreset<InventoryScriptableEntity, InventoryMonoEntity>;
+template struct EntityPreset<UnitScriptableEntity, UnitMonoEntity>;
 
 void MonoEntityLoader::Initialize() {
     PlayerEntity* player = _contexts->player().localEntity();
@@ -38,6 +41,9 @@ void MonoEntityLoader::Initialize() {
                 item->count()->Value = 1;
             }
         }
+        if (preset.Preset != nullptr) {
+            preset.Preset->Setup(*item);
+        }
         if (player != nullptr) {
             item->AddPlayer(player);
         }
@@ -50,6 +56,9 @@ void MonoEntityLoader::Initialize() {
         if (preset.Asset != nullptr) {
             unit->AddAsset(preset.Asset);
             preset.Asset->Setup(*unit);
+        }
+        if (preset.Preset != nullptr) {
+            preset.Preset->Setup(*unit);
         }
     }
 }

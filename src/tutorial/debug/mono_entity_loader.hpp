@@ -9,23 +9,26 @@
 #include "platform/ecs/system.hpp"
 
 class Contexts;
+class InventoryMonoEntity;
 class InventoryScriptableEntity;
+class UnitMonoEntity;
 class UnitScriptableEntity;
 
 namespace Tutorial::Debug {
 
 // One entity a developer's loader makes: from its definition (`Asset`), `Count` of them for a
-// counted item (0 keeps the definition's count, and a count of 0 becomes 1); a disabled one
-// is skipped.
-template <class TAsset>
+// counted item (0 keeps the definition's count, and a count of 0 becomes 1), then the preset
+// component's values when one is named; a disabled one is skipped.
+template <class TAsset, class TPreset>
 struct EntityPreset {
     bool Disabled = false;
     int Count = 0;
     const TAsset* Asset = nullptr;
+    TPreset* Preset = nullptr;
     void Fields(engine::FieldVisitor& visit);
 };
-using InventoryEntityPreset = EntityPreset<InventoryScriptableEntity>;
-using UnitEntityPreset = EntityPreset<UnitScriptableEntity>;
+using InventoryEntityPreset = EntityPreset<InventoryScriptableEntity, InventoryMonoEntity>;
+using UnitEntityPreset = EntityPreset<UnitScriptableEntity, UnitMonoEntity>;
 
 // A developer's scene system that makes inventory items (the local player's) and units from
 // presets when the systems loop starts.
