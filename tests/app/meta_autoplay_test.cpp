@@ -17,6 +17,7 @@
 #include "gen/command.hpp"
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
+#include "gen/inventory.hpp"
 #include "gen/game_event.hpp"
 #include "gen/player.hpp"
 #include "platform/ecs/event.hpp"
@@ -51,6 +52,7 @@ public:
     int merges = 0;
     int cardUpgrades = 0;
     int piecesFitted = 0;
+    int cardPanelWithSparePiece = 0;
     int fuseEffectFrames = 0;
     std::map<std::string, int> revealsTappedAway;
     Progress last;
@@ -95,8 +97,19 @@ public:
                 }));
     }
 
-    // What the screens show after each frame: a fuse's effect flying, a reveal that showed.
-    void AfterFrame(GameHost&) override {
+    // What the screens show after each frame: a fuse's effect flying, a reveal that showed, a
+    // card's panel open while a piece of equipment waits to be worn.
+    void AfterFrame(GameHost& host) override {
+        const engine::GameObject* cardPanel = driver_->Find("Canvas/Strategy/Meta/Cards/CardPanel");
+        if (cardPanel != nullptr && cardPanel->activeInHierarchy()) {
+            for (const InventoryEntity* item : host.contexts().inventory().GetEntities()) {
+                if (item->isEquipmentItem() &&
+                    (!item->hasTargetUnit() || item->targetUnit()->Value == nullptr)) {
+                    ++cardPanelWithSparePiece;
+                    break;
+                }
+            }
+        }
         const engine::GameObject* effects = driver_->Find("Canvas/Strategy/Meta/Fusion/Effects");
         if (effects != nullptr && effects->transform().childCount() > 0) {
             ++fuseEffectFrames;
@@ -189,7 +202,11 @@ TEST(MetaAutoplayTest, ThirtyMinutesPlayTheMetaScreensAndASecondRunLoadsTheSame)
     // Each carried through its screen: the card panel's upgrade and slot chooser, the fusion
     // slider's fuse with its effect, and both reveals tapped away.
     EXPECT_GE(fresh.cardUpgrades, 1);
-    EXPECT_GE(fresh.piecesFitted, 1);
+    // The shipped loot gives equipment by chance: a piece that came is fitted once a card's
+    // panel shows while it waits.
+    if (fresh.cardPanelWithSparePiece > 0) {
+        EXPECT_GE(fresh.piecesFitted, 1);
+    }
     EXPECT_GT(fresh.fuseEffectFrames, 0);
     EXPECT_GE(fresh.revealsTappedAway["Canvas/Strategy/Meta/LootboxReveal/Panel"], 1);
     EXPECT_GE(fresh.revealsTappedAway["Canvas/Strategy/Meta/NewCardReveal/Panel"], 1);
