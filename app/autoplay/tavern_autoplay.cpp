@@ -24,6 +24,7 @@ namespace {
 constexpr const char* kScreens = "Canvas/Strategy/TavernScreens";
 constexpr const char* kItemsPopup = "Canvas/Strategy/ItemsPopup/Panel";
 constexpr const char* kNotice = "Canvas/Strategy/Notice";
+constexpr const char* kDungeonChooser = "Canvas/Strategy/DungeonUI/Dungeon/Chooser/Root";
 // Frames for a tap to be delivered and the panel it opens or closes to follow.
 constexpr int kSettleFrames = 4;
 // Frames for a panel's open clip to end (half a game second).
@@ -91,6 +92,11 @@ long TavernAutoplay::ClearScreen() {
     // A notice asks to confirm what was tapped (a guests-rank rebuild, leaving a dungeon).
     if (input_.Shown(kNotice)) {
         return input_.ClickPath(std::string(kNotice) + "/Success").done ? 1 : 0;
+    }
+    // A unit chooser left open over the dungeon's party (its card was given otherwise) covers
+    // the dungeon's buttons.
+    if (input_.Shown(kDungeonChooser)) {
+        return input_.ClickPath(std::string(kDungeonChooser) + "/Close").done ? 1 : 0;
     }
     // A reveal covers the screen until its prizes are tapped through: a tap fast-forwards the
     // one showing, the next moves on.
