@@ -34,13 +34,11 @@ namespace tavern::app {
 class Autoplayer {
 public:
     // `levels`: the dungeon's level graph; without it the dungeon is left alone. `engine`: the
-    // running game, whose tavern screens it then taps to collect revenue and build
-    // (TavernAutoplay) instead of issuing those commands itself. The dungeon and objectives
-    // parts can tap their screens too (given the engine); they issue their commands until their
-    // open tabs stop covering the tavern's screens.
+    // running game, whose screens it then taps: the tavern's to collect revenue and build
+    // (TavernAutoplay), the dungeon, battle and objectives screens for their parts.
     explicit Autoplayer(Contexts& contexts, const ILevelsProvider* levels = nullptr,
                         engine::Engine* engine = nullptr)
-        : contexts_(contexts), dungeon_(contexts, levels), objectives_(contexts) {
+        : contexts_(contexts), dungeon_(contexts, levels, engine), objectives_(contexts, engine) {
         if (engine != nullptr) {
             tavern_.emplace(contexts, *engine);
             placement_ = std::make_unique<PlacementAutoplay>(contexts, *engine);

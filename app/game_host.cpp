@@ -8,6 +8,7 @@
 #include "frame/frame_types.hpp"
 #include "frame/game_controller.hpp"
 #include "frame/installer_list.hpp"
+#include "frame/mono_system.hpp"
 #include "gen/assets/definition_asset_types.hpp"
 #include "platform/di/installer.hpp"
 #include "platform/engine/asset_error.hpp"
@@ -33,6 +34,13 @@
 #include "ui/ui_types.hpp"
 
 namespace tavern::app {
+
+namespace {
+
+// The developer's debug objects, loaded beside the game's scene when asked for.
+constexpr const char* kDebugScene = "Debug";
+
+}  // namespace
 
 GameHost::GameHost(const HostSettings& settings) {
     Contexts::sharedInstance(&contexts_);
@@ -68,7 +76,7 @@ GameHost::GameHost(const HostSettings& settings) {
         container_.Bind<engine::IInjector>().FromInstance(injector_);
 
         LoadContent(settings.assets);
-        StartScene(settings.scene);
+        StartScene(settings.scene, settings.debugTools);
     } catch (...) {
         graphs_.reset();
         tweens_.reset();
@@ -129,7 +137,7 @@ void GameHost::LoadContent(const std::filesystem::path& assets) {
     startingCards_ = StartingCards::Load(assets / "new_game.json", engine_->assets());
 }
 
-void GameHost::StartScene(const std::string& scene) {
+void GameHost::StartScene(const std::string& scene, bool debugTools) {
     engine::AssetDatabase& assets = engine_->assets();
     std::vector<di::Installer*> installers;
     try {
@@ -159,12 +167,28 @@ void GameHost::StartScene(const std::string& scene) {
         if (loaded.FindObjectsOfType<Core::GameController>(true).size() != 1) {
             throw AppError("scene \"" + scene + "\" needs exactly one GameController");
         }
+        if (debugTools) {
+            LoadDebugScene(*loaded.FindObjectsOfType<Core::GameController>(true).front());
+        }
     } catch (const engine::AssetError& error) {
         throw AppError(std::string("bad scene: ") + error.what());
     } catch (const UI::UISceneError& error) {
         throw AppError(std::string("bad scene: ") + error.what());
     } catch (const std::invalid_argument& error) {
         throw AppError("scene \"" + scene + "\": " + error.what());
+    }
+}
+
+void GameHost::LoadDebugScene(Core::GameController& controller) {
+    if (engine_->assets().FindScene(kDebugScene) == nullptr) {
+        throw AppError(std::string("the content has no scene \"") + kDebugScene + "\"");
+    }
+    engine::Scene& debug = engine_->LoadScene(kDebugScene, engine::LoadSceneMode::Additive);
+    // The loop starts in the first frame; the debug systems join it before.
+    for (Core::MonoSystem* system : debug.FindObjectsOfType<Core::MonoSystem>(true)) {
+        if (system->IsActive()) {
+            controller.AddSystem(*system);
+        }
     }
 }
 

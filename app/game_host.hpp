@@ -44,6 +44,8 @@ struct HostSettings {
     // The clock of dates (save stamps, time away) when not the device's; the caller keeps it
     // alive while the host runs.
     Storage::ILocalClock* clock = nullptr;
+    // Whether the developer's debug objects (the scene "Debug") join the game's scene.
+    bool debugTools = false;
 };
 
 // The composition of one running game: its own Contexts (the shared root while it lives), the
@@ -75,7 +77,8 @@ public:
 private:
     void RegisterTypes();
     void LoadContent(const std::filesystem::path& assets);
-    void StartScene(const std::string& scene);
+    void StartScene(const std::string& scene, bool debugTools);
+    void LoadDebugScene(Core::GameController& controller);
 
     Contexts contexts_;
     sdk::CallbackQueue sdkCallbacks_;

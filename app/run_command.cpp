@@ -33,7 +33,9 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err,
         const std::filesystem::path saveFile = options.data / kSaveFile;
         CheckDataFolder(options.data, saveFile);
 
-        GameHost host({options.assets, options.data, options.seed});
+        HostSettings hostSettings{options.assets, options.data, options.seed};
+        hostSettings.debugTools = options.debugTools;
+        GameHost host(hostSettings);
         out << "tavern: content " << options.assets.string() << ", data " << options.data.string()
             << ", seed " << options.seed << (options.autoplay ? ", autoplay" : "") << "\n";
         auto& service = host.container().Resolve<Storage::ContextsToSaveModelService>();

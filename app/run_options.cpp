@@ -25,12 +25,14 @@ bool ParseSeed(const std::string& text, std::uint32_t& out) {
 
 const char* Usage() {
     return "usage: tavern run --minutes N [--data DIR] [--assets DIR] [--seed S] [--autoplay]\n"
-           "       tavern play [--data DIR] [--assets DIR] [--seed S]\n"
+           "                [--debug-tools]\n"
+           "       tavern play [--data DIR] [--assets DIR] [--seed S] [--debug-tools]\n"
            "  --minutes N   game minutes to simulate, from 1/60 (a second) to 525600 (a year)\n"
            "  --data DIR    the player's data folder (the save lives here)\n"
            "  --assets DIR  the game content (default: the shipped assets)\n"
            "  --seed S      seed of the game's randomness (default 1)\n"
            "  --autoplay    build, upgrade, hire and take revenue as a player would\n"
+           "  --debug-tools load the developer's debug objects with the main scene\n"
            "tavern play prints the screen and takes commands from the terminal or a piped\n"
            "script (type help there).\n";
 }
@@ -66,6 +68,10 @@ ParsedArgs ParseRunArgs(std::span<const std::string> args,
         }
         if (arg == "--autoplay") {
             options.autoplay = true;
+            continue;
+        }
+        if (arg == "--debug-tools") {
+            options.debugTools = true;
             continue;
         }
         if (arg == "--help" || arg == "-h") {

@@ -24,6 +24,8 @@ struct RunOptions {
     std::filesystem::path assets;
     std::uint32_t seed = 1;
     bool autoplay = false;
+    // The developer's debug objects are loaded with the main scene.
+    bool debugTools = false;
 };
 
 // The outcome of reading the command line: options, or the message that says what is wrong.

@@ -19,6 +19,12 @@
 #include "gen/unit.hpp"
 #include "gen/unit_effect.hpp"
 #include "gen/unit_effect/unit_effect_entity_indices.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/physics.hpp"
+#include "presentation/unit_view.hpp"
+#include "ui/battle/ui_ability_list.hpp"
 
 namespace tavern::app {
 
@@ -118,6 +124,25 @@ CommandEntity& BattleAutoplay::NewCommand(PlayerEntity& player) {
 }
 
 bool BattleAutoplay::Step(PlayerEntity& player) {
+    const GameEntity* game = contexts_.game().localEntity();
+    if (game == nullptr || !game->hasCombat() || game->isCombatEnd()) {
+        leaving_ = false;
+    }
+    if (leaving_) {
+        // On the way out the party's unit waits for the leave to be confirmed.
+        pendingTarget_ = nullptr;
+        return false;
+    }
+    if (pendingTarget_ != nullptr) {
+        const UnitEntity* target = pendingTarget_;
+        pendingTarget_ = nullptr;
+        // The bar must have taken the chosen action, else the tap on the view would do
+        // something else (or nothing): the choice is then made again.
+        if (target->isEnabled() && player.isCombatStep() && ChosenOnBar() == pendingAction_ &&
+            TapView(*target)) {
+            return true;
+        }
+    }
     UnitEntity* unit = CoreCombat::BattleAction::ActingUnit(contexts_, player);
     if (unit == nullptr || player.isAutoplay()) {
         return false;
@@ -133,7 +158,83 @@ bool BattleAutoplay::Step(PlayerEntity& player) {
     if (target == nullptr) {
         return false;
     }
-    NewCommand(player).AddAttackTarget(target->combatIndex()->Value);
+    Attack(player, *target);
+    return true;
+}
+
+int BattleAutoplay::ChosenOnBar() const {
+    engine::GameObject* bar = screen_.Find("Actions");
+    const auto* actions = bar != nullptr ? bar->GetComponent<UI::UIAbilityList>() : nullptr;
+    return actions != nullptr ? actions->ChosenIndex() : UI::UIAbilityList::AttackIndex;
+}
+
+bool BattleAutoplay::ScreenShown() const {
+    return screen_.available() && screen_.Shown("Actions");
+}
+
+bool BattleAutoplay::TapView(const UnitEntity& unit) const {
+    GameContext& game = contexts_.game();
+    if (engine_ == nullptr || !game.hasBattleCamera() || game.battleCamera()->Value == nullptr ||
+        !unit.hasBattleView() || unit.battleView()->Target == nullptr) {
+        return false;
+    }
+    const engine::Camera& camera = *game.battleCamera()->Value;
+    const glm::vec3 screen =
+        camera.WorldToScreenPoint(unit.battleView()->Target->transform().position());
+    return screen.z > 0 && engine_->physics().Tap(camera, {screen.x, screen.y}).has_value();
+}
+
+void BattleAutoplay::UseOn(PlayerEntity& player, std::int32_t ability, PlayerEntity& side,
+                           const UnitEntity& target) {
+    engine::GameObject* items = ScreenShown() ? screen_.Find("Actions/Abilities") : nullptr;
+    if (items != nullptr && target.hasBattleView() &&
+        static_cast<std::int32_t>(items->transform().childCount()) > ability &&
+        screen_.Tap(items->transform().GetChild(ability).gameObject())) {
+        pendingTarget_ = &target;
+        pendingAction_ = ability;
+        return;
+    }
+    NewCommand(player).AddActivateAbility(&side, ability, target.combatIndex()->Value);
+}
+
+void BattleAutoplay::Attack(PlayerEntity& player, const UnitEntity& target) {
+    if (ScreenShown() && target.hasBattleView() && screen_.Tap("Actions/Attack")) {
+        pendingTarget_ = &target;
+        pendingAction_ = UI::UIAbilityList::AttackIndex;
+        return;
+    }
+    NewCommand(player).AddAttackTarget(target.combatIndex()->Value);
+}
+
+void BattleAutoplay::Defend(PlayerEntity& player) {
+    if (ScreenShown() && screen_.Tap("Actions/Defence")) {
+        return;
+    }
+    NewCommand(player).isEnableDefence(true);
+}
+
+bool BattleAutoplay::Continue(PlayerEntity& player) {
+    if (screen_.available() && screen_.Shown("")) {
+        // The panel opens a moment after the battle's end.
+        return screen_.Shown("End/Panel") && screen_.Tap("End/Panel/Continue");
+    }
+    NewCommand(player).isLeaveCombat(true);
+    return true;
+}
+
+bool BattleAutoplay::Leave(PlayerEntity& player) {
+    if (screen_.available() && screen_.Shown("")) {
+        leaving_ = true;
+        if (screen_.Shown("../Notice")) {
+            return screen_.Tap("../Notice/Success");
+        }
+        // Left while a unit is on its way to a blow, the battle would end in mid-motion: the
+        // button is tapped when the party's unit is to act and nothing moves.
+        return pendingTarget_ == nullptr &&
+               CoreCombat::BattleAction::ActingUnit(contexts_, player) != nullptr &&
+               screen_.Tap("Leave");
+    }
+    NewCommand(player).isLeaveDungeon(true);
     return true;
 }
 
@@ -186,13 +287,12 @@ bool BattleAutoplay::UseAbility(PlayerEntity& player, UnitEntity& unit, PlayerEn
          {heal, defend ? std::nullopt : finish, defend ? std::nullopt : stun,
           defend ? std::nullopt : hit}) {
         if (use && use->target != nullptr) {
-            NewCommand(player).AddActivateAbility(use->side, use->ability,
-                                                  use->target->combatIndex()->Value);
+            UseOn(player, use->ability, *use->side, *use->target);
             return true;
         }
     }
     if (defend) {
-        NewCommand(player).isEnableDefence(true);
+        Defend(player);
         return true;
     }
     return false;

@@ -50,7 +50,7 @@ long DungeonAutoplay::Step(double gameSeconds, PlayerEntity& player) {
         // The run ended in its battle (lost, or left): the battle screen shows the outcome
         // until its continue button closes the battle, and no zone can be entered before.
         if (game->isCombatEnd() && gameSeconds >= nextMove_) {
-            NewCommand(player).isLeaveCombat(true);
+            issued_ += battle_.Continue(player) ? 1 : 0;
             nextMove_ = gameSeconds + kTapInterval;
         }
     } else if (!player.hasZonePoint()) {
@@ -166,9 +166,12 @@ bool DungeonAutoplay::TapRun(PlayerEntity& player) {
             battleSince_ = lastSeconds_;
         }
         if (game->isCombatEnd()) {
-            NewCommand(player).isLeaveCombat(true);
-        } else if (PartyWeak(player) || lastSeconds_ - battleSince_ > kBattlePatience) {
-            NewCommand(player).isLeaveDungeon(true);
+            issued_ += battle_.Continue(player) ? 1 : 0;
+            return true;
+        }
+        if (PartyWeak(player) || lastSeconds_ - battleSince_ > kBattlePatience) {
+            issued_ += battle_.Leave(player) ? 1 : 0;
+            return true;
         }
         return false;
     }

@@ -32,7 +32,7 @@ class DungeonAutoplay {
 public:
     DungeonAutoplay(Contexts& contexts, const ILevelsProvider* levels,
                     engine::Engine* engine = nullptr)
-        : contexts_(contexts), levels_(levels), screen_(engine), battle_(contexts) {}
+        : contexts_(contexts), levels_(levels), screen_(engine), battle_(contexts, engine) {}
 
     // Called after each frame with the game time; returns the commands it issued.
     long Step(double gameSeconds, PlayerEntity& player);
@@ -56,7 +56,8 @@ private:
 
     static constexpr double kZoneInterval = 180.0;
     static constexpr double kRunInterval = 2.0;
-    static constexpr double kBattlePatience = 90.0;
+    // A battle still on after ten game minutes is taken as stuck, and left.
+    static constexpr double kBattlePatience = 600.0;
 
     Contexts& contexts_;
     const ILevelsProvider* levels_;

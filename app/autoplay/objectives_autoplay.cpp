@@ -14,8 +14,11 @@ namespace tavern::app {
 long ObjectivesAutoplay::Step(PlayerEntity& player, double gameSeconds) {
     long issued = 0;
     if (gameSeconds >= nextTake_) {
-        nextTake_ = gameSeconds + 1.0;
+        tapping_ = false;
         issued += TakeRewards(player);
+        // Once a take is under way its taps follow each other, so that the open tab covers
+        // the tavern's screens no longer than it must.
+        nextTake_ = gameSeconds + (tapping_ ? 0.25 : 1.0);
     }
     if (gameSeconds >= nextFuse_) {
         nextFuse_ = gameSeconds + 5.0;
@@ -25,6 +28,7 @@ long ObjectivesAutoplay::Step(PlayerEntity& player, double gameSeconds) {
 }
 
 bool ObjectivesAutoplay::TapTake(ObjectiveEntity& objective) {
+    tapping_ = true;
     if (!screen_.Shown("Objectives")) {
         screen_.Tap("ObjectivesTab");
         return false;

@@ -30,6 +30,8 @@ private:
     Contexts& contexts_;
     ScreenTaps screen_;
     double nextTake_ = 1.0;
+    // The last step tapped towards a reward: the next tap follows soon.
+    bool tapping_ = false;
     double nextFuse_ = 5.0;
 };
 

@@ -1,5 +1,8 @@
 #include "autoplay/screen_taps.hpp"
 
+#include <sstream>
+#include <vector>
+
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -7,17 +10,29 @@
 
 namespace tavern::app {
 
-namespace {
-
-const std::string kRoot = "Canvas/Strategy/DungeonUI";
-
-}  // namespace
+std::string ScreenTaps::PathOf(const std::string& path) const {
+    // The driver knows names only: a ".." steps out of the root (to a notice beside a screen).
+    std::vector<std::string> parts;
+    std::stringstream names(path.empty() ? root_ : root_ + "/" + path);
+    for (std::string name; std::getline(names, name, '/');) {
+        if (name == ".." && !parts.empty()) {
+            parts.pop_back();
+        } else if (!name.empty() && name != "..") {
+            parts.push_back(name);
+        }
+    }
+    std::string joined;
+    for (const std::string& name : parts) {
+        joined += (joined.empty() ? "" : "/") + name;
+    }
+    return joined;
+}
 
 engine::GameObject* ScreenTaps::Find(const std::string& path) const {
     if (engine_ == nullptr) {
         return nullptr;
     }
-    return ui::UiDriver(*engine_).Find(path.empty() ? kRoot : kRoot + "/" + path);
+    return ui::UiDriver(*engine_).Find(PathOf(path));
 }
 
 bool ScreenTaps::Shown(const std::string& path) const {
@@ -29,7 +44,7 @@ bool ScreenTaps::Tap(const std::string& path) const {
     if (engine_ == nullptr) {
         return false;
     }
-    return ui::UiDriver(*engine_).Click(kRoot + "/" + path).ok();
+    return ui::UiDriver(*engine_).Click(PathOf(path)).ok();
 }
 
 bool ScreenTaps::Tap(const engine::GameObject& object) const {

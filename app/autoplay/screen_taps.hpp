@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace engine {
 class Engine;
@@ -9,11 +10,13 @@ class GameObject;
 
 namespace tavern::app {
 
-// The canvas as the autoplay sees it: objects by path below "Canvas/Strategy/DungeonUI", and
-// taps through the UI driver, delivered at the next frame's input step.
+// The canvas as the autoplay sees it: objects by path below a root (the dungeon and objectives
+// tabs' "Canvas/Strategy/DungeonUI" unless told otherwise), and taps through the UI driver,
+// delivered at the next frame's input step.
 class ScreenTaps {
 public:
-    explicit ScreenTaps(engine::Engine* engine) : engine_(engine) {}
+    explicit ScreenTaps(engine::Engine* engine, std::string root = "Canvas/Strategy/DungeonUI")
+        : engine_(engine), root_(std::move(root)) {}
 
     bool available() const { return engine_ != nullptr && Find("") != nullptr; }
     engine::GameObject* Find(const std::string& path) const;
@@ -24,7 +27,11 @@ public:
     bool Tap(const engine::GameObject& object) const;
 
 private:
+    // The full path of an object below the root ("" the root itself, ".." its parent).
+    std::string PathOf(const std::string& path) const;
+
     engine::Engine* engine_;
+    std::string root_;
 };
 
 }  // namespace tavern::app

@@ -55,6 +55,7 @@ int Play(const RunOptions& options, const MakeReader& makeReader, std::ostream& 
 
         HostSettings hostSettings{options.assets, options.data, options.seed};
         hostSettings.clock = settings.clock;
+        hostSettings.debugTools = options.debugTools;
         GameHost host(hostSettings);
         out << "tavern: content " << options.assets.string() << ", data " << options.data.string()
             << ", seed " << options.seed << "\n";

@@ -2,6 +2,10 @@
 
 #include "frame/inject_as.hpp"
 #include "gen/contexts.hpp"
+#include "gen/presets/inventory_mono_entity.hpp"
+#include "gen/presets/placement_mono_entity.hpp"
+#include "gen/presets/ui_mono_entity.hpp"
+#include "gen/presets/unit_mono_entity.hpp"
 #include "platform/di/container.hpp"
 #include "platform/engine/asset_type_registry.hpp"
 #include "platform/engine/component_registry.hpp"
@@ -11,9 +15,17 @@
 #include "platform/l10n/localisation_table.hpp"
 #include "platform/tween/tween_manager.hpp"
 #include "services/analytics/i_event_logger.hpp"
+#include "tutorial/debug/mono_entity_loader.hpp"
+#include "tutorial/debug/target_placement_setup.hpp"
+#include "tutorial/debug/test_behavior.hpp"
+#include "tutorial/debug/ui_test_give_items.hpp"
+#include "tutorial/debug/unlock_all_points.hpp"
+#include "tutorial/entity_find_tasks.hpp"
 #include "tutorial/find_rect_tasks.hpp"
+#include "tutorial/game_tasks.hpp"
 #include "tutorial/overlay_tasks.hpp"
 #include "tutorial/save_point.hpp"
+#include "tutorial/selection_tasks.hpp"
 #include "tutorial/tutorial_activator.hpp"
 #include "tutorial/tutorial_installer.hpp"
 #include "tutorial/tutorial_values.hpp"
@@ -27,6 +39,16 @@ void RegisterTutorialTypes(engine::AssetTypeRegistry& assets,
     assets.Register<TutorialInstaller>("TutorialInstaller");
     components.Register<UITutorial>("UITutorial");
     components.Register<TutorialActivator>("TutorialActivator");
+    components.Register<Debug::MonoEntityLoader>("MonoEntityLoader");
+    components.Register<Debug::TargetPlacementSetup>("TargetPlacementSetup");
+    components.Register<Debug::UITestGiveItems>("UITestGiveItems");
+    components.Register<Debug::UITestRandomGetItems>("UITestRandomGetItems");
+    components.Register<Debug::UnlockAllPoints>("UnlockAllPoints");
+    components.Register<Debug::TestBehavior>("TestBehavior");
+    components.Register<InventoryMonoEntity>("InventoryMonoEntity");
+    components.Register<UnitMonoEntity>("UnitMonoEntity");
+    components.Register<PlacementMonoEntity>("PlacementMonoEntity");
+    components.Register<UIMonoEntity>("UIMonoEntity");
 }
 
 void RegisterTutorialTasks(graph::ContainerTaskRegistry& registry, engine::Engine& engine) {
@@ -47,11 +69,46 @@ void RegisterTutorialTasks(graph::ContainerTaskRegistry& registry, engine::Engin
     registry.Register<ToggleLockCamera>("ToggleLockCamera");
     registry.Register<FindItemByIndex>("FindItemByIndex");
     registry.Register<FindRectByName>("FindRectByName");
+    registry.Register<WaitForSelectPlacement>("WaitForSelectPlacement");
+    registry.Register<WaitForSelectGameEntity>("WaitForSelectGameEntity");
+    registry.Register<CleanupSelection>("CleanupSelection");
+    registry.Register<SelectEntity>("SelectEntity");
+    registry.Register<GetLocalPlayer>("GetLocalPlayer");
+    registry.Register<GetFirstGuest>("GetFirstGuest");
+    registry.Register<GetGameEntityByPoint>("GetGameEntityByPoint");
+    registry.Register<GetPlacementByPoint>("GetPlacementByPoint");
+    registry.Register<GetUnitPlacement>("GetUnitPlacement");
+    registry.Register<HasPlacement>("HasPlacement");
+    registry.Register<EntityHasRank>("EntityHasRank");
+    registry.Register<AddObjectivesCapacity>("AddObjectivesCapacity");
+    registry.Register<UnlockPoint>("UnlockPoint");
+    registry.Register<TargetUnitHasComponent>("TargetUnitHasComponent");
+    registry.Register<TargetPlacementHasComponent>("TargetPlacementHasComponent");
+    registry.Register<TargetObjectiveHasComponent>("TargetObjectiveHasComponent");
+    registry.Register<HasCurrency>("HasCurrency");
+    registry.Register<GetObjective>("GetObjective");
+    registry.Register<AddObjective>("AddObjective");
+    registry.Register<AddObjectiveToQueue>("AddObjectiveToQueue");
+    registry.Register<WaitForMakeItem>("WaitForMakeItem");
+    registry.Register<SpawnGuest>("SpawnGuest");
+    registry.Register<LockUnitChance>("LockUnitChance");
+    registry.Register<MoveCameraToPlacement>("MoveCameraToPlacement");
+    registry.Register<MoveCameraToPointEntity>("MoveCameraToPointEntity");
+    registry.Register<MoveCameraToUnit>("MoveCameraToUnit");
+    registry.Register<LookAtTargetUnit>("LookAtTargetUnit");
+    registry.Register<FindLinkedElementByPlacement>("FindLinkedElementByPlacement");
+    registry.Register<FindLinkedElementByUnit>("FindLinkedElementByUnit");
+    registry.Register<FindLinkedElementByObjective>("FindLinkedElementByObjective");
+    registry.Register<FindLinkedElementByItem>("FindLinkedElementByItem");
 }
 
 bool InjectTutorialComponent(di::Container& container, engine::Component& component) {
     return Core::InjectAs<UITutorial>(container, component) ||
-           Core::InjectAs<TutorialActivator>(container, component);
+           Core::InjectAs<TutorialActivator>(container, component) ||
+           Core::InjectAs<Debug::MonoEntityLoader>(container, component) ||
+           Core::InjectAs<Debug::TargetPlacementSetup>(container, component) ||
+           Core::InjectAs<Debug::UITestGiveBase>(container, component) ||
+           Core::InjectAs<Debug::UnlockAllPoints>(container, component);
 }
 
 }  // namespace Tutorial

@@ -10,6 +10,10 @@
 #include "gen/placement.hpp"
 #include "gen/player.hpp"
 #include "gen/unit.hpp"
+#include "model/assets/inventory_scriptable_entity.hpp"
+#include "model/assets/objective_scriptable_entity.hpp"
+#include "model/assets/unit_scriptable_entity.hpp"
+#include "platform/engine/asset_database.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
@@ -17,6 +21,7 @@
 #include "platform/graph/value_types.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui_driver.hpp"
+#include "tavern/placement_point.hpp"
 
 namespace Tutorial {
 
@@ -55,6 +60,24 @@ std::function<std::function<engine::WeakRef<T>()>(const nlohmann::json&)> ByPath
     };
 }
 
+// A configuration asset named by its identifier; an identifier the asset database does not
+// know of that type fails the graph's load.
+template <class T>
+void RegisterAsset(graph::ValueTypes& types, const char* name, engine::Engine& engine) {
+    types.Register<const T*>(name, [&engine, name](const nlohmann::json& value) -> const T* {
+        if (!value.is_string()) {
+            throw graph::ParameterError(std::string("expected the identifier of a ") + name +
+                                        ", got " + value.dump());
+        }
+        const T* asset = engine.assets().Find<T>(value.get<std::string>());
+        if (asset == nullptr) {
+            throw graph::ParameterError(std::string("no ") + name + " asset \"" +
+                                        value.get<std::string>() + "\"");
+        }
+        return asset;
+    });
+}
+
 }  // namespace
 
 void RegisterTutorialValueTypes(graph::ValueTypes& types, engine::Engine& engine) {
@@ -81,6 +104,10 @@ void RegisterTutorialValueTypes(graph::ValueTypes& types, engine::Engine& engine
     types.RegisterConversion<GameEntity*, ISelectedEntity*>(
         [](GameEntity* const& e) -> ISelectedEntity* { return e; });
 
+    RegisterAsset<PlacementPoint>(types, "PlacementPoint", engine);
+    RegisterAsset<InventoryScriptableEntity>(types, "InventoryScriptableEntity", engine);
+    RegisterAsset<UnitScriptableEntity>(types, "UnitScriptableEntity", engine);
+    RegisterAsset<ObjectiveScriptableEntity>(types, "ObjectiveScriptableEntity", engine);
     types.RegisterLookup<RectValue>("Rect", ByPath<ui::RectTransform>(engine));
     types.RegisterLookup<TransformValue>("Transform", ByPath<engine::Transform>(engine));
 }

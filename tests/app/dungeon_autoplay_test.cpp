@@ -1,6 +1,6 @@
 // Ten autoplayed minutes of the shipped game on a fresh data folder reach the dungeon: a run
-// starts with the starting cards, its opening loot stop is credited, and a battle is set up
-// with enemies as the level asks for them.
+// starts with the starting cards, its opening loot stop is credited, a battle is set up with
+// enemies as the level asks for them, and the battle screen is played by taps to a victory.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -21,7 +21,10 @@
 #include "gen/player.hpp"
 #include "gen/unit.hpp"
 #include "model/assets/inventory_scriptable_entity.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/ui/ui_driver.hpp"
 #include "run_command.hpp"
+#include "ui/battle/ui_ability_list.hpp"
 
 namespace tavern::app {
 namespace {
@@ -34,9 +37,19 @@ public:
     bool lootStopCredited = false;
     int battles = 0;
     std::vector<std::string> badEnemies;
+    // What the battle screen showed: a victory on its end panel, and the bar's choice of an
+    // ability by a tap.
+    bool victoryShown = false;
+    bool abilityChosen = false;
 
     void AfterFrame(GameHost& host) override {
         Contexts& contexts = host.contexts();
+        ui::UiDriver driver(host.engine());
+        const engine::GameObject* victory = driver.Find("Canvas/Battle/Screen/End/Panel/Victory");
+        victoryShown = victoryShown || (victory != nullptr && victory->activeInHierarchy());
+        const engine::GameObject* bar = driver.Find("Canvas/Battle/Screen/Actions");
+        const auto* actions = bar != nullptr ? bar->GetComponent<UI::UIAbilityList>() : nullptr;
+        abilityChosen = abilityChosen || (actions != nullptr && actions->ChosenIndex() >= 0);
         PlayerEntity* player = contexts.player().localEntity();
         if (player == nullptr || !player->hasZonePoint() || !player->hasCombatUnits()) {
             return;
@@ -84,6 +97,8 @@ TEST(DungeonAutoplayTest, TenMinutesStartARunCreditItsLootStopAndSetUpABattle) {
     EXPECT_TRUE(probe.lootStopCredited);
     EXPECT_GT(probe.battles, 0);
     EXPECT_TRUE(probe.badEnemies.empty());
+    EXPECT_TRUE(probe.victoryShown) << "a battle won through the battle screen";
+    EXPECT_TRUE(probe.abilityChosen) << "an ability tapped on the action bar";
     fs::remove_all(data);
 }
 

@@ -14,25 +14,28 @@ ParsedArgs Parse(std::vector<std::string> args) {
 
 TEST(RunOptions, ReadsEveryOptionAndFillsDefaults) {
     ParsedArgs full = Parse({"run", "--minutes", "2.5", "--data", "/tmp/d", "--assets", "/a",
-                             "--seed", "7", "--autoplay"});
+                             "--seed", "7", "--autoplay", "--debug-tools"});
     ASSERT_TRUE(full.options) << full.error;
     EXPECT_DOUBLE_EQ(full.options->minutes, 2.5);
     EXPECT_EQ(full.options->data, "/tmp/d");
     EXPECT_EQ(full.options->assets, "/a");
     EXPECT_EQ(full.options->seed, 7u);
     EXPECT_TRUE(full.options->autoplay);
+    EXPECT_TRUE(full.options->debugTools);
 
     ParsedArgs minimal = Parse({"run", "--minutes", "1"});
     ASSERT_TRUE(minimal.options) << minimal.error;
     EXPECT_EQ(minimal.options->assets, "/shipped");
     EXPECT_EQ(minimal.options->data, "tavern-data");
     EXPECT_FALSE(minimal.options->autoplay);
+    EXPECT_FALSE(minimal.options->debugTools);
 
-    ParsedArgs play = Parse({"play", "--data", "/tmp/p", "--seed", "3"});
+    ParsedArgs play = Parse({"play", "--data", "/tmp/p", "--seed", "3", "--debug-tools"});
     ASSERT_TRUE(play.options) << play.error;
     EXPECT_TRUE(play.options->play);
     EXPECT_EQ(play.options->data, "/tmp/p");
     EXPECT_EQ(play.options->seed, 3u);
+    EXPECT_TRUE(play.options->debugTools);
     EXPECT_FALSE(minimal.options->play);
 
     // The bounds themselves: a second of game time, a year.

@@ -88,11 +88,7 @@ protected:
     }
 
     void Run(const std::string& actions, const std::string& variables = "{}") {
-        owner->SwitchGraph(Graph(R"({"start": "Run", "variables": )" + variables +
-                                 R"(, "states": [{"name": "Run", "actions": [)" + actions +
-                                 R"(], "transitions": [{"to": "Done", "when": "finished"}]},
-                                   {"name": "Done"}]})"));
-        Frames(1);
+        RunActions(*owner, actions, variables);
     }
 
     ui::RectTransform* list = nullptr;

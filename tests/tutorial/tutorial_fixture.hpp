@@ -70,15 +70,31 @@ protected:
             graph::GraphAsset::FromJson("tutorial", nlohmann::json::parse(json), registry));
     }
 
-    // An object with a graph owner (on unscaled time) and `T`, injected as the scene does.
-    template <class T>
-    std::pair<graph::FSMOwner*, T*> Owner(const std::string& name) {
+    // One state running `actions` on `owner`, then "Done"; a frame runs.
+    void RunActions(graph::FSMOwner& owner, const std::string& actions,
+                    const std::string& variables) {
+        owner.SwitchGraph(Graph(R"({"start": "Run", "variables": )" + variables +
+                                R"(, "states": [{"name": "Run", "actions": [)" + actions +
+                                R"(], "transitions": [{"to": "Done", "when": "finished"}]},
+                                  {"name": "Done"}]})"));
+        Frames(1);
+    }
+
+    // An object with a graph owner on unscaled time (as the tutorial's owners are).
+    graph::FSMOwner& GraphOwner(const std::string& name) {
         engine::GameObject& object = scene().CreateGameObject(name);
         objects.push_back(&object);
         auto& owner = object.AddComponent<graph::FSMOwner>();
         container.Inject(owner);
         owner.SetUnscaledTime(true);
-        auto& component = object.AddComponent<T>();
+        return owner;
+    }
+
+    // The same with `T` beside it, injected as the scene does.
+    template <class T>
+    std::pair<graph::FSMOwner*, T*> Owner(const std::string& name) {
+        graph::FSMOwner& owner = GraphOwner(name);
+        auto& component = owner.gameObject().AddComponent<T>();
         container.Inject(component);
         return {&owner, &component};
     }

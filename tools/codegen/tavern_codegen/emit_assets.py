@@ -134,14 +134,14 @@ def _setup_lines(step: Step) -> list[str]:
     if step.kind == "flag":
         return [f"    entity.is{name}({step.switch});"]
     by_field = {s.field.name: s.name for s in step.settings}
-    args = ", ".join(by_field.get(f.name) or _default(f.type) for f in step.component.fields)
+    args = ", ".join(by_field.get(f.name) or default_value(f.type) for f in step.component.fields)
     add = f"entity.Add{name}({args});"
     if step.kind == "required":
         return [f"    {add}"]
     return [f"    if ({step.switch}) {{", f"        {add}", "    }"]
 
 
-def _default(type_: str) -> str:
+def default_value(type_: str) -> str:
     """The value an ignored field starts with: zero, null, or a new empty collection."""
     text = type_.strip()
     if text.endswith("*"):

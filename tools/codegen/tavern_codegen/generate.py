@@ -4,7 +4,7 @@ from __future__ import annotations
 
 from pathlib import Path
 
-from . import emit_assets, emit_context, emit_events, emit_json, emit_records, emit_root
+from . import emit_assets, emit_context, emit_events, emit_json, emit_presets, emit_records, emit_root
 from .model import Model, build_model
 from .schema import load_schema
 
@@ -37,6 +37,8 @@ def render(model: Model) -> dict[str, str]:
     for path, text in emit_assets.render(model).items():
         put(path, text)
     for path, text in emit_json.render(model).items():
+        put(path, text)
+    for path, text in emit_presets.render(model).items():
         put(path, text)
     return dict(sorted(files.items()))
 

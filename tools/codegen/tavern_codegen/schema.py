@@ -131,6 +131,7 @@ class Schema:
     root: RootDecl | None = None
     event_systems: EventSystemsDecl | None = None
     asset_tables: list[tuple[str, int, dict]] = dc_field(default_factory=list)  # [[asset]], read by assets.py
+    preset_tables: list[tuple[str, int, dict]] = dc_field(default_factory=list)  # [[preset]], read by emit_presets.py
     json: tuple[str, object] | None = None  # (file, raw [json] table), read by emit_json
 
 
@@ -157,6 +158,7 @@ def load_schema(folder: Path) -> Schema:
     root: RootDecl | None = None
     event_systems: EventSystemsDecl | None = None
     asset_tables: list[tuple[str, int, dict]] = []
+    preset_tables: list[tuple[str, int, dict]] = []
     json: tuple[str, object] | None = None
     for name, doc in docs.items():
         if name == "types.toml":
@@ -164,9 +166,9 @@ def load_schema(folder: Path) -> Schema:
         for key in doc:
             if key == "contexts" and name == "contexts.toml":
                 continue
-            if key not in ("component", "entity", "root", "event_systems", "asset", "json"):
+            if key not in ("component", "entity", "root", "event_systems", "asset", "preset", "json"):
                 raise SchemaError(name, key, "unknown top-level entry (expected [[component]], [[entity]], "
-                                             "[[asset]], [root], [event_systems] or [json])")
+                                             "[[asset]], [[preset]], [root], [event_systems] or [json])")
         if "root" in doc:
             if root is not None:
                 raise SchemaError(name, "root", f"[root] already given in {root.file}")
@@ -181,6 +183,8 @@ def load_schema(folder: Path) -> Schema:
             json = (name, doc["json"])
         for position, table in enumerate(_array_of_tables(doc, "asset", name), start=1):
             asset_tables.append((name, position, table))
+        for position, table in enumerate(_array_of_tables(doc, "preset", name), start=1):
+            preset_tables.append((name, position, table))
         for position, table in enumerate(_array_of_tables(doc, "component", name), start=1):
             components.append(_read_component(name, position, table, contexts))
         for position, table in enumerate(_array_of_tables(doc, "entity", name), start=1):
@@ -196,7 +200,8 @@ def load_schema(folder: Path) -> Schema:
             raise SchemaError(component.file, component.full_name,
                               f"class declared twice (also in {seen[component.full_name].file})")
         seen[component.full_name] = component
-    return Schema(contexts, types, components, entities, root, event_systems, asset_tables, json=json)
+    return Schema(contexts, types, components, entities, root, event_systems, asset_tables,
+                  preset_tables, json=json)
 
 
 def _array_of_tables(doc: dict, key: str, file: str) -> list[dict]:
