@@ -17,9 +17,10 @@
 #include "gen/command.hpp"
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
-#include "gen/inventory.hpp"
 #include "gen/game_event.hpp"
+#include "gen/inventory.hpp"
 #include "gen/player.hpp"
+#include "model/assets/inventory_scriptable_entity.hpp"
 #include "platform/ecs/event.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/rx/message_broker.hpp"
@@ -28,6 +29,8 @@
 #include "progression/shop/loot_product_item.hpp"
 #include "progression/shop/purchase_signal.hpp"
 #include "run_command.hpp"
+#include "ui/meta/cards/ui_character_panel.hpp"
+#include "ui/meta/cards/ui_equipment_item_view.hpp"
 
 namespace tavern::app {
 namespace {
@@ -100,15 +103,8 @@ public:
     // What the screens show after each frame: a fuse's effect flying, a reveal that showed, a
     // card's panel open while a piece of equipment waits to be worn.
     void AfterFrame(GameHost& host) override {
-        const engine::GameObject* cardPanel = driver_->Find("Canvas/Strategy/Meta/Cards/CardPanel");
-        if (cardPanel != nullptr && cardPanel->activeInHierarchy()) {
-            for (const InventoryEntity* item : host.contexts().inventory().GetEntities()) {
-                if (item->isEquipmentItem() &&
-                    (!item->hasTargetUnit() || item->targetUnit()->Value == nullptr)) {
-                    ++cardPanelWithSparePiece;
-                    break;
-                }
-            }
+        if (Shown("Canvas/Strategy/Meta/Cards/CardPanel") && SlotAndPieceMatch(host.contexts())) {
+            ++cardPanelWithSparePiece;
         }
         const engine::GameObject* effects = driver_->Find("Canvas/Strategy/Meta/Fusion/Effects");
         if (effects != nullptr && effects->transform().childCount() > 0) {
@@ -156,6 +152,34 @@ public:
     }
 
 private:
+    bool Shown(const std::string& path) const {
+        const engine::GameObject* object = driver_->Find(path);
+        return object != nullptr && object->activeInHierarchy();
+    }
+
+    // An empty slot on the card's panel and an owned piece of that slot that nobody wears.
+    bool SlotAndPieceMatch(Contexts& contexts) const {
+        const engine::GameObject* grid = driver_->Find("Canvas/Strategy/Meta/Cards/Panel/Grid");
+        const auto* panel = grid != nullptr ? grid->GetComponent<UI::UICharacterPanel>() : nullptr;
+        if (panel == nullptr) {
+            return false;
+        }
+        for (const auto& slot : panel->_equipmentItems) {
+            if (slot.get() == nullptr || slot.get()->Item() != nullptr) {
+                continue;
+            }
+            for (const InventoryEntity* piece : contexts.inventory().GetEntities()) {
+                if (piece->isEnabled() && piece->isEquipmentItem() && piece->hasAsset() &&
+                    piece->asset()->Value != nullptr &&
+                    piece->asset()->Value->Slot() == slot.get()->Slot() &&
+                    (!piece->hasTargetUnit() || piece->targetUnit()->Value == nullptr)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     template <class TEntity, class Handler>
     void Added(ecs::Group<TEntity>& group, Handler handler) {
         subscriptions_.push_back(group.OnEntityAdded.Subscribe(
@@ -203,7 +227,7 @@ TEST(MetaAutoplayTest, ThirtyMinutesPlayTheMetaScreensAndASecondRunLoadsTheSame)
     // slider's fuse with its effect, and both reveals tapped away.
     EXPECT_GE(fresh.cardUpgrades, 1);
     // The shipped loot gives equipment by chance: a piece that came is fitted once a card's
-    // panel shows while it waits.
+    // panel shows an empty slot it fits.
     if (fresh.cardPanelWithSparePiece > 0) {
         EXPECT_GE(fresh.piecesFitted, 1);
     }
