@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -290,8 +292,8 @@ TEST_F(InstallersTest, CommonAndCoreInstallersBuildTheLateLayer) {
 // The shipped game, composed as the program composes it: the one installer list runs in its
 // order, and each installer binds its subsystem's feature.
 TEST(ShippedInstallersTest, TheListRunsAsItStandsAndEachInstallerBindsItsFeature) {
-    const std::filesystem::path data =
-        std::filesystem::path(::testing::TempDir()) / "tavern_shipped_installers";
+    const std::filesystem::path data = std::filesystem::path(::testing::TempDir()) /
+                                       ("tavern_shipped_installers_" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     {
         tavern::app::GameHost host({TAVERN_DEFAULT_ASSETS_DIR, data});

@@ -1,5 +1,7 @@
 // Content that could leave a take with nothing to give is refused at load, naming the asset
 // and the field; and the Meta installer and feature as the game runs them.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -107,7 +109,8 @@ TEST(MetaContentTest, ContentThatCouldGiveNothingIsRefusedNamingAssetAndField) {
              {"type": "LootByNum", "id": "loot.again", "fields": {"_id": "again", "_item": "loot.bad", "_count": 1}}])",
          "loot.", "_item"},
     };
-    const fs::path root = fs::path(::testing::TempDir()) / "tavern_meta_content";
+    const fs::path root =
+        fs::path(::testing::TempDir()) / ("tavern_meta_content_" + std::to_string(::getpid()));
     int index = 0;
     for (const BadContent& row : rows) {
         SCOPED_TRACE(row.what);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -108,7 +110,8 @@ protected:
     std::unique_ptr<engine::Engine> engine;
 
 private:
-    // One folder per test, so parallel test runs never share data.
+    // One folder per test and process, so parallel test runs (of other checkouts too) never
+    // share data.
     static std::string TestFolderName() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string("tavern_") + info->test_suite_name() + "_" + info->name();
@@ -117,7 +120,7 @@ private:
                 c = '_';
             }
         }
-        return name;
+        return name + "_" + std::to_string(::getpid());
     }
 
     engine::Scene* scene_ = nullptr;
