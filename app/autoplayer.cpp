@@ -35,13 +35,17 @@ void Autoplayer::Step(double gameSeconds) {
     if (player == nullptr) {
         return;
     }
+    if (meta_ != nullptr && meta_->Step(gameSeconds, *player)) {
+        return;
+    }
     if (tavern_) {
         commands_ += tavern_->Step(gameSeconds);
     } else if (gameSeconds >= nextRevenue_) {
         nextRevenue_ = gameSeconds + 2.0;
         TakeRevenue(*player);
     }
-    if (gameSeconds >= nextAttach_) {
+    // With the interface, idle characters are put to work through the placement panel's slots.
+    if (gameSeconds >= nextAttach_ && (placement_ == nullptr || !placement_->ScreenShown())) {
         nextAttach_ = gameSeconds + 6.0;
         AttachIdleCharacters(*player);
     }
@@ -104,15 +108,6 @@ void Autoplayer::UpgradeLowest(PlayerEntity& player) {
     if (lowest != nullptr) {
         NewCommand(player).AddUpgradePlacement(lowest, false);
     }
-}
-
-bool Autoplayer::IsWorking(const InventoryEntity& card, const PlayerEntity& player) const {
-    const UnitEntity* unit = card.targetUnit()->Value;
-    if (unit == nullptr || unit->hasPlacement()) {
-        return true;
-    }
-    return player.hasServiceWorkers() &&
-           player.serviceWorkers()->Units.contains(const_cast<UnitEntity*>(unit));
 }
 
 void Autoplayer::AttachIdleCharacters(PlayerEntity& player) {

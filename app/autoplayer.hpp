@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "autoplay/dungeon_autoplay.hpp"
+#include "autoplay/meta_autoplay.hpp"
 #include "autoplay/objectives_autoplay.hpp"
 #include "autoplay/placement_autoplay.hpp"
 #include "autoplay/tavern_autoplay.hpp"
@@ -29,7 +30,8 @@ namespace tavern::app {
 // of each placement that can still make more per slot, and rebuilds the seating of each
 // placement whose seats are all bought at the next guests rank; it takes the objectives'
 // rewards and fuses for them (ObjectivesAutoplay). Given the running game, it taps the tavern's
-// screens for the revenue and the building instead (TavernAutoplay). Commands the player cannot
+// screens for the revenue and the building instead (TavernAutoplay), and plays the card,
+// fusion, puzzle and shop screens (MetaAutoplay). Commands the player cannot
 // afford are refused by the command systems, as a tap on a greyed-out button would be.
 class Autoplayer {
 public:
@@ -42,6 +44,7 @@ public:
         if (engine != nullptr) {
             tavern_.emplace(contexts, *engine);
             placement_ = std::make_unique<PlacementAutoplay>(contexts, *engine);
+            meta_ = std::make_unique<MetaAutoplay>(contexts, *engine);
         }
     }
 
@@ -59,7 +62,6 @@ private:
     void AddSeat(PlayerEntity& player);
     void RaiseItemMakingRanks(PlayerEntity& player);
     void RaiseGuestsRanks(PlayerEntity& player);
-    bool IsWorking(const InventoryEntity& card, const PlayerEntity& player) const;
     CommandEntity& NewCommand(PlayerEntity& player);
 
     Contexts& contexts_;
@@ -76,6 +78,8 @@ private:
     std::optional<TavernAutoplay> tavern_;
     // The placement panel, tapped while the tavern's screen is shown (StepPanelCommands else).
     std::unique_ptr<PlacementAutoplay> placement_;
+    // The card, fusion, puzzle and shop screens, one visit at a time; the rest waits meanwhile.
+    std::unique_ptr<MetaAutoplay> meta_;
 };
 
 }  // namespace tavern::app

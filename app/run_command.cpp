@@ -8,14 +8,12 @@
 
 #include "app_error.hpp"
 #include "autoplay/ads_autoplay.hpp"
-#include "autoplay/meta_autoplay.hpp"
 #include "autoplayer.hpp"
 #include "combat/levels/i_levels_provider.hpp"
 #include "data_folder.hpp"
 #include "data_folder_lock.hpp"
 #include "game_errors.hpp"
 #include "game_host.hpp"
-#include "progression/shop/i_shop.hpp"
 #include "run_session.hpp"
 #include "save/contexts_to_save_model_service.hpp"
 #include "start_report.hpp"
@@ -44,8 +42,6 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err,
         RunSession session(host.contexts(), host.startingCards());
         Autoplayer autoplayer(host.contexts(), &host.container().Resolve<const ILevelsProvider>(),
                               &host.engine());
-        MetaAutoplay metaAutoplay(host.contexts(), host.container().Resolve<Meta::IShop>(),
-                                  host.engine().assets());
         AdsAutoplay adsAutoplay(host.engine());
         if (observer != nullptr) {
             observer->Started(host);
@@ -71,7 +67,6 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err,
             }
             if (options.autoplay && session.begun()) {
                 autoplayer.Step(host.engine().time().time());
-                metaAutoplay.Step(host.engine().time().time());
                 adsAutoplay.Step(host.engine().time().time());
             }
             if (session.begun() && (frame == begunAt + kOfflineRevenueFrames ||

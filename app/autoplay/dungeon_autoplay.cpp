@@ -66,6 +66,9 @@ long DungeonAutoplay::Step(double gameSeconds, PlayerEntity& player) {
             }
         }
     } else if (gameSeconds >= nextMove_) {
+        // A run can outlast the interval between runs: the next one waits a rest after this
+        // one ends, so that the tavern's and meta screens get their turn between runs.
+        nextZone_ = std::max(nextZone_, gameSeconds + kRestAfterRun);
         choosingZone_ = false;
         const bool more = taps && TapRun(player);
         if (!taps) {

@@ -56,6 +56,7 @@ private:
 
     static constexpr double kZoneInterval = 180.0;
     static constexpr double kRunInterval = 2.0;
+    static constexpr double kRestAfterRun = 30.0;
     // A battle still on after ten game minutes is taken as stuck, and left.
     static constexpr double kBattlePatience = 600.0;
 

@@ -1,44 +1,81 @@
 #pragma once
 
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
 class Contexts;
+class InventoryEntity;
 class PlayerEntity;
 
 namespace engine {
-class AssetDatabase;
-}
+class Engine;
+class GameObject;
+}  // namespace engine
 
-namespace Meta {
-class IShop;
+namespace ui {
+class UiDriver;
 }
 
 namespace tavern::app {
 
-// Plays the progression screens as a person would: every five game seconds it claims the
-// reward of each passed rank and merges every stack of puzzle pieces that makes a card; every
-// eight it buys through the shop one lootbox or bundle that its wallet covers (an offer sold
-// once first), never a bonus product (those are applied by their own screens) and never a
-// product it already keeps.
+// Plays the card, fusion, puzzle and shop screens by tapping them, as a person would, one
+// screen at a time and only while nothing else covers the tavern: it opens the screen from the
+// navigation bar, does one thing there and closes it again, so the tavern's own screens are free
+// between its visits. In turn, every few game seconds: it levels its lowest card from the card
+// panel and fits a free piece of equipment into each empty slot through the slot chooser; buys
+// in the shop one product its wallet covers (what is sold once first) and taps through the
+// reveal; merges a puzzle tile that has the pieces for its card and taps through the new card;
+// fuses the copies of a card beyond what its next rank needs on the fusion slider. It claims the
+// reward of each passed rank as the rank ladder would.
 class MetaAutoplay {
 public:
-    MetaAutoplay(Contexts& contexts, Meta::IShop& shop, const engine::AssetDatabase& assets)
-        : contexts_(contexts), shop_(shop), assets_(assets) {}
+    MetaAutoplay(Contexts& contexts, engine::Engine& engine);
+    ~MetaAutoplay();
 
-    // Called after each frame with the game time.
-    void Step(double gameSeconds);
+    // Called after each frame with the game time; true while it is playing a screen, when the
+    // other parts of the autoplay wait.
+    bool Step(double gameSeconds, PlayerEntity& player);
 
-    long purchases() const { return purchases_; }
+    long taps() const { return taps_; }
 
 private:
+    enum class Outcome { Next, Again, Stop };
+    struct Action {
+        std::function<Outcome()> run;
+        // Frames to wait after it for the tap to arrive and the screen to follow.
+        int settle = 3;
+    };
+
+    bool ScreenClear() const;
+    bool Shown(const std::string& path) const;
+    // A tap on the control at `path`; false (the visit ends) when it could not be given.
+    bool Click(const std::string& path);
+    // A tap at the centre of a list element (copies of a template share their paths).
+    bool TapElement(const engine::GameObject* element);
     void ClaimRanks(PlayerEntity& player);
-    void MergePieces(PlayerEntity& player);
-    void BuyOne(PlayerEntity& player);
+
+    void PlanCards(PlayerEntity& player);
+    void PlanShop(PlayerEntity& player);
+    void PlanPuzzles(PlayerEntity& player);
+    void PlanFusion(PlayerEntity& player);
+    // Opens the screen of a navigation-bar tab; closes it from its Close at the end.
+    void Open(const std::string& tab, const std::string& panel);
+    void Close(const std::string& panel);
+    // Taps through both reveals and closes the items popup they leave.
+    void ClearPrizes();
+    void FitFreePieces(PlayerEntity& player);
 
     Contexts& contexts_;
-    Meta::IShop& shop_;
-    const engine::AssetDatabase& assets_;
+    engine::Engine& engine_;
+    std::unique_ptr<ui::UiDriver> driver_;
+    std::deque<Action> script_;
+    int wait_ = 0;
+    int nextPlan_ = 0;
+    double nextVisit_ = 6.0;
     double nextClaim_ = 5.0;
-    double nextPurchase_ = 8.0;
-    long purchases_ = 0;
+    long taps_ = 0;
 };
 
 }  // namespace tavern::app

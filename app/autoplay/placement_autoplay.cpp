@@ -1,12 +1,17 @@
 #include "autoplay/placement_autoplay.hpp"
 
 #include "gen/contexts.hpp"
+#include "gen/inventory.hpp"
 #include "gen/placement.hpp"
+#include "gen/player.hpp"
 #include "gen/ui.hpp"
+#include "gen/unit.hpp"
 #include "model/assets/placement_scriptable_entity.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui_driver.hpp"
+#include "ui/meta/cards/ui_characters.hpp"
 
 namespace tavern::app {
 
@@ -16,6 +21,7 @@ constexpr const char* kScreen = "Canvas/Strategy/Tavern";
 constexpr const char* kItemsPopup = "Canvas/Strategy/ItemsPopup/Panel";
 constexpr const char* kPanel = "Canvas/Strategy/Tavern/Placement/Panel/";
 constexpr const char* kDungeonUI = "Canvas/Strategy/DungeonUI/";
+constexpr const char* kUnitChooser = "Canvas/Strategy/Tavern/ChooseUnit";
 // The tabs' open views, innermost first (each has its own close button).
 constexpr const char* kTabs[] = {"Objectives/Detail", "Objectives", "Dungeon/Zones", "Dungeon/Map"};
 // Frames for a tap to be delivered and the panel to follow the selection.
@@ -67,6 +73,9 @@ long PlacementAutoplay::Step(double gameSeconds) {
                  contexts_, [](const PlacementEntity& p) { return p.hasLevel() && p.hasPrice(); },
                  [](const PlacementEntity& p) { return p.level()->Value; }),
              "Upgrade");
+    } else if (gameSeconds >= nextAttach_) {
+        nextAttach_ = gameSeconds + 6.0;
+        PlanAttach();
     } else if (gameSeconds >= nextSeat_) {
         nextSeat_ = gameSeconds + 15.0;
         Plan(Least(
@@ -106,7 +115,7 @@ bool PlacementAutoplay::ScreenShown() const {
     return screen != nullptr && screen->activeInHierarchy();
 }
 
-void PlacementAutoplay::Plan(PlacementEntity* placement, const std::string& button) {
+void PlacementAutoplay::Plan(PlacementEntity* placement, const std::string& button, bool counted) {
     if (placement == nullptr) {
         return;
     }
@@ -136,7 +145,70 @@ void PlacementAutoplay::Plan(PlacementEntity* placement, const std::string& butt
         return true;
     });
     script_.push_back([this, placement] { return Select(placement); });
-    script_.push_back([this, button] { return Press(button); });
+    script_.push_back([this, button, counted] { return Press(button, counted); });
+}
+
+bool IsWorking(const InventoryEntity& card, const PlayerEntity& player) {
+    const UnitEntity* unit = card.targetUnit()->Value;
+    if (unit == nullptr || unit->hasPlacement()) {
+        return true;
+    }
+    return player.hasServiceWorkers() &&
+           player.serviceWorkers()->Units.contains(const_cast<UnitEntity*>(unit));
+}
+
+void PlacementAutoplay::PlanAttach() {
+    PlayerEntity* player = contexts_.player().localEntity();
+    if (player == nullptr) {
+        return;
+    }
+    InventoryEntity* idle = nullptr;
+    for (InventoryEntity* card : contexts_.inventory().GetEntities()) {
+        if (card->hasUnit() && card->isPrimaryItem() && card->hasTargetUnit() &&
+            card->hasPlayer() && card->player()->Entity == player && card->hasAsset() &&
+            !IsWorking(*card, *player)) {
+            idle = card;
+            break;
+        }
+    }
+    if (idle == nullptr) {
+        return;
+    }
+    PlacementEntity* free = Least(
+        contexts_,
+        [](const PlacementEntity& p) {
+            return p.hasWorkers() &&
+                   p.workers()->Units.size() < static_cast<std::size_t>(p.workers()->Capacity);
+        },
+        [](const PlacementEntity&) { return 0; });
+    if (free != nullptr) {
+        Plan(free, "Workers/WorkerAdd", false);
+    } else if (player->hasServiceWorkers() &&
+               player->serviceWorkers()->Units.size() <
+                   static_cast<std::size_t>(player->serviceWorkers()->Capacity)) {
+        // The service workers' strip is on every placement's panel.
+        Plan(Least(
+                 contexts_, [](const PlacementEntity& p) { return p.hasLevel(); },
+                 [](const PlacementEntity&) { return 0; }),
+             "ServiceWorkers/ServiceAdd", false);
+    } else {
+        return;
+    }
+    // The free slot opens the unit chooser over its card list: the idle card's tile answers it.
+    script_.push_back([this, idle] {
+        const engine::GameObject* chooser = driver_->Find(kUnitChooser);
+        const auto* list = chooser != nullptr ? chooser->GetComponent<UI::UICharacters>() : nullptr;
+        const auto* link = list != nullptr && idle->isEnabled() ? list->FindLink(idle) : nullptr;
+        const auto* element = link != nullptr ? link->Element.get() : nullptr;
+        const auto* rect =
+            element != nullptr ? element->GetComponent<ui::RectTransform>() : nullptr;
+        if (rect == nullptr || !element->gameObject().activeInHierarchy()) {
+            return false;
+        }
+        driver_->Tap(rect->screenRect().center());
+        ++taps_;
+        return true;
+    });
 }
 
 bool PlacementAutoplay::Select(PlacementEntity* placement) {
@@ -147,9 +219,9 @@ bool PlacementAutoplay::Select(PlacementEntity* placement) {
     return driver_->Tap(*placement->gameObject()->Target);
 }
 
-bool PlacementAutoplay::Press(const std::string& button) {
+bool PlacementAutoplay::Press(const std::string& button, bool counted) {
     const ui::TapResult tap = driver_->Click(kPanel + button);
-    if (tap.ok()) {
+    if (tap.ok() && counted) {
         ++taps_;
     }
     return tap.ok();

@@ -6,6 +6,7 @@
 #include <string>
 
 class Contexts;
+class InventoryEntity;
 class PlacementEntity;
 class PlayerEntity;
 
@@ -23,14 +24,16 @@ namespace tavern::app {
 // waits for its panel, and taps the panel's button. Every four game seconds it upgrades its
 // lowest placement, every fifteen it buys a seat for the placement with the fewest, every
 // twelve it raises the item-making rank of a placement that can still make more, every twenty
-// it rebuilds the seating of one whose seats are all bought. A tap on a button the player cannot
-// afford is refused by its command system, as a greyed-out button would be.
+// it rebuilds the seating of one whose seats are all bought; every six it puts an idle character
+// to work through a free worker slot (a placement's, else the service workers') and the card
+// list of the unit chooser it opens. A tap on a button the player cannot afford is refused by its
+// command system, as a greyed-out button would be.
 class PlacementAutoplay {
 public:
     PlacementAutoplay(Contexts& contexts, engine::Engine& engine);
     ~PlacementAutoplay();
 
-    // Called after each frame with the game time; returns the taps that reached a button.
+    // Called after each frame with the game time; returns the taps that made a command.
     long Step(double gameSeconds);
     // Whether the tavern's screen is shown (a battle hides it).
     bool ScreenShown() const;
@@ -39,9 +42,11 @@ private:
     // One step of a tap script; false ends the script early.
     using Action = std::function<bool()>;
 
-    void Plan(PlacementEntity* placement, const std::string& button);
+    // `counted`: the button makes a command (a slot's button only opens the unit chooser).
+    void Plan(PlacementEntity* placement, const std::string& button, bool counted = true);
+    void PlanAttach();
     bool Select(PlacementEntity* placement);
-    bool Press(const std::string& button);
+    bool Press(const std::string& button, bool counted);
 
     Contexts& contexts_;
     std::unique_ptr<ui::UiDriver> driver_;
@@ -52,6 +57,11 @@ private:
     double nextSeat_ = 15.0;
     double nextMakingRank_ = 12.0;
     double nextGuestsRank_ = 20.0;
+    double nextAttach_ = 3.0;
 };
+
+// Whether the card's unit works: at a placement, or among the player's service workers (a card
+// without a unit counts as working: there is nothing to attach).
+bool IsWorking(const InventoryEntity& card, const PlayerEntity& player);
 
 }  // namespace tavern::app

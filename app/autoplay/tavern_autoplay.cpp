@@ -22,6 +22,18 @@ namespace {
 
 constexpr const char* kScreens = "Canvas/Strategy/TavernScreens";
 constexpr const char* kItemsPopup = "Canvas/Strategy/ItemsPopup/Panel";
+// The meta screens' panels, innermost first, each closed by its Close button.
+constexpr const char* kMetaPanels[] = {"Canvas/Strategy/Meta/Cards/ItemChooser/Root",
+                                       "Canvas/Strategy/Meta/Cards/CardPanel",
+                                       "Canvas/Strategy/Meta/Cards/Panel",
+                                       "Canvas/Strategy/Meta/Inventory/ItemPanel/Root",
+                                       "Canvas/Strategy/Meta/Inventory/Panel",
+                                       "Canvas/Strategy/Meta/Shop/Panel",
+                                       "Canvas/Strategy/Meta/Puzzles/Panel",
+                                       "Canvas/Strategy/Meta/Fusion/FusePanel/Root",
+                                       "Canvas/Strategy/Meta/Fusion/Panel"};
+constexpr const char* kReveals[] = {"Canvas/Strategy/Meta/LootboxReveal/Panel",
+                                    "Canvas/Strategy/Meta/NewCardReveal/Panel"};
 
 bool Shown(const ui::UiDriver& driver, const std::string& path) {
     const engine::GameObject* object = driver.Find(std::string(kScreens) + "/" + path);
@@ -61,6 +73,22 @@ long TavernAutoplay::ClearScreen() {
     const engine::GameObject* items = driver.Find(kItemsPopup);
     if (items != nullptr && items->activeInHierarchy()) {
         return driver.Click(std::string(kItemsPopup) + "/Close").ok() ? 1 : 0;
+    }
+    // A reveal covers the screen until its prizes are tapped through: a tap fast-forwards the
+    // one showing, the next moves on.
+    for (const char* reveal : kReveals) {
+        const engine::GameObject* panel = driver.Find(reveal);
+        if (panel != nullptr && panel->activeInHierarchy()) {
+            return driver.Click(reveal).ok() ? 1 : 0;
+        }
+    }
+    // A meta screen opened by a tap that meant the world (its tabs sit over the tavern) is
+    // closed again.
+    for (const char* panel : kMetaPanels) {
+        const engine::GameObject* shown = driver.Find(panel);
+        if (shown != nullptr && shown->activeInHierarchy()) {
+            return driver.Click(std::string(panel) + "/Close").ok() ? 1 : 0;
+        }
     }
     return 0;
 }

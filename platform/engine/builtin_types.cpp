@@ -13,6 +13,7 @@
 #include "platform/engine/nav_mesh_surface.hpp"
 #include "platform/engine/outline.hpp"
 #include "platform/engine/particle_system.hpp"
+#include "platform/engine/playable_director.hpp"
 #include "platform/engine/renderer.hpp"
 #include "platform/engine/texture.hpp"
 
@@ -24,6 +25,7 @@ void RegisterBuiltinTypes(AssetTypeRegistry& assets, ComponentRegistry& componen
     components.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     components.Register<Outline>("Outline");
     components.Register<Animator>("Animator");
+    components.Register<PlayableDirector>("PlayableDirector");
     components.Register<ParticleSystem>("ParticleSystem");
     components.Register<AudioSource>("AudioSource");
     components.Register<SphereCollider>("SphereCollider");

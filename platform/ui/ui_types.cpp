@@ -6,6 +6,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/graphic.hpp"
+#include "platform/ui/grid_layout_group.hpp"
 #include "platform/ui/physics_raycaster.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/selectable.hpp"
@@ -24,6 +25,7 @@ void RegisterUiTypes(engine::AssetTypeRegistry& assets, engine::ComponentRegistr
     components.Register<Button>("Button");
     components.Register<Slider>("Slider");
     components.Register<ScrollRect>("ScrollRect");
+    components.Register<GridLayoutGroup>("GridLayoutGroup");
     components.Register<EventSystem>("EventSystem");
     components.Register<PhysicsRaycaster>("PhysicsRaycaster");
     components.Register<AnimatorBoolStates>("AnimatorBoolStates");

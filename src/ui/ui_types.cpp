@@ -28,6 +28,7 @@
 #include "ui/menu/ui_nav_menu.hpp"
 #include "ui/menu/ui_nav_menu_item.hpp"
 #include "ui/menu/ui_options.hpp"
+#include "ui/meta/meta_ui_types.hpp"
 #include "ui/notify/ui_notify.hpp"
 #include "ui/placement/ui_placement_worker_item.hpp"
 #include "ui/placement/ui_selected_placement.hpp"
@@ -104,6 +105,7 @@ void RegisterUITypes(engine::AssetTypeRegistry& assets, engine::ComponentRegistr
     components.Register<SelectionHandler>("SelectionHandler");
     components.Register<DisableSelectionHandler>("DisableSelectionHandler");
     components.Register<UIInputHandler>("UIInputHandler");
+    RegisterMetaUITypes(components);
     components.Register<UIGradeButton>("UIGradeButton");
     components.Register<UIPlacementWorkerItem>("UIPlacementWorkerItem");
     components.Register<UIPlacementView>("UIPlacementView");
@@ -120,7 +122,8 @@ void RegisterUITypes(engine::AssetTypeRegistry& assets, engine::ComponentRegistr
 
 bool InjectUIComponent(di::Container& container, engine::Component& component) {
     using Core::InjectAs;
-    return InjectDungeonUIComponent(container, component) ||
+    return InjectMetaUIComponent(container, component) ||
+           InjectDungeonUIComponent(container, component) ||
            InjectAs<SetupUISystem>(container, component) ||
            InjectAs<UIAttachToTarget>(container, component) ||
            InjectAs<UIBasePanel>(container, component) ||

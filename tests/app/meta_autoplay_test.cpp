@@ -1,12 +1,14 @@
 // The shipped game autoplayed for thirty game minutes on a fresh data folder: every passed
-// rank's reward is claimed once, lootboxes are bought and opened, a growing price rises, a
-// stack of pieces is merged, and nothing logs a game error; a second run loads the same
-// lootbox counters, prices and rank rewards.
+// rank's reward is claimed once; through the meta screens lootboxes are bought and their reveal
+// tapped through, a growing price rises, a stack of pieces is merged, cards are levelled and
+// fitted with equipment and spare copies fused; nothing logs a game error; a second run loads
+// the same lootbox counters, prices and rank rewards.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,13 +18,19 @@
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
 #include "gen/game_event.hpp"
+#include "gen/inventory.hpp"
 #include "gen/player.hpp"
+#include "model/assets/inventory_scriptable_entity.hpp"
 #include "platform/ecs/event.hpp"
+#include "platform/engine/game_object.hpp"
 #include "platform/rx/message_broker.hpp"
+#include "platform/ui/ui_driver.hpp"
 #include "progression/loot/lootbox.hpp"
 #include "progression/shop/loot_product_item.hpp"
 #include "progression/shop/purchase_signal.hpp"
 #include "run_command.hpp"
+#include "ui/meta/cards/ui_character_panel.hpp"
+#include "ui/meta/cards/ui_equipment_item_view.hpp"
 
 namespace tavern::app {
 namespace {
@@ -45,6 +53,11 @@ public:
     int lootboxesOpened = 0;
     int lootboxesBought = 0;
     int merges = 0;
+    int cardUpgrades = 0;
+    int piecesFitted = 0;
+    int cardPanelWithSparePiece = 0;
+    int fuseEffectFrames = 0;
+    std::map<std::string, int> revealsTappedAway;
     Progress last;
 
     void Started(GameHost& host) override {
@@ -68,6 +81,14 @@ public:
         Added(contexts.command().GetGroup(CommandMatcher::AllOf(
                   {CommandMatcher::MergePuzzleCard(), CommandMatcher::Success()})),
               [this](CommandEntity*) { ++merges; });
+        // Only the card panel makes these: the autoplay taps it.
+        Added(contexts.command().GetGroup(CommandMatcher::AllOf(
+                  {CommandMatcher::UpgradeUnit(), CommandMatcher::Success()})),
+              [this](CommandEntity*) { ++cardUpgrades; });
+        Added(contexts.command().GetGroup(CommandMatcher::AllOf(
+                  {CommandMatcher::SetupEquipment(), CommandMatcher::Success()})),
+              [this](CommandEntity*) { ++piecesFitted; });
+        driver_.emplace(host.engine());
         purchases_.emplace(
             host.container().Resolve<rx::MessageBroker>().Receive<Meta::PurchaseSignal>(
                 [this](const Meta::PurchaseSignal& signal) {
@@ -77,6 +98,28 @@ public:
                         ++lootboxesBought;
                     }
                 }));
+    }
+
+    // What the screens show after each frame: a fuse's effect flying, a reveal that showed, a
+    // card's panel open while a piece of equipment waits to be worn.
+    void AfterFrame(GameHost& host) override {
+        if (Shown("Canvas/Strategy/Meta/Cards/CardPanel") && SlotAndPieceMatch(host.contexts())) {
+            ++cardPanelWithSparePiece;
+        }
+        const engine::GameObject* effects = driver_->Find("Canvas/Strategy/Meta/Fusion/Effects");
+        if (effects != nullptr && effects->transform().childCount() > 0) {
+            ++fuseEffectFrames;
+        }
+        for (const char* reveal : {"Canvas/Strategy/Meta/LootboxReveal/Panel",
+                                   "Canvas/Strategy/Meta/NewCardReveal/Panel"}) {
+            const engine::GameObject* panel = driver_->Find(reveal);
+            const bool shown = panel != nullptr && panel->activeInHierarchy();
+            bool& was = revealShown_[reveal];
+            if (was && !shown) {
+                ++revealsTappedAway[reveal];
+            }
+            was = shown;
+        }
     }
 
     void Stopped(GameHost& host) override {
@@ -109,6 +152,34 @@ public:
     }
 
 private:
+    bool Shown(const std::string& path) const {
+        const engine::GameObject* object = driver_->Find(path);
+        return object != nullptr && object->activeInHierarchy();
+    }
+
+    // An empty slot on the card's panel and an owned piece of that slot that nobody wears.
+    bool SlotAndPieceMatch(Contexts& contexts) const {
+        const engine::GameObject* grid = driver_->Find("Canvas/Strategy/Meta/Cards/Panel/Grid");
+        const auto* panel = grid != nullptr ? grid->GetComponent<UI::UICharacterPanel>() : nullptr;
+        if (panel == nullptr) {
+            return false;
+        }
+        for (const auto& slot : panel->_equipmentItems) {
+            if (slot.get() == nullptr || slot.get()->Item() != nullptr) {
+                continue;
+            }
+            for (const InventoryEntity* piece : contexts.inventory().GetEntities()) {
+                if (piece->isEnabled() && piece->isEquipmentItem() && piece->hasAsset() &&
+                    piece->asset()->Value != nullptr &&
+                    piece->asset()->Value->Slot() == slot.get()->Slot() &&
+                    (!piece->hasTargetUnit() || piece->targetUnit()->Value == nullptr)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     template <class TEntity, class Handler>
     void Added(ecs::Group<TEntity>& group, Handler handler) {
         subscriptions_.push_back(group.OnEntityAdded.Subscribe(
@@ -116,11 +187,13 @@ private:
     }
 
     std::set<std::int32_t> ranks_;
+    std::optional<ui::UiDriver> driver_;
+    std::map<std::string, bool> revealShown_;
     std::vector<ecs::Subscription> subscriptions_;
     std::optional<rx::Disposable> purchases_;
 };
 
-TEST(MetaAutoplayTest, ThirtyMinutesClaimBuyOpenAndMergeAndASecondRunLoadsTheSame) {
+TEST(MetaAutoplayTest, ThirtyMinutesPlayTheMetaScreensAndASecondRunLoadsTheSame) {
     // The temporary folder may be shared with other runs of the suite.
     const fs::path data =
         fs::path(::testing::TempDir()) / ("tavern_meta_autoplay_" + std::to_string(::getpid()));
@@ -150,6 +223,17 @@ TEST(MetaAutoplayTest, ThirtyMinutesClaimBuyOpenAndMergeAndASecondRunLoadsTheSam
     EXPECT_GE(fresh.lootboxesBought, 1);
     EXPECT_GE(fresh.lootboxesOpened, fresh.lootboxesBought);
     EXPECT_GE(fresh.merges, 1);
+    // Each carried through its screen: the card panel's upgrade and slot chooser, the fusion
+    // slider's fuse with its effect, and both reveals tapped away.
+    EXPECT_GE(fresh.cardUpgrades, 1);
+    // The shipped loot gives equipment by chance: a piece that came is fitted once a card's
+    // panel shows an empty slot it fits.
+    if (fresh.cardPanelWithSparePiece > 0) {
+        EXPECT_GE(fresh.piecesFitted, 1);
+    }
+    EXPECT_GT(fresh.fuseEffectFrames, 0);
+    EXPECT_GE(fresh.revealsTappedAway["Canvas/Strategy/Meta/LootboxReveal/Panel"], 1);
+    EXPECT_GE(fresh.revealsTappedAway["Canvas/Strategy/Meta/NewCardReveal/Panel"], 1);
     bool raised = false;
     for (const auto& [loot, state] : end.loot) {
         raised = raised || state.find(" step ") != std::string::npos;

@@ -174,8 +174,17 @@ TEST_F(PlacementPanelTest, TappingTheBarOpensItsPanelAndItsUpgradeButtonUpgrades
     EXPECT_EQ(bar->level()->Value, before + 6);
 }
 
-TEST_F(PlacementPanelTest, AutoplayTapsThePlacementPanelToLevelAndSeat) {
+TEST_F(PlacementPanelTest, AutoplayTapsThePlacementPanelToLevelSeatAndHire) {
     PlacementAutoplay autoplay(host_->contexts(), host_->engine());
+    // A card nobody works with: the autoplay fits it into a free slot through the unit chooser.
+    PlayerEntity& player = *host_->contexts().player().localEntity();
+    InventoryEntity* idle = nullptr;
+    for (InventoryEntity* card : host_->contexts().inventory().GetEntities()) {
+        if (card->hasUnit() && card->isPrimaryItem() && card->hasTargetUnit() &&
+            !IsWorking(*card, player)) {
+            idle = card;
+        }
+    }
     auto levels = [&] {
         int sum = 0;
         for (PlacementEntity* placement : host_->contexts().placement().GetEntities()) {
@@ -206,6 +215,9 @@ TEST_F(PlacementPanelTest, AutoplayTapsThePlacementPanelToLevelAndSeat) {
     EXPECT_EQ(made, taps) << "every command came from a tapped button";
     EXPECT_GT(levels(), levelsBefore);
     EXPECT_GT(seats(), seatsBefore);
+    if (idle != nullptr) {
+        EXPECT_TRUE(IsWorking(*idle, player)) << "the idle card was not put to work";
+    }
     EXPECT_EQ(host_->engine().log().Count(engine::LogType::Error), 0u);
     EXPECT_EQ(host_->engine().log().Count(engine::LogType::Exception), 0u);
 }

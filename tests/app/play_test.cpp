@@ -145,6 +145,36 @@ std::string NumberOf(const std::string& out, const std::string& label) {
     return number;
 }
 
+std::string ScriptOf(const std::vector<std::string>& lines) {
+    std::string script;
+    for (const std::string& line : lines) {
+        script += line + "\n";
+    }
+    return script;
+}
+
+// The lines that take a new game's reveals of its starting cards away, as a player would: each
+// reveal is left to play out, then its tap area is clicked. Found by playing the start until
+// no reveal covers the screen.
+std::vector<std::string> RevealsAway(const fs::path& data) {
+    const std::regex reveal(R"(== Meta/NewCardReveal/Panel\n +\[(\d+)\])");
+    std::vector<std::string> lines;
+    for (int card = 0; card < 8; ++card) {
+        fs::remove_all(data);
+        const Ran ran = RunPiped(data, ScriptOf(lines));
+        const std::string last =
+            ran.out.substr(ran.out.rfind("\n> ") == std::string::npos ? 0 : ran.out.rfind("\n> "));
+        std::smatch found;
+        if (!std::regex_search(last, found, reveal)) {
+            break;
+        }
+        lines.push_back("wait 1");
+        lines.push_back("click " + found[1].str());
+    }
+    fs::remove_all(data);
+    return lines;
+}
+
 class PlayTest : public ::testing::Test {
 protected:
     PlayTest()
@@ -164,21 +194,41 @@ protected:
 };
 
 TEST_F(PlayTest, BadInputIsRefusedAndTheNextCommandStillWorks) {
-    // The screen's numbers: the options tab, then its sliders and a button beside them.
-    const Ran first = RunPiped(root_ / "probe", "");
-    const std::string options = NumberOf(first.out, "Options");
-    ASSERT_FALSE(options.empty()) << first.out;
-    const Ran opened = RunPiped(root_ / "probe", "click " + options + "\n");
-    const std::string slider = NumberOf(opened.out, "Music");
-    const std::string button = NumberOf(opened.out, "Options");
-    ASSERT_FALSE(slider.empty()) << opened.out;
-    ASSERT_FALSE(button.empty()) << opened.out;
+    // A number names a control of the last screen, and guests arriving add controls, so each
+    // numbered line takes its numbers from the screen the script has reached: the options tab,
+    // and once it is open, its music slider and a button beside it.
+    const std::vector<std::string> start = RevealsAway(root_ / "probe");
+    std::string script = ScriptOf(start);
+    std::string probed;
+    Ran reached;
+    const auto numbered = [&](std::string text) {
+        if (text.find('{') == std::string::npos) {
+            return text;
+        }
+        if (probed != script || reached.out.empty()) {
+            fs::remove_all(root_ / "probe");
+            reached = RunPiped(root_ / "probe", script);
+            probed = script;
+        }
+        for (const auto& [name, label] :
+             {std::pair<std::string, std::string>{"{options}", "Options"},
+              {"{slider}", "Music"},
+              {"{button}", "Options"}}) {
+            for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name)) {
+                const std::string number = NumberOf(reached.out, label);
+                EXPECT_FALSE(number.empty()) << label << " not on " << reached.out;
+                text.replace(at, name.size(), number);
+            }
+        }
+        return text;
+    };
 
-    const struct {
+    struct Case {
         std::string line;
         std::string message;
-    } cases[] = {
-        {"CLICK " + options, ""},
+    };
+    std::vector<Case> cases = {
+        {"CLICK {options}", ""},
         {"clik 3", "unknown command \"clik\"; type help"},
         {"click", "click needs a control number: click N"},
         {"click x", "\"x\" is not a control number: click N"},
@@ -186,10 +236,10 @@ TEST_F(PlayTest, BadInputIsRefusedAndTheNextCommandStillWorks) {
         {"click -1", "no control -1: the screen shows 1 to "},
         {"click 1.5", "\"1.5\" is not a control number: click N"},
         {"click 99", "no control 99: the screen shows 1 to "},
-        {"click " + slider, "control " + slider + " is a slider: slide " + slider + " V"},
-        {"slide " + button + " 5", "control " + button + " is a button: click " + button},
-        {"slide " + slider + " 5", "control " + slider + " takes a value from 0 to 1, not 5"},
-        {"slide " + slider + " nan", "\"nan\" is not a number: slide N V"},
+        {"click {slider}", "control {slider} is a slider: slide {slider} V"},
+        {"slide {button} 5", "control {button} is a button: click {button}"},
+        {"slide {slider} 5", "control {slider} takes a value from 0 to 1, not 5"},
+        {"slide {slider} nan", "\"nan\" is not a number: slide N V"},
         {"wait -1", "wait needs game seconds above 0 and up to 86400 (a day), not \"-1\""},
         {"wait inf", "wait needs game seconds above 0 and up to 86400 (a day), not \"inf\""},
         {"wait 1e12", "wait needs game seconds above 0 and up to 86400 (a day), not \"1e12\""},
@@ -200,11 +250,13 @@ TEST_F(PlayTest, BadInputIsRefusedAndTheNextCommandStillWorks) {
     };
     // The first line opens the options; each bad line is followed by a good one, the lines end in
     // CRLF, and the input ends in the middle of its last line.
-    std::string script;
-    for (const auto& c : cases) {
-        script += c.line + "\r\n" + "wait 0.1\r\n";
+    for (Case& c : cases) {
+        const std::string line = numbered(c.line);
+        c.message = numbered(c.message);
+        script += line + "\r\n" + "wait 0.1\r\n";
     }
-    script += "slide " + slider + " 0.5";
+    const std::string last = numbered("slide {slider} 0.5");
+    script += last;
     const Ran ran = RunPiped(root_ / "data", script);
     EXPECT_TRUE(Sanitized(ran.err)) << ran.err;
     EXPECT_EQ(ran.status, 1) << "a script with refused lines fails: " << ran.err;
@@ -215,8 +267,8 @@ TEST_F(PlayTest, BadInputIsRefusedAndTheNextCommandStillWorks) {
         lines.push_back(line);
     }
     std::size_t at = 0;
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const long lineNumber = 1 + 2 * static_cast<long>(i);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const long lineNumber = static_cast<long>(start.size()) + 1 + 2 * static_cast<long>(i);
         if (cases[i].message.empty()) {
             continue;
         }
@@ -236,8 +288,8 @@ TEST_F(PlayTest, BadInputIsRefusedAndTheNextCommandStillWorks) {
         EXPECT_NE(ran.out.find("\n[", found), std::string::npos);
         ++waits;
     }
-    EXPECT_EQ(waits, std::size(cases));
-    EXPECT_NE(ran.out.find("> slide " + slider + " 0.5\n"), std::string::npos) << ran.out;
+    EXPECT_EQ(waits, cases.size());
+    EXPECT_NE(ran.out.find("> " + last + "\n"), std::string::npos) << ran.out;
     EXPECT_NE(ran.out.find("Music = 0.5 (0 to 1)"), std::string::npos)
         << "the unterminated last line counts";
     EXPECT_NE(ran.out.find("> (a long line)\n"), std::string::npos);
@@ -259,16 +311,13 @@ TEST_F(PlayTest, CtrlCSavesAndExitsWithTheSignalsStatus) {
 }
 
 TEST_F(PlayTest, ATerminalShowsTheSameScreensAsAPipedScript) {
-    const Ran first = RunPiped(root_ / "probe", "");
+    std::vector<std::string> commands = RevealsAway(root_ / "probe");
+    const Ran first = RunPiped(root_ / "probe", ScriptOf(commands));
     const std::string options = NumberOf(first.out, "Options");
     ASSERT_FALSE(options.empty()) << first.out;
-    const std::vector<std::string> commands = {"tap Site Table 2", "wait 2", "click " + options,
-                                               "help", "quit"};
-    std::string script;
-    for (const std::string& command : commands) {
-        script += command + "\n";
-    }
-    const Ran piped = RunPiped(root_ / "piped", script);
+    commands.insert(commands.end(),
+                    {"tap Site Table 2", "wait 2", "click " + options, "help", "quit"});
+    const Ran piped = RunPiped(root_ / "piped", ScriptOf(commands));
     ASSERT_EQ(piped.status, 0) << piped.err;
 
     // The same commands typed on a terminal that does not echo them, each after its prompt.

@@ -8,7 +8,10 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "combat/ability.hpp"
 #include "game_host.hpp"
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
@@ -19,6 +22,7 @@
 #include "gen/ui.hpp"
 #include "model/assets/inventory_scriptable_entity.hpp"
 #include "model/assets/placement_scriptable_entity.hpp"
+#include "platform/engine/asset_database.hpp"
 #include "platform/engine/audio_mixer.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/l10n/localisation_table.hpp"
@@ -27,10 +31,12 @@
 #include "platform/ui/selectable.hpp"
 #include "platform/ui/sprite.hpp"
 #include "platform/ui/ui_driver.hpp"
+#include "progression/shop/product_item.hpp"
 #include "save/contexts_to_save_model_service.hpp"
 #include "tavern/formulas/placement_context_extensions.hpp"
 #include "tavern/placement_point.hpp"
 #include "tavern/providers/i_currency_provider.hpp"
+#include "tavern/rarity_type.hpp"
 #include "tests/save/manual_clock.hpp"
 #include "ui/menu/ui_nav_menu.hpp"
 #include "ui/rank/ui_player.hpp"
@@ -543,7 +549,7 @@ TEST_F(TavernScreensTest, MakingSlotsOfAPlacementRebuiltByALoadAreMadeAgain) {
     }
 }
 
-// Every text the tavern's screens look up is in the shipped table.
+// Every text the tavern's and the meta screens look up is in the shipped table.
 TEST_F(TavernScreensTest, TheScreensFindEveryTextTheyAskFor) {
     Start();
     const auto& texts = host_->container().Resolve<l10n::LocalisationTable>();
@@ -553,8 +559,39 @@ TEST_F(TavernScreensTest, TheScreensFindEveryTextTheyAskFor) {
             keys.push_back(site->placementPoint()->Value->Variants().front()->ViewNameId());
         }
     }
+    // The meta screens' own texts, and the names and descriptions they build from the shipped
+    // items, rarities, abilities and products they show.
+    for (const char* key : {"label.level", "label.level_short", "templates.ability.descr",
+                            "text.few_puzzles", "label.warning", "text.more_gems"}) {
+        keys.emplace_back(key);
+    }
+    const engine::AssetDatabase& assets = host_->engine().assets();
+    for (const auto* item : assets.FindAll<InventoryScriptableEntity>()) {
+        keys.push_back(item->ViewNameId());
+    }
+    for (const auto* rarity : assets.FindAll<RarityType>()) {
+        keys.push_back(rarity->ViewNameId());
+    }
+    for (const auto* ability : assets.FindAll<Ability>()) {
+        keys.push_back(ability->ViewNameId());
+        keys.push_back(ability->ViewDescriptionId());
+    }
+    for (const auto* product : assets.FindAll<Meta::ProductItem>()) {
+        keys.push_back(product->ViewNameId());
+        keys.push_back(product->ViewDescriptionId());
+    }
     for (const std::string& key : keys) {
         EXPECT_TRUE(texts.GetText(key).has_value()) << key;
+    }
+    for (const auto& [key, tags] :
+         {std::pair<const char*, std::vector<const char*>>{"label.level", {"<VALUE>", "<MAX>"}},
+          {"label.level_short", {"<VALUE>"}},
+          {"templates.ability.descr", {"<NAME>", "<LVL1>", "<LVL2>", "<DESCR1>", "<DESCR2>"}},
+          {"text.few_puzzles", {"<NUM>"}}}) {
+        for (const char* tag : tags) {
+            EXPECT_NE(texts.GetText(key).value_or("").find(tag), std::string::npos)
+                << key << " " << tag;
+        }
     }
     EXPECT_NE(texts.GetText("text.out_time")->find("<TIME>"), std::string::npos);
     EXPECT_NE(texts.GetText("text.out_time_max")->find("<TIME>"), std::string::npos);

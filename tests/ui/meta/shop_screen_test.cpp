@@ -1,0 +1,103 @@
+// The shop panel of the shipped game: growing prices re-read by every button, a storable
+// product's entry hidden for good, and a purchase the wallet can't pay changing nothing.
+#include <string>
+#include <vector>
+
+#include "gen/game.hpp"
+#include "meta_screen_fixture.hpp"
+
+namespace meta_testing {
+namespace {
+
+const std::string kShop = "Canvas/Strategy/Meta/Shop/Panel/Scroll/Content/";
+const std::string kWooden = kShop + "Woodenchest/Buy";
+const std::string kIron = kShop + "Ironchest/Buy";
+const std::string kBundle = kShop + "Starterbundle";
+
+class ShopScreenTest : public MetaScreenTest {
+protected:
+    void OpenShop() {
+        ASSERT_TRUE(Tap("Canvas/Strategy/TavernScreens/NavBar/Shop").ok());
+        Frames(10);
+        ASSERT_TRUE(Shown("Canvas/Strategy/Meta/Shop/Panel"));
+    }
+    std::string PriceOf(const std::string& button) { return TextOf(button + "/Price/Text"); }
+};
+
+TEST_F(ShopScreenTest, AGrowingPriceIsReadAgainByEveryButtonAfterEachPurchase) {
+    // The iron chest grows from 100 gems with base 1.5: 100, then 225, then 337.5.
+    Start({{"product.iron_chest", "_price", {{"Amount", 100}, {"Currency", "item.gems"}}}});
+    SetBalance("item.gems", 10000);
+    OpenShop();
+    EXPECT_EQ(PriceOf(kIron), "100");
+    EXPECT_EQ(PriceOf(kWooden), "10");
+
+    // Another button's label is spoilt behind its back: each purchase makes it read its price.
+    for (const char* expected : {"225", "338"}) {
+        Find(kWooden + "/Price/Text")->GetComponent<ui::Text>()->SetText("stale");
+        ASSERT_TRUE(Tap(kIron).ok());
+        DismissReveals();
+        EXPECT_EQ(PriceOf(kIron), expected);
+        EXPECT_EQ(PriceOf(kWooden), "10");
+    }
+    EXPECT_DOUBLE_EQ(Balance("item.gems"), 10000 - 100 - 225);
+    EXPECT_TRUE(GameErrors().empty()) << GameErrors().front();
+}
+
+TEST_F(ShopScreenTest, AStorableProductsEntryHidesOnceBoughtAndStaysHiddenAfterALoad) {
+    Start();
+    SetBalance("item.gems", 500);
+    OpenShop();
+    ASSERT_TRUE(Shown(kBundle));
+    ASSERT_TRUE(Tap(kBundle + "/Buy").ok());
+    DismissReveals();
+    EXPECT_FALSE(Shown(kBundle));
+    EXPECT_TRUE(Shown(kShop + "Woodenchest")) << "other entries stay";
+
+    Restart();
+    OpenShop();
+    EXPECT_FALSE(Shown(kBundle)) << "the record is saved with the player";
+    EXPECT_TRUE(Shown(kShop + "Ironchest"));
+}
+
+TEST_F(ShopScreenTest, APurchaseTheWalletCantPayShowsTheNoticeAndChangesNothing) {
+    Start();
+    SetBalance("item.gems", 5);
+    SetBalance("item.gold", 50);
+    OpenShop();
+    const std::vector<std::string> buttons = {kWooden, kIron, kBundle + "/Buy"};
+    std::vector<std::string> prices;
+    for (const std::string& button : buttons) {
+        prices.push_back(PriceOf(button));
+    }
+    const std::size_t items = contexts().inventory().count();
+    const std::size_t games = contexts().game().count();
+
+    for (const std::string& button : buttons) {
+        ASSERT_TRUE(Tap(button).ok()) << button;
+        EXPECT_TRUE(Shown("Canvas/Strategy/Notice"));
+        EXPECT_EQ(TextOf("Canvas/Strategy/Notice/Message"), "You need more gems.");
+        ASSERT_TRUE(Tap("Canvas/Strategy/Notice/Success").ok());
+        Frames(10);
+    }
+    EXPECT_DOUBLE_EQ(Balance("item.gems"), 5);
+    EXPECT_DOUBLE_EQ(Balance("item.gold"), 50);
+    EXPECT_EQ(contexts().inventory().count(), items);
+    EXPECT_EQ(contexts().game().count(), games) << "no loot state was made";
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_EQ(PriceOf(buttons[i]), prices[i]) << buttons[i];
+    }
+}
+
+TEST_F(ShopScreenTest, TheDescriptionNoticeNamesTheProductWithDoneAsItsOnlyButton) {
+    Start();
+    OpenShop();
+    ASSERT_TRUE(Tap(kShop + "Ironchest/Info").ok());
+    EXPECT_EQ(TextOf("Canvas/Strategy/Notice/Title"), "Iron chest");
+    EXPECT_EQ(TextOf("Canvas/Strategy/Notice/Message"), "Each one costs more than the last.");
+    EXPECT_EQ(TextOf("Canvas/Strategy/Notice/Success/Label"), "Done");
+    EXPECT_FALSE(Shown("Canvas/Strategy/Notice/Cancel"));
+}
+
+}  // namespace
+}  // namespace meta_testing
