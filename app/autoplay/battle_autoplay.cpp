@@ -12,6 +12,7 @@
 #include "combat/actions/battle_action.hpp"
 #include "combat/active_ability.hpp"
 #include "combat/effects/skip_stunned_unit_system.hpp"
+#include "front_end/world_taps.hpp"
 #include "gen/command.hpp"
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
@@ -19,10 +20,8 @@
 #include "gen/unit.hpp"
 #include "gen/unit_effect.hpp"
 #include "gen/unit_effect/unit_effect_entity_indices.hpp"
-#include "platform/engine/camera.hpp"
-#include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
-#include "platform/engine/physics.hpp"
+#include "platform/ui/ui_driver.hpp"
 #include "presentation/unit_view.hpp"
 #include "ui/battle/ui_ability_list.hpp"
 
@@ -173,15 +172,18 @@ bool BattleAutoplay::ScreenShown() const {
 }
 
 bool BattleAutoplay::TapView(const UnitEntity& unit) const {
-    GameContext& game = contexts_.game();
-    if (engine_ == nullptr || !game.hasBattleCamera() || game.battleCamera()->Value == nullptr ||
-        !unit.hasBattleView() || unit.battleView()->Target == nullptr) {
+    if (engine_ == nullptr || !unit.hasBattleView() || unit.battleView()->Target == nullptr) {
         return false;
     }
-    const engine::Camera& camera = *game.battleCamera()->Value;
-    const glm::vec3 screen =
-        camera.WorldToScreenPoint(unit.battleView()->Target->transform().position());
-    return screen.z > 0 && engine_->physics().Tap(camera, {screen.x, screen.y}).has_value();
+    // In a battle the main camera is the battle camera: the point is where a tap on the view
+    // reaches it with nothing in between.
+    const std::optional<glm::vec2> point =
+        WorldTapPoint(*engine_, unit.battleView()->Target->gameObject());
+    if (!point) {
+        return false;
+    }
+    ui::UiDriver(*engine_).Tap(*point);
+    return true;
 }
 
 void BattleAutoplay::UseOn(PlayerEntity& player, std::int32_t ability, PlayerEntity& side,
@@ -214,7 +216,7 @@ void BattleAutoplay::Defend(PlayerEntity& player) {
 }
 
 bool BattleAutoplay::Continue(PlayerEntity& player) {
-    if (screen_.available() && screen_.Shown("")) {
+    if (screen_.available()) {
         // The panel opens a moment after the battle's end.
         return screen_.Shown("End/Panel") && screen_.Tap("End/Panel/Continue");
     }
@@ -223,7 +225,10 @@ bool BattleAutoplay::Continue(PlayerEntity& player) {
 }
 
 bool BattleAutoplay::Leave(PlayerEntity& player) {
-    if (screen_.available() && screen_.Shown("")) {
+    if (screen_.available()) {
+        if (!screen_.Shown("")) {
+            return false;
+        }
         leaving_ = true;
         if (screen_.Shown("../Notice")) {
             return screen_.Tap("../Notice/Success");

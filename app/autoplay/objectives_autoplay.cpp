@@ -50,8 +50,11 @@ bool ObjectivesAutoplay::TapTake(ObjectiveEntity& objective) {
 
 long ObjectivesAutoplay::TakeRewards(PlayerEntity& player) {
     long issued = 0;
-    // While a battle hides the tavern's screens, the reward is taken as the command it is.
-    const bool taps = screen_.available() && screen_.Shown("");
+    const bool taps = screen_.available();
+    if (taps && !screen_.Shown("")) {
+        // A battle hides the tab: the rewards wait for the tavern's screens to be back.
+        return 0;
+    }
     for (ObjectiveEntity* objective : contexts_.objective().GetEntities()) {
         if (objective->isComplete() && !objective->isDestroyed() && objective->hasPlayer() &&
             objective->player()->Entity == &player && !objective->isDaily() && taps) {

@@ -10,8 +10,8 @@ namespace tavern::app {
 
 // The objective panel's part of the autoplay: every second it takes the reward of each
 // Complete objective (with the objectives tab shown on the canvas: it opens the tab, the
-// objective's panel and taps its take button, then closes the tab; else, as while a battle
-// hides the tab, it issues the command), and while a fuse objective is open it fuses one
+// objective's panel and taps its take button, then closes the tab, waiting while a battle hides
+// it; without the canvas it issues the command), and while a fuse objective is open it fuses one
 // spare copy of a card that has more than one (as the fusion screen does), every five.
 class ObjectivesAutoplay {
 public:

@@ -114,13 +114,14 @@ void BM_DefaultTavernGameSecondsPerSecond(benchmark::State& state) {
 BENCHMARK(BM_DefaultTavernGameSecondsPerSecond)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // The shipped game fighting battle after battle: a run is started again as soon as one ends,
-// the party's steps are played by the autoplayer and the computer side's by its own autoplay.
-// One iteration is one battle, from the frame it is set up to the frame it ends. `frame_ratio`
-// is the mean frame during a battle over the mean frame of the same tavern outside one; it
-// must stay at 1.5 or below.
+// the party's moves on the map and its steps are played by the autoplayer and the computer side's
+// by its own autoplay. One iteration is one battle, from the frame it is set up to the frame it
+// ends. `frame_ratio` is the mean frame during a battle over the mean frame of the same tavern
+// outside one; it must stay at 1.5 or below.
 void BM_BattlesPerSecond(benchmark::State& state) {
+    constexpr double kBattleWait = 3600.0;
     using Clock = std::chrono::steady_clock;
-    PlayedTavern tavern("battles", 2);
+    PlayedTavern tavern("battles", 2, true);
     Contexts& contexts = tavern.host().contexts();
     std::vector<InventoryEntity*> party;
     for (InventoryEntity* item : contexts.inventory().GetEntities()) {
@@ -141,6 +142,10 @@ void BM_BattlesPerSecond(benchmark::State& state) {
         bool fought = false;
         const double begun = tavern.host().engine().time().time();
         while (!fought || fighting()) {
+            if (tavern.host().engine().time().time() - begun > kBattleWait) {
+                state.SkipWithError("no battle began or ended within an hour of game time");
+                return;
+            }
             PlayerEntity& player = *contexts.player().localEntity();
             if (!player.hasZonePoint() && !party.empty()) {
                 CommandEntity& play = *contexts.command().CreateEntity();

@@ -83,8 +83,10 @@ void Collider::Fields(FieldVisitor& visit) {
 }
 
 bool Collider::Overlaps(const Collider& other) const {
-    const Shape a = WorldShape();
-    const Shape b = other.WorldShape();
+    return Overlap(WorldShape(), other.WorldShape());
+}
+
+bool Collider::Overlap(const Shape& a, const Shape& b) {
     if (a.sphere && b.sphere) {
         const glm::vec3 gap = b.center - a.center;
         const float reach = a.radius + b.radius;

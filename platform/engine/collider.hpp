@@ -44,6 +44,8 @@ protected:
         glm::vec3 halfExtents{0, 0, 0};
     };
     virtual Shape WorldShape() const = 0;
+    /// Whether two world volumes share any point.
+    static bool Overlap(const Shape& a, const Shape& b);
 
     void OnEnable() override;
     void OnDisable() override;

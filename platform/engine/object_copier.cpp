@@ -40,6 +40,7 @@ void ObjectCopier::CopyObject(const GameObject& original, Scene& scene, Transfor
     to.localPosition_ = from.localPosition_;
     to.localRotation_ = from.localRotation_;
     to.localScale_ = from.localScale_;
+    to.Moved();
     codec.Map(&original, &copy);
     codec.Map(&from, &to);
 

@@ -129,6 +129,11 @@ void Physics::Step() {
             triggers.push_back(at);
         }
     }
+    // Each volume is worked out in world space once per step, not once per pair.
+    shapes_.clear();
+    for (const Collider* collider : colliders_) {
+        shapes_.push_back(collider->WorldShape());
+    }
     std::vector<Contact> current;
     std::size_t laterTrigger = 0;
     for (std::size_t first = 0; first < colliders_.size(); ++first) {
@@ -138,16 +143,15 @@ void Physics::Step() {
         }
         if (collider.isTrigger) {
             for (std::size_t second = first + 1; second < colliders_.size(); ++second) {
-                if (collider.Overlaps(*colliders_[second])) {
+                if (Collider::Overlap(shapes_[first], shapes_[second])) {
                     current.push_back({&collider, colliders_[second]});
                 }
             }
             continue;
         }
         for (std::size_t at = laterTrigger; at < triggers.size(); ++at) {
-            Collider& trigger = *colliders_[triggers[at]];
-            if (trigger.Overlaps(collider)) {
-                current.push_back({&collider, &trigger});
+            if (Collider::Overlap(shapes_[triggers[at]], shapes_[first])) {
+                current.push_back({&collider, colliders_[triggers[at]]});
             }
         }
     }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/engine/collider.hpp"
 #include "platform/engine/ray.hpp"
 
 namespace engine {
@@ -78,6 +79,8 @@ private:
     // In the order of the colliders; a contact ended by a collider leaving is left as a null
     // pair until the next step.
     std::vector<Contact> contacts_;
+    // The colliders' world volumes during a step, by collider.
+    std::vector<Collider::Shape> shapes_;
 };
 
 }  // namespace engine

@@ -317,6 +317,11 @@ void Scene::ForEachEnabledComponent(F&& visit) {
 
 void Scene::StartNewComponents() {
     startPass_.Run(nextOrder_, [&](GameObject& object) {
+        // A switched-off object keeps its work for when it is switched on; its components are
+        // not looked at (hidden screens hold many).
+        if (!object.activeInHierarchy()) {
+            return;
+        }
         VisitEnabled(
             object, Each, [](const Component& component) { return !component.started_; },
             [&](Component& component, std::size_t) {
@@ -330,6 +335,9 @@ void Scene::StartNewComponents() {
 
 void Scene::UpdateComponents() {
     updatePass_.Run(nextOrder_, [&](GameObject& object) {
+        if (!object.activeInHierarchy()) {
+            return;
+        }
         // Only the components that may do something are looked at.
         VisitEnabled(
             object, [&](std::size_t from) { return object.NextUpdater(from); },

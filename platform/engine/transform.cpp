@@ -13,6 +13,17 @@ namespace engine {
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
     localRotation_ = glm::normalize(rotation);
+    Moved();
+}
+
+void Transform::Moved() {
+    if (worldStale_) {
+        return;
+    }
+    worldStale_ = true;
+    for (Transform* child : children_) {
+        child->Moved();
+    }
 }
 
 glm::vec3 Transform::position() const {
@@ -21,6 +32,7 @@ glm::vec3 Transform::position() const {
 
 void Transform::SetPosition(const glm::vec3& position) {
     localPosition_ = parent_ == nullptr ? position : parent_->InverseTransformPoint(position);
+    Moved();
 }
 
 glm::quat Transform::rotation() const {
@@ -30,6 +42,7 @@ glm::quat Transform::rotation() const {
 void Transform::SetRotation(const glm::quat& rotation) {
     localRotation_ = glm::normalize(
         parent_ == nullptr ? rotation : glm::inverse(parent_->rotation()) * rotation);
+    Moved();
 }
 
 glm::vec3 Transform::lossyScale() const {
@@ -37,9 +50,14 @@ glm::vec3 Transform::lossyScale() const {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    const glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) *
-                            glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1), localScale_);
-    return parent_ == nullptr ? local : parent_->localToWorldMatrix() * local;
+    if (worldStale_) {
+        const glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) *
+                                glm::mat4_cast(localRotation_) *
+                                glm::scale(glm::mat4(1), localScale_);
+        world_ = parent_ == nullptr ? local : parent_->localToWorldMatrix() * local;
+        worldStale_ = false;
+    }
+    return world_;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
@@ -112,6 +130,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                 localScale_[axis] = worldScale[axis] / parentScale[axis];
             }
         }
+        Moved();
     } else {
         Relink(parent);
     }
@@ -127,6 +146,7 @@ void Transform::Relink(Transform* parent) {
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     }
+    Moved();
 }
 
 Transform& Transform::GetChild(int index) const {

@@ -15,11 +15,17 @@ namespace engine {
 class Transform final : public Component {
 public:
     glm::vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& position) { localPosition_ = position; }
+    void SetLocalPosition(const glm::vec3& position) {
+        localPosition_ = position;
+        Moved();
+    }
     glm::quat localRotation() const { return localRotation_; }
     void SetLocalRotation(const glm::quat& rotation);
     glm::vec3 localScale() const { return localScale_; }
-    void SetLocalScale(const glm::vec3& scale) { localScale_ = scale; }
+    void SetLocalScale(const glm::vec3& scale) {
+        localScale_ = scale;
+        Moved();
+    }
 
     glm::vec3 position() const;
     void SetPosition(const glm::vec3& position);
@@ -75,12 +81,19 @@ private:
     Transform() = default;
     /// Links into the new parent's children without touching local values.
     void Relink(Transform* parent);
+    /// The local values or the parent changed: this world matrix and every descendant's must
+    /// be worked out again. A stale transform's descendants are all stale (a matrix is only
+    /// worked out after its parent's), so the walk stops at one already stale.
+    void Moved();
 
     glm::vec3 localPosition_{0, 0, 0};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // The world matrix, kept between reads: hierarchies are read far more often than moved.
+    mutable glm::mat4 world_{1};
+    mutable bool worldStale_ = true;
 };
 
 }  // namespace engine

@@ -67,7 +67,10 @@ Rect RectTransform::rect() const {
 }
 
 glm::vec2 RectTransform::AnchorReference() const {
-    const Rect parent = parentRect();
+    return AnchorReference(parentRect());
+}
+
+glm::vec2 RectTransform::AnchorReference(const Rect& parent) const {
     return parent.min() + parent.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
 }
 
@@ -79,7 +82,11 @@ glm::vec3 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(const glm::vec3& position) {
-    anchoredPosition = glm::vec2(position) - AnchorReference();
+    SetLocalPosition(position, parentRect());
+}
+
+void RectTransform::SetLocalPosition(const glm::vec3& position, const Rect& parentRect) {
+    anchoredPosition = glm::vec2(position) - AnchorReference(parentRect);
     transform().SetLocalPosition(position);
 }
 

@@ -58,6 +58,8 @@ public:
     /// The pivot's position in the parent's local space.
     glm::vec3 localPosition() const;
     void SetLocalPosition(const glm::vec3& position);
+    /// The same, with the parent's rectangle already at hand (many elements under one parent).
+    void SetLocalPosition(const glm::vec3& position, const Rect& parentRect);
 
     /// Local point -> screen pixels, and back.
     glm::vec2 TransformPoint(glm::vec2 local) const;
@@ -81,6 +83,7 @@ public:
 
 private:
     glm::vec2 AnchorReference() const;
+    glm::vec2 AnchorReference(const Rect& parent) const;
     void SyncTransform();
 };
 

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -24,6 +26,7 @@
 #include "platform/sdk/ad_network.hpp"
 #include "run_command.hpp"
 #include "services/ads/ui_ad_reward_loot_item.hpp"
+#include "services/provide_ad_type.hpp"
 
 namespace tavern::app {
 namespace {
@@ -63,6 +66,9 @@ class AdsProbe : public RunObserver {
 public:
     std::vector<std::string> freeLootCalls;
     bool buttonWaiting = false;
+    // When the free-loot ad was last watched, as the player's record holds it.
+    std::optional<std::chrono::system_clock::time_point> lastFreeLoot;
+    std::chrono::system_clock::time_point stoppedAt;
     int rank = 0;
 
     void Stopped(GameHost& host) override {
@@ -75,7 +81,15 @@ public:
         for (auto* button : host.engine().FindObjectsOfType<Ads::UIAdRewardLootItem>(true)) {
             buttonWaiting = !button->IsAvailable();
         }
-        rank = host.contexts().player().localEntity()->rank()->Value;
+        stoppedAt = std::chrono::system_clock::now();
+        const PlayerEntity& player = *host.contexts().player().localEntity();
+        if (player.hasAdsItemsTime()) {
+            const auto& watched = player.adsItemsTime()->Map;
+            if (auto found = watched.find(ProvideAdType::RewardItem); found != watched.end()) {
+                lastFreeLoot = found->second;
+            }
+        }
+        rank = player.rank()->Value;
     }
 };
 
@@ -114,7 +128,12 @@ TEST(AdsAnalyticsRunTest, TenMinutesReportEveryKindOfEventAndASecondRunFindsTheB
     options.autoplay = false;
     AdsProbe second;
     ASSERT_EQ(RunGame(options, out, err, &second), 0) << err.str();
-    EXPECT_TRUE(second.buttonWaiting);
+    // The cooldown runs on the device's clock: the button waits when its five minutes since the
+    // ad have not passed in wall time, however long the first run took.
+    ASSERT_TRUE(first.lastFreeLoot.has_value());
+    EXPECT_EQ(second.lastFreeLoot, first.lastFreeLoot);
+    EXPECT_EQ(second.buttonWaiting,
+              second.stoppedAt - *first.lastFreeLoot < std::chrono::minutes(5));
     const std::vector<json> all = ReadEvents(data / "analytics.jsonl");
     const std::vector<json> reloaded(all.begin() + static_cast<long>(events.size()), all.end());
     EXPECT_EQ(Count(reloaded, "level", "level_number", std::to_string(first.rank)), 3);

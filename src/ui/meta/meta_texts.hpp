@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/string_extensions.hpp"
 #include "platform/l10n/localisation_table.hpp"
 
 namespace UI::MetaTexts {
@@ -12,16 +13,6 @@ inline std::string Text(const l10n::LocalisationTable& texts, std::string_view k
     return texts.GetText(key).value_or("");
 }
 
-// `text` with every `tag` (such as "<VALUE>") replaced by `value`.
-inline std::string ReplaceTag(std::string text, std::string_view tag, std::string_view value) {
-    if (tag.empty()) {
-        return text;
-    }
-    for (std::size_t at = text.find(tag); at != std::string::npos;
-         at = text.find(tag, at + value.size())) {
-        text.replace(at, tag.size(), value);
-    }
-    return text;
-}
+using Core::StringExtensions::ReplaceTag;
 
 }  // namespace UI::MetaTexts

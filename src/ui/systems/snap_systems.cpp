@@ -11,16 +11,23 @@ namespace UI::Systems {
 SnapSystemBase::SnapSystemBase(Contexts& contexts, const ecs::Matcher& matcher)
     : _contexts(contexts), _group(contexts.uI().GetGroup(matcher)) {
     _entered = _group.OnEntityAdded.Subscribe(
-        [this](ecs::Group<UIEntity>&, UIEntity* entity, int, ecs::IComponent*) { Place(*entity); });
+        [this](ecs::Group<UIEntity>&, UIEntity* entity, int, ecs::IComponent*) {
+            _parent = nullptr;
+            Place(*entity);
+            _parent = nullptr;
+        });
 }
 
 void SnapSystemBase::Execute() {
+    _parent = nullptr;
     _buffer.assign(_group.begin(), _group.end());
     for (UIEntity* entity : _buffer) {
         if (_group.ContainsEntity(entity)) {
             Place(*entity);
         }
     }
+    // Rectangles change between frames, and an element placed on entering is placed alone.
+    _parent = nullptr;
 }
 
 bool SnapSystemBase::PlaceAt(UIEntity& entity, const glm::vec3& world) {
@@ -30,8 +37,14 @@ bool SnapSystemBase::PlaceAt(UIEntity& entity, const glm::vec3& world) {
     if (rect == nullptr || camera == nullptr) {
         return false;
     }
+    const engine::Transform* parent = rect->transform().parent();
+    if (parent == nullptr || parent != _parent) {
+        _parentRect = rect->parentRect();
+        _parent = parent;
+    }
     rect->SetLocalPosition(
-        Core::Helpers::CanvasHelper::WorldPosToRectPos(*camera, rect->parentRect().size(), world));
+        Core::Helpers::CanvasHelper::WorldPosToRectPos(*camera, _parentRect.size(), world),
+        _parentRect);
     return true;
 }
 

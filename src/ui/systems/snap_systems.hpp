@@ -10,6 +10,7 @@
 #include "platform/ecs/event.hpp"
 #include "platform/ecs/group.hpp"
 #include "platform/ecs/system.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 namespace UI::Systems {
 
@@ -35,6 +36,10 @@ protected:
 private:
     ecs::Subscription _entered;
     std::vector<UIEntity*> _buffer;
+    // During a frame's pass: the last parent's rectangle, for the siblings that follow it
+    // (snapped elements mostly share one parent, and its rectangle is a walk up the canvas).
+    const engine::Transform* _parent = nullptr;
+    ui::Rect _parentRect;
 };
 
 // Elements over a scene object; a target that is gone ends the snapping, the element stays.

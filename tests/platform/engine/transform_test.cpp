@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine_fixture.hpp"
@@ -61,6 +63,63 @@ TEST_F(TransformTest, SetParentKeepingLocalValuesMovesTheObjectInTheWorld) {
     ExpectNear(child.position(), {16, 4, -2});
     ExpectSameRotation(child.rotation(), AngleAxis(90, {0, 1, 0}) * AngleAxis(30, {1, 0, 0}));
     ExpectNear(child.lossyScale(), {8, 8, 8});
+}
+
+// World values are kept between reads: every change to an ancestor, or to the hierarchy, must
+// show in a grandchild read before and after it.
+TEST_F(TransformTest, AGrandchildReadBeforeAChangeSeesItAfter) {
+    Transform& grandchild = scene().CreateGameObject("Grandchild").transform();
+    Transform& other = scene().CreateGameObject("Other").transform();
+    other.SetLocalPosition({0, 100, 0});
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"parent moved",
+         [&] {
+             parent.SetLocalPosition({20, 0, 0});
+         }},
+        {"parent turned",
+         [&] {
+             parent.SetLocalRotation(AngleAxis(45, {0, 0, 1}));
+         }},
+        {"parent scaled",
+         [&] {
+             parent.SetLocalScale({3, 1, 1});
+         }},
+        {"parent placed in the world",
+         [&] {
+             parent.SetPosition({-5, 5, 5});
+         }},
+        {"parent turned in the world",
+         [&] {
+             parent.SetRotation(AngleAxis(10, {1, 0, 0}));
+         }},
+        {"child moved",
+         [&] {
+             child.SetLocalPosition({7, 0, 0});
+         }},
+        {"child moved to another parent", [&] { child.SetParent(&other, false); }},
+        {"child moved to the root", [&] { child.SetParent(nullptr, false); }},
+    };
+    for (const auto& c : changes) {
+        child.SetParent(&parent, false);
+        grandchild.SetParent(&child, false);
+        grandchild.SetLocalPosition({1, 1, 1});
+        (void)grandchild.position();
+        c.apply();
+        // Worked out from the local values alone, up the chain.
+        glm::mat4 expected(1);
+        for (const Transform* at = &grandchild; at != nullptr; at = at->parent()) {
+            expected = glm::translate(glm::mat4(1), at->localPosition()) *
+                       glm::mat4_cast(at->localRotation()) *
+                       glm::scale(glm::mat4(1), at->localScale()) * expected;
+        }
+        SCOPED_TRACE(c.change);
+        ExpectNear(grandchild.position(), glm::vec3(expected * glm::vec4(0, 0, 0, 1)));
+        ExpectNear(grandchild.TransformPoint({1, 0, 0}),
+                   glm::vec3(expected * glm::vec4(1, 0, 0, 1)));
+    }
 }
 
 TEST_F(TransformTest, WorldSettersAndPointConversionsAgree) {
