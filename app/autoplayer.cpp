@@ -13,25 +13,65 @@ void Autoplayer::Step(double gameSeconds) {
     // The tavern's parts take turns: each finishes its taps before another begins, as one
     // finger plays. What covers the screen is tapped away first.
     if (tavern_) {
+        // The dungeon takes its turn once the tavern's has passed, and the objectives' taps
+        // towards a reward go on undisturbed: the tavern's parts meanwhile finish their taps
+        // but begin no new ones.
+        const bool mayStart = tavernsTurn_ && !objectives_.Busy();
+        const bool busy = tavern_->Busy() || placement_->Busy() || ranks_->Busy();
         // A visit to a meta screen begins only between the tavern's own taps, and while it
         // lasts the rest waits.
-        if (!tavern_->Busy() && !placement_->Busy() && !ranks_->Busy() &&
-            meta_->Step(gameSeconds, *player)) {
+        if (!busy && mayStart && meta_->Step(gameSeconds, *player)) {
             return;
         }
         const long cleared = tavern_->ClearScreen();
         commands_ += cleared;
         // While a battle hides the tavern's screen, its parts wait.
-        if (cleared == 0 && placement_->ScreenShown()) {
+        const bool shown = placement_->ScreenShown();
+        long spent = 0;
+        if (cleared == 0 && !tavern_->Clearing() && shown) {
             const bool placementBusy = placement_->Busy();
             const bool ranksBusy = ranks_->Busy();
-            commands_ += tavern_->Step(gameSeconds, !placementBusy && !ranksBusy);
-            commands_ += placement_->Step(gameSeconds, !tavern_->Busy() && !ranksBusy);
-            commands_ += ranks_->Step(gameSeconds, !tavern_->Busy() && !placement_->Busy());
+            const long builds = tavern_->builds();
+            commands_ += tavern_->Step(gameSeconds, mayStart && !placementBusy && !ranksBusy);
+            spent = tavern_->builds() - builds +
+                    placement_->Step(gameSeconds, mayStart && !tavern_->Busy() && !ranksBusy) +
+                    ranks_->Step(gameSeconds, mayStart && !tavern_->Busy() && !placement_->Busy());
+            commands_ += spent;
         }
+        TavernTurn(gameSeconds, shown, spent > 0, dungeon_.Wants(gameSeconds, *player));
     }
-    commands_ += objectives_.Step(*player, gameSeconds);
-    commands_ += dungeon_.Step(gameSeconds, *player);
+    const bool tavernBusy = tavern_ && (tavern_->Busy() || placement_->Busy() || ranks_->Busy());
+    commands_ += objectives_.Step(*player, gameSeconds, !tavernBusy);
+    commands_ += dungeon_.Step(gameSeconds, *player, tavernsTurn_ || tavernBusy);
+}
+
+void Autoplayer::TavernTurn(double gameSeconds, bool shown, bool spent, bool dungeonWants) {
+    // A battle hides the tavern: when its screen shows again it has a fresh turn.
+    if (!shown) {
+        shownSince_.reset();
+        tavernsTurn_ = true;
+        return;
+    }
+    if (!shownSince_) {
+        shownSince_ = gameSeconds;
+        lastSpent_ = gameSeconds;
+    }
+    if (spent) {
+        lastSpent_ = gameSeconds;
+    }
+    // While the dungeon has nothing to do, the tavern plays on; once it has, the tavern keeps
+    // its turn until it has gone a while without anything it could afford, or for a longer
+    // while at most, so that runs still come.
+    if (!dungeonWants) {
+        wantedSince_.reset();
+        tavernsTurn_ = true;
+        return;
+    }
+    if (!wantedSince_) {
+        wantedSince_ = gameSeconds;
+    }
+    tavernsTurn_ =
+        gameSeconds - lastSpent_ < kTavernIdle && gameSeconds - *wantedSince_ < kTavernTurn;
 }
 
 }  // namespace tavern::app

@@ -25,7 +25,9 @@ namespace tavern::app {
 // and service workers; the rank tab (RankRewardAutoplay): the rewards of passed ranks; the
 // card, fusion, puzzle and shop screens (MetaAutoplay); the objectives (ObjectivesAutoplay)
 // and the dungeon (DungeonAutoplay). A button the player cannot afford is refused by its
-// command system, as a greyed-out button would be.
+// command system, as a greyed-out button would be. A battle hides the tavern's screens, so the
+// tavern and the dungeon take turns: the tavern spends what it can before a run is entered and
+// before a run goes on to its next level, and then waits while the dungeon taps.
 class Autoplayer {
 public:
     // `levels`: the dungeon's level graph; without it the dungeon is left alone. `engine`: the
@@ -49,6 +51,16 @@ public:
     long commandsIssued() const { return commands_; }
 
 private:
+    // Whether the dungeon leaves the tavern its turn. `shown`: the tavern's screen showed this
+    // step; `spent`: one of its parts' taps paid for something; `dungeonWants`: the dungeon
+    // has a step to take outside a battle.
+    void TavernTurn(double gameSeconds, bool shown, bool spent, bool dungeonWants);
+
+    // Game seconds without a purchase after which the tavern is taken to have nothing it can
+    // afford (longer than any of its parts' intervals), and the longest turn it gets.
+    static constexpr double kTavernIdle = 25.0;
+    static constexpr double kTavernTurn = 150.0;
+
     Contexts& contexts_;
     DungeonAutoplay dungeon_;
     long commands_ = 0;
@@ -59,6 +71,12 @@ private:
     std::optional<RankRewardAutoplay> ranks_;
     // The card, fusion, puzzle and shop screens, one visit at a time.
     std::unique_ptr<MetaAutoplay> meta_;
+    // Since when the tavern's screen has shown without a break (unset while it is hidden),
+    // since when the dungeon has waited to go on, and when the tavern last paid for something.
+    std::optional<double> shownSince_;
+    std::optional<double> wantedSince_;
+    double lastSpent_ = 0.0;
+    bool tavernsTurn_ = false;
 };
 
 }  // namespace tavern::app

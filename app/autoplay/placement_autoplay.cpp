@@ -1,5 +1,7 @@
 #include "autoplay/placement_autoplay.hpp"
 
+#include <iterator>
+
 #include "gen/contexts.hpp"
 #include "gen/inventory.hpp"
 #include "gen/placement.hpp"
@@ -84,47 +86,66 @@ long PlacementAutoplay::Step(double gameSeconds, bool mayStart) {
     if (!mayStart) {
         return 0;
     }
-    if (gameSeconds >= nextWorker_) {
-        nextWorker_ = gameSeconds + 6.0;
-        if (PlayerEntity* player = contexts_.player().localEntity()) {
-            PlanWorker(*player);
+    // The action that has waited longest goes first: each takes a few game seconds of taps,
+    // so the frequent ones would otherwise keep the others from ever coming up.
+    double* const timers[] = {&nextWorker_, &nextUpgrade_, &nextSeat_, &nextMakingRank_,
+                              &nextGuestsRank_};
+    int due = -1;
+    for (int i = 0; i < static_cast<int>(std::size(timers)); ++i) {
+        if (*timers[i] <= gameSeconds && (due < 0 || *timers[i] < *timers[due])) {
+            due = i;
         }
-    } else if (gameSeconds >= nextUpgrade_) {
-        nextUpgrade_ = gameSeconds + 4.0;
-        Plan(Least(
-                 contexts_, [](const PlacementEntity& p) { return p.hasLevel() && p.hasPrice(); },
-                 [](const PlacementEntity& p) { return p.level()->Value; }),
-             "Upgrade");
-    } else if (gameSeconds >= nextSeat_) {
-        nextSeat_ = gameSeconds + 15.0;
-        Plan(Least(
-                 contexts_,
-                 [](const PlacementEntity& p) {
-                     return p.hasGuests() && p.hasGuestsCapacityPrice() &&
-                            p.guests()->Capacity < p.asset()->Value->GuestsLimit();
-                 },
-                 [](const PlacementEntity& p) { return p.guests()->Capacity; }),
-             "Guests/AddSeat");
-    } else if (gameSeconds >= nextMakingRank_) {
-        nextMakingRank_ = gameSeconds + 12.0;
-        Plan(Least(
-                 contexts_,
-                 [](const PlacementEntity& p) {
-                     return p.hasItemMakingRank() && p.hasItemMakingRankPrice() &&
-                            p.itemMakingRank()->Value < p.asset()->Value->MakingItemsMaxRank();
-                 },
-                 [](const PlacementEntity& p) { return p.itemMakingRank()->Value; }),
-             "MakingRank");
-    } else if (gameSeconds >= nextGuestsRank_) {
-        nextGuestsRank_ = gameSeconds + 20.0;
-        Plan(Least(
-                 contexts_,
-                 [](const PlacementEntity& p) {
-                     return p.hasGuestsRank() && p.hasGuestsRankPrice() && p.hasGuests() &&
-                            p.guests()->Capacity >= p.asset()->Value->GuestsLimit();
-                 },
-                 [](const PlacementEntity& p) { return p.guestsRank()->Value; }),
-             "Guests/GuestsRank");
+    }
+    switch (due) {
+        case 0:
+            nextWorker_ = gameSeconds + 6.0;
+            if (PlayerEntity* player = contexts_.player().localEntity()) {
+                PlanWorker(*player);
+            }
+            break;
+        case 1:
+            nextUpgrade_ = gameSeconds + 4.0;
+            Plan(Least(
+                     contexts_,
+                     [](const PlacementEntity& p) { return p.hasLevel() && p.hasPrice(); },
+                     [](const PlacementEntity& p) { return p.level()->Value; }),
+                 "Upgrade");
+            break;
+        case 2:
+            nextSeat_ = gameSeconds + 15.0;
+            Plan(Least(
+                     contexts_,
+                     [](const PlacementEntity& p) {
+                         return p.hasGuests() && p.hasGuestsCapacityPrice() &&
+                                p.guests()->Capacity < p.asset()->Value->GuestsLimit();
+                     },
+                     [](const PlacementEntity& p) { return p.guests()->Capacity; }),
+                 "Guests/AddSeat");
+            break;
+        case 3:
+            nextMakingRank_ = gameSeconds + 12.0;
+            Plan(Least(
+                     contexts_,
+                     [](const PlacementEntity& p) {
+                         return p.hasItemMakingRank() && p.hasItemMakingRankPrice() &&
+                                p.itemMakingRank()->Value < p.asset()->Value->MakingItemsMaxRank();
+                     },
+                     [](const PlacementEntity& p) { return p.itemMakingRank()->Value; }),
+                 "MakingRank");
+            break;
+        case 4:
+            nextGuestsRank_ = gameSeconds + 20.0;
+            Plan(Least(
+                     contexts_,
+                     [](const PlacementEntity& p) {
+                         return p.hasGuestsRank() && p.hasGuestsRankPrice() && p.hasGuests() &&
+                                p.guests()->Capacity >= p.asset()->Value->GuestsLimit();
+                     },
+                     [](const PlacementEntity& p) { return p.guestsRank()->Value; }),
+                 "Guests/GuestsRank");
+            break;
+        default:
+            break;
     }
     return taps_ - before;
 }
@@ -205,9 +226,12 @@ void PlacementAutoplay::PlanWorker(PlayerEntity& player) {
             free = placement;
         }
     }
-    const bool service = free == nullptr && player.hasServiceWorkers() &&
-                         player.serviceWorkers()->Units.size() <
-                             static_cast<std::size_t>(player.serviceWorkers()->Capacity);
+    // A worker slot first, unless its chooser did not offer the card last time.
+    const bool serviceFree = player.hasServiceWorkers() &&
+                             player.serviceWorkers()->Units.size() <
+                                 static_cast<std::size_t>(player.serviceWorkers()->Capacity);
+    const bool service = (free == nullptr || serviceFirst_) && serviceFree;
+    choosingService_ = service;
     if (free == nullptr && !service) {
         return;
     }
@@ -238,11 +262,24 @@ bool PlacementAutoplay::ChooseIdle() {
     const auto* element = link != nullptr ? link->Element.get() : nullptr;
     if (element != nullptr && input_.ClickObject(element->gameObject()).done) {
         ++taps_;
+        chooserRetried_ = false;
+        serviceFirst_ = false;
         return true;
     }
-    // The card is not offered: the chooser is closed again.
+    // The chooser may still be opening: one more look once its clip has played.
+    if (!chooserRetried_) {
+        chooserRetried_ = true;
+        wait_ = kClipFrames;
+        script_.push_front([this] { return ChooseIdle(); });
+        return true;
+    }
+    chooserRetried_ = false;
+    serviceFirst_ = !choosingService_;
+    // The card is not offered: the chooser is closed again, and covers the screen until its
+    // close clip has played.
     if (input_.Shown(kChooserClose)) {
         input_.ClickPath(kChooserClose);
+        wait_ = kClipFrames;
     }
     return false;
 }

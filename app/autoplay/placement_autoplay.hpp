@@ -25,8 +25,9 @@ namespace tavern::app {
 // it rebuilds the seating of one whose seats are all bought (confirming the notice that asks),
 // and every six it puts an idle character to work: into a free worker slot of a placement,
 // else into a free service-worker slot, choosing the card in the unit chooser the slot opens.
-// A tap on a button the player cannot afford is refused by its command system, as a greyed-out
-// button would be. A placement out of view is first brought into it by a drag.
+// Of the actions due, the one that has waited longest goes first. A tap on a button the player
+// cannot afford is refused by its command system, as a greyed-out button would be. A placement
+// out of view is first brought into it by a drag.
 class PlacementAutoplay {
 public:
     PlacementAutoplay(Contexts& contexts, engine::Engine& engine);
@@ -66,6 +67,12 @@ private:
     double nextMakingRank_ = 12.0;
     double nextGuestsRank_ = 20.0;
     double nextWorker_ = 3.0;
+    // The unit chooser being answered is a service-worker slot's; the next idle card goes to
+    // one (a worker slot's chooser did not offer the last).
+    bool choosingService_ = false;
+    bool serviceFirst_ = false;
+    // The chooser was looked at once without the card.
+    bool chooserRetried_ = false;
 };
 
 // Whether the card's unit works: at a placement, or among the player's service workers (a card

@@ -81,6 +81,17 @@ long TavernAutoplay::Step(double gameSeconds, bool mayStart) {
 }
 
 long TavernAutoplay::ClearScreen() {
+    // What was tapped away plays its close clip first; a tap meanwhile would start it again.
+    if (clearing_ > 0) {
+        --clearing_;
+        return 0;
+    }
+    const long taps = ClearOne();
+    clearing_ = taps > 0 ? kClipFrames : 0;
+    return taps;
+}
+
+long TavernAutoplay::ClearOne() {
     if (input_.Shown(std::string(kScreens) + "/OfflineRevenue/Popup")) {
         return input_.ClickPath(std::string(kScreens) + "/OfflineRevenue/Popup/Collect").done ? 1
                                                                                               : 0;
@@ -146,7 +157,9 @@ long TavernAutoplay::FinishBuild() {
     const bool canBuild = button != nullptr && button->interactable;
     const ActionOutcome tap = input_.ClickPath(panel + (canBuild ? "/Build" : "/Close"));
     wait_ = kSettleFrames;
-    return canBuild && tap.done && tap.message.empty() ? 1 : 0;
+    const bool built = canBuild && tap.done && tap.message.empty();
+    builds_ += built ? 1 : 0;
+    return built ? 1 : 0;
 }
 
 long TavernAutoplay::Build() {

@@ -25,14 +25,19 @@ public:
     // Taps away what covers the tavern: the offline popup (collecting), the items popup and a
     // notice; returns the taps it made.
     long ClearScreen();
+    // Waiting for what ClearScreen tapped away to close.
+    bool Clearing() const { return clearing_ > 0; }
     // Called after each frame with the game time; `mayStart`: no other part of the autoplay is
     // in the middle of its taps, so a new action may begin. Returns the taps that made a
     // command.
     long Step(double gameSeconds, bool mayStart);
     // Looking for a site, or between its tap and its build panel's button.
     bool Busy() const { return siteTapped_ > 0 || strokes_ > 0 || wait_ > 0; }
+    // The Build taps so far.
+    long builds() const { return builds_; }
 
 private:
+    long ClearOne();
     long TapBubbles();
     long Build();
     long FinishBuild();
@@ -48,6 +53,8 @@ private:
     // Strokes made toward the site being looked for.
     int strokes_ = 0;
     int wait_ = 0;
+    int clearing_ = 0;
+    long builds_ = 0;
 };
 
 }  // namespace tavern::app

@@ -89,7 +89,7 @@ int Field(const std::string& line, const std::string& name) {
     return std::regex_search(line, match, std::regex(name + " (\\d+)")) ? std::stoi(match[1]) : -1;
 }
 
-TEST(AutoplayTapsTest, ThirtyMinutesPlayTheTavernsPanelsByTaps) {
+TEST(AutoplayTapsTest, ThirtyMinutesPlayTheTavernsPanelsByTapsAndReachTheCommandsFigures) {
     const fs::path data =
         fs::path(::testing::TempDir()) / ("tavern_autoplay_taps_" + std::to_string(::getpid()));
     fs::remove_all(data);
@@ -110,7 +110,8 @@ TEST(AutoplayTapsTest, ThirtyMinutesPlayTheTavernsPanelsByTaps) {
     }
     // The panels' main actions were carried by taps.
     for (const char* kind : {"TakeRevenue", "BuildPlacement", "UpgradePlacement",
-                             "UpgradeGuestsCapacity", "AttachWorker", "TakePlayerRankReward"}) {
+                             "UpgradeGuestsCapacity", "UpgradeItemsMakingCapacity", "AttachWorker",
+                             "AttachServiceWorker", "TakePlayerRankReward"}) {
         EXPECT_GT(probe.tapped_[kind], 0) << kind;
     }
     for (const char* panel :
@@ -121,10 +122,8 @@ TEST(AutoplayTapsTest, ThirtyMinutesPlayTheTavernsPanelsByTaps) {
     }
 
     // What the autoplayer that made these commands itself reached on this content, seed 1, with
-    // the same dungeon runs: rank 10, 7 placements, 670 guests served. Its commands went on
-    // while a battle's screen hid the tavern; taps wait for the tavern's screen, and the battles
-    // take most of the half hour, so the placements are held to that figure and the rank and the
-    // guests served to the tavern having grown.
+    // the same dungeon runs and the same build: rank 9, 7 placements, 646 guests served (its
+    // commands went on while a battle's screen hid the tavern). Taps reach at least as far.
     std::string last;
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);) {
@@ -133,9 +132,9 @@ TEST(AutoplayTapsTest, ThirtyMinutesPlayTheTavernsPanelsByTaps) {
         }
     }
     ASSERT_FALSE(last.empty()) << err.str();
+    EXPECT_GE(Field(last, "rank"), 9) << last;
     EXPECT_GE(Field(last, "placements"), 7) << last;
-    EXPECT_GE(Field(last, "rank"), 4) << last;
-    EXPECT_GE(Field(last, "served"), 100) << last;
+    EXPECT_GE(Field(last, "served"), 646) << last;
 }
 
 }  // namespace
