@@ -58,8 +58,8 @@ private:
 
     // Game seconds without a purchase after which the tavern is taken to have nothing it can
     // afford (longer than any of its parts' intervals), and the longest turn it gets.
-    static constexpr double kTavernIdle = 25.0;
-    static constexpr double kTavernTurn = 150.0;
+    static constexpr double kTavernIdle = 20.0;
+    static constexpr double kTavernTurn = 90.0;
 
     Contexts& contexts_;
     DungeonAutoplay dungeon_;
