@@ -51,7 +51,8 @@ public:
     /// Destroys one component at the end of the frame; a Transform cannot be destroyed.
     void Destroy(Component& component);
 
-    std::vector<GameObject*> rootObjects() const;
+    /// The objects without a parent, in the engine's order.
+    std::vector<GameObject*> rootObjects() const { return roots_; }
     /// Every object, in the engine's order.
     std::vector<GameObject*> objects() const;
 
@@ -76,8 +77,10 @@ private:
     /// Marks a freshly built subtree live and wakes what is active in it.
     void BringToLife(GameObject& root);
     void Erase(GameObject& root);
-    /// Removes the objects from the object list and the passes' lists.
+    /// Removes the objects from the object list, the root list and the passes' lists.
     void Forget(const AddressSet<GameObject>& gone);
+    /// Keeps the root list when `object` leaves its parent (`isRoot`) or gets one.
+    void SetRoot(GameObject& object, bool isRoot);
 
     static std::vector<GameObject*> Subtree(GameObject& root);
     static ActiveStates Snapshot(GameObject& root);
@@ -110,6 +113,9 @@ private:
     Engine* engine_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::uint64_t nextOrder_ = 0;
+    // The objects without a parent, in the engine's order: searches by path start from them
+    // many times a frame, and a sweep over every object to find them was most of a frame.
+    std::vector<GameObject*> roots_;
     // The objects with components to start, and with components whose Update may do
     // something: a frame's passes visit only these.
     PassList startPass_{&GameObject::unstarted_, &GameObject::startListed_};
