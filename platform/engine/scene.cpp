@@ -26,6 +26,7 @@ GameObject& Scene::NewObject(std::string name, Transform* parent) {
     object.order_ = nextOrder_++;
     objects_.push_back(std::move(made));
     roots_.push_back(&object);
+    index_.Changed(object.transform());
     if (engine_ != nullptr) {
         startPass_.Add(object);
         updatePass_.Add(object);
@@ -107,6 +108,7 @@ void Scene::Forget(const AddressSet<GameObject>& gone) {
     startPass_.Drop([&](const GameObject& object) { return doomed(&object); });
     updatePass_.Drop([&](const GameObject& object) { return doomed(&object); });
     std::erase_if(roots_, doomed);
+    index_.Forget(gone);
     std::erase_if(objects_, [&](const auto& object) { return doomed(object.get()); });
 }
 
@@ -179,6 +181,7 @@ void Scene::DisableComponents(GameObject& object) {
 }
 
 void Scene::OnComponentAttached(Component& component) {
+    index_.Changed(component);
     GameObject& object = component.gameObject();
     if (engine_ == nullptr) {
         return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/address_set.hpp"
+#include "platform/engine/component_index.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/object.hpp"
 #include "platform/engine/pass_list.hpp"
@@ -120,6 +121,8 @@ private:
     // something: a frame's passes visit only these.
     PassList startPass_{&GameObject::unstarted_, &GameObject::startListed_};
     PassList updatePass_{&GameObject::updating_, &GameObject::updateListed_};
+    // What the type searches found, kept until a component of the type comes or goes.
+    mutable ComponentIndex index_;
     std::vector<WeakRef<GameObject>> pendingObjects_;
     std::vector<WeakRef<Component>> pendingComponents_;
     bool unloading_ = false;
@@ -128,12 +131,9 @@ private:
 template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
-    for (const auto& object : objects_) {
-        if (!includeInactive && !object->activeInHierarchy()) {
-            continue;
-        }
-        for (T* component : object->GetComponents<T>()) {
-            found.push_back(component);
+    for (const auto& entry : index_.Of<T>(objects_)) {
+        if (includeInactive || entry.object->activeInHierarchy()) {
+            found.push_back(entry.component);
         }
     }
     return found;
@@ -141,12 +141,9 @@ std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
 
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
-    for (const auto& object : objects_) {
-        if (!includeInactive && !object->activeInHierarchy()) {
-            continue;
-        }
-        if (T* component = object->GetComponent<T>()) {
-            return component;
+    for (const auto& entry : index_.Of<T>(objects_)) {
+        if (includeInactive || entry.object->activeInHierarchy()) {
+            return entry.component;
         }
     }
     return nullptr;

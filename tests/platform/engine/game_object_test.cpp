@@ -225,6 +225,88 @@ TEST_F(GameObjectTest, RootListFollowsEveryChangeOfParentInCreationOrder) {
     EXPECT_EQ(kept.transform().GetSiblingIndex(), 0);
 }
 
+// Type searches keep what they found between calls: after every kind of change they still
+// find what a sweep over every object finds, in the engine's order.
+TEST_F(GameObjectTest, TypeSearchesFollowEveryChangeOfComponentsAndObjects) {
+    GameObject& a = scene().CreateGameObject("A");
+    a.AddComponent<Marker>();
+    GameObject& b = scene().CreateGameObject("B");
+    GameObject& c = scene().CreateGameObject("C", &a.transform());
+    c.AddComponent<Marker>();
+    const auto owners = [](const auto& components) {
+        std::vector<std::string> list;
+        for (const Component* component : components) {
+            list.push_back(component->gameObject().name());
+        }
+        return list;
+    };
+    const auto sweep = [&](bool includeInactive) {
+        std::vector<Marker*> found;
+        for (GameObject* object : scene().objects()) {
+            if (includeInactive || object->activeInHierarchy()) {
+                for (Marker* marker : object->GetComponents<Marker>()) {
+                    found.push_back(marker);
+                }
+            }
+        }
+        return found;
+    };
+    struct Step {
+        std::string change;
+        std::function<void()> apply;
+        std::vector<std::string> active;
+        std::vector<std::string> all;
+    };
+    const std::vector<Step> steps = {
+        {"made", [] {}, {"A", "C"}, {"A", "C"}},
+        {"added to an object made before",
+         [&] { b.AddComponent<Marker>(); },
+         {"A", "B", "C"},
+         {"A", "B", "C"}},
+        {"another type added", [&] { b.AddComponent<Other>(); }, {"A", "B", "C"}, {"A", "B", "C"}},
+        {"second on one object",
+         [&] { b.AddComponent<Marker>(); },
+         {"A", "B", "B", "C"},
+         {"A", "B", "B", "C"}},
+        {"parent switched off", [&] { a.SetActive(false); }, {"B", "B"}, {"A", "B", "B", "C"}},
+        {"copied",
+         [&] { scene().Instantiate(b).SetName("D"); },
+         {"B", "B", "D", "D"},
+         {"A", "B", "B", "C", "D", "D"}},
+        {"component destroyed",
+         [&] {
+             Destroy(*b.GetComponent<Marker>());
+             engine().Frame(0.1f);
+         },
+         {"B", "D", "D"},
+         {"A", "B", "C", "D", "D"}},
+        {"object destroyed",
+         [&] {
+             a.SetActive(true);
+             Destroy(c);
+             engine().Frame(0.1f);
+         },
+         {"A", "B", "D", "D"},
+         {"A", "B", "D", "D"}},
+        {"made empty, then given one",
+         [&] { scene().CreateGameObject("E").AddComponent<Marker>(); },
+         {"A", "B", "D", "D", "E"},
+         {"A", "B", "D", "D", "E"}},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        EXPECT_EQ(owners(scene().FindObjectsOfType<Marker>()), step.active) << step.change;
+        EXPECT_EQ(owners(scene().FindObjectsOfType<Marker>(true)), step.all) << step.change;
+        EXPECT_EQ(scene().FindObjectsOfType<Marker>(), sweep(false)) << step.change;
+        EXPECT_EQ(scene().FindObjectsOfType<Marker>(true), sweep(true)) << step.change;
+        EXPECT_EQ(scene().FindObjectOfType<Marker>(), sweep(false).front()) << step.change;
+    }
+    // Every object has a Transform, found for objects made after the first search too.
+    EXPECT_EQ(scene().FindObjectsOfType<Transform>(true).size(), scene().objects().size());
+    scene().CreateGameObject("F");
+    EXPECT_EQ(scene().FindObjectsOfType<Transform>(true).size(), scene().objects().size());
+}
+
 TEST_F(GameObjectTest, InstanceIdsAreDistinct) {
     GameObject& a = scene().CreateGameObject("A");
     GameObject& b = scene().CreateGameObject("B");
