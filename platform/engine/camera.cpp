@@ -13,20 +13,38 @@ float Camera::aspect() const {
                              : 1.0f;
 }
 
-glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
+Camera::Projection Camera::CurrentProjection() const {
     const Transform& view = transform();
-    const glm::vec3 local = glm::inverse(view.rotation()) * (world - view.position());
-    const float halfHeight =
-        orthographic ? orthographicSize : local.z * std::tan(glm::radians(fieldOfView) * 0.5f);
-    const float halfWidth = halfHeight * aspect();
+    const Screen& screen = engine().screen();
+    Projection projection;
+    projection.inverseRotation = glm::inverse(view.rotation());
+    projection.position = view.position();
+    projection.orthographic = orthographic;
+    projection.orthographicSize = orthographicSize;
+    projection.tanHalfFieldOfView = std::tan(glm::radians(fieldOfView) * 0.5f);
+    projection.aspect = aspect();
+    projection.screen = {static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    return projection;
+}
+
+glm::vec3 Camera::Projection::WorldToViewportPoint(const glm::vec3& world) const {
+    const glm::vec3 local = inverseRotation * (world - position);
+    const float halfHeight = orthographic ? orthographicSize : local.z * tanHalfFieldOfView;
+    const float halfWidth = halfHeight * aspect;
     return {0.5f + 0.5f * local.x / halfWidth, 0.5f + 0.5f * local.y / halfHeight, local.z};
 }
 
-glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+glm::vec3 Camera::Projection::WorldToScreenPoint(const glm::vec3& world) const {
     const glm::vec3 viewport = WorldToViewportPoint(world);
-    const Screen& screen = engine().screen();
-    return {viewport.x * static_cast<float>(screen.width),
-            viewport.y * static_cast<float>(screen.height), viewport.z};
+    return {viewport.x * screen.x, viewport.y * screen.y, viewport.z};
+}
+
+glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
+    return CurrentProjection().WorldToViewportPoint(world);
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+    return CurrentProjection().WorldToScreenPoint(world);
 }
 
 Ray Camera::ViewportPointToRay(const glm::vec2& viewport) const {

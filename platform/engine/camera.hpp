@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/component.hpp"
 #include "platform/engine/ray.hpp"
@@ -28,6 +29,22 @@ public:
     glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
     /// The same in screen pixels from the lower left corner.
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+
+    /// The camera's view and the screen as they are now, for projecting many points: the same
+    /// results as the camera's own, without reading its hierarchy again for each point.
+    struct Projection {
+        glm::quat inverseRotation{1, 0, 0, 0};
+        glm::vec3 position{0, 0, 0};
+        bool orthographic = false;
+        float orthographicSize = 5;
+        float tanHalfFieldOfView = 0;
+        float aspect = 1;
+        glm::vec2 screen{0, 0};
+
+        glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
+        glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    };
+    Projection CurrentProjection() const;
     /// The ray from the near plane through a viewport point ((0, 0) lower left, (1, 1) upper
     /// right): from the camera's position outwards (perspective), or straight along forward
     /// (orthographic).

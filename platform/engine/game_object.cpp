@@ -7,6 +7,8 @@
 
 namespace engine {
 
+std::uint64_t GameObject::structureVersion_ = 0;
+
 GameObject::GameObject(Scene& scene, std::string name)
     : transform_(new Transform()), scene_(&scene), name_(std::move(name)) {
     transform_->gameObject_ = this;
@@ -48,6 +50,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     components_.push_back(std::move(component));
     ++componentsVersion_;
+    ++structureVersion_;
     ++unstarted_;
     ++updating_;
     SetUpdater(components_.size() - 1, true);
@@ -66,6 +69,7 @@ void GameObject::Remove(const Component& component) {
     const auto index = static_cast<std::size_t>(found - components_.begin());
     components_.erase(found);
     ++componentsVersion_;
+    ++structureVersion_;
     // The bits above the removed one move down with their components.
     if (index < 64) {
         const std::uint64_t below = (std::uint64_t{1} << index) - 1;

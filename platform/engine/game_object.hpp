@@ -79,6 +79,9 @@ public:
     /// Changes whenever a component is added to or removed from the object, so that what a
     /// caller found among the components can be kept until then.
     std::uint64_t componentsVersion() const { return componentsVersion_; }
+    /// Changes whenever any object changes parent or gains or loses a component, so that what
+    /// a caller found walking up a hierarchy (the nearest canvas, say) can be kept until then.
+    static std::uint64_t structureVersion() { return structureVersion_; }
 
 private:
     friend class HierarchyLoader;
@@ -121,6 +124,7 @@ private:
     GameObject* parentObject_ = nullptr;
     // Next to the parent: a state machine's tick reads both.
     std::uint64_t componentsVersion_ = 0;
+    static std::uint64_t structureVersion_;
     Transform* transform_;
     std::vector<std::unique_ptr<Component>> components_;
     Scene* scene_;

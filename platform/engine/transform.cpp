@@ -146,6 +146,7 @@ void Transform::Relink(Transform* parent) {
     }
     parent_ = parent;
     gameObject().parentObject_ = parent != nullptr ? &parent->gameObject() : nullptr;
+    ++GameObject::structureVersion_;
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     }

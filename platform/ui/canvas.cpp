@@ -8,17 +8,28 @@
 
 namespace ui {
 
+const Canvas::Links& Canvas::links() const {
+    const std::uint64_t version = engine::GameObject::structureVersion();
+    if (links_.version != version) {
+        const engine::Transform* parent = transform().parent();
+        links_.parent = parent == nullptr ? nullptr : Nearest(parent->gameObject());
+        Canvas* root = const_cast<Canvas*>(this);
+        for (Canvas* up = links_.parent; up != nullptr; up = up->parentCanvas()) {
+            root = up;
+        }
+        links_.root = root;
+        links_.scaler = root->GetComponent<CanvasScaler>();
+        links_.version = version;
+    }
+    return links_;
+}
+
 Canvas* Canvas::parentCanvas() const {
-    const engine::Transform* parent = transform().parent();
-    return parent == nullptr ? nullptr : Nearest(parent->gameObject());
+    return links().parent;
 }
 
 Canvas& Canvas::rootCanvas() {
-    Canvas* at = this;
-    while (Canvas* up = at->parentCanvas()) {
-        at = up;
-    }
-    return *at;
+    return *links().root;
 }
 
 int Canvas::effectiveSortingOrder() const {
@@ -34,15 +45,11 @@ int Canvas::effectiveSortingOrder() const {
 }
 
 float Canvas::scaleFactor() const {
-    const Canvas* root = this;
-    while (const Canvas* up = root->parentCanvas()) {
-        root = up;
-    }
-    const auto* scaler = root->GetComponent<CanvasScaler>();
+    const CanvasScaler* scaler = links().scaler;
     if (scaler == nullptr) {
         return 1;
     }
-    const engine::Screen& screen = root->engine().screen();
+    const engine::Screen& screen = links_.root->engine().screen();
     return scaler->ScaleFactorFor(
         {static_cast<float>(screen.width), static_cast<float>(screen.height)});
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "platform/engine/component.hpp"
 
 namespace ui {
+
+class CanvasScaler;
 
 /// A drawing surface for the UI elements below it. A canvas with no canvas above it is a
 /// root: it overlays the whole screen and draws in the order of `sortingOrder`. A nested
@@ -27,6 +30,19 @@ public:
     static Canvas* Nearest(const engine::GameObject& object);
 
     void Fields(engine::FieldVisitor& visit) override;
+
+private:
+    // The canvases above and the root's scaler, kept until any object changes parent or gains
+    // or loses a component (every element's rectangle asks for them).
+    struct Links {
+        std::uint64_t version = ~std::uint64_t{0};
+        Canvas* parent = nullptr;
+        Canvas* root = nullptr;
+        const CanvasScaler* scaler = nullptr;
+    };
+    const Links& links() const;
+
+    mutable Links links_;
 };
 
 /// Sets the scale factor of the root canvas on the same object: constant, or from the

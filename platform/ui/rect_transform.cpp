@@ -37,21 +37,34 @@ glm::vec2 ScreenSize(const engine::Component& component) {
 
 }  // namespace
 
+const RectTransform::Links& RectTransform::links() const {
+    const std::uint64_t version = engine::GameObject::structureVersion();
+    if (links_.version != version) {
+        const engine::Transform* parent = transform().parent();
+        links_.parent =
+            parent == nullptr ? nullptr : parent->gameObject().GetComponent<RectTransform>();
+        auto* canvas = GetComponent<Canvas>();
+        links_.rootCanvasHere = canvas != nullptr && canvas->isRootCanvas() ? canvas : nullptr;
+        links_.nearestCanvas = Canvas::Nearest(gameObject());
+        links_.version = version;
+    }
+    return links_;
+}
+
 Canvas* RectTransform::rootCanvasHere() const {
-    auto* canvas = GetComponent<Canvas>();
-    return canvas != nullptr && canvas->isRootCanvas() ? canvas : nullptr;
+    return links().rootCanvasHere;
 }
 
 RectTransform* RectTransform::parentRectTransform() const {
-    const engine::Transform* parent = transform().parent();
-    return parent == nullptr ? nullptr : parent->gameObject().GetComponent<RectTransform>();
+    return links().parent;
 }
 
 Rect RectTransform::parentRect() const {
-    if (const RectTransform* parent = parentRectTransform()) {
+    const Links& found = links();
+    if (const RectTransform* parent = found.parent) {
         return parent->rect();
     }
-    const Canvas* canvas = Canvas::Nearest(gameObject());
+    const Canvas* canvas = found.nearestCanvas;
     const glm::vec2 screen = ScreenSize(*this) / (canvas != nullptr ? canvas->scaleFactor() : 1);
     return {0, 0, screen.x, screen.y};
 }
@@ -131,7 +144,7 @@ glm::mat3 RectTransform::localToScreen() const {
     glm::mat3 parent(1.0f);
     if (const RectTransform* up = parentRectTransform()) {
         parent = up->localToScreen();
-    } else if (const Canvas* canvas = Canvas::Nearest(gameObject())) {
+    } else if (const Canvas* canvas = links().nearestCanvas) {
         parent = RotationScale(0, glm::vec2(canvas->scaleFactor()));
     }
     return parent * Translation(glm::vec2(localPosition())) * RotationScale(zAngle(), scale);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "platform/engine/component.hpp"
@@ -82,9 +83,23 @@ public:
     void Fields(engine::FieldVisitor& visit) override;
 
 private:
+    // What rect() and localToScreen() find around the element, kept until any object changes
+    // parent or gains or loses a component: looking them up again at every level of every
+    // walk up the hierarchy was most of what placing a snapped element cost.
+    struct Links {
+        std::uint64_t version = ~std::uint64_t{0};
+        RectTransform* parent = nullptr;
+        Canvas* rootCanvasHere = nullptr;
+        // The nearest canvas on the object or above it, for an element with no rect parent.
+        Canvas* nearestCanvas = nullptr;
+    };
+    const Links& links() const;
+
     glm::vec2 AnchorReference() const;
     glm::vec2 AnchorReference(const Rect& parent) const;
     void SyncTransform();
+
+    mutable Links links_;
 };
 
 }  // namespace ui

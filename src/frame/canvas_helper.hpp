@@ -3,9 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-namespace engine {
-class Camera;
-}
+#include "platform/engine/camera.hpp"
 
 namespace Core::Helpers {
 
@@ -19,6 +17,9 @@ public:
     // anchored at the rectangle's lower left corner sits over the point.
     static glm::vec3 WorldPosToRectPos(const engine::Camera& cam, glm::vec2 rootRectSize,
                                        glm::vec3 targetPos);
+    // The same through a camera's view taken once for many points.
+    static glm::vec3 WorldPosToRectPos(const engine::Camera::Projection& view,
+                                       glm::vec2 rootRectSize, glm::vec3 targetPos);
 };
 
 }  // namespace Core::Helpers

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <vector>
+
 #include "platform/engine/game_object.hpp"
 #include "ui/setup_ui_system.hpp"
 #include "ui/ui_attach_to_target.hpp"
@@ -68,6 +72,71 @@ TEST_F(FrameTest, SnappedElementsFloatOverTheirTargetOrPointAndInstantSnapsPlace
         const bool moved = std::abs(element.localPosition().x - 500) > 1;
         EXPECT_EQ(moved, c.followsAfterMove);
         entity->isDestroyed(true);
+        Frames(1);
+    }
+}
+
+// A pass takes the camera's view and a parent's rectangle once for the elements that follow:
+// the next frame sees a camera that moved, a parent resized, an element under another parent.
+TEST_F(FrameTest, SnappedElementsFollowTheCameraAndTheirParentFromFrameToFrame) {
+    struct Case {
+        const char* name;
+        std::function<void(ui::RectTransform& element, ui::RectTransform& parent,
+                           ui::RectTransform& other)>
+            change;
+        glm::vec3 elementAt;
+        glm::vec3 siblingAt;
+    };
+    const Case cases[] = {
+        {"the camera moved right by the half width seen at the target",
+         [&](ui::RectTransform&, ui::RectTransform&, ui::RectTransform&) {
+             const float halfWidth = 10 * std::tan(glm::radians(30.0f)) * camera->aspect();
+             camera->transform().SetPosition({halfWidth, 0, 0});
+         },
+         {0, 250, 0},
+         {0, 250, 0}},
+        {"the parent resized",
+         [](ui::RectTransform&, ui::RectTransform& parent, ui::RectTransform&) {
+             parent.SetSizeDelta({400, 100});
+         },
+         {200, 50, 0},
+         {200, 50, 0}},
+        {"the element under another parent",
+         [](ui::RectTransform& element, ui::RectTransform&, ui::RectTransform& other) {
+             element.transform().SetParent(&other.transform(), false);
+         },
+         {50, 30, 0},
+         {500, 250, 0}},
+    };
+    ui::RectTransform& parent = Rect("Snap", {1000, 500});
+    ui::RectTransform& other = Rect("Other", {100, 60});
+    engine::GameObject& target = scene().CreateGameObject("Target");
+    target.transform().SetPosition({0, 0, 10});
+    Start();
+    Frames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        camera->transform().SetPosition({0, 0, 0});
+        parent.SetSizeDelta({1000, 500});
+        ui::RectTransform& element = Rect("Element", {10, 10}, &parent.gameObject());
+        ui::RectTransform& sibling = Rect("Sibling", {10, 10}, &parent.gameObject());
+        std::vector<UIEntity*> entities;
+        for (ui::RectTransform* rect : {&element, &sibling}) {
+            UIEntity* entity = contexts.uI().CreateEntity();
+            entity->AddRect(engine::WeakRef<ui::RectTransform>(rect));
+            entity->AddSnapTarget(engine::WeakRef<engine::GameObject>(&target));
+            entities.push_back(entity);
+        }
+        Frames(1);
+        ExpectAt(element, {500, 250, 0});
+        ExpectAt(sibling, {500, 250, 0});
+        c.change(element, parent, other);
+        Frames(1);
+        ExpectAt(element, c.elementAt);
+        ExpectAt(sibling, c.siblingAt);
+        for (UIEntity* entity : entities) {
+            entity->isDestroyed(true);
+        }
         Frames(1);
     }
 }

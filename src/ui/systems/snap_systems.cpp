@@ -12,40 +12,64 @@ SnapSystemBase::SnapSystemBase(Contexts& contexts, const ecs::Matcher& matcher)
     : _contexts(contexts), _group(contexts.uI().GetGroup(matcher)) {
     _entered = _group.OnEntityAdded.Subscribe(
         [this](ecs::Group<UIEntity>&, UIEntity* entity, int, ecs::IComponent*) {
-            _parent = nullptr;
+            Forget();
             Place(*entity);
-            _parent = nullptr;
+            Forget();
         });
 }
 
+void SnapSystemBase::Forget() {
+    _parentRects.clear();
+    _viewTaken = false;
+    _view.reset();
+}
+
 void SnapSystemBase::Execute() {
-    _parent = nullptr;
+    Forget();
     _buffer.assign(_group.begin(), _group.end());
     for (UIEntity* entity : _buffer) {
         if (_group.ContainsEntity(entity)) {
             Place(*entity);
         }
     }
-    // Rectangles change between frames, and an element placed on entering is placed alone.
-    _parent = nullptr;
+    // Rectangles and the camera change between frames, and an element placed on entering is
+    // placed alone.
+    Forget();
 }
 
 bool SnapSystemBase::PlaceAt(UIEntity& entity, const glm::vec3& world) {
     ui::RectTransform* rect = entity.rect()->Value.get();
-    GameContext& game = _contexts.game();
-    const engine::Camera* camera = game.hasMainCamera() ? game.mainCamera()->Value : nullptr;
-    if (rect == nullptr || camera == nullptr) {
+    if (!_viewTaken) {
+        GameContext& game = _contexts.game();
+        const engine::Camera* camera = game.hasMainCamera() ? game.mainCamera()->Value : nullptr;
+        if (camera != nullptr) {
+            _view = camera->CurrentProjection();
+        }
+        _viewTaken = true;
+    }
+    if (rect == nullptr || !_view) {
         return false;
     }
-    const engine::Transform* parent = rect->transform().parent();
-    if (parent == nullptr || parent != _parent) {
-        _parentRect = rect->parentRect();
-        _parent = parent;
-    }
+    const ui::Rect& parentRect = ParentRectOf(*rect);
     rect->SetLocalPosition(
-        Core::Helpers::CanvasHelper::WorldPosToRectPos(*camera, _parentRect.size(), world),
-        _parentRect);
+        Core::Helpers::CanvasHelper::WorldPosToRectPos(*_view, parentRect.size(), world),
+        parentRect);
     return true;
+}
+
+const ui::Rect& SnapSystemBase::ParentRectOf(const ui::RectTransform& rect) {
+    const engine::Transform* parent = rect.transform().parent();
+    if (parent == nullptr) {
+        _screenRect = rect.parentRect();
+        return _screenRect;
+    }
+    for (const ParentRect& known : _parentRects) {
+        if (known.parent == parent) {
+            return known.rect;
+        }
+    }
+    _parentRects.push_back({parent, rect.parentRect()});
+    return _parentRects.back().rect;
 }
 
 SnapTargetSystem::SnapTargetSystem(Contexts& contexts)

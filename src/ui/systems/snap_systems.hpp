@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "frame/ordering_layer_type.hpp"
@@ -10,6 +11,7 @@
 #include "platform/ecs/event.hpp"
 #include "platform/ecs/group.hpp"
 #include "platform/ecs/system.hpp"
+#include "platform/engine/camera.hpp"
 #include "platform/ui/rect_transform.hpp"
 
 namespace UI::Systems {
@@ -36,10 +38,22 @@ protected:
 private:
     ecs::Subscription _entered;
     std::vector<UIEntity*> _buffer;
-    // During a frame's pass: the last parent's rectangle, for the siblings that follow it
-    // (snapped elements mostly share one parent, and its rectangle is a walk up the canvas).
-    const engine::Transform* _parent = nullptr;
-    ui::Rect _parentRect;
+    // During a frame's pass: the rectangles of the parents met so far (snapped elements share
+    // a few parents, one per list, and a rectangle is a walk up the canvas). Placing elements
+    // moves them but resizes nothing.
+    struct ParentRect {
+        const engine::Transform* parent;
+        ui::Rect rect;
+    };
+    std::vector<ParentRect> _parentRects;
+    // An element with no parent: the screen's rectangle, read for each.
+    ui::Rect _screenRect;
+    const ui::Rect& ParentRectOf(const ui::RectTransform& rect);
+    // During a frame's pass: the main camera's view, taken at the first element (placing
+    // elements moves no camera). Unset when there is no main camera.
+    bool _viewTaken = false;
+    std::optional<engine::Camera::Projection> _view;
+    void Forget();
 };
 
 // Elements over a scene object; a target that is gone ends the snapping, the element stays.

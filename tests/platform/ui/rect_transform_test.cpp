@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "ui_fixture.hpp"
 
 namespace ui::testing {
@@ -110,6 +113,80 @@ TEST_F(RectTransformTest, ScaleRotationAndTheCanvasScalerReachScreenPoints) {
     EXPECT_NEAR(turned.height, 400, 1e-2f);
     EXPECT_TRUE(rect.ContainsScreenPoint({960, 700}));
     EXPECT_FALSE(rect.ContainsScreenPoint({1100, 540}));
+}
+
+// What an element finds walking up (its rect parent, the canvases, the root's scaler) is kept
+// between reads: each change below must reach the next read.
+TEST_F(RectTransformTest, ARectangleReadAgainFollowsTheHierarchyAndTheComponentsAboveIt) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::GameObject& parent, engine::GameObject& child)> change;
+        glm::vec2 size;
+        glm::vec2 screenMin;
+    };
+    std::vector<engine::GameObject*> made;
+    const Case cases[] = {
+        {"moved under another parent",
+         [&](engine::GameObject&, engine::GameObject& child) {
+             engine::GameObject& other = Element("Other", nullptr, {300, 200}, {200, 100});
+             made.push_back(&other);
+             child.transform().SetParent(&other.transform(), false);
+         },
+         {200, 100},
+         {200, 150}},
+        {"the parent's rect transform removed",
+         [&](engine::GameObject& parent, engine::GameObject&) {
+             engine::Destroy(*parent.GetComponent<RectTransform>());
+             Frame();
+         },
+         {1920, 1080},
+         {0, 0}},
+        {"a scaler on the root canvas",
+         [&](engine::GameObject&, engine::GameObject&) {
+             canvasObject().AddComponent<CanvasScaler>().scaleFactor = 2;
+         },
+         {1000, 500},
+         {200, 400}},
+        {"the parent moved under another root canvas, scaled",
+         [&](engine::GameObject& parent, engine::GameObject&) {
+             engine::GameObject& nested = scene().CreateGameObject("Nested");
+             made.push_back(&nested);
+             nested.AddComponent<RectTransform>();
+             nested.AddComponent<Canvas>();
+             nested.AddComponent<CanvasScaler>().scaleFactor = 2;
+             parent.transform().SetParent(&nested.transform(), false);
+         },
+         {1000, 500},
+         {200, 400}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A 1000x500 parent centred at (600, 450) and a child that fills it.
+        engine::GameObject& parent = Element("Parent", nullptr, {600, 450}, {1000, 500});
+        engine::GameObject& child = scene().CreateGameObject("Child", &parent.transform());
+        auto& rect = child.AddComponent<RectTransform>();
+        rect.anchorMin = {0, 0};
+        rect.anchorMax = {1, 1};
+        rect.sizeDelta = {0, 0};
+        rect.SetAnchoredPosition({0, 0});
+        ExpectNear(rect.size(), {1000, 500});
+        ExpectNear(rect.screenRect().min(), {100, 200});
+
+        c.change(parent, child);
+        rect.SetAnchoredPosition({0, 0});
+        ExpectNear(rect.size(), c.size);
+        ExpectNear(rect.screenRect().min(), c.screenMin);
+
+        made.push_back(&parent);
+        for (engine::GameObject* object : made) {
+            engine::Destroy(*object);
+        }
+        made.clear();
+        if (auto* scaler = canvasObject().GetComponent<CanvasScaler>()) {
+            engine::Destroy(*scaler);
+        }
+        Frame();
+    }
 }
 
 }  // namespace
