@@ -33,9 +33,13 @@ UnitView* StepView(const PlayerEntity& player) {
 }  // namespace
 
 ecs::Group<PlayerEntity>& UIStepUnitMarker::Group() {
-    return contexts().player().GetGroup(
-        PlayerMatcher::AllOf({PlayerMatcher::InCombat(), PlayerMatcher::CombatUnits(),
-                              PlayerMatcher::CombatStep(), PlayerMatcher::StepUnit()}));
+    if (_group == nullptr || _groupContexts != &contexts()) {
+        _groupContexts = &contexts();
+        _group = &contexts().player().GetGroup(
+            PlayerMatcher::AllOf({PlayerMatcher::InCombat(), PlayerMatcher::CombatUnits(),
+                                  PlayerMatcher::CombatStep(), PlayerMatcher::StepUnit()}));
+    }
+    return *_group;
 }
 
 void UIStepUnitMarker::Execute() {

@@ -24,6 +24,12 @@ public:
 protected:
     bool Filter(PlayerEntity* entity) override;
     void OnSetupItem(UIEntity* uiEntity, PlayerEntity* target) override;
+
+private:
+    // Found once for the contexts: the marker asks for it every frame, and a group lives as
+    // long as its context.
+    ecs::Group<PlayerEntity>* _group = nullptr;
+    const Contexts* _groupContexts = nullptr;
 };
 
 TAVERN_REGISTER_SYSTEM(UIStepUnitMarker);
