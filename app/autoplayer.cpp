@@ -35,6 +35,9 @@ void Autoplayer::Step(double gameSeconds) {
     if (player == nullptr) {
         return;
     }
+    if (tutorial_ != nullptr && tutorial_->Step()) {
+        return;
+    }
     if (meta_ != nullptr && meta_->Step(gameSeconds, *player)) {
         return;
     }

@@ -9,6 +9,7 @@
 #include "autoplay/objectives_autoplay.hpp"
 #include "autoplay/placement_autoplay.hpp"
 #include "autoplay/tavern_autoplay.hpp"
+#include "autoplay/tutorial_autoplay.hpp"
 
 class CommandEntity;
 class Contexts;
@@ -45,6 +46,7 @@ public:
             tavern_.emplace(contexts, *engine);
             placement_ = std::make_unique<PlacementAutoplay>(contexts, *engine);
             meta_ = std::make_unique<MetaAutoplay>(contexts, *engine);
+            tutorial_ = std::make_unique<TutorialAutoplay>(*engine);
         }
     }
 
@@ -80,6 +82,8 @@ private:
     std::unique_ptr<PlacementAutoplay> placement_;
     // The card, fusion, puzzle and shop screens, one visit at a time; the rest waits meanwhile.
     std::unique_ptr<MetaAutoplay> meta_;
+    // The tutorial's overlay, followed first; the rest waits while the main tutorial runs.
+    std::unique_ptr<TutorialAutoplay> tutorial_;
 };
 
 }  // namespace tavern::app
