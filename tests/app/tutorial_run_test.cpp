@@ -110,6 +110,29 @@ void RunFollowed(RunOptions& options, OverlayFollower& follower) {
     EXPECT_EQ(err.str().find("game error"), std::string::npos) << err.str();
 }
 
+// The overlay must be active when the scene injects it, or the main tutorial never starts; its
+// owner waits for the load, which tells it where to resume.
+TEST(TutorialRunTest, TheShippedOverlayIsActiveAtInjectionAndWaitsForTheLoad) {
+    RunOptions options = FreshRun("tavern_tutorial_scene", 0, false);
+    HostSettings settings{options.assets, options.data};
+    GameHost host(settings);
+    const auto overlays = host.engine().FindObjectsOfType<Tutorial::UITutorial>(true);
+    ASSERT_EQ(overlays.size(), 1U);
+    EXPECT_TRUE(overlays.front()->gameObject().activeInHierarchy());
+    const auto* owner = overlays.front()->GetComponent<graph::FSMOwner>();
+    ASSERT_NE(owner, nullptr);
+    host.Frame(1.0F / 30);
+    EXPECT_EQ(owner->currentStateName(), "") << "started before the load";
+    for (const Tutorial::DialogViewType used :
+         {Tutorial::DialogViewType::RightBottom, Tutorial::DialogViewType::TopRight}) {
+        const auto item = overlays.front()->items().find(used);
+        ASSERT_NE(item, overlays.front()->items().end());
+        EXPECT_NE(item->second.Text.get(), nullptr);
+        EXPECT_NE(item->second.ClickLabel.get(), nullptr);
+    }
+    fs::remove_all(options.data);
+}
+
 TEST(TutorialRunTest, FollowingOnlyTheOverlayReachesTheEndWithAStepPerSavePoint) {
     RunOptions options = FreshRun("tavern_tutorial_follow", 1, false);
     OverlayFollower follower;

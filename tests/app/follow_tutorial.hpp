@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "autoplay/tutorial_autoplay.hpp"
+#include "game_host.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/graph/fsm_owner.hpp"
+#include "tutorial/ui_tutorial.hpp"
+
+namespace tavern::app {
+
+// Plays a new game's main tutorial to its end as the autoplay does, following only the
+// overlay, one `frame` step after another through `step` (the caller's frame loop); a
+// tutorial not over within ten game minutes fails the test. Tests of other screens start
+// here: every new game begins with the tutorial, which pauses the game and catches taps.
+inline void FollowTutorialToItsEnd(GameHost& host, const std::function<void()>& step) {
+    const std::vector<Tutorial::UITutorial*> overlays =
+        host.engine().FindObjectsOfType<Tutorial::UITutorial>(true);
+    ASSERT_FALSE(overlays.empty()) << "the scene has no tutorial overlay";
+    const auto* owner = overlays.front()->GetComponent<graph::FSMOwner>();
+    ASSERT_NE(owner, nullptr);
+    TutorialAutoplay autoplay(host.engine());
+    constexpr int kFrames = 10 * 60 * 30;
+    for (int i = 0; i < kFrames && owner->currentStateName() != "End"; ++i) {
+        step();
+        autoplay.Step();
+    }
+    ASSERT_EQ(owner->currentStateName(), "End") << "the tutorial did not end";
+}
+
+}  // namespace tavern::app
