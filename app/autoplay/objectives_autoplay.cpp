@@ -40,9 +40,11 @@ bool ObjectivesAutoplay::TapTake(ObjectiveEntity& objective) {
     }
     if (!screen_.Shown("Objectives/Detail") || panel->TargetEntity() != &objective) {
         const auto* link = list->FindLink(&objective);
-        auto* element = link != nullptr ? link->Element.get() : nullptr;
-        // The element's tap: the list's elements share one place until a layout spreads them.
-        list->OpenItem(dynamic_cast<UI::UIObjectivesItem*>(element));
+        const auto* element = link != nullptr ? link->Element.get() : nullptr;
+        if (element != nullptr) {
+            // Elements share their paths: the tap goes where this one lies in the list.
+            screen_.Tap(element->gameObject());
+        }
         return false;
     }
     return screen_.Tap("Objectives/Detail/Take");

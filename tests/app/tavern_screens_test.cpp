@@ -1,9 +1,11 @@
 // The tavern's screens in the shipped game, driven through the inspection API in the real
 // frame loop: the build panel and its markers, the making slots, the revenue bubbles, the
-// offline popup after a load, the rank gauge, the navigation bar and the volume options.
+// offline popup after a load, the rank gauge, the navigation bar, the volume options and the
+// quests tab's list.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -11,12 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include "autoplay/objectives_autoplay.hpp"
 #include "combat/ability.hpp"
 #include "game_host.hpp"
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
 #include "gen/game_event.hpp"
 #include "gen/inventory.hpp"
+#include "gen/objective.hpp"
 #include "gen/placement.hpp"
 #include "gen/player.hpp"
 #include "gen/ui.hpp"
@@ -39,6 +43,8 @@
 #include "tavern/rarity_type.hpp"
 #include "tests/save/manual_clock.hpp"
 #include "ui/menu/ui_nav_menu.hpp"
+#include "ui/objectives/ui_objective_panel.hpp"
+#include "ui/objectives/ui_objectives.hpp"
 #include "ui/rank/ui_player.hpp"
 #include "ui/rank/ui_player_rank_reward_item.hpp"
 #include "ui/tavern/ui_afk_revenue.hpp"
@@ -360,6 +366,81 @@ TEST_F(TavernScreensTest, TheTabsSwitchPanelsAndTheVolumesSurviveALoad) {
     auto& reloaded = host_->engine().assets().Get<engine::AudioMixer>("mixer.main");
     EXPECT_FLOAT_EQ(*reloaded.GetFloat("AudioVol"), -80.0F);
     EXPECT_FLOAT_EQ(Get<ui::Slider>("OptionsPanel/Sounds").value(), 0);
+}
+
+// The quests tab lays its elements out one below the other: each lies apart from the rest, a
+// tap where it lies opens its own objective's panel, and the autoplay takes a completed
+// objective's reward by tapping the element where it is.
+TEST_F(TavernScreensTest, TheObjectivesListSpreadsItsElementsAndATapOnOneOpensItsPanel) {
+    Start();
+    const std::string tab = "Canvas/Strategy/DungeonUI/Objectives";
+    auto* list = Driver().Find(tab)->GetComponent<UI::UIObjectives>();
+    auto* panel = Driver().Find(tab + "/Detail")->GetComponent<UI::UIObjectivePanel>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(panel, nullptr);
+    // The slots a new game's run hands out: the opening objectives fill them.
+    contexts().player().localEntity()->ReplaceObjectivesCapacity(3);
+    Frames(5);
+    ASSERT_TRUE(Driver().Click("Canvas/Strategy/DungeonUI/ObjectivesTab").ok());
+    Frames(2);
+    const std::vector<ObjectiveEntity*> listed = list->LinkedEntities();
+    ASSERT_GE(listed.size(), 2U) << "the opening objectives are listed";
+
+    std::vector<ui::Rect> rects;
+    for (ObjectiveEntity* objective : listed) {
+        rects.push_back(list->FindLink(objective)
+                            ->Element.get()
+                            ->GetComponent<ui::RectTransform>()
+                            ->screenRect());
+    }
+    for (std::size_t a = 0; a < rects.size(); ++a) {
+        for (std::size_t b = a + 1; b < rects.size(); ++b) {
+            const bool apart =
+                rects[a].max().x <= rects[b].min().x || rects[b].max().x <= rects[a].min().x ||
+                rects[a].max().y <= rects[b].min().y || rects[b].max().y <= rects[a].min().y;
+            EXPECT_TRUE(apart) << "elements " << a << " and " << b << " overlap";
+        }
+    }
+
+    for (ObjectiveEntity* objective : listed) {
+        const engine::GameObject& element = list->FindLink(objective)->Element.get()->gameObject();
+        const ui::TapResult tap = Driver().Click(element);
+        ASSERT_TRUE(tap.ok()) << tap.message << " (took " << tap.took << ")";
+        Frames(1);
+        EXPECT_TRUE(Driver().Find(tab + "/Detail")->activeInHierarchy());
+        EXPECT_EQ(panel->TargetEntity(), objective)
+            << objective->asset()->Value->RawId() << "'s element opens its own panel";
+        ASSERT_TRUE(Driver().Click(tab + "/Detail/Close").ok());
+        Frames(15);
+        ASSERT_FALSE(Driver().Find(tab + "/Detail")->activeInHierarchy());
+    }
+
+    // The first element is the one a stack of elements would hide under the others.
+    const auto idsInPlay = [&] {
+        std::vector<std::string> ids;
+        for (ObjectiveEntity* objective : contexts().objective().GetEntities()) {
+            ids.push_back(objective->asset()->Value->RawId());
+        }
+        return ids;
+    };
+    std::vector<std::string> rest;
+    for (std::size_t i = 1; i < listed.size(); ++i) {
+        rest.push_back(listed[i]->asset()->Value->RawId());
+    }
+    const std::string first = listed.front()->asset()->Value->RawId();
+    listed.front()->isComplete(true);
+    ObjectivesAutoplay autoplay(contexts(), &host_->engine());
+    PlayerEntity& player = *contexts().player().localEntity();
+    for (int frame = 0; frame < 90; ++frame) {
+        autoplay.Step(player, host_->engine().time().time());
+        Frames(1);
+    }
+    const std::vector<std::string> after = idsInPlay();
+    EXPECT_EQ(std::count(after.begin(), after.end(), first), 0)
+        << "the autoplay took the first objective's reward";
+    for (const std::string& id : rest) {
+        EXPECT_EQ(std::count(after.begin(), after.end(), id), 1) << id << " stays";
+    }
 }
 
 // The site's lock and the player's rank decide together, on the panel and on the marker.
