@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "autoplay/tutorial_autoplay.hpp"
 #include "game_host.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/graph/fsm_owner.hpp"
+#include "run_observer.hpp"
 #include "tutorial/ui_tutorial.hpp"
 
 namespace tavern::app {
@@ -31,5 +33,17 @@ inline void FollowTutorialToItsEnd(GameHost& host, const std::function<void()>& 
     }
     ASSERT_EQ(owner->currentStateName(), "End") << "the tutorial did not end";
 }
+
+// A run's player who does only what the tutorial's overlay shows (and nothing once it is over).
+class TutorialFollower : public RunObserver {
+public:
+    void Started(GameHost& host) override {
+        autoplay_ = std::make_unique<TutorialAutoplay>(host.engine());
+    }
+    void AfterFrame(GameHost& /*host*/) override { autoplay_->Step(); }
+
+private:
+    std::unique_ptr<TutorialAutoplay> autoplay_;
+};
 
 }  // namespace tavern::app
