@@ -61,24 +61,54 @@ fs::path Assets(bool withInterface) {
     return copy;
 }
 
-// The shipped tavern after ten autoplayed game minutes, its main screen shown (or, without the
-// interface, the same tavern with neither installer nor canvas).
+// The save of the shipped tavern after ten autoplayed game minutes. The autoplay acts through
+// the screens, so it plays with the interface once; both arms then load this one save and
+// measure the same tavern.
+const fs::path& TenMinuteSave() {
+    static const fs::path data = [] {
+        const fs::path folder = fs::temp_directory_path() / "tavern_ui_bench_save";
+        fs::remove_all(folder);
+        tavern::app::GameHost host({Assets(true), folder, 1, "Main"});
+        tavern::app::RunSession session(host.contexts(), host.startingCards());
+        tavern::app::Autoplayer autoplayer(host.contexts());
+        for (int i = 0; i < static_cast<int>(600 / tavern::app::kFrameStep); ++i) {
+            host.Frame(tavern::app::kFrameStep);
+            host.engine().log().Clear();
+            session.AfterFrame();
+            if (session.begun()) {
+                autoplayer.Step(host.engine().time().time());
+            }
+        }
+        host.Quit();
+        return folder;
+    }();
+    return data;
+}
+
+// One frame of the tavern loaded from that save, its main screen shown (or, without the
+// interface, the same tavern with neither installer nor canvas). Nothing plays it: the frame
+// is the game's own simulation with or without its interface.
 void BM_TavernFrame(benchmark::State& state) {
     const bool withInterface = state.range(0) != 0;
     const fs::path data = fs::temp_directory_path() / "tavern_ui_bench_data";
     fs::remove_all(data);
+    fs::copy(TenMinuteSave(), data, fs::copy_options::recursive);
     tavern::app::GameHost host({Assets(withInterface), data, 1, "Main"});
     tavern::app::RunSession session(host.contexts(), host.startingCards());
-    tavern::app::Autoplayer autoplayer(host.contexts());
     const auto frame = [&] {
         host.Frame(tavern::app::kFrameStep);
         host.engine().log().Clear();
         session.AfterFrame();
-        if (session.begun()) {
-            autoplayer.Step(host.engine().time().time());
-        }
     };
-    for (int i = 0; i < static_cast<int>(600 / tavern::app::kFrameStep); ++i) {
+    // The load, then a few seconds for the screens' opening clips to end.
+    while (!session.begun()) {
+        frame();
+    }
+    if (!session.loaded()) {
+        state.SkipWithError("the ten-minute save did not load");
+        return;
+    }
+    for (int i = 0; i < static_cast<int>(5 / tavern::app::kFrameStep); ++i) {
         frame();
     }
     for (auto _ : state) {

@@ -1,7 +1,7 @@
 // The shipped game autoplayed for thirty game minutes on a fresh data folder: every passed
 // rank's reward is claimed once; through the meta screens lootboxes are bought and their reveal
 // tapped through, a growing price rises, a stack of pieces is merged, cards are levelled and
-// spare copies fused; nothing logs a game error; a second run loads
+// fitted with equipment and spare copies fused; nothing logs a game error; a second run loads
 // the same lootbox counters, prices and rank rewards.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -18,6 +18,7 @@
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
 #include "gen/game_event.hpp"
+#include "gen/inventory.hpp"
 #include "gen/player.hpp"
 #include "model/assets/inventory_scriptable_entity.hpp"
 #include "platform/ecs/event.hpp"
@@ -53,6 +54,8 @@ public:
     int lootboxesBought = 0;
     int merges = 0;
     int cardUpgrades = 0;
+    int piecesFitted = 0;
+    int cardPanelWithSparePiece = 0;
     int fuseEffectFrames = 0;
     std::map<std::string, int> revealsTappedAway;
     Progress last;
@@ -82,6 +85,12 @@ public:
         Added(contexts.command().GetGroup(CommandMatcher::AllOf(
                   {CommandMatcher::UpgradeUnit(), CommandMatcher::Success()})),
               [this](CommandEntity*) { ++cardUpgrades; });
+        // A fitting command never gets Success: a fit shows as a piece that comes to be worn.
+        Added(contexts.inventory().GetGroup(InventoryMatcher::AllOf(
+                  {InventoryMatcher::EquipmentItem(), InventoryMatcher::TargetUnit()})),
+              [this](InventoryEntity* piece) {
+                  piecesFitted += piece->targetUnit()->Value != nullptr ? 1 : 0;
+              });
         driver_.emplace(host.engine());
         purchases_.emplace(
             host.container().Resolve<rx::MessageBroker>().Receive<Meta::PurchaseSignal>(
@@ -94,8 +103,12 @@ public:
                 }));
     }
 
-    // What the screens show after each frame: a fuse's effect flying, a reveal that showed.
-    void AfterFrame(GameHost&) override {
+    // What the screens show after each frame: a fuse's effect flying, a reveal that showed, a
+    // card's panel open while a piece of equipment waits to be worn.
+    void AfterFrame(GameHost& host) override {
+        if (Shown("Canvas/Strategy/Meta/Cards/CardPanel") && SlotAndPieceMatch(host.contexts())) {
+            ++cardPanelWithSparePiece;
+        }
         const engine::GameObject* effects = driver_->Find("Canvas/Strategy/Meta/Fusion/Effects");
         if (effects != nullptr && effects->transform().childCount() > 0) {
             ++fuseEffectFrames;
@@ -142,6 +155,34 @@ public:
     }
 
 private:
+    bool Shown(const std::string& path) const {
+        const engine::GameObject* object = driver_->Find(path);
+        return object != nullptr && object->activeInHierarchy();
+    }
+
+    // An empty slot on the card's panel and an owned piece of that slot that nobody wears.
+    bool SlotAndPieceMatch(Contexts& contexts) const {
+        const engine::GameObject* grid = driver_->Find("Canvas/Strategy/Meta/Cards/Panel/Grid");
+        const auto* panel = grid != nullptr ? grid->GetComponent<UI::UICharacterPanel>() : nullptr;
+        if (panel == nullptr) {
+            return false;
+        }
+        for (const auto& slot : panel->_equipmentItems) {
+            if (slot.get() == nullptr || slot.get()->Item() != nullptr) {
+                continue;
+            }
+            for (const InventoryEntity* piece : contexts.inventory().GetEntities()) {
+                if (piece->isEnabled() && piece->isEquipmentItem() && piece->hasAsset() &&
+                    piece->asset()->Value != nullptr &&
+                    piece->asset()->Value->Slot() == slot.get()->Slot() &&
+                    (!piece->hasTargetUnit() || piece->targetUnit()->Value == nullptr)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     template <class TEntity, class Handler>
     void Added(ecs::Group<TEntity>& group, Handler handler) {
         subscriptions_.push_back(group.OnEntityAdded.Subscribe(
@@ -185,10 +226,14 @@ TEST(MetaAutoplayTest, ThirtyMinutesPlayTheMetaScreensAndASecondRunLoadsTheSame)
     EXPECT_GE(fresh.lootboxesBought, 1);
     EXPECT_GE(fresh.lootboxesOpened, fresh.lootboxesBought);
     EXPECT_GE(fresh.merges, 1);
-    // Each carried through its screen: the card panel's upgrade, the fusion slider's fuse with
-    // its effect, and both reveals tapped away. (Fitting equipment is shown by the card
-    // screen's own tests: over this run the autoplay does not fit a piece every time.)
+    // Each carried through its screen: the card panel's upgrade and slot chooser, the fusion
+    // slider's fuse with its effect, and both reveals tapped away.
     EXPECT_GE(fresh.cardUpgrades, 1);
+    // The shipped loot gives equipment by chance: a piece that came is fitted once a card's
+    // panel shows an empty slot it fits.
+    if (fresh.cardPanelWithSparePiece > 0) {
+        EXPECT_GE(fresh.piecesFitted, 1);
+    }
     EXPECT_GT(fresh.fuseEffectFrames, 0);
     EXPECT_GE(fresh.revealsTappedAway["Canvas/Strategy/Meta/LootboxReveal/Panel"], 1);
     EXPECT_GE(fresh.revealsTappedAway["Canvas/Strategy/Meta/NewCardReveal/Panel"], 1);

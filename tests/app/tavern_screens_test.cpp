@@ -453,6 +453,81 @@ TEST_F(TavernScreensTest, TheObjectivesListSpreadsItsElementsAndATapOnOneOpensIt
     }
 }
 
+// Every site, built or free, carries its build price over the world: the price of the first
+// thing it builds, hidden while the site is locked, over the same point as the site's marker,
+// and rewritten when a build raises it.
+TEST_F(TavernScreensTest, EverySiteShowsItsBuildPriceAndFollowsItsChanges) {
+    Start();
+    engine::GameObject* list = Driver().Find(std::string(kScreens) + "/Lists/PointPrices");
+    ASSERT_NE(list, nullptr) << "the sites' prices are in the scene";
+    auto& prices = Get<UI::UIPlacementPointPrice>("Lists/PointPrices");
+    auto& markers = Get<UI::UINextBuilding>("Lists/BuildMarkers");
+    const auto expected = [&](GameEntity& site) {
+        const PlacementPoint& point = *site.placementPoint()->Value;
+        return Core::Components::Placement::ContextExtensions::GetNextBuildPrice(
+                   contexts().placement(), point, *point.Variants().front())
+            .Amount.ToShortString();
+    };
+    // What each site's element shows: its price text, or "locked" while the price is hidden.
+    const auto shown = [&] {
+        std::vector<std::pair<GameEntity*, std::string>> rows;
+        for (GameEntity* site : contexts().game().GetEntities()) {
+            if (!site->hasPlacementPoint()) {
+                continue;
+            }
+            const auto* link = prices.FindLink(site);
+            if (link == nullptr) {
+                ADD_FAILURE() << site->placementPoint()->Value->Id() << " has no price";
+                continue;
+            }
+            engine::GameObject& element = link->Element.get()->gameObject();
+            rows.emplace_back(site,
+                              Below(element, "Price").activeSelf()
+                                  ? Below(element, "Price/Text").GetComponent<ui::Text>()->text
+                                  : "locked");
+        }
+        return rows;
+    };
+    const auto check = [&](const std::string& when) {
+        SCOPED_TRACE(when);
+        const int rank = contexts().player().localEntity()->rank()->Value;
+        for (const auto& [site, text] : shown()) {
+            const PlacementPoint& point = *site->placementPoint()->Value;
+            const bool locked =
+                site->isLock() || (point.HasRequiresRank() && rank < point.RequiresRank());
+            EXPECT_EQ(text, locked ? "locked" : expected(*site)) << point.Id();
+        }
+    };
+
+    check("at the start");
+    const auto before = shown();
+    GameEntity* fireside = Site("point.table_2");
+    ASSERT_FALSE(fireside->hasPlacement());
+    const auto center = [](const UI::UIElementMonoSystem<GameEntity>& list, GameEntity* site) {
+        return list.FindLink(site)
+            ->Element.get()
+            ->GetComponent<ui::RectTransform>()
+            ->screenRect()
+            .center();
+    };
+    EXPECT_EQ(center(prices, fireside), center(markers, fireside)) << "over the site's point";
+
+    Select(fireside);
+    Frames(1);
+    ASSERT_TRUE(Driver().Click(std::string(kScreens) + "/BuildPanel/Panel/Build").ok());
+    Frames(15);
+    ASSERT_TRUE(fireside->hasPlacement());
+    check("after a table was built");
+    const auto after = shown();
+    ASSERT_EQ(after.size(), before.size());
+    int risen = 0;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        risen += after[i].second != before[i].second ? 1 : 0;
+    }
+    EXPECT_GT(risen, 0) << "the table's price rose on the sites that build tables";
+    EXPECT_NE(prices.FindLink(fireside), nullptr) << "a built site keeps its price";
+}
+
 // The site's lock and the player's rank decide together, on the panel and on the marker.
 TEST_F(TavernScreensTest, ASiteIsLockedByItsFlagOrByTheRankItNeeds) {
     Start();

@@ -2,6 +2,7 @@
 // followed by its labels, and equipment fitted from the slot chooser.
 #include <string>
 
+#include "autoplay/meta_autoplay.hpp"
 #include "gen/unit.hpp"
 #include "meta_screen_fixture.hpp"
 #include "model/assets/inventory_scriptable_entity.hpp"
@@ -199,6 +200,41 @@ TEST_F(CardsScreenTest, EquipmentIsFittedFromTheSlotChooserAndMovesBetweenCharac
     EXPECT_EQ(Fitted("WeaponSlot"), "") << "moving the sword emptied the barmaid's slot";
     EXPECT_TRUE(GameErrors().empty()) << GameErrors().front();
 }
+
+// The meta autoplay's visit to the card screen fits a free piece into a card's empty slot by
+// tapping the slot, the chooser's tile and Confirm: on a visit that buys a level first (true),
+// and on one that buys none.
+class MetaAutoplayFitTest : public CardsScreenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MetaAutoplayFitTest, AFreePieceIsFittedIntoAnEmptySlot) {
+    Start();
+    Give("item.equipment.dagger");
+    InventoryEntity* dagger = nullptr;
+    for (InventoryEntity* item : contexts().inventory().GetEntities()) {
+        if (item->hasAsset() && item->asset()->Value == &Definition("item.equipment.dagger") &&
+            item->hasPlayer() && !item->isGive()) {
+            dagger = item;
+        }
+    }
+    ASSERT_NE(dagger, nullptr);
+    for (InventoryEntity* card : contexts().inventory().GetEntities()) {
+        if (card->hasUnit() && card->isPrimaryItem() && card->hasPrice()) {
+            SetBalance(card->price()->Currency->Id(), GetParam() ? 1e6 : 0);
+        }
+    }
+    const auto worn = [dagger] {
+        return dagger->hasTargetUnit() && dagger->targetUnit()->Value != nullptr;
+    };
+    tavern::app::MetaAutoplay autoplay(contexts(), host().engine());
+    for (int frame = 0; frame < 60 * 30 && !worn(); ++frame) {
+        autoplay.Step(host().engine().time().time(), player());
+        Frames(1);
+    }
+    EXPECT_TRUE(worn());
+    EXPECT_TRUE(GameErrors().empty()) << GameErrors().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Visits, MetaAutoplayFitTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace meta_testing
