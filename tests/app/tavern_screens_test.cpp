@@ -79,13 +79,16 @@ protected:
     }
 
     // A host on the shipped content and this test's data folder, run until the game began.
-    GameHost& Start() {
+    // A new game first plays the tutorial through, unless the test watches it play.
+    GameHost& Start(bool passTutorial = true) {
         HostSettings settings;
         settings.assets = TAVERN_DEFAULT_ASSETS_DIR;
         settings.data = data_ / "data";
         settings.clock = &clock_;
         host_ = std::make_unique<GameHost>(settings);
-        FollowTutorialToItsEnd(*host_, [this] { Frames(1); });
+        if (passTutorial) {
+            FollowTutorialToItsEnd(*host_, [this] { Frames(1); });
+        }
         Frames(15);
         return *host_;
     }
@@ -457,7 +460,7 @@ TEST_F(TavernScreensTest, TheObjectivesListSpreadsItsElementsAndATapOnOneOpensIt
 // thing it builds, hidden while the site is locked, over the same point as the site's marker,
 // and rewritten when a build raises it.
 TEST_F(TavernScreensTest, EverySiteShowsItsBuildPriceAndFollowsItsChanges) {
-    Start();
+    Start(false);  // at the tutorial's welcome, before its table
     engine::GameObject* list = Driver().Find(std::string(kScreens) + "/Lists/PointPrices");
     ASSERT_NE(list, nullptr) << "the sites' prices are in the scene";
     auto& prices = Get<UI::UIPlacementPointPrice>("Lists/PointPrices");
@@ -512,9 +515,8 @@ TEST_F(TavernScreensTest, EverySiteShowsItsBuildPriceAndFollowsItsChanges) {
     };
     EXPECT_EQ(center(prices, fireside), center(markers, fireside)) << "over the site's point";
 
-    Select(fireside);
-    Frames(1);
-    ASSERT_TRUE(Driver().Click(std::string(kScreens) + "/BuildPanel/Panel/Build").ok());
+    // The tutorial's guided build puts a table on the fireside.
+    FollowTutorialToItsEnd(*host_, [this] { Frames(1); });
     Frames(15);
     ASSERT_TRUE(fireside->hasPlacement());
     check("after a table was built");
