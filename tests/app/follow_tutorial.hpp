@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 #include "autoplay/tutorial_autoplay.hpp"
 #include "game_host.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/graph/fsm_owner.hpp"
+#include "run_command.hpp"
 #include "run_observer.hpp"
+#include "start_report.hpp"
 #include "tutorial/ui_tutorial.hpp"
 
 namespace tavern::app {
@@ -45,5 +49,23 @@ public:
 private:
     std::unique_ptr<TutorialAutoplay> autoplay_;
 };
+
+// Leaves in `data` the save of a game past the main tutorial (a new game's first half minute,
+// the tutorial followed), unless the folder holds a save already: for runs of the program that
+// are about other screens.
+inline void SaveAfterTheTutorial(const std::filesystem::path& data,
+                                 const std::filesystem::path& assets) {
+    if (std::filesystem::exists(data / kSaveFile)) {
+        return;
+    }
+    RunOptions options;
+    options.minutes = 0.5;
+    options.assets = assets;
+    options.data = data;
+    TutorialFollower follower;
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunGame(options, out, err, &follower), 0) << err.str();
+}
 
 }  // namespace tavern::app

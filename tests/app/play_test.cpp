@@ -23,6 +23,7 @@
 #include "run_session.hpp"
 #include "save/contexts_to_save_model_service.hpp"
 #include "status_line.hpp"
+#include "tests/app/follow_tutorial.hpp"
 
 extern char** environ;
 
@@ -51,6 +52,7 @@ int ExitOf(pid_t child) {
 }
 
 pid_t Spawn(const fs::path& data, posix_spawn_file_actions_t& actions) {
+    SaveAfterTheTutorial(data, TAVERN_DEFAULT_ASSETS_DIR);  // these runs are about other screens
     std::vector<std::string> args = {TAVERN_PROGRAM, "play", "--data", data.string()};
     std::vector<char*> argv;
     for (std::string& arg : args) {
@@ -315,8 +317,7 @@ TEST_F(PlayTest, ATerminalShowsTheSameScreensAsAPipedScript) {
     const Ran first = RunPiped(root_ / "probe", ScriptOf(commands));
     const std::string options = NumberOf(first.out, "Options");
     ASSERT_FALSE(options.empty()) << first.out;
-    commands.insert(commands.end(),
-                    {"tap Site Table 2", "wait 2", "click " + options, "help", "quit"});
+    commands.insert(commands.end(), {"wait 2", "click " + options, "help", "quit"});
     const Ran piped = RunPiped(root_ / "piped", ScriptOf(commands));
     ASSERT_EQ(piped.status, 0) << piped.err;
 
