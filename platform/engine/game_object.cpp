@@ -60,6 +60,7 @@ void GameObject::Remove(const Component& component) {
     if (found == components_.end()) {
         return;
     }
+    scene_->index_.Changed(component);
     unstarted_ -= component.started_ ? 0 : 1;
     updating_ -= component.updateIsEmpty_ ? 0 : 1;
     const auto index = static_cast<std::size_t>(found - components_.begin());

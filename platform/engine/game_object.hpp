@@ -27,6 +27,8 @@ class Scene;
 class GameObject final : public Object {
 public:
     std::string name() const override { return name_; }
+    /// Whether the object has this name, without copying it (path searches ask it of many).
+    bool IsNamed(std::string_view name) const { return name_ == name; }
     void SetName(std::string name) { name_ = std::move(name); }
     Scene& scene() const { return *scene_; }
     /// The named layer the object is on ("Default" unless set); ray-cast users sort by it.

@@ -1,5 +1,6 @@
 #include "platform/engine/scene.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/engine/engine.hpp"
@@ -24,6 +25,8 @@ GameObject& Scene::NewObject(std::string name, Transform* parent) {
     GameObject& object = *made;
     object.order_ = nextOrder_++;
     objects_.push_back(std::move(made));
+    roots_.push_back(&object);
+    index_.Changed(object.transform());
     if (engine_ != nullptr) {
         startPass_.Add(object);
         updatePass_.Add(object);
@@ -104,7 +107,21 @@ void Scene::Forget(const AddressSet<GameObject>& gone) {
     const auto doomed = [&](const GameObject* object) { return gone.Contains(object); };
     startPass_.Drop([&](const GameObject& object) { return doomed(&object); });
     updatePass_.Drop([&](const GameObject& object) { return doomed(&object); });
+    std::erase_if(roots_, doomed);
+    index_.Forget(gone);
     std::erase_if(objects_, [&](const auto& object) { return doomed(object.get()); });
+}
+
+void Scene::SetRoot(GameObject& object, bool isRoot) {
+    const auto place = std::lower_bound(
+        roots_.begin(), roots_.end(), object.order_,
+        [](const GameObject* root, std::uint64_t order) { return root->order_ < order; });
+    const bool listed = place != roots_.end() && *place == &object;
+    if (isRoot && !listed) {
+        roots_.insert(place, &object);
+    } else if (!isRoot && listed) {
+        roots_.erase(place);
+    }
 }
 
 Scene::ActiveStates Scene::Snapshot(GameObject& root) {
@@ -164,6 +181,7 @@ void Scene::DisableComponents(GameObject& object) {
 }
 
 void Scene::OnComponentAttached(Component& component) {
+    index_.Changed(component);
     GameObject& object = component.gameObject();
     if (engine_ == nullptr) {
         return;
@@ -363,16 +381,6 @@ void Scene::SendFocus(bool focused) {
 void Scene::SendQuit() {
     ForEachEnabledComponent(
         [&](Component& component) { Call([&] { component.OnApplicationQuit(); }); });
-}
-
-std::vector<GameObject*> Scene::rootObjects() const {
-    std::vector<GameObject*> roots;
-    for (const auto& object : objects_) {
-        if (object->transform().parent() == nullptr) {
-            roots.push_back(object.get());
-        }
-    }
-    return roots;
 }
 
 std::vector<GameObject*> Scene::objects() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/address_set.hpp"
+#include "platform/engine/component_index.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/object.hpp"
 #include "platform/engine/pass_list.hpp"
@@ -51,7 +52,8 @@ public:
     /// Destroys one component at the end of the frame; a Transform cannot be destroyed.
     void Destroy(Component& component);
 
-    std::vector<GameObject*> rootObjects() const;
+    /// The objects without a parent, in the engine's order.
+    std::vector<GameObject*> rootObjects() const { return roots_; }
     /// Every object, in the engine's order.
     std::vector<GameObject*> objects() const;
 
@@ -76,8 +78,10 @@ private:
     /// Marks a freshly built subtree live and wakes what is active in it.
     void BringToLife(GameObject& root);
     void Erase(GameObject& root);
-    /// Removes the objects from the object list and the passes' lists.
+    /// Removes the objects from the object list, the root list and the passes' lists.
     void Forget(const AddressSet<GameObject>& gone);
+    /// Keeps the root list when `object` leaves its parent (`isRoot`) or gets one.
+    void SetRoot(GameObject& object, bool isRoot);
 
     static std::vector<GameObject*> Subtree(GameObject& root);
     static ActiveStates Snapshot(GameObject& root);
@@ -110,10 +114,15 @@ private:
     Engine* engine_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::uint64_t nextOrder_ = 0;
+    // The objects without a parent, in the engine's order: searches by path start from them
+    // many times a frame, and a sweep over every object to find them was most of a frame.
+    std::vector<GameObject*> roots_;
     // The objects with components to start, and with components whose Update may do
     // something: a frame's passes visit only these.
     PassList startPass_{&GameObject::unstarted_, &GameObject::startListed_};
     PassList updatePass_{&GameObject::updating_, &GameObject::updateListed_};
+    // What the type searches found, kept until a component of the type comes or goes.
+    mutable ComponentIndex index_;
     std::vector<WeakRef<GameObject>> pendingObjects_;
     std::vector<WeakRef<Component>> pendingComponents_;
     bool unloading_ = false;
@@ -122,12 +131,9 @@ private:
 template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
-    for (const auto& object : objects_) {
-        if (!includeInactive && !object->activeInHierarchy()) {
-            continue;
-        }
-        for (T* component : object->GetComponents<T>()) {
-            found.push_back(component);
+    for (const auto& entry : index_.Of<T>(objects_)) {
+        if (includeInactive || entry.object->activeInHierarchy()) {
+            found.push_back(entry.component);
         }
     }
     return found;
@@ -135,12 +141,9 @@ std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
 
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
-    for (const auto& object : objects_) {
-        if (!includeInactive && !object->activeInHierarchy()) {
-            continue;
-        }
-        if (T* component = object->GetComponent<T>()) {
-            return component;
+    for (const auto& entry : index_.Of<T>(objects_)) {
+        if (includeInactive || entry.object->activeInHierarchy()) {
+            return entry.component;
         }
     }
     return nullptr;

@@ -141,6 +141,9 @@ void Transform::Relink(Transform* parent) {
     if (parent_ != nullptr) {
         std::erase(parent_->children_, this);
     }
+    if ((parent_ == nullptr) != (parent == nullptr)) {
+        gameObject().scene().SetRoot(gameObject(), parent == nullptr);
+    }
     parent_ = parent;
     gameObject().parentObject_ = parent != nullptr ? &parent->gameObject() : nullptr;
     if (parent_ != nullptr) {

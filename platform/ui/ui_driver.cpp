@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
@@ -18,26 +19,31 @@ namespace ui {
 
 namespace {
 
-std::vector<std::string> Split(const std::string& path) {
-    std::vector<std::string> parts;
-    std::string part;
-    std::istringstream in(path);
-    while (std::getline(in, part, '/')) {
+// The parts of a path between its slashes, empty ones left out.
+std::vector<std::string_view> Split(std::string_view path) {
+    std::vector<std::string_view> parts;
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
         if (!part.empty()) {
             parts.push_back(part);
         }
+        if (slash == std::string_view::npos) {
+            break;
+        }
+        path.remove_prefix(slash + 1);
     }
     return parts;
 }
 
-engine::GameObject* FindBelow(engine::GameObject& from, const std::vector<std::string>& parts,
+engine::GameObject* FindBelow(engine::GameObject& from, const std::vector<std::string_view>& parts,
                               std::size_t at) {
     if (at == parts.size()) {
         return &from;
     }
     for (engine::Transform* child : from.transform().children()) {
         engine::GameObject& object = child->gameObject();
-        if (object.name() == parts[at] && !object.isDestroyed()) {
+        if (object.IsNamed(parts[at]) && !object.isDestroyed()) {
             if (engine::GameObject* found = FindBelow(object, parts, at + 1)) {
                 return found;
             }
@@ -54,13 +60,13 @@ std::string FirstText(const engine::GameObject& object) {
 }  // namespace
 
 engine::GameObject* UiDriver::Find(const std::string& path) const {
-    const std::vector<std::string> parts = Split(path);
+    const std::vector<std::string_view> parts = Split(path);
     if (parts.empty()) {
         return nullptr;
     }
     for (engine::Scene* scene : engine_.scenes()) {
         for (engine::GameObject* root : scene->rootObjects()) {
-            if (root->name() == parts.front() && !root->isDestroyed()) {
+            if (root->IsNamed(parts.front()) && !root->isDestroyed()) {
                 if (engine::GameObject* found = FindBelow(*root, parts, 1)) {
                     return found;
                 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine_fixture.hpp"
 
@@ -149,6 +151,160 @@ TEST_F(GameObjectTest, SiblingOrderCanBeChanged) {
     EXPECT_EQ(c.GetSiblingIndex(), 2);
     EXPECT_EQ(&list.transform().GetChild(0), &b);
     EXPECT_THROW(list.transform().GetChild(3), std::out_of_range);
+}
+
+// The root list is kept as objects change parents rather than found by a sweep: after every
+// kind of change it lists exactly the parentless objects, in creation order.
+TEST_F(GameObjectTest, RootListFollowsEveryChangeOfParentInCreationOrder) {
+    GameObject& a = scene().CreateGameObject("A");
+    GameObject& b = scene().CreateGameObject("B");
+    GameObject& c = scene().CreateGameObject("C");
+    GameObject& d = scene().CreateGameObject("D", &a.transform());
+    scene().CreateGameObject("E", &d.transform());
+    GameObject* copy = nullptr;
+    const auto names = [](const std::vector<GameObject*>& objects) {
+        std::vector<std::string> list;
+        for (const GameObject* object : objects) {
+            list.push_back(object->name());
+        }
+        return list;
+    };
+    struct Step {
+        std::string change;
+        std::function<void()> apply;
+        std::vector<std::string> roots;
+    };
+    const std::vector<Step> steps = {
+        {"made", [] {}, {"A", "B", "C"}},
+        {"root under another", [&] { b.transform().SetParent(&c.transform()); }, {"A", "C"}},
+        {"child to root", [&] { d.transform().SetParent(nullptr); }, {"A", "C", "D"}},
+        {"back between the others",
+         [&] { b.transform().SetParent(nullptr, false); },
+         {"A", "B", "C", "D"}},
+        {"copy as a root",
+         [&] {
+             copy = &scene().Instantiate(c);
+             copy->SetName("C2");
+         },
+         {"A", "B", "C", "D", "C2"}},
+        {"copy as a child",
+         [&] { scene().Instantiate(d, &a.transform()); },
+         {"A", "B", "C", "D", "C2"}},
+        {"destroyed, still there this frame", [&] { Destroy(c); }, {"A", "B", "C", "D", "C2"}},
+        {"gone at the frame's end", [&] { engine().Frame(0.1f); }, {"A", "B", "D", "C2"}},
+        {"child to root and destroyed in one frame",
+         [&] {
+             GameObject& e = d.transform().GetChild(0).gameObject();
+             e.transform().SetParent(nullptr);
+             Destroy(e);
+             Destroy(d);
+             engine().Frame(0.1f);
+         },
+         {"A", "B", "C2"}},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        std::vector<GameObject*> parentless;
+        for (GameObject* object : scene().objects()) {
+            if (object->transform().parent() == nullptr) {
+                parentless.push_back(object);
+            }
+        }
+        EXPECT_EQ(names(scene().rootObjects()), step.roots) << step.change;
+        EXPECT_EQ(scene().rootObjects(), parentless) << step.change;
+    }
+    EXPECT_EQ(copy->transform().GetSiblingIndex(), 2);
+
+    // A scene that never runs destroys at once.
+    Scene held("Held");
+    GameObject& kept = held.CreateGameObject("Kept");
+    GameObject& dropped = held.CreateGameObject("Dropped");
+    held.CreateGameObject("Child", &dropped.transform()).transform().SetParent(nullptr);
+    held.Destroy(dropped);
+    EXPECT_EQ(names(held.rootObjects()), (std::vector<std::string>{"Kept", "Child"}));
+    EXPECT_EQ(kept.transform().GetSiblingIndex(), 0);
+}
+
+// Type searches keep what they found between calls: after every kind of change they still
+// find what a sweep over every object finds, in the engine's order.
+TEST_F(GameObjectTest, TypeSearchesFollowEveryChangeOfComponentsAndObjects) {
+    GameObject& a = scene().CreateGameObject("A");
+    a.AddComponent<Marker>();
+    GameObject& b = scene().CreateGameObject("B");
+    GameObject& c = scene().CreateGameObject("C", &a.transform());
+    c.AddComponent<Marker>();
+    const auto owners = [](const auto& components) {
+        std::vector<std::string> list;
+        for (const Component* component : components) {
+            list.push_back(component->gameObject().name());
+        }
+        return list;
+    };
+    const auto sweep = [&](bool includeInactive) {
+        std::vector<Marker*> found;
+        for (GameObject* object : scene().objects()) {
+            if (includeInactive || object->activeInHierarchy()) {
+                for (Marker* marker : object->GetComponents<Marker>()) {
+                    found.push_back(marker);
+                }
+            }
+        }
+        return found;
+    };
+    struct Step {
+        std::string change;
+        std::function<void()> apply;
+        std::vector<std::string> active;
+        std::vector<std::string> all;
+    };
+    const std::vector<Step> steps = {
+        {"made", [] {}, {"A", "C"}, {"A", "C"}},
+        {"added to an object made before",
+         [&] { b.AddComponent<Marker>(); },
+         {"A", "B", "C"},
+         {"A", "B", "C"}},
+        {"another type added", [&] { b.AddComponent<Other>(); }, {"A", "B", "C"}, {"A", "B", "C"}},
+        {"second on one object",
+         [&] { b.AddComponent<Marker>(); },
+         {"A", "B", "B", "C"},
+         {"A", "B", "B", "C"}},
+        {"parent switched off", [&] { a.SetActive(false); }, {"B", "B"}, {"A", "B", "B", "C"}},
+        {"copied",
+         [&] { scene().Instantiate(b).SetName("D"); },
+         {"B", "B", "D", "D"},
+         {"A", "B", "B", "C", "D", "D"}},
+        {"component destroyed",
+         [&] {
+             Destroy(*b.GetComponent<Marker>());
+             engine().Frame(0.1f);
+         },
+         {"B", "D", "D"},
+         {"A", "B", "C", "D", "D"}},
+        {"object destroyed",
+         [&] {
+             a.SetActive(true);
+             Destroy(c);
+             engine().Frame(0.1f);
+         },
+         {"A", "B", "D", "D"},
+         {"A", "B", "D", "D"}},
+        {"made empty, then given one",
+         [&] { scene().CreateGameObject("E").AddComponent<Marker>(); },
+         {"A", "B", "D", "D", "E"},
+         {"A", "B", "D", "D", "E"}},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        EXPECT_EQ(owners(scene().FindObjectsOfType<Marker>()), step.active) << step.change;
+        EXPECT_EQ(owners(scene().FindObjectsOfType<Marker>(true)), step.all) << step.change;
+        EXPECT_EQ(scene().FindObjectsOfType<Marker>(), sweep(false)) << step.change;
+        EXPECT_EQ(scene().FindObjectsOfType<Marker>(true), sweep(true)) << step.change;
+        EXPECT_EQ(scene().FindObjectOfType<Marker>(), sweep(false).front()) << step.change;
+    }
+    // Every object has a Transform, found for objects made after the first search too.
+    EXPECT_EQ(scene().FindObjectsOfType<Transform>(true).size(), scene().objects().size());
+    scene().CreateGameObject("F");
+    EXPECT_EQ(scene().FindObjectsOfType<Transform>(true).size(), scene().objects().size());
 }
 
 TEST_F(GameObjectTest, InstanceIdsAreDistinct) {

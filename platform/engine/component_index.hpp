@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/address_set.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/rtti/cached_cast.hpp"
+
+namespace engine {
+
+/// A scene's components of each type it was searched for, kept between searches.
+///
+/// The input, drawing and camera searches ask for the same few types many times a frame, and
+/// a sweep over every object's components for each was a tenth of a frame. A kept list holds
+/// every component of its type, active or not, in the engine's order; it is dropped when a
+/// component of its type is added or removed, and loses the entries of objects that go.
+class ComponentIndex {
+public:
+    template <class T>
+    struct Entry {
+        GameObject* object;
+        T* component;
+    };
+
+    /// Every component of `objects` (the scene's, in its order) that is a T.
+    template <class T>
+    const std::vector<Entry<T>>& Of(const std::vector<std::unique_ptr<GameObject>>& objects);
+
+    /// `component` was added to or is about to leave its object.
+    void Changed(const Component& component) {
+        for (auto& [type, list] : lists_) {
+            if (!list->stale && list->Holds(component)) {
+                list->Drop();
+            }
+        }
+    }
+
+    /// The objects leave the scene with their components.
+    void Forget(const AddressSet<GameObject>& gone) {
+        for (auto& [type, list] : lists_) {
+            if (!list->stale) {
+                list->Forget(gone);
+            }
+        }
+    }
+
+private:
+    struct List {
+        virtual ~List() = default;
+        virtual bool Holds(const Component& component) const = 0;
+        virtual void Drop() = 0;
+        virtual void Forget(const AddressSet<GameObject>& gone) = 0;
+        bool stale = true;
+    };
+
+    template <class T>
+    struct Typed final : List {
+        std::vector<Entry<T>> entries;
+        bool Holds(const Component& component) const override {
+            return rtti::CachedCast<const T>(&component) != nullptr;
+        }
+        void Drop() override {
+            stale = true;
+            entries.clear();
+        }
+        void Forget(const AddressSet<GameObject>& gone) override {
+            std::erase_if(entries,
+                          [&](const Entry<T>& entry) { return gone.Contains(entry.object); });
+        }
+    };
+
+    std::unordered_map<std::type_index, std::unique_ptr<List>> lists_;
+};
+
+template <class T>
+const std::vector<ComponentIndex::Entry<T>>& ComponentIndex::Of(
+    const std::vector<std::unique_ptr<GameObject>>& objects) {
+    std::unique_ptr<List>& slot = lists_[std::type_index(typeid(T))];
+    if (slot == nullptr) {
+        slot = std::make_unique<Typed<T>>();
+    }
+    auto& list = static_cast<Typed<T>&>(*slot);
+    if (list.stale) {
+        for (const auto& object : objects) {
+            for (T* component : object->GetComponents<T>()) {
+                list.entries.push_back({object.get(), component});
+            }
+        }
+        list.stale = false;
+    }
+    return list.entries;
+}
+
+}  // namespace engine
