@@ -374,7 +374,7 @@ TEST_F(PlayTest, ATerminalShowsTheSameScreensAsAPipedScript) {
         return std::regex_replace(text, std::regex((root_ / folder).string()), "DATA");
     };
     EXPECT_EQ(plain(typedScreens, "typed"), plain(pipedScreens, "piped"));
-    EXPECT_NE(pipedScreens.find("TavernScreens/BuildPanel/Panel"), std::string::npos)
+    EXPECT_NE(pipedScreens.find("TavernScreens/OptionsPanel"), std::string::npos)
         << pipedScreens;
 }
 
