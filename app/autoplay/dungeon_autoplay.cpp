@@ -16,6 +16,7 @@
 #include "platform/engine/game_object.hpp"
 #include "ui/dungeon/ui_dungeons.hpp"
 #include "ui/dungeon/ui_dungeons_item.hpp"
+#include "ui/meta/cards/ui_characters.hpp"
 
 namespace tavern::app {
 
@@ -31,7 +32,7 @@ std::int32_t CardLevel(const InventoryEntity& card) {
 
 }  // namespace
 
-long DungeonAutoplay::Step(double gameSeconds, PlayerEntity& player) {
+long DungeonAutoplay::Step(double gameSeconds, PlayerEntity& player, bool tavernsTurn) {
     if (levels_ == nullptr) {
         return 0;
     }
@@ -51,6 +52,11 @@ long DungeonAutoplay::Step(double gameSeconds, PlayerEntity& player) {
         // until its continue button closes the battle, and no zone can be entered before.
         if (game->isCombatEnd() && gameSeconds >= nextMove_) {
             issued_ += battle_.Continue(player) ? 1 : 0;
+            nextMove_ = gameSeconds + kTapInterval;
+        }
+    } else if (tavernsTurn && !choosingZone_ && (game == nullptr || !game->hasCombat())) {
+        if (taps && gameSeconds >= nextMove_ && screen_.Shown("Dungeon/Map")) {
+            screen_.Tap("Dungeon/Map/Close");
             nextMove_ = gameSeconds + kTapInterval;
         }
     } else if (!player.hasZonePoint()) {
@@ -79,6 +85,26 @@ long DungeonAutoplay::Step(double gameSeconds, PlayerEntity& player) {
     return issued_ - before;
 }
 
+bool DungeonAutoplay::Wants(double gameSeconds, PlayerEntity& player) const {
+    if (levels_ == nullptr) {
+        return false;
+    }
+    if (choosingZone_) {
+        return true;
+    }
+    const GameEntity* game = contexts_.game().localEntity();
+    if (game != nullptr && game->hasCombat()) {
+        return false;
+    }
+    if (!player.hasZonePoint()) {
+        return gameSeconds >= nextZone_ && !PartyCards(player).empty();
+    }
+    // A completed last level leaves nothing to go on to.
+    const auto position = RunPosition::Current(*levels_, player);
+    return !position || !player.zonePoint()->IsCompleted ||
+           (!position->slot->NextIndices().empty() && !position->IsLastLine());
+}
+
 CommandEntity& DungeonAutoplay::NewCommand(PlayerEntity& player) {
     CommandEntity& command = *contexts_.command().CreateEntity();
     command.AddPlayer(&player);
@@ -89,6 +115,10 @@ CommandEntity& DungeonAutoplay::NewCommand(PlayerEntity& player) {
 bool DungeonAutoplay::CloseIdleTab(PlayerEntity& player) {
     // The open tab covers the tavern's screens: it is closed whenever it has nothing to show.
     const bool inRun = player.hasZonePoint();
+    // A unit chooser left open over the party covers the tab's buttons.
+    if (screen_.Shown("Dungeon/Chooser/Root")) {
+        return screen_.Tap("Dungeon/Chooser/Root/Close");
+    }
     if (!inRun && gameSecondsUntilZone() > 0 && screen_.Shown("Dungeon/Rewards")) {
         return screen_.Tap("Dungeon/Rewards/Continue");
     }
@@ -101,6 +131,15 @@ bool DungeonAutoplay::CloseIdleTab(PlayerEntity& player) {
 UI::UIDungeons* DungeonAutoplay::Panel() const {
     engine::GameObject* panel = screen_.Find("Dungeon");
     return panel != nullptr ? panel->GetComponent<UI::UIDungeons>() : nullptr;
+}
+
+const engine::GameObject* DungeonAutoplay::ChooserTile(InventoryEntity& card) const {
+    const engine::GameObject* chooser = screen_.Find("Dungeon/Chooser");
+    const auto* list = chooser != nullptr ? chooser->GetComponent<UI::UICharacters>() : nullptr;
+    const auto* link = list != nullptr ? list->FindLink(&card) : nullptr;
+    const auto* element = link != nullptr ? link->Element.get() : nullptr;
+    return element != nullptr && element->gameObject().activeInHierarchy() ? &element->gameObject()
+                                                                           : nullptr;
 }
 
 std::vector<InventoryEntity*> DungeonAutoplay::PartyCards(PlayerEntity& player) const {
@@ -133,16 +172,21 @@ bool DungeonAutoplay::TapZone(PlayerEntity& player) {
     }
     if (screen_.Shown("Dungeon/Units")) {
         const std::vector<InventoryEntity*> cards = PartyCards(player);
+        const auto& party = panel->Party();
+        InventoryEntity* missing = nullptr;
         for (InventoryEntity* card : cards) {
-            const auto& party = panel->Party();
-            if (party.size() < kPartySize &&
+            if (missing == nullptr && party.size() < kPartySize &&
                 std::find(party.begin(), party.end(), card) == party.end()) {
-                // The add button asks the unit chooser, which answers with the card.
-                screen_.Tap("Dungeon/Units/Slots/Add");
-                panel->RequestAddUnit();
-                panel->OnChooseItem(card);
-                return true;
+                missing = card;
             }
+        }
+        // The add button opens the unit chooser over the tab; the card's tile answers it.
+        if (screen_.Shown("Dungeon/Chooser/Root")) {
+            const engine::GameObject* tile = missing != nullptr ? ChooserTile(*missing) : nullptr;
+            return tile != nullptr ? screen_.Tap(*tile) : screen_.Tap("Dungeon/Chooser/Root/Close");
+        }
+        if (missing != nullptr) {
+            return screen_.Tap("Dungeon/Units/Slots/Add");
         }
         if (cards.empty()) {
             return false;

@@ -20,7 +20,7 @@ namespace tavern::app {
 
 // Plays the dungeon screen the way a person taps it, reading the level graph through the
 // levels provider: with the dungeon tab on the canvas it taps the tab, a zone entry, the add
-// button (answering for the unit chooser with its next card), the start button, the map's
+// button and the next card's tile in the unit chooser it opens, the start button, the map's
 // nodes, the leave button with its notice and the rewards' continue button; without the tab
 // it issues the same commands itself. With no run on it enters the zones in turn, every few game
 // minutes, with its three highest-level cards; a battle that ended the run is closed first. In a
@@ -35,10 +35,18 @@ public:
         : contexts_(contexts), levels_(levels), screen_(engine), battle_(contexts, engine) {}
 
     // Called after each frame with the game time; returns the commands it issued.
-    long Step(double gameSeconds, PlayerEntity& player);
+    // `tavernsTurn`: the tavern's screens still have something to spend on, so no run is
+    // entered and a run goes on to its next level only afterwards (with the map closed, which
+    // covers them); a battle under way is played on all the same.
+    long Step(double gameSeconds, PlayerEntity& player, bool tavernsTurn = false);
+    // Whether it has a step to take outside a battle: a run to enter (or one being entered),
+    // or a run to go on with.
+    bool Wants(double gameSeconds, PlayerEntity& player) const;
 
 private:
     std::vector<InventoryEntity*> PartyCards(PlayerEntity& player) const;
+    // The card's tile in the open unit chooser over the party, or nullptr.
+    const engine::GameObject* ChooserTile(InventoryEntity& card) const;
     // The taps of one step; true while the tab has more to do before the next interval.
     bool TapZone(PlayerEntity& player);
     bool TapRun(PlayerEntity& player);

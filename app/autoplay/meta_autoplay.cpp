@@ -131,10 +131,6 @@ MetaAutoplay::MetaAutoplay(Contexts& contexts, engine::Engine& engine)
 MetaAutoplay::~MetaAutoplay() = default;
 
 bool MetaAutoplay::Step(double gameSeconds, PlayerEntity& player) {
-    if (gameSeconds >= nextClaim_) {
-        nextClaim_ = gameSeconds + 5.0;
-        ClaimRanks(player);
-    }
     if (wait_ > 0) {
         --wait_;
         return true;
@@ -207,17 +203,6 @@ bool MetaAutoplay::TapElement(const engine::GameObject* element) {
     driver_->Tap(rect->screenRect().center());
     ++taps_;
     return true;
-}
-
-void MetaAutoplay::ClaimRanks(PlayerEntity& player) {
-    if (!player.hasRankRewards()) {
-        return;
-    }
-    for (std::int32_t rank : player.rankRewards()->Ranks) {
-        CommandEntity& command = *contexts_.command().CreateEntity();
-        command.AddPlayer(&player);
-        command.AddTakePlayerRankReward(rank);
-    }
 }
 
 void MetaAutoplay::Open(const std::string& tab, const std::string& panel) {

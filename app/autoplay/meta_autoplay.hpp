@@ -27,8 +27,8 @@ namespace tavern::app {
 // panel and fits a free piece of equipment into each empty slot through the slot chooser; buys
 // in the shop one product its wallet covers (what is sold once first) and taps through the
 // reveal; merges a puzzle tile that has the pieces for its card and taps through the new card;
-// fuses the copies of a card beyond what its next rank needs on the fusion slider. It claims the
-// reward of each passed rank as the rank ladder would.
+// fuses the copies of a card beyond what its next rank needs on the fusion slider. (The rank
+// rewards are claimed on the rank tab, RankRewardAutoplay.)
 class MetaAutoplay {
 public:
     MetaAutoplay(Contexts& contexts, engine::Engine& engine);
@@ -54,7 +54,6 @@ private:
     bool Click(const std::string& path);
     // A tap at the centre of a list element (copies of a template share their paths).
     bool TapElement(const engine::GameObject* element);
-    void ClaimRanks(PlayerEntity& player);
 
     void PlanCards(PlayerEntity& player);
     void PlanShop(PlayerEntity& player);
@@ -74,7 +73,6 @@ private:
     int wait_ = 0;
     int nextPlan_ = 0;
     double nextVisit_ = 6.0;
-    double nextClaim_ = 5.0;
     long taps_ = 0;
 };
 

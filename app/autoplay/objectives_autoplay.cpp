@@ -11,9 +11,9 @@
 
 namespace tavern::app {
 
-long ObjectivesAutoplay::Step(PlayerEntity& player, double gameSeconds) {
+long ObjectivesAutoplay::Step(PlayerEntity& player, double gameSeconds, bool mayStart) {
     long issued = 0;
-    if (gameSeconds >= nextTake_) {
+    if (gameSeconds >= nextTake_ && (mayStart || tapping_)) {
         tapping_ = false;
         issued += TakeRewards(player);
         // Once a take is under way its taps follow each other, so that the open tab covers

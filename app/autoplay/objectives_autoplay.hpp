@@ -19,7 +19,11 @@ public:
         : contexts_(contexts), screen_(engine) {}
 
     // Called with the autoplayer's step and the game time; returns the commands issued.
-    long Step(PlayerEntity& player, double gameSeconds);
+    // `mayStart`: no other part of the autoplay is in the middle of its taps, so a take may
+    // begin (one under way goes on).
+    long Step(PlayerEntity& player, double gameSeconds, bool mayStart = true);
+    // In the middle of the taps towards a reward.
+    bool Busy() const { return tapping_; }
 
 private:
     long TakeRewards(PlayerEntity& player);

@@ -1,5 +1,7 @@
 #include "autoplay/placement_autoplay.hpp"
 
+#include <iterator>
+
 #include "gen/contexts.hpp"
 #include "gen/inventory.hpp"
 #include "gen/placement.hpp"
@@ -9,7 +11,6 @@
 #include "model/assets/placement_scriptable_entity.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
-#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui_driver.hpp"
 #include "ui/meta/cards/ui_characters.hpp"
 
@@ -22,10 +23,25 @@ constexpr const char* kItemsPopup = "Canvas/Strategy/ItemsPopup/Panel";
 constexpr const char* kPanel = "Canvas/Strategy/Tavern/Placement/Panel/";
 constexpr const char* kDungeonUI = "Canvas/Strategy/DungeonUI/";
 constexpr const char* kUnitChooser = "Canvas/Strategy/Tavern/ChooseUnit";
+constexpr const char* kChooserClose = "Canvas/Strategy/Tavern/ChooseUnit/Root/Close";
 // The tabs' open views, innermost first (each has its own close button).
 constexpr const char* kTabs[] = {"Objectives/Detail", "Objectives", "Dungeon/Zones", "Dungeon/Map"};
 // Frames for a tap to be delivered and the panel to follow the selection.
 constexpr int kSettleFrames = 3;
+// Frames for a panel's open or close clip to end (half a game second).
+constexpr int kClipFrames = 16;
+
+// A character card of the player's that nobody put to work, or nullptr.
+InventoryEntity* IdleCard(Contexts& contexts, const PlayerEntity& player) {
+    for (InventoryEntity* card : contexts.inventory().GetEntities()) {
+        if (card->isEnabled() && card->hasUnit() && card->isPrimaryItem() &&
+            card->hasTargetUnit() && card->hasPlayer() && card->player()->Entity == &player &&
+            card->hasAsset() && !IsWorking(*card, player)) {
+            return card;
+        }
+    }
+    return nullptr;
+}
 
 // The placement with the smallest `key` among those `eligible` accepts (the first on a tie).
 template <class Eligible, class Key>
@@ -44,11 +60,11 @@ PlacementEntity* Least(Contexts& contexts, Eligible eligible, Key key) {
 }  // namespace
 
 PlacementAutoplay::PlacementAutoplay(Contexts& contexts, engine::Engine& engine)
-    : contexts_(contexts), driver_(std::make_unique<ui::UiDriver>(engine)) {}
+    : contexts_(contexts), engine_(engine), input_(engine) {}
 
 PlacementAutoplay::~PlacementAutoplay() = default;
 
-long PlacementAutoplay::Step(double gameSeconds) {
+long PlacementAutoplay::Step(double gameSeconds, bool mayStart) {
     const long before = taps_;
     if (wait_ > 0) {
         --wait_;
@@ -61,61 +77,84 @@ long PlacementAutoplay::Step(double gameSeconds) {
     if (!script_.empty()) {
         const Action action = script_.front();
         script_.pop_front();
+        wait_ = kSettleFrames;
         if (!action()) {
             script_.clear();
         }
-        wait_ = kSettleFrames;
         return taps_ - before;
     }
-    if (gameSeconds >= nextUpgrade_) {
-        nextUpgrade_ = gameSeconds + 4.0;
-        Plan(Least(
-                 contexts_, [](const PlacementEntity& p) { return p.hasLevel() && p.hasPrice(); },
-                 [](const PlacementEntity& p) { return p.level()->Value; }),
-             "Upgrade");
-    } else if (gameSeconds >= nextAttach_) {
-        nextAttach_ = gameSeconds + 6.0;
-        PlanAttach();
-    } else if (gameSeconds >= nextSeat_) {
-        nextSeat_ = gameSeconds + 15.0;
-        Plan(Least(
-                 contexts_,
-                 [](const PlacementEntity& p) {
-                     return p.hasGuests() && p.hasGuestsCapacityPrice() &&
-                            p.guests()->Capacity < p.asset()->Value->GuestsLimit();
-                 },
-                 [](const PlacementEntity& p) { return p.guests()->Capacity; }),
-             "Guests/AddSeat");
-    } else if (gameSeconds >= nextMakingRank_) {
-        nextMakingRank_ = gameSeconds + 12.0;
-        Plan(Least(
-                 contexts_,
-                 [](const PlacementEntity& p) {
-                     return p.hasItemMakingRank() && p.hasItemMakingRankPrice() &&
-                            p.itemMakingRank()->Value < p.asset()->Value->MakingItemsMaxRank();
-                 },
-                 [](const PlacementEntity& p) { return p.itemMakingRank()->Value; }),
-             "MakingRank");
-    } else if (gameSeconds >= nextGuestsRank_) {
-        nextGuestsRank_ = gameSeconds + 20.0;
-        Plan(Least(
-                 contexts_,
-                 [](const PlacementEntity& p) {
-                     return p.hasGuestsRank() && p.hasGuestsRankPrice() && p.hasGuests() &&
-                            p.guests()->Capacity >= p.asset()->Value->GuestsLimit();
-                 },
-                 [](const PlacementEntity& p) { return p.guestsRank()->Value; }),
-             "Guests/GuestsRank");
+    if (!mayStart) {
+        return 0;
+    }
+    // The action that has waited longest goes first: each takes a few game seconds of taps,
+    // so the frequent ones would otherwise keep the others from ever coming up.
+    double* const timers[] = {&nextWorker_, &nextUpgrade_, &nextSeat_, &nextMakingRank_,
+                              &nextGuestsRank_};
+    int due = -1;
+    for (int i = 0; i < static_cast<int>(std::size(timers)); ++i) {
+        if (*timers[i] <= gameSeconds && (due < 0 || *timers[i] < *timers[due])) {
+            due = i;
+        }
+    }
+    switch (due) {
+        case 0:
+            nextWorker_ = gameSeconds + 6.0;
+            if (PlayerEntity* player = contexts_.player().localEntity()) {
+                PlanWorker(*player);
+            }
+            break;
+        case 1:
+            nextUpgrade_ = gameSeconds + 4.0;
+            Plan(Least(
+                     contexts_,
+                     [](const PlacementEntity& p) { return p.hasLevel() && p.hasPrice(); },
+                     [](const PlacementEntity& p) { return p.level()->Value; }),
+                 "Upgrade");
+            break;
+        case 2:
+            nextSeat_ = gameSeconds + 15.0;
+            Plan(Least(
+                     contexts_,
+                     [](const PlacementEntity& p) {
+                         return p.hasGuests() && p.hasGuestsCapacityPrice() &&
+                                p.guests()->Capacity < p.asset()->Value->GuestsLimit();
+                     },
+                     [](const PlacementEntity& p) { return p.guests()->Capacity; }),
+                 "Guests/AddSeat");
+            break;
+        case 3:
+            nextMakingRank_ = gameSeconds + 12.0;
+            Plan(Least(
+                     contexts_,
+                     [](const PlacementEntity& p) {
+                         return p.hasItemMakingRank() && p.hasItemMakingRankPrice() &&
+                                p.itemMakingRank()->Value < p.asset()->Value->MakingItemsMaxRank();
+                     },
+                     [](const PlacementEntity& p) { return p.itemMakingRank()->Value; }),
+                 "MakingRank");
+            break;
+        case 4:
+            nextGuestsRank_ = gameSeconds + 20.0;
+            Plan(Least(
+                     contexts_,
+                     [](const PlacementEntity& p) {
+                         return p.hasGuestsRank() && p.hasGuestsRankPrice() && p.hasGuests() &&
+                                p.guests()->Capacity >= p.asset()->Value->GuestsLimit();
+                     },
+                     [](const PlacementEntity& p) { return p.guestsRank()->Value; }),
+                 "Guests/GuestsRank");
+            break;
+        default:
+            break;
     }
     return taps_ - before;
 }
 
 bool PlacementAutoplay::ScreenShown() const {
-    const engine::GameObject* screen = driver_->Find(kScreen);
-    return screen != nullptr && screen->activeInHierarchy();
+    return input_.Shown(kScreen);
 }
 
-void PlacementAutoplay::Plan(PlacementEntity* placement, const std::string& button, bool counted) {
+void PlacementAutoplay::Plan(PlacementEntity* placement, const std::string& button) {
     if (placement == nullptr) {
         return;
     }
@@ -123,9 +162,8 @@ void PlacementAutoplay::Plan(PlacementEntity* placement, const std::string& butt
     // A received-items popup covers the screen until it is closed; the panel of another
     // placement covers part of the world.
     script_.push_back([this] {
-        const engine::GameObject* popup = driver_->Find(kItemsPopup);
-        if (popup != nullptr && popup->activeInHierarchy()) {
-            driver_->Click(std::string(kItemsPopup) + "/Close");
+        if (input_.Shown(kItemsPopup)) {
+            input_.ClickPath(std::string(kItemsPopup) + "/Close");
         }
         return true;
     });
@@ -133,19 +171,36 @@ void PlacementAutoplay::Plan(PlacementEntity* placement, const std::string& butt
     // covers the panel: an open one is closed first.
     for (const char* open : kTabs) {
         script_.push_back([this, open] {
-            const engine::GameObject* tab = driver_->Find(std::string(kDungeonUI) + open);
-            if (tab != nullptr && tab->activeInHierarchy()) {
-                driver_->Click(std::string(kDungeonUI) + open + "/Close");
+            if (input_.Shown(std::string(kDungeonUI) + open)) {
+                input_.ClickPath(std::string(kDungeonUI) + open + "/Close");
             }
             return true;
         });
     }
     script_.push_back([this] {
-        driver_->Click(std::string(kPanel) + "Close");
+        if (input_.Shown(kPanel)) {
+            input_.ClickPath(std::string(kPanel) + "Close");
+            // Its close clip still covers the world meanwhile.
+            wait_ = kClipFrames;
+        }
         return true;
     });
     script_.push_back([this, placement] { return Select(placement); });
-    script_.push_back([this, button, counted] { return Press(button, counted); });
+    script_.push_back([this, button] { return Press(button); });
+    script_.push_back([this] { return CloseWhenDone(); });
+}
+
+bool PlacementAutoplay::CloseWhenDone() {
+    // Done with the panel: it is closed, as it covers the navigation bar and part of the world.
+    // A unit chooser it opened is answered first.
+    if (input_.Shown(kChooserClose)) {
+        return true;
+    }
+    if (input_.Shown(kPanel)) {
+        input_.ClickPath(std::string(kPanel) + "Close");
+        wait_ = kClipFrames;
+    }
+    return true;
 }
 
 bool IsWorking(const InventoryEntity& card, const PlayerEntity& player) {
@@ -157,58 +212,76 @@ bool IsWorking(const InventoryEntity& card, const PlayerEntity& player) {
            player.serviceWorkers()->Units.contains(const_cast<UnitEntity*>(unit));
 }
 
-void PlacementAutoplay::PlanAttach() {
-    PlayerEntity* player = contexts_.player().localEntity();
-    if (player == nullptr) {
-        return;
-    }
-    InventoryEntity* idle = nullptr;
-    for (InventoryEntity* card : contexts_.inventory().GetEntities()) {
-        if (card->hasUnit() && card->isPrimaryItem() && card->hasTargetUnit() &&
-            card->hasPlayer() && card->player()->Entity == player && card->hasAsset() &&
-            !IsWorking(*card, *player)) {
-            idle = card;
-            break;
-        }
-    }
+void PlacementAutoplay::PlanWorker(PlayerEntity& player) {
+    InventoryEntity* idle = IdleCard(contexts_, player);
     if (idle == nullptr) {
         return;
     }
-    PlacementEntity* free = Least(
-        contexts_,
-        [](const PlacementEntity& p) {
-            return p.hasWorkers() &&
-                   p.workers()->Units.size() < static_cast<std::size_t>(p.workers()->Capacity);
-        },
-        [](const PlacementEntity&) { return 0; });
-    if (free != nullptr) {
-        Plan(free, "Workers/WorkerAdd", false);
-    } else if (player->hasServiceWorkers() &&
-               player->serviceWorkers()->Units.size() <
-                   static_cast<std::size_t>(player->serviceWorkers()->Capacity)) {
-        // The service workers' strip is on every placement's panel.
-        Plan(Least(
-                 contexts_, [](const PlacementEntity& p) { return p.hasLevel(); },
-                 [](const PlacementEntity&) { return 0; }),
-             "ServiceWorkers/ServiceAdd", false);
-    } else {
+    PlacementEntity* free = nullptr;
+    for (PlacementEntity* placement : contexts_.placement().GetEntities()) {
+        if (free == nullptr && placement->hasAsset() && placement->hasGameObject() &&
+            placement->hasWorkers() &&
+            placement->workers()->Units.size() <
+                static_cast<std::size_t>(placement->workers()->Capacity)) {
+            free = placement;
+        }
+    }
+    // A worker slot first, unless its chooser did not offer the card last time.
+    const bool serviceFree = player.hasServiceWorkers() &&
+                             player.serviceWorkers()->Units.size() <
+                                 static_cast<std::size_t>(player.serviceWorkers()->Capacity);
+    const bool service = (free == nullptr || serviceFirst_) && serviceFree;
+    choosingService_ = service;
+    if (free == nullptr && !service) {
         return;
     }
-    // The free slot opens the unit chooser over its card list: the idle card's tile answers it.
-    script_.push_back([this, idle] {
-        const engine::GameObject* chooser = driver_->Find(kUnitChooser);
-        const auto* list = chooser != nullptr ? chooser->GetComponent<UI::UICharacters>() : nullptr;
-        const auto* link = list != nullptr && idle->isEnabled() ? list->FindLink(idle) : nullptr;
-        const auto* element = link != nullptr ? link->Element.get() : nullptr;
-        const auto* rect =
-            element != nullptr ? element->GetComponent<ui::RectTransform>() : nullptr;
-        if (rect == nullptr || !element->gameObject().activeInHierarchy()) {
-            return false;
+    // The service-worker slots show on every placement's panel: any placement opens them.
+    PlacementEntity* shown = free;
+    for (PlacementEntity* placement : contexts_.placement().GetEntities()) {
+        if (shown == nullptr && placement->hasAsset() && placement->hasGameObject()) {
+            shown = placement;
         }
-        driver_->Tap(rect->screenRect().center());
+    }
+    if (shown == nullptr) {
+        return;
+    }
+    Plan(shown, service ? "ServiceWorkers/ServiceAdd" : "Workers/WorkerAdd");
+    // The chooser answers before the panel is closed.
+    script_.pop_back();
+    script_.push_back([this] { return ChooseIdle(); });
+    script_.push_back([this] { return CloseWhenDone(); });
+}
+
+bool PlacementAutoplay::ChooseIdle() {
+    PlayerEntity* player = contexts_.player().localEntity();
+    InventoryEntity* idle = player != nullptr ? IdleCard(contexts_, *player) : nullptr;
+    // The free slot opens the unit chooser over its card list: the idle card's tile answers it.
+    const engine::GameObject* chooser = ui::UiDriver(engine_).Find(kUnitChooser);
+    const auto* list = chooser != nullptr ? chooser->GetComponent<UI::UICharacters>() : nullptr;
+    const auto* link = list != nullptr && idle != nullptr ? list->FindLink(idle) : nullptr;
+    const auto* element = link != nullptr ? link->Element.get() : nullptr;
+    if (element != nullptr && input_.ClickObject(element->gameObject()).done) {
         ++taps_;
+        chooserRetried_ = false;
+        serviceFirst_ = false;
         return true;
-    });
+    }
+    // The chooser may still be opening: one more look once its clip has played.
+    if (!chooserRetried_) {
+        chooserRetried_ = true;
+        wait_ = kClipFrames;
+        script_.push_front([this] { return ChooseIdle(); });
+        return true;
+    }
+    chooserRetried_ = false;
+    serviceFirst_ = !choosingService_;
+    // The card is not offered: the chooser is closed again, and covers the screen until its
+    // close clip has played.
+    if (input_.Shown(kChooserClose)) {
+        input_.ClickPath(kChooserClose);
+        wait_ = kClipFrames;
+    }
+    return false;
 }
 
 bool PlacementAutoplay::Select(PlacementEntity* placement) {
@@ -216,15 +289,32 @@ bool PlacementAutoplay::Select(PlacementEntity* placement) {
         placement->gameObject()->Target == nullptr) {
         return false;
     }
-    return driver_->Tap(*placement->gameObject()->Target);
+    const engine::GameObject& object = *placement->gameObject()->Target;
+    auto sel = input_.TapObject(object);
+    if (sel.done) {
+        return true;
+    }
+    // Out of view: one stroke toward it, and the tap once more after it.
+    if (!input_.PanToward(object)) {
+        return false;
+    }
+    // The stroke takes a few frames, and the view settles after it.
+    wait_ = kClipFrames;
+    script_.push_front([this, placement] {
+        return placement->isEnabled() && placement->hasGameObject() &&
+               placement->gameObject()->Target != nullptr &&
+               input_.TapObject(*placement->gameObject()->Target).done;
+    });
+    return true;
 }
 
-bool PlacementAutoplay::Press(const std::string& button, bool counted) {
-    const ui::TapResult tap = driver_->Click(kPanel + button);
-    if (tap.ok() && counted) {
+bool PlacementAutoplay::Press(const std::string& button) {
+    const ActionOutcome tap = input_.ClickPath(kPanel + button);
+    const bool reached = tap.done && tap.message.empty();
+    if (reached) {
         ++taps_;
     }
-    return tap.ok();
+    return reached;
 }
 
 }  // namespace tavern::app

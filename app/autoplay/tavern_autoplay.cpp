@@ -13,6 +13,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/selectable.hpp"
 #include "platform/ui/ui_driver.hpp"
+#include "presentation/placement_point_view.hpp"
 #include "ui/tavern/ui_next_building.hpp"
 #include "ui/tavern/ui_revenue.hpp"
 
@@ -22,6 +23,14 @@ namespace {
 
 constexpr const char* kScreens = "Canvas/Strategy/TavernScreens";
 constexpr const char* kItemsPopup = "Canvas/Strategy/ItemsPopup/Panel";
+constexpr const char* kNotice = "Canvas/Strategy/Notice";
+constexpr const char* kDungeonChooser = "Canvas/Strategy/DungeonUI/Dungeon/Chooser/Root";
+// Frames for a tap to be delivered and the panel it opens or closes to follow.
+constexpr int kSettleFrames = 4;
+// Frames for a panel's open clip to end (half a game second).
+constexpr int kClipFrames = 16;
+// Strokes toward a site out of view before the next site is tried.
+constexpr int kMaxStrokes = 4;
 // The meta screens' panels, innermost first, each closed by its Close button.
 constexpr const char* kMetaPanels[] = {"Canvas/Strategy/Meta/Cards/ItemChooser/Root",
                                        "Canvas/Strategy/Meta/Cards/CardPanel",
@@ -35,11 +44,6 @@ constexpr const char* kMetaPanels[] = {"Canvas/Strategy/Meta/Cards/ItemChooser/R
 constexpr const char* kReveals[] = {"Canvas/Strategy/Meta/LootboxReveal/Panel",
                                     "Canvas/Strategy/Meta/NewCardReveal/Panel"};
 
-bool Shown(const ui::UiDriver& driver, const std::string& path) {
-    const engine::GameObject* object = driver.Find(std::string(kScreens) + "/" + path);
-    return object != nullptr && object->activeInHierarchy();
-}
-
 template <class T>
 T* FindList(engine::Engine& engine) {
     const std::vector<T*> lists = engine.FindObjectsOfType<T>(true);
@@ -48,11 +52,23 @@ T* FindList(engine::Engine& engine) {
 
 }  // namespace
 
-long TavernAutoplay::Step(double gameSeconds) {
-    long taps = ClearScreen();
-    if (taps > 0) {
-        return taps;
+long TavernAutoplay::Step(double gameSeconds, bool mayStart) {
+    if (wait_ > 0) {
+        --wait_;
+        return 0;
     }
+    // A site tapped a moment ago: its build panel has opened by now.
+    if (siteTapped_ > 0) {
+        return FinishBuild();
+    }
+    // Still looking for the site a stroke was meant to bring into view.
+    if (strokes_ > 0) {
+        return Build();
+    }
+    if (!mayStart) {
+        return 0;
+    }
+    long taps = 0;
     if (gameSeconds >= nextBubbles_) {
         nextBubbles_ = gameSeconds + 2.0;
         taps += TapBubbles();
@@ -65,29 +81,46 @@ long TavernAutoplay::Step(double gameSeconds) {
 }
 
 long TavernAutoplay::ClearScreen() {
-    ui::UiDriver driver(engine_);
-    if (Shown(driver, "OfflineRevenue/Popup")) {
-        return driver.Click(std::string(kScreens) + "/OfflineRevenue/Popup/Collect").ok() ? 1 : 0;
+    // What was tapped away plays its close clip first; a tap meanwhile would start it again.
+    if (clearing_ > 0) {
+        --clearing_;
+        return 0;
+    }
+    const long taps = ClearOne();
+    clearing_ = taps > 0 ? kClipFrames : 0;
+    return taps;
+}
+
+long TavernAutoplay::ClearOne() {
+    if (input_.Shown(std::string(kScreens) + "/OfflineRevenue/Popup")) {
+        return input_.ClickPath(std::string(kScreens) + "/OfflineRevenue/Popup/Collect").done ? 1
+                                                                                              : 0;
     }
     // The items popup of a reward covers the tavern until it is closed.
-    const engine::GameObject* items = driver.Find(kItemsPopup);
-    if (items != nullptr && items->activeInHierarchy()) {
-        return driver.Click(std::string(kItemsPopup) + "/Close").ok() ? 1 : 0;
+    if (input_.Shown(kItemsPopup)) {
+        return input_.ClickPath(std::string(kItemsPopup) + "/Close").done ? 1 : 0;
+    }
+    // A notice asks to confirm what was tapped (a guests-rank rebuild, leaving a dungeon).
+    if (input_.Shown(kNotice)) {
+        return input_.ClickPath(std::string(kNotice) + "/Success").done ? 1 : 0;
+    }
+    // A unit chooser left open over the dungeon's party (its card was given otherwise) covers
+    // the dungeon's buttons.
+    if (input_.Shown(kDungeonChooser)) {
+        return input_.ClickPath(std::string(kDungeonChooser) + "/Close").done ? 1 : 0;
     }
     // A reveal covers the screen until its prizes are tapped through: a tap fast-forwards the
     // one showing, the next moves on.
     for (const char* reveal : kReveals) {
-        const engine::GameObject* panel = driver.Find(reveal);
-        if (panel != nullptr && panel->activeInHierarchy()) {
-            return driver.Click(reveal).ok() ? 1 : 0;
+        if (input_.Shown(reveal)) {
+            return input_.ClickPath(reveal).done ? 1 : 0;
         }
     }
     // A meta screen opened by a tap that meant the world (its tabs sit over the tavern) is
     // closed again.
     for (const char* panel : kMetaPanels) {
-        const engine::GameObject* shown = driver.Find(panel);
-        if (shown != nullptr && shown->activeInHierarchy()) {
-            return driver.Click(std::string(panel) + "/Close").ok() ? 1 : 0;
+        if (input_.Shown(panel)) {
+            return input_.ClickPath(std::string(panel) + "/Close").done ? 1 : 0;
         }
     }
     return 0;
@@ -98,7 +131,6 @@ long TavernAutoplay::TapBubbles() {
     if (bubbles == nullptr) {
         return 0;
     }
-    ui::UiDriver driver(engine_);
     long taps = 0;
     for (PlacementEntity* placement : bubbles->LinkedEntities()) {
         const auto* link = bubbles->FindLink(placement);
@@ -107,24 +139,30 @@ long TavernAutoplay::TapBubbles() {
             placement->revenue()->Amount.Value() <= 0) {
             continue;
         }
-        const auto* rect = element->GetComponent<ui::RectTransform>();
-        if (rect != nullptr && element->gameObject().activeInHierarchy()) {
-            driver.Tap(rect->screenRect().center());
-            ++taps;
-        }
+        taps += input_.ClickObject(element->gameObject()).done ? 1 : 0;
     }
     return taps;
 }
 
-long TavernAutoplay::Build() {
-    ui::UiDriver driver(engine_);
+long TavernAutoplay::FinishBuild() {
     const std::string panel = std::string(kScreens) + "/BuildPanel/Panel";
-    if (Shown(driver, "BuildPanel/Panel")) {
-        const engine::GameObject* build = driver.Find(panel + "/Build");
-        const auto* button = build != nullptr ? build->GetComponent<ui::Button>() : nullptr;
-        const bool canBuild = button != nullptr && button->interactable;
-        return driver.Click(panel + (canBuild ? "/Build" : "/Close")).ok() ? 1 : 0;
+    if (!input_.Shown(panel)) {
+        // Still opening; after a while the tap is taken to have missed.
+        --siteTapped_;
+        return 0;
     }
+    siteTapped_ = 0;
+    const engine::GameObject* build = ui::UiDriver(engine_).Find(panel + "/Build");
+    const auto* button = build != nullptr ? build->GetComponent<ui::Button>() : nullptr;
+    const bool canBuild = button != nullptr && button->interactable;
+    const ActionOutcome tap = input_.ClickPath(panel + (canBuild ? "/Build" : "/Close"));
+    wait_ = kSettleFrames;
+    const bool built = canBuild && tap.done && tap.message.empty();
+    builds_ += built ? 1 : 0;
+    return built ? 1 : 0;
+}
+
+long TavernAutoplay::Build() {
     auto* markers = FindList<UI::UINextBuilding>(engine_);
     if (markers == nullptr) {
         return 0;
@@ -133,12 +171,31 @@ long TavernAutoplay::Build() {
     if (sites.empty()) {
         return 0;
     }
-    // The site's tap selects it; the build panel opens on the selection, and the next step
-    // taps its button.
-    GameEntity* site = sites[static_cast<std::size_t>(nextSite_++) % sites.size()];
-    contexts_.uI().ReplaceSelection(site);
-    nextBuild_ -= 9.0;
-    return 1;
+    // The site's tap selects it and the build panel opens on the selection; its button is
+    // tapped once the panel is shown.
+    GameEntity* site = sites[static_cast<std::size_t>(nextSite_) % sites.size()];
+    if (!site->hasPlacementPointView() || site->placementPointView()->Value == nullptr) {
+        ++nextSite_;
+        return 0;
+    }
+    const engine::GameObject& object = site->placementPointView()->Value->gameObject();
+    if (input_.TapObject(object).done) {
+        ++nextSite_;
+        strokes_ = 0;
+        siteTapped_ = kClipFrames;
+        wait_ = kSettleFrames;
+        return 0;
+    }
+    // Out of view: strokes toward it, each followed by a tap once the view has settled; after a
+    // few the next site is tried.
+    if (strokes_ < kMaxStrokes && input_.PanToward(object)) {
+        ++strokes_;
+        wait_ = kClipFrames;
+    } else {
+        strokes_ = 0;
+        ++nextSite_;
+    }
+    return 0;
 }
 
 }  // namespace tavern::app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "front_end/screen_input.hpp"
+
 class Contexts;
 class PlayerEntity;
 
@@ -10,28 +12,49 @@ class Engine;
 namespace tavern::app {
 
 // Plays the tavern's screens by tapping them, as a person would: it collects the offline
-// popup and closes the items popup at once (they cover the screen), taps every revenue bubble that
-// shows an amount every two game seconds, and every ten picks a free building site, which opens the
-// build panel, and taps Build when the panel allows it, else its Close.
+// popup, closes the items popup and answers a notice with its success button at once (they
+// cover the screen), taps every revenue bubble that shows an amount every two game seconds,
+// and every ten taps a free building site in the world (panning the camera to it when it is
+// out of view), which opens the build panel, then taps Build when the panel allows it, else
+// its Close.
 class TavernAutoplay {
 public:
     TavernAutoplay(Contexts& contexts, engine::Engine& engine)
-        : contexts_(contexts), engine_(engine) {}
+        : contexts_(contexts), engine_(engine), input_(engine) {}
 
-    // Called after each frame with the game time; returns the taps it made.
-    long Step(double gameSeconds);
+    // Taps away what covers the tavern: the offline popup (collecting), the items popup and a
+    // notice; returns the taps it made.
+    long ClearScreen();
+    // Waiting for what ClearScreen tapped away to close.
+    bool Clearing() const { return clearing_ > 0; }
+    // Called after each frame with the game time; `mayStart`: no other part of the autoplay is
+    // in the middle of its taps, so a new action may begin. Returns the taps that made a
+    // command.
+    long Step(double gameSeconds, bool mayStart);
+    // Looking for a site, or between its tap and its build panel's button.
+    bool Busy() const { return siteTapped_ > 0 || strokes_ > 0 || wait_ > 0; }
+    // The Build taps so far.
+    long builds() const { return builds_; }
 
 private:
-    // Taps away what covers the tavern: the offline popup (collecting) and the items popup.
-    long ClearScreen();
+    long ClearOne();
     long TapBubbles();
     long Build();
+    long FinishBuild();
 
     Contexts& contexts_;
     engine::Engine& engine_;
+    ScreenInput input_;
     double nextBubbles_ = 2.0;
     double nextBuild_ = 10.0;
     int nextSite_ = 0;
+    // Frames left for the build panel of a tapped site to open.
+    int siteTapped_ = 0;
+    // Strokes made toward the site being looked for.
+    int strokes_ = 0;
+    int wait_ = 0;
+    int clearing_ = 0;
+    long builds_ = 0;
 };
 
 }  // namespace tavern::app

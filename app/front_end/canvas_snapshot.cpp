@@ -193,8 +193,9 @@ CanvasSnapshot TakeSnapshot(engine::Engine& engine, Contexts& contexts,
     CanvasSnapshot snapshot;
     std::map<const engine::GameObject*, std::size_t> panels;
     std::map<const engine::GameObject*, std::size_t> controls;
-    // Texts of a control make its label, in tree order.
+    // Texts of a control: those of its label, and the others it shows, in tree order.
     std::map<std::size_t, std::vector<std::string>> labels;
+    std::map<std::size_t, std::vector<std::string>> values;
     const Elements elements = ElementsOf(contexts);
     const WorldNames names(engine, contexts, texts);
 
@@ -255,12 +256,19 @@ CanvasSnapshot TakeSnapshot(engine::Engine& engine, Contexts& contexts,
             snapshot.controls.push_back(std::move(view));
         }
         if (text != nullptr && !text->text.empty()) {
-            labels[known->second].push_back(text->text);
+            (object.name() == "Label" ? labels : values)[known->second].push_back(text->text);
         }
     }
+    // A button reads by its label; one without says what it is by its name, and what it shows
+    // (a price, an amount, a timer) follows in brackets.
     for (ControlView& control : snapshot.controls) {
-        const auto label = labels.find(static_cast<std::size_t>(control.number) - 1);
-        control.label = label == labels.end() ? control.object->name() : Join(label->second, " ");
+        const std::size_t index = static_cast<std::size_t>(control.number) - 1;
+        const auto label = labels.find(index);
+        const auto shown = values.find(index);
+        control.label = label != labels.end() ? Join(label->second, " ") : control.object->name();
+        if (shown != values.end()) {
+            control.label += " (" + Join(shown->second, " ") + ")";
+        }
     }
     snapshot.world = TappableWorld(engine, contexts, texts);
     return snapshot;

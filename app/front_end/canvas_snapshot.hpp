@@ -23,7 +23,7 @@ struct ControlView {
     // The scene path, and the object itself (valid until the next frame).
     std::string path;
     engine::GameObject* object = nullptr;
-    // Its shown texts, else its object name.
+    // The text of its "Label", else its object name; then what else it shows, in brackets.
     std::string label;
     bool slider = false;
     bool interactable = true;

@@ -48,7 +48,10 @@ bool InsideNotice(const CanvasSnapshot& snapshot, const std::string& took) {
 
 FrontEnd::FrontEnd(GameHost& host, std::function<std::string()> status,
                    std::function<bool()> afterFrame)
-    : host_(host), status_(std::move(status)), afterFrame_(std::move(afterFrame)) {}
+    : host_(host),
+      input_(host.engine()),
+      status_(std::move(status)),
+      afterFrame_(std::move(afterFrame)) {}
 
 const CanvasSnapshot& FrontEnd::Look() {
     last_ = TakeSnapshot(host_.engine(), host_.contexts(),
@@ -146,32 +149,6 @@ ActionOutcome FrontEnd::Tap(const std::string& name) {
     }
     return Refused("nothing called \"" + name +
                    "\" in view: " + (names.empty() ? std::string("nothing can be tapped") : names));
-}
-
-ActionOutcome FrontEnd::ClickPath(const std::string& path) {
-    const engine::GameObject* control = ui::UiDriver(host_.engine()).Find(path);
-    if (control == nullptr) {
-        return Refused("no object at " + path);
-    }
-    return ClickObject(*control);
-}
-
-ActionOutcome FrontEnd::ClickObject(const engine::GameObject& control) {
-    const ui::TapResult tap = ui::UiDriver(host_.engine()).Click(control);
-    if (!tap.delivered) {
-        return Refused(InsideNotice(last_, tap.took) ? "covered by the notice" : tap.message);
-    }
-    // A locked or disabled control still hears the tap (its locked sound plays).
-    return {true, ""};
-}
-
-ActionOutcome FrontEnd::TapObject(const engine::GameObject& object) {
-    const std::optional<glm::vec2> point = WorldTapPoint(host_.engine(), object);
-    if (!point) {
-        return Refused(object.name() + " is not in view or is covered");
-    }
-    ui::UiDriver(host_.engine()).Tap(*point);
-    return {true, ""};
 }
 
 }  // namespace tavern::app

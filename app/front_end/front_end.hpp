@@ -4,6 +4,8 @@
 #include <string>
 
 #include "front_end/canvas_snapshot.hpp"
+#include "front_end/front_end_outcome.hpp"
+#include "front_end/screen_input.hpp"
 
 namespace engine {
 class GameObject;
@@ -20,13 +22,6 @@ class GameHost;
 // Game time every action is given to take effect, long enough for the shipped panels' open
 // and close clips.
 inline constexpr double kSettleSeconds = 0.5;
-
-// What an action met: done (the screen may still show that nothing changed, as after a click
-// on a locked button), or refused with the reason.
-struct ActionOutcome {
-    bool done = false;
-    std::string message;
-};
 
 // The one way the text front end, the autoplay and the tests act on the running game: they
 // read the canvas as a snapshot and press, slide and tap as a finger would, through the UI's
@@ -48,11 +43,8 @@ public:
     // Plays `seconds` of game time at the fixed step; false when stopped early.
     bool Wait(double seconds);
 
-    // For the autoplay: a click on the control at a scene path, or on a control object, and a
-    // tap on a world object, each delivered at the next frame; no time is played.
-    ActionOutcome ClickPath(const std::string& path);
-    ActionOutcome ClickObject(const engine::GameObject& control);
-    ActionOutcome TapObject(const engine::GameObject& object);
+    // The click and tap by scene paths and objects, delivered at the next frame.
+    const ScreenInput& input() const { return input_; }
 
 private:
     ActionOutcome Settled(ActionOutcome outcome);
@@ -60,6 +52,7 @@ private:
     std::string Covered(long number, const ui::TapResult& tap) const;
 
     GameHost& host_;
+    ScreenInput input_;
     std::function<std::string()> status_;
     std::function<bool()> afterFrame_;
     CanvasSnapshot last_;

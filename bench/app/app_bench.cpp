@@ -45,8 +45,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shipped tavern in a fresh data folder, played with autoplay for `minutes` game minutes;
-// with `dungeon`, the autoplay runs the dungeon's zones and fights their battles too.
+// The shipped tavern in a fresh data folder, played with autoplay for `minutes` game minutes,
+// through its screens as `tavern run --autoplay` plays it; with `dungeon`, the autoplay runs the
+// dungeon's zones and fights their battles too.
 class PlayedTavern {
 public:
     PlayedTavern(const std::string& name, double minutes, bool dungeon = false)

@@ -79,6 +79,11 @@ RaycastResult EventSystem::Top(glm::vec2 position) const {
 }
 
 void EventSystem::Deliver() {
+    delivering_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{delivering_};
     while (!queue_.empty()) {
         const PointerInput input = queue_.front();
         queue_.pop_front();

@@ -38,6 +38,9 @@ public:
 
     /// Everything under a screen point, best first.
     std::vector<RaycastResult> RaycastAll(glm::vec2 position) const;
+    /// Whether queued input is being delivered now: what handlers do meanwhile is the
+    /// pointer's doing.
+    bool delivering() const { return delivering_; }
     /// The pointers held down now.
     const std::map<int, PointerEventData>& pointers() const { return pointers_; }
 
@@ -61,6 +64,7 @@ private:
     std::deque<PointerInput> queue_;
     std::map<int, PointerEventData> pointers_;
     engine::FrameHooks::Handle hook_ = 0;
+    bool delivering_ = false;
 };
 
 }  // namespace ui

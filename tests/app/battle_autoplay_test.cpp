@@ -1,4 +1,4 @@
-// Twenty autoplayed minutes of the shipped game fight the dungeon's battles out: the party's
+// Thirty autoplayed minutes of the shipped game fight the dungeon's battles out: the party's
 // steps played by the autoplayer, the computer side's by its own autoplay. Every ability kind
 // comes into force or is used, stuns cost steps, poisons strike again, luck gives an extra
 // action, defences end, and a whole zone is cleared.
@@ -182,13 +182,13 @@ private:
     std::set<const UnitEntity*> defending_;
 };
 
-TEST(BattleAutoplayTest, TwentyMinutesFightTheBattlesOutWithEveryKindOfAbility) {
+TEST(BattleAutoplayTest, ThirtyMinutesFightTheBattlesOutWithEveryKindOfAbility) {
     // The process id keeps two checkouts running this suite at once out of each other's folder.
     const fs::path data =
         fs::path(::testing::TempDir()) / ("tavern_battle_autoplay_" + std::to_string(::getpid()));
     fs::remove_all(data);
     RunOptions options;
-    options.minutes = 20;
+    options.minutes = 30;
     options.autoplay = true;
     options.seed = 1;
     options.assets = TAVERN_DEFAULT_ASSETS_DIR;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <string>
@@ -34,6 +36,7 @@ namespace fs = std::filesystem;
 class DungeonProbe : public RunObserver {
 public:
     std::set<std::string> party;
+    std::vector<std::string> strongerLeftOut;
     bool lootStopCredited = false;
     int battles = 0;
     std::vector<std::string> badEnemies;
@@ -55,8 +58,20 @@ public:
             return;
         }
         if (party.empty() && player->combatUnits()->UnitCards) {
-            for (const InventoryEntity* card : *player->combatUnits()->UnitCards) {
+            const auto& cards = *player->combatUnits()->UnitCards;
+            int weakest = std::numeric_limits<int>::max();
+            for (const InventoryEntity* card : cards) {
                 party.insert(card->asset()->Value->id());
+                weakest = std::min(weakest, Level(*card));
+            }
+            // No card of the player's left out is above the weakest one taken.
+            for (const InventoryEntity* card : contexts.inventory().GetEntities()) {
+                if (card->hasPlayer() && card->player()->Entity == player && card->hasUnit() &&
+                    card->hasTargetUnit() && !card->isDestroyed() &&
+                    std::find(cards.begin(), cards.end(), card) == cards.end() &&
+                    Level(*card) > weakest) {
+                    strongerLeftOut.push_back(card->asset()->Value->id());
+                }
             }
         }
         if (player->zonePoint()->LineIndex == 0 && player->zonePoint()->IsCompleted &&
@@ -81,6 +96,10 @@ public:
     }
 
 private:
+    static int Level(const InventoryEntity& card) {
+        return card.hasLevel() ? card.level()->Value : 0;
+    }
+
     const GameEntity* seen_ = nullptr;
 };
 
@@ -92,8 +111,9 @@ TEST(DungeonAutoplayTest, TenMinutesStartARunCreditItsLootStopAndSetUpABattle) {
     DungeonProbe probe;
     ASSERT_EQ(RunGame(options, out, err, &probe), 0) << out.str() << err.str();
     EXPECT_EQ(err.str().find("game error"), std::string::npos) << err.str();
-    EXPECT_EQ(probe.party,
-              (std::set<std::string>{"item.card.barmaid", "item.card.cook", "item.card.waiter"}));
+    // Three cards went through the chooser, the strongest the player had.
+    EXPECT_EQ(probe.party.size(), 3u);
+    EXPECT_TRUE(probe.strongerLeftOut.empty()) << probe.strongerLeftOut.front();
     EXPECT_TRUE(probe.lootStopCredited);
     EXPECT_GT(probe.battles, 0);
     EXPECT_TRUE(probe.badEnemies.empty());

@@ -23,119 +23,12 @@
 #include "run_session.hpp"
 #include "save/contexts_to_save_model_service.hpp"
 #include "status_line.hpp"
-#include "tests/app/follow_tutorial.hpp"
-
-extern char** environ;
+#include "tests/app/play_processes.hpp"
 
 namespace tavern::app {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Ran {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-bool Sanitized(const std::string& err) {
-    return err.find("AddressSanitizer") == std::string::npos &&
-           err.find("runtime error:") == std::string::npos &&
-           err.find("LeakSanitizer") == std::string::npos;
-}
-
-// The exit status of a child, 128 + the signal for one that was killed.
-int ExitOf(pid_t child) {
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-pid_t Spawn(const fs::path& data, posix_spawn_file_actions_t& actions) {
-    SaveAfterTheTutorial(data, TAVERN_DEFAULT_ASSETS_DIR);  // these runs are about other screens
-    std::vector<std::string> args = {TAVERN_PROGRAM, "play", "--data", data.string()};
-    std::vector<char*> argv;
-    for (std::string& arg : args) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    EXPECT_EQ(posix_spawn(&child, TAVERN_PROGRAM, &actions, nullptr, argv.data(), environ), 0);
-    return child;
-}
-
-// The program on a fresh folder with `input` piped to it, its outputs read as they come. With
-// `interruptAtFirstScreen`, the input stays open and SIGINT is sent once the first screen
-// (ending with its status line) is printed.
-Ran RunPiped(const fs::path& data, const std::string& input, bool interruptAtFirstScreen = false) {
-    int in[2];
-    int out[2];
-    int err[2];
-    EXPECT_EQ(::pipe(in), 0);
-    EXPECT_EQ(::pipe(out), 0);
-    EXPECT_EQ(::pipe(err), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
-        posix_spawn_file_actions_addclose(&actions, fd);
-    }
-    const pid_t child = Spawn(data, actions);
-    posix_spawn_file_actions_destroy(&actions);
-    for (int fd : {in[0], out[1], err[1]}) {
-        ::close(fd);
-    }
-    ::fcntl(in[1], F_SETFL, O_NONBLOCK);
-    std::signal(SIGPIPE, SIG_IGN);
-
-    Ran ran;
-    std::size_t written = 0;
-    int writing = in[1];
-    if (input.empty() && !interruptAtFirstScreen) {
-        ::close(writing);
-        writing = -1;
-    }
-    bool interrupted = false;
-    int open = 2;
-    while (open > 0) {
-        pollfd fds[3] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {writing, POLLOUT, 0}};
-        ::poll(fds, writing >= 0 && written < input.size() ? 3 : 2, 1000);
-        for (int i = 0; i < 2; ++i) {
-            if (fds[i].fd >= 0 && (fds[i].revents & (POLLIN | POLLHUP)) != 0) {
-                char buffer[65536];
-                const ssize_t got = ::read(fds[i].fd, buffer, sizeof buffer);
-                if (got <= 0) {
-                    ::close(fds[i].fd);
-                    (i == 0 ? out[0] : err[0]) = -1;
-                    --open;
-                } else {
-                    (i == 0 ? ran.out : ran.err).append(buffer, static_cast<std::size_t>(got));
-                }
-            }
-        }
-        if (writing >= 0 && written < input.size() && (fds[2].revents & POLLOUT) != 0) {
-            const ssize_t put = ::write(writing, input.data() + written,
-                                        std::min<std::size_t>(input.size() - written, 65536));
-            written += put > 0 ? static_cast<std::size_t>(put) : 0;
-        }
-        if (writing >= 0 && written == input.size() && !interruptAtFirstScreen) {
-            ::close(writing);
-            writing = -1;
-        }
-        if (interruptAtFirstScreen && !interrupted &&
-            std::regex_search(ran.out, std::regex(R"(\n\[\d+:\d\d\] rank)"))) {
-            ::kill(child, SIGINT);
-            interrupted = true;
-        }
-    }
-    if (writing >= 0) {
-        ::close(writing);
-    }
-    ran.status = ExitOf(child);
-    return ran;
-}
 
 // The number the last screen of `out` gives the control labelled `label`, "" when none.
 std::string NumberOf(const std::string& out, const std::string& label) {
@@ -322,60 +215,12 @@ TEST_F(PlayTest, ATerminalShowsTheSameScreensAsAPipedScript) {
     ASSERT_EQ(piped.status, 0) << piped.err;
 
     // The same commands typed on a terminal that does not echo them, each after its prompt.
-    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(::grantpt(master), 0);
-    ASSERT_EQ(::unlockpt(master), 0);
-    const std::string slaveName = ::ptsname(master);
-    const int slave = ::open(slaveName.c_str(), O_RDWR | O_NOCTTY);
-    ASSERT_GE(slave, 0);
-    termios modes{};
-    ::tcgetattr(slave, &modes);
-    modes.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    ::tcsetattr(slave, TCSANOW, &modes);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-        posix_spawn_file_actions_adddup2(&actions, slave, fd);
-    }
-    posix_spawn_file_actions_addclose(&actions, master);
-    posix_spawn_file_actions_addclose(&actions, slave);
-    const pid_t child = Spawn(root_ / "typed", actions);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(slave);
+    const Typed typed = RunTyped(root_ / "typed", commands);
+    EXPECT_EQ(typed.status, 0) << typed.out;
+    EXPECT_EQ(typed.sent, commands.size()) << typed.out;
 
-    std::string typed;
-    std::size_t next = 0;
-    for (;;) {
-        pollfd wanted{master, POLLIN, 0};
-        if (::poll(&wanted, 1, 60000) <= 0) {
-            break;
-        }
-        char buffer[65536];
-        const ssize_t got = ::read(master, buffer, sizeof buffer);
-        if (got <= 0) {
-            break;
-        }
-        typed.append(buffer, static_cast<std::size_t>(got));
-        if (next < commands.size() && typed.size() >= 2 &&
-            typed.compare(typed.size() - 2, 2, "> ") == 0) {
-            const std::string line = commands[next++] + "\n";
-            ASSERT_EQ(::write(master, line.data(), line.size()), static_cast<ssize_t>(line.size()));
-        }
-    }
-    ::close(master);
-    EXPECT_EQ(ExitOf(child), 0) << typed;
-    EXPECT_EQ(next, commands.size()) << typed;
-
-    std::string pipedScreens = std::regex_replace(piped.out, std::regex("(^|\n)> [^\n]*\n"), "$1");
-    std::string typedScreens = std::regex_replace(typed, std::regex("\r\n"), "\n");
-    typedScreens = std::regex_replace(typedScreens, std::regex("(^|\n)> "), "$1");
-    const auto plain = [&](std::string text, const std::string& folder) {
-        return std::regex_replace(text, std::regex((root_ / folder).string()), "DATA");
-    };
-    EXPECT_EQ(plain(typedScreens, "typed"), plain(pipedScreens, "piped"));
-    EXPECT_NE(pipedScreens.find("TavernScreens/OptionsPanel"), std::string::npos)
-        << pipedScreens;
+    EXPECT_EQ(TypedScreens(typed.out, root_ / "typed"), PipedScreens(piped.out, root_ / "piped"));
+    EXPECT_NE(piped.out.find("TavernScreens/OptionsPanel"), std::string::npos) << piped.out;
 }
 
 // Thousands of commands drawn from what the screens print, with short waits: the game never
