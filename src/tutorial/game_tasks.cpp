@@ -1,7 +1,5 @@
 #include "tutorial/game_tasks.hpp"
 
-#include <algorithm>
-
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
 #include "gen/inventory.hpp"
@@ -21,6 +19,7 @@
 #include "platform/tween/transform_tweens.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "tavern/tasks/base/unit_entity_lookup.hpp"
 #include "ui/elements/ui_entity_linked_element.hpp"
 
 namespace Tutorial {
@@ -74,13 +73,7 @@ void TargetEntityHasComponent<TEntity>::ReadParameters(graph::Parameters& params
 
 template <class TEntity>
 std::optional<std::string> TargetEntityHasComponent<TEntity>::OnInitialise() {
-    const auto& names = ComponentNamesOf<TEntity>();
-    const auto it = std::find(names.begin(), names.end(), ComponentName);
-    if (it == names.end()) {
-        return "No " + ComponentName + " component found";
-    }
-    _component = static_cast<int>(it - names.begin());
-    return std::nullopt;
+    return Core::Tasks::FindComponent(ComponentNamesOf<TEntity>(), ComponentName, _component);
 }
 
 template <class TEntity>

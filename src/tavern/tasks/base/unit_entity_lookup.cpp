@@ -1,5 +1,6 @@
 #include "tavern/tasks/base/unit_entity_lookup.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 #include <unordered_map>
@@ -24,6 +25,14 @@ std::optional<std::string> FindUnitEntity(const graph::Task& task, UnitEntity*& 
     return std::nullopt;
 }
 
+namespace {
+
+std::string NoSuchComponent(std::string_view name) {
+    return "No " + std::string(name) + " component found";
+}
+
+}  // namespace
+
 std::optional<std::string> FindUnitComponent(std::string_view name, int& slot) {
     // Asked by the tasks of every unit made, for one of some eighty names.
     static const std::unordered_map<std::string_view, int> slots = [] {
@@ -36,9 +45,19 @@ std::optional<std::string> FindUnitComponent(std::string_view name, int& slot) {
     }();
     const auto found = slots.find(name);
     if (found == slots.end()) {
-        return "No " + std::string(name) + " component found";
+        return NoSuchComponent(name);
     }
     slot = found->second;
+    return std::nullopt;
+}
+
+std::optional<std::string> FindComponent(const std::vector<std::string>& names,
+                                         std::string_view name, int& slot) {
+    const auto found = std::find(names.begin(), names.end(), name);
+    if (found == names.end()) {
+        return NoSuchComponent(name);
+    }
+    slot = static_cast<int>(found - names.begin());
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class UnitEntity;
 
@@ -21,5 +22,10 @@ std::optional<std::string> FindUnitEntity(const graph::Task& task, UnitEntity*& 
 // without the word Component) and stores it in `slot`; returns no error, or the initialise
 // error "No " + name + " component found" of a task naming a component the context lacks.
 std::optional<std::string> FindUnitComponent(std::string_view name, int& slot);
+
+// The same for any context, over the component names it lists: the slot of `name` in `names`,
+// or that initialise error.
+std::optional<std::string> FindComponent(const std::vector<std::string>& names,
+                                         std::string_view name, int& slot);
 
 }  // namespace Core::Tasks
