@@ -71,9 +71,9 @@ private:
     static constexpr double kRunInterval = 2.0;
     static constexpr double kRestAfterRun = 30.0;
     // A battle still on after ten game minutes is taken as stuck, and left; so is one that,
-    // judged after its first one and a half minutes, would take longer than that.
+    // judged after its first three minutes, would take longer than that.
     static constexpr double kBattlePatience = 600.0;
-    static constexpr double kBattlePace = 90.0;
+    static constexpr double kBattlePace = 180.0;
 
     Contexts& contexts_;
     const ILevelsProvider* levels_;

@@ -462,6 +462,9 @@ TEST_F(PlayTranscriptTest, BuildLevelUpShopFightAndQuitAsTheGoldenFileSays) {
     ASSERT_GT(tapBar, 0) << played.script;
     EXPECT_EQ(Number(StatusLine(screens[tapBar + 1]), R"(bar L(\d+))"),
               Number(StatusLine(screens[tapBar]), R"(bar L(\d+))") + 1);
+    // A new game: the tutorial's dialog came first, and its overlay was gone before the bar.
+    EXPECT_NE(screens.front().find("== Tutorial/"), std::string::npos) << screens.front();
+    EXPECT_EQ(screens[tapBar].find("== Tutorial/"), std::string::npos) << screens[tapBar];
     // The shop lists its offers with their prices.
     const int shop = after("click " + Control(screens[tapBar + 1], "Shop\\b"));
     if (!Control(screens[tapBar + 1], "Shop\\b").empty()) {
