@@ -312,7 +312,8 @@ TEST_F(FrontEndTest, EveryControlOfTheShippedScreensReadsByWhatItShowsOrDoes) {
              // A revenue bubble by its placement, a price by the site it prices.
              EXPECT_EQ(labelsUnder("Snap/Bubble at Bar"), std::vector<std::string>{"Bar"});
              EXPECT_NE(Panel("Snap/PointPrice at Bar"), nullptr) << front.last().Render();
-             EXPECT_NE(Panel("Snap/PointPrice at Site Table 2"), nullptr);
+             // (The tutorial built on the first open site; the next one is priced.)
+             EXPECT_NE(Panel("Snap/PointPrice at Site Table 3"), nullptr) << front.last().Render();
              EXPECT_EQ(Panel("Snap/PointPrice at Marker"), nullptr);
          }},
         {"the cards screen", [&] { click("NavBar/Cards"); },
