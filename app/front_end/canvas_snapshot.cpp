@@ -4,6 +4,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "front_end/record_names.hpp"
 #include "front_end/world_taps.hpp"
 #include "gen/contexts.hpp"
 #include "gen/ui.hpp"
@@ -259,13 +260,17 @@ CanvasSnapshot TakeSnapshot(engine::Engine& engine, Contexts& contexts,
             (object.name() == "Label" ? labels : values)[known->second].push_back(text->text);
         }
     }
-    // A button reads by its label; one without says what it is by its name, and what it shows
-    // (a price, an amount, a timer) follows in brackets.
+    // A button reads by its label; one without says what it is by the record it was made for,
+    // else by its name, and what it shows (a price, an amount, a timer) follows in brackets.
     for (ControlView& control : snapshot.controls) {
         const std::size_t index = static_cast<std::size_t>(control.number) - 1;
         const auto label = labels.find(index);
         const auto shown = values.find(index);
-        control.label = label != labels.end() ? Join(label->second, " ") : control.object->name();
+        if (label != labels.end()) {
+            control.label = Join(label->second, " ");
+        } else {
+            control.label = RecordName(*control.object, texts).value_or(control.object->name());
+        }
         if (shown != values.end()) {
             control.label += " (" + Join(shown->second, " ") + ")";
         }

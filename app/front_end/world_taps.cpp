@@ -21,6 +21,7 @@
 #include "platform/ui/physics_raycaster.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui_driver.hpp"
+#include "presentation/placement_point_view.hpp"
 #include "ui/input/ui_input_handler.hpp"
 
 namespace tavern::app {
@@ -63,6 +64,17 @@ WorldNames::WorldNames(engine::Engine& engine, Contexts& contexts,
             names[unit->gameObject()->Target] = card->second;
         }
     }
+    for (GameEntity* site : contexts.game().GetEntities()) {
+        if (site->hasPlacementPointView() && site->placementPointView()->Value != nullptr &&
+            site->hasPlacement() && site->placement()->Target != nullptr) {
+            const PlacementEntity& placement = *site->placement()->Target;
+            if (placement.isEnabled() && placement.hasGameObject() &&
+                placement.gameObject()->Target != nullptr) {
+                sites_[&site->placementPointView()->Value->gameObject()] =
+                    placement.gameObject()->Target;
+            }
+        }
+    }
     std::map<std::string, int> seen;
     for (engine::Collider* collider : engine.FindObjectsOfType<engine::Collider>()) {
         engine::GameObject* handler = HandlerOf(&collider->gameObject());
@@ -92,6 +104,11 @@ const engine::GameObject* WorldNames::KeyOf(const engine::GameObject& object) co
 std::string WorldNames::Of(const engine::GameObject& object) const {
     if (const auto unique = unique_.find(KeyOf(object)); unique != unique_.end()) {
         return unique->second;
+    }
+    for (const engine::Transform* at = &object.transform(); at != nullptr; at = at->parent()) {
+        if (const auto site = sites_.find(&at->gameObject()); site != sites_.end()) {
+            return Of(*site->second);
+        }
     }
     return Linked(object);
 }

@@ -30,7 +30,8 @@ WorldReach WorldTapAt(engine::Engine& engine, glm::vec2 point);
 
 // The names of world objects: a placement's or a unit card's localised name, found up the
 // object's parents, else the object's own name; the objects a tap can take are numbered in
-// scene order where names repeat ("Table", "Table #2").
+// scene order where names repeat ("Table", "Table #2"). A built site reads as the placement on
+// it.
 class WorldNames {
 public:
     WorldNames(engine::Engine& engine, Contexts& contexts, const l10n::LocalisationTable& texts);
@@ -47,6 +48,9 @@ private:
 
     std::unordered_map<const engine::GameObject*, std::string> linked_;
     std::unordered_map<const engine::GameObject*, std::string> unique_;
+    // A built site's object and the placement standing on it: what floats over the site (its
+    // price, its marker) reads by the placement's name.
+    std::unordered_map<const engine::GameObject*, const engine::GameObject*> sites_;
     std::vector<std::pair<engine::GameObject*, engine::Collider*>> handlers_;
 };
 

@@ -1,6 +1,7 @@
 // The autoplay plays through the screens: over thirty game minutes of the shipped game, every
-// command of a kind the tavern's panels issue is made while the UI delivers a click or tap,
-// and each of those screens is opened and used.
+// command of a kind the tavern's, the meta, the dungeon's and the battle's screens issue for the
+// player is made while the UI delivers a click or tap, and each of those screens is opened and
+// used.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include "game_host.hpp"
 #include "gen/command.hpp"
 #include "gen/contexts.hpp"
+#include "gen/player.hpp"
 #include "platform/ecs/matcher.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/ui/event_system.hpp"
@@ -25,6 +27,23 @@ namespace tavern::app {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The screens the autoplay opens by taps: the tavern's panels, the meta screens, the dungeon's
+// and the battle's.
+const char* const kScreens[] = {
+    "Canvas/Strategy/TavernScreens/BuildPanel/Panel",
+    "Canvas/Strategy/Tavern/Placement/Panel",
+    "Canvas/Strategy/TavernScreens/RankPanel",
+    "Canvas/Strategy/Tavern/ChooseUnit/Root",
+    "Canvas/Strategy/Meta/Cards/Panel",
+    "Canvas/Strategy/Meta/Cards/CardPanel",
+    "Canvas/Strategy/Meta/Shop/Panel",
+    "Canvas/Strategy/DungeonUI/Dungeon/Units",
+    "Canvas/Strategy/DungeonUI/Dungeon/Map",
+    "Canvas/Strategy/DungeonUI/Objectives",
+    "Canvas/Battle/Screen/Actions",
+    "Canvas/Battle/Screen/End/Panel",
+};
 
 // Watches who makes the panels' commands, and which panels the run opens.
 class CommandProbe : public RunObserver {
@@ -44,6 +63,10 @@ public:
             {"AttachWorker", CommandMatcher::AttachWorker()},
             {"AttachServiceWorker", CommandMatcher::AttachServiceWorker()},
             {"TakePlayerRankReward", CommandMatcher::TakePlayerRankReward()},
+            {"PlayZone", CommandMatcher::PlayZone()},
+            {"MoveToNextLevel", CommandMatcher::MoveToNextLevel()},
+            {"AttackTarget", CommandMatcher::AttackTarget()},
+            {"UpgradeUnit", CommandMatcher::UpgradeUnit()},
         };
         for (const auto& kind : kinds) {
             const std::string name = kind.kind;
@@ -51,7 +74,13 @@ public:
                 host.contexts()
                     .command()
                     .GetGroup(kind.matcher)
-                    .OnEntityAdded.Subscribe([this, name](auto&, CommandEntity*, int, auto*) {
+                    .OnEntityAdded.Subscribe([this, &host, name](auto&, CommandEntity* command, int,
+                                                                 auto*) {
+                        // The other side of a battle gives its own orders.
+                        if (command->hasPlayer() &&
+                            command->player()->Target != host.contexts().player().localEntity()) {
+                            return;
+                        }
                         const ui::EventSystem* system = ui::EventSystem::current(*engine_);
                         ++(system != nullptr && system->delivering() ? tapped_ : direct_)[name];
                     }));
@@ -59,10 +88,7 @@ public:
     }
     void AfterFrame(GameHost& host) override {
         ui::UiDriver driver(host.engine());
-        for (const char* panel :
-             {"Canvas/Strategy/TavernScreens/BuildPanel/Panel",
-              "Canvas/Strategy/Tavern/Placement/Panel", "Canvas/Strategy/TavernScreens/RankPanel",
-              "Canvas/Strategy/Tavern/ChooseUnit/Root"}) {
+        for (const char* panel : kScreens) {
             const engine::GameObject* object = driver.Find(panel);
             if (object != nullptr && object->activeInHierarchy()) {
                 opened_.insert(panel);
@@ -108,16 +134,14 @@ TEST(AutoplayTapsTest, ThirtyMinutesPlayTheTavernsPanelsByTapsAndReachTheCommand
     for (const auto& [kind, count] : probe.direct_) {
         EXPECT_EQ(count, 0) << kind << " made outside a click or tap";
     }
-    // The panels' main actions were carried by taps.
-    for (const char* kind : {"TakeRevenue", "BuildPlacement", "UpgradePlacement",
-                             "UpgradeGuestsCapacity", "UpgradeItemsMakingCapacity", "AttachWorker",
-                             "AttachServiceWorker", "TakePlayerRankReward"}) {
+    // The screens' main actions were carried by taps.
+    for (const char* kind :
+         {"TakeRevenue", "BuildPlacement", "UpgradePlacement", "UpgradeGuestsCapacity",
+          "UpgradeItemsMakingCapacity", "AttachWorker", "AttachServiceWorker",
+          "TakePlayerRankReward", "PlayZone", "MoveToNextLevel", "AttackTarget", "UpgradeUnit"}) {
         EXPECT_GT(probe.tapped_[kind], 0) << kind;
     }
-    for (const char* panel :
-         {"Canvas/Strategy/TavernScreens/BuildPanel/Panel",
-          "Canvas/Strategy/Tavern/Placement/Panel", "Canvas/Strategy/TavernScreens/RankPanel",
-          "Canvas/Strategy/Tavern/ChooseUnit/Root"}) {
+    for (const char* panel : kScreens) {
         EXPECT_EQ(probe.opened_.count(panel), 1u) << panel;
     }
 

@@ -5,18 +5,27 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <regex>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "frame/notify_signal.hpp"
 #include "front_end/front_end.hpp"
 #include "game_host.hpp"
 #include "gen/contexts.hpp"
+#include "gen/player.hpp"
 #include "gen/ui.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/template_asset.hpp"
 #include "platform/rx/message_broker.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/selectable.hpp"
 #include "platform/ui/ui_driver.hpp"
+#include "starting_cards.hpp"
 #include "status_line.hpp"
 #include "ui/menu/ui_nav_menu.hpp"
 
@@ -232,6 +241,121 @@ TEST_F(FrontEndTest, ALockedButtonHearsTheClickAndNothingChanges) {
     EXPECT_TRUE(click.done) << "delivered, not an error: " << click.message;
     front.Look();
     EXPECT_EQ(Panel("TavernScreens/RankPanel"), nullptr) << front.last().Render();
+}
+
+// The name a control prints before what it shows in brackets.
+std::string Bare(const std::string& label) {
+    return label.substr(0, label.find(" ("));
+}
+
+TEST_F(FrontEndTest, EveryControlOfTheShippedScreensReadsByWhatItShowsOrDoes) {
+    FrontEnd& front = Start();
+    // Names that say what kind of object a control is, not what it is or does: the roots of the
+    // shipped interface templates (a list element's own object) and a few generic parts.
+    std::set<std::string> bare = {"Panel", "Root", "Button", "Image", "Icon", "Text"};
+    for (const engine::Template* made : host_->engine().assets().FindAll<engine::Template>()) {
+        if (made->root().GetComponent<ui::RectTransform>() != nullptr) {
+            bare.insert(made->root().name());
+        }
+    }
+    ASSERT_TRUE(bare.count("Node") != 0 && bare.count("CardTile") != 0);
+
+    const auto click = [&](const std::string& pathEnd) {
+        front.Look();
+        const long number = Number(pathEnd);
+        ASSERT_NE(number, 0) << pathEnd << " not shown:\n" << front.last().Render();
+        const ActionOutcome clicked = front.Click(number);
+        ASSERT_TRUE(clicked.done) << pathEnd << ": " << clicked.message;
+    };
+    // The labels of the controls under one panel.
+    const auto labelsUnder = [&](const std::string& panel) {
+        std::vector<std::string> labels;
+        if (const PanelView* view = Panel(panel)) {
+            for (std::size_t index : view->controls) {
+                labels.push_back(front.last().controls[index].label);
+            }
+        }
+        return labels;
+    };
+    const std::regex node(R"([A-Z][^()]* \((open|current|done|locked)\))");
+    const struct {
+        const char* screen;
+        std::function<void()> open;
+        // What the screen shows once opened, checked on its printout.
+        std::function<void()> check;
+    } screens[] = {
+        {"the new card reveal",
+         [&] {
+             // What `run` and `play` hand a new player.
+             PlayerEntity* player = host_->contexts().player().localEntity();
+             ASSERT_NE(player, nullptr);
+             host_->startingCards().Give(host_->contexts(), *player);
+             front.Wait(kSettleSeconds);
+         },
+         [&] {
+             const std::vector<std::string> shown = labelsUnder("Meta/NewCardReveal/Panel");
+             ASSERT_EQ(shown.size(), 1u) << front.last().Render();
+             EXPECT_EQ(shown[0].rfind("Next (", 0), 0u) << shown[0];
+         }},
+        {"the tavern world",
+         [&] {
+             while (Panel("Meta/NewCardReveal/Panel") != nullptr) {
+                 click("NewCardReveal/Panel");
+                 front.Look();
+             }
+         },
+         [&] {
+             // A revenue bubble by its placement, a price by the site it prices.
+             EXPECT_EQ(labelsUnder("Snap/Bubble at Bar"), std::vector<std::string>{"Bar"});
+             EXPECT_NE(Panel("Snap/PointPrice at Bar"), nullptr) << front.last().Render();
+             EXPECT_NE(Panel("Snap/PointPrice at Site Table 2"), nullptr);
+             EXPECT_EQ(Panel("Snap/PointPrice at Marker"), nullptr);
+         }},
+        {"the cards screen", [&] { click("NavBar/Cards"); },
+         [&] {
+             const std::string shown = front.last().Render();
+             EXPECT_NE(shown.find("] Barmaid ("), std::string::npos) << shown;
+             EXPECT_NE(shown.find("] Cook ("), std::string::npos) << shown;
+         }},
+        {"the dungeon map",
+         [&] {
+             click("Cards/Panel/Close");
+             click("DungeonUI/DungeonTab");
+             click("Dungeon/Zones/Zone0");
+             click("Dungeon/Units/Slots/Add");
+             front.Look();
+             for (const ControlView& control : front.last().controls) {
+                 if (control.path.find("Dungeon/Chooser/Root/Cards/") != std::string::npos) {
+                     ASSERT_TRUE(front.Click(control.number).done);
+                     break;
+                 }
+             }
+             click("Dungeon/Units/Play");
+             front.Wait(1.0);
+         },
+         [&] {
+             std::vector<std::string> nodes;
+             for (const std::string& label : labelsUnder("DungeonUI/Dungeon")) {
+                 if (std::regex_match(label, node)) {
+                     nodes.push_back(label);
+                 }
+             }
+             ASSERT_GE(nodes.size(), 2u) << front.last().Render();
+             EXPECT_NE(nodes[0].find(" (current)"), std::string::npos) << nodes[0];
+             EXPECT_NE(nodes[1].find(" (open)"), std::string::npos) << nodes[1];
+         }},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.screen);
+        screen.open();
+        front.Look();
+        screen.check();
+        for (const ControlView& control : front.last().controls) {
+            EXPECT_EQ(bare.count(Bare(control.label)), 0u)
+                << control.path << " reads \"" << control.label << "\"\n"
+                << front.last().Render();
+        }
+    }
 }
 
 }  // namespace

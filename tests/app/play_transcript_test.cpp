@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -92,11 +93,21 @@ std::string Control(const std::string& screen, const std::string& label) {
                : std::string();
 }
 
-// The numbers of every control whose label starts with `label`, in order.
-std::vector<std::string> Controls(const std::string& screen, const std::string& label) {
+// The numbers of the controls listed under the panel headed `panel` whose label matches
+// `label`, in order.
+std::vector<std::string> ControlsUnder(const std::string& screen, const std::string& panel,
+                                       const std::string& label) {
     std::vector<std::string> numbers;
-    const std::regex control(R"(\[(\d+)\] )" + label);
-    for (std::sregex_iterator at(screen.begin(), screen.end(), control), end; at != end; ++at) {
+    const std::size_t from = screen.find("== " + panel + "\n");
+    if (from == std::string::npos) {
+        return numbers;
+    }
+    const std::size_t to = std::min(screen.find("\n== ", from + 1), screen.find("\nworld:", from));
+    // The panel's lines, each with its line end.
+    const std::string listed =
+        to == std::string::npos ? screen.substr(from) : screen.substr(from, to - from + 1);
+    const std::regex control(R"(\[(\d+)\] )" + label + "\n");
+    for (std::sregex_iterator at(listed.begin(), listed.end(), control), end; at != end; ++at) {
         numbers.push_back((*at)[1]);
     }
     return numbers;
@@ -259,7 +270,8 @@ private:
 
     std::string Party(const std::string& screen) {
         // The unit chooser offers the cards: the next one not yet taken goes into the party.
-        const std::vector<std::string> tiles = Controls(screen, R"(CardTile\b)");
+        const std::vector<std::string> tiles =
+            ControlsUnder(screen, "DungeonUI/Dungeon/Chooser/Root/Cards/CardTile", "[^\n]+");
         if (!tiles.empty()) {
             return "click " + tiles[static_cast<std::size_t>(party_++) % tiles.size()];
         }
@@ -286,7 +298,9 @@ private:
             return "click " + attack;
         }
         // The map: its nodes tried in turn until one starts the level's battle.
-        if (const std::vector<std::string> nodes = Controls(screen, R"(Node\b)"); !nodes.empty()) {
+        if (const std::vector<std::string> nodes = ControlsUnder(
+                screen, "DungeonUI/Dungeon", R"([^\n]+ \((?:open|current|done|locked)\))");
+            !nodes.empty()) {
             return "click " + nodes[static_cast<std::size_t>(node_++) % nodes.size()];
         }
         return "wait 1";

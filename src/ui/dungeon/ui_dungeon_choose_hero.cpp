@@ -16,10 +16,9 @@ UIDungeonChooseHero::UIDungeonChooseHero() {
 void UIDungeonChooseHero::Setup(UIDungeons* uiDungeons, int index, InventoryEntity* card) {
     _uiDungeons = engine::WeakRef<UIDungeons>(uiDungeons);
     _index = index;
+    _shown = card != nullptr && card->hasAsset() ? card->asset()->Value : nullptr;
     if (ui::Image* icon = _icon.get()) {
-        icon->SetSprite(card != nullptr && card->hasAsset() && card->asset()->Value != nullptr
-                            ? card->asset()->Value->IconSmall()
-                            : nullptr);
+        icon->SetSprite(_shown != nullptr ? _shown->IconSmall() : nullptr);
     }
 }
 

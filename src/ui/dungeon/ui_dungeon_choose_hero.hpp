@@ -4,6 +4,7 @@
 #include "platform/engine/object.hpp"
 
 class InventoryEntity;
+class InventoryScriptableEntity;
 
 namespace ui {
 class Image;
@@ -23,6 +24,8 @@ public:
     void Click();
     void ClickRemove();
     int Index() const { return _index; }
+    // The definition of the card the slot shows (nullptr for none).
+    const InventoryScriptableEntity* Shown() const { return _shown; }
 
     void Fields(engine::FieldVisitor& visit) override;
 
@@ -31,6 +34,7 @@ public:
 private:
     engine::WeakRef<UIDungeons> _uiDungeons;
     int _index = 0;
+    const InventoryScriptableEntity* _shown = nullptr;
 };
 
 }  // namespace UI

@@ -25,6 +25,7 @@ UIDungeonsItem::UIDungeonsItem() {
 void UIDungeonsItem::Setup(UIDungeons* uiDungeons, const LevelConfig* level, int lineIndex,
                            int levelIndex) {
     _uiDungeons = engine::WeakRef<UIDungeons>(uiDungeons);
+    _level = level;
     _lineIndex = lineIndex;
     _levelIndex = levelIndex;
     if (ui::Image* image = _image.get()) {

@@ -33,6 +33,8 @@ public:
     int LevelIndex() const { return _levelIndex; }
     glm::ivec2 Index() const { return {_lineIndex, _levelIndex}; }
     ItemState State() const { return _state; }
+    // The level the node stands for (nullptr before Setup).
+    const LevelConfig* Level() const { return _level; }
 
     void Fields(engine::FieldVisitor& visit) override;
 
@@ -43,6 +45,7 @@ public:
 
 private:
     engine::WeakRef<UIDungeons> _uiDungeons;
+    const LevelConfig* _level = nullptr;
     int _lineIndex = 0;
     int _levelIndex = 0;
     ItemState _state = ItemState::Default;
