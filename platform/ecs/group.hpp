@@ -22,7 +22,9 @@ namespace ecs {
 class GroupBase {
 public:
     GroupBase(Matcher matcher, std::weak_ptr<const void> contextToken)
-        : matcher_(std::move(matcher)), contextToken_(std::move(contextToken)) {}
+        : matcher_(std::move(matcher)), contextToken_(std::move(contextToken)) {
+        matcher_.lists();  // worked out once here, so that Selects never does it
+    }
     GroupBase(const GroupBase&) = delete;
     GroupBase& operator=(const GroupBase&) = delete;
     virtual ~GroupBase() = default;
@@ -41,7 +43,7 @@ public:
 
     // Called by the context; the first fills a new group without events.
     void HandleEntitySilently(Entity* entity) {
-        if (matcher_.Matches(*entity)) {
+        if (Selects(*entity)) {
             entities_.insert(entity);
         }
     }
@@ -50,6 +52,8 @@ public:
                               IComponent* replacement) = 0;
 
 protected:
+    bool Selects(const Entity& entity) const { return matcher_.MatchesListed(entity); }
+
     OrderedSet<Entity*> entities_;
 
 private:
@@ -117,11 +121,12 @@ public:
     void HandleEntity(Entity* entity, int index, IComponent* component) override {
         // A destroyed entity only leaves groups: removing one component (say a none-of flag)
         // while it is torn down must not let it join a group or an index on the way out.
-        if (entity->isEnabled() && matcher().Matches(*entity)) {
-            if (entities_.insert(entity)) {
+        // The events are asked first, so an unheard change never calls into a dispatch.
+        if (entity->isEnabled() && Selects(*entity)) {
+            if (entities_.insert(entity) && OnEntityAdded.hasHandlers()) {
                 OnEntityAdded.Dispatch(*this, static_cast<TEntity*>(entity), index, component);
             }
-        } else if (entities_.erase(entity)) {
+        } else if (entities_.erase(entity) && OnEntityRemoved.hasHandlers()) {
             OnEntityRemoved.Dispatch(*this, static_cast<TEntity*>(entity), index, component);
         }
     }

@@ -56,6 +56,13 @@ public:
         SortUnique(values.size());
     }
 
+    // The set of the slots whose bits are set.
+    static IndexSet OfBits(const std::uint64_t (&bits)[2]) {
+        IndexSet result;
+        result.FromBits(bits);
+        return result;
+    }
+
     // The union of sets.
     static IndexSet Union(std::initializer_list<const IndexSet*> sets) {
         IndexSet result;

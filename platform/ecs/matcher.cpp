@@ -1,6 +1,5 @@
 #include "platform/ecs/matcher.hpp"
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/ecs/entity.hpp"
@@ -33,75 +32,123 @@ void AppendPart(std::string& text, const char* kind, const IndexSet& indices,
 
 }  // namespace
 
-Matcher Matcher::AllOf(std::initializer_list<int> indices) {
-    return WithPart(&Matcher::allOf_, std::span<const int>(indices.begin(), indices.size()),
-                    nullptr);
-}
-
-Matcher Matcher::AllOf(std::span<const int> indices) {
-    return WithPart(&Matcher::allOf_, std::span<const int>(indices.begin(), indices.size()),
-                    nullptr);
-}
-
 Matcher Matcher::AllOf(MatcherList matchers) {
-    const std::vector<std::string>* names = nullptr;
-    const IndexSet indices = Merge(matchers, names);
-    return WithPart(&Matcher::allOf_, indices, names);
-}
-
-Matcher Matcher::AnyOf(std::initializer_list<int> indices) {
-    return WithPart(&Matcher::anyOf_, std::span<const int>(indices.begin(), indices.size()),
-                    nullptr);
-}
-
-Matcher Matcher::AnyOf(std::span<const int> indices) {
-    return WithPart(&Matcher::anyOf_, std::span<const int>(indices.begin(), indices.size()),
-                    nullptr);
+    return Merged(kAll, matchers);
 }
 
 Matcher Matcher::AnyOf(MatcherList matchers) {
-    const std::vector<std::string>* names = nullptr;
-    const IndexSet indices = Merge(matchers, names);
-    return WithPart(&Matcher::anyOf_, indices, names);
-}
-
-Matcher Matcher::NoneOf(std::initializer_list<int> indices) const {
-    return NoneOf(std::span<const int>(indices.begin(), indices.size()));
+    return Merged(kAny, matchers);
 }
 
 Matcher Matcher::NoneOf(std::span<const int> indices) const {
     Matcher matcher = *this;
-    const IndexSet added(indices);
-    matcher.noneOf_ = IndexSet::Union({&noneOf_, &added});
-    matcher.Update();
+    matcher.AddToPart(kNone, indices);
+    matcher.UpdateHash();
     return matcher;
 }
 
 Matcher Matcher::NoneOf(MatcherList matchers) const {
-    const std::vector<std::string>* names = nullptr;
-    const IndexSet indices = Merge(matchers, names);
-    Matcher matcher = NoneOf(std::span<const int>(indices));
+    Matcher matcher = *this;
+    const std::vector<std::string>* names = matcher.AddMatchers(kNone, matchers);
     if (matcher.componentNames == nullptr) {
         matcher.componentNames = names;
     }
+    matcher.UpdateHash();
     return matcher;
 }
 
+Matcher Matcher::Merged(Part part, MatcherList matchers) {
+    Matcher matcher;
+    matcher.componentNames = matcher.AddMatchers(part, matchers);
+    matcher.UpdateHash();
+    return matcher;
+}
+
+const std::vector<std::string>* Matcher::AddMatchers(Part part, MatcherList matchers) {
+    const std::vector<std::string>* names = nullptr;
+    bool masked = masked_;
+    for (const Matcher& each : matchers) {
+        masked = masked && each.masked_;
+        if (names == nullptr) {
+            names = each.componentNames;
+        }
+    }
+    if (masked) {
+        for (const Matcher& each : matchers) {
+            for (const Mask& bits : each.bits_) {
+                bits_[part][0] |= bits[0];
+                bits_[part][1] |= bits[1];
+            }
+        }
+        lists_.reset();
+    } else {
+        IndexSet merged;
+        for (const Matcher& each : matchers) {
+            merged = IndexSet::Union({&merged, &each.indices()});
+        }
+        AddToListedPart(part, merged);
+    }
+    return names;
+}
+
+void Matcher::AddToListedPart(Part part, std::span<const int> indices) {
+    if (masked_) {
+        lists();
+        masked_ = false;
+        for (Mask& bits : bits_) {
+            bits[0] = 0;
+            bits[1] = 0;
+        }
+    }
+    Lists& lists = *lists_;
+    const IndexSet added(indices);
+    lists.parts[part] = IndexSet::Union({&lists.parts[part], &added});
+    lists.all =
+        lists.parts[kAny].empty() && lists.parts[kNone].empty()
+            ? IndexSet()
+            : IndexSet::Union({&lists.parts[kAll], &lists.parts[kAny], &lists.parts[kNone]});
+}
+
+void Matcher::UpdateListedHash() {
+    const Lists& lists = *lists_;
+    hash_ = lists.parts[kAll].Hash() ^ (lists.parts[kAny].Hash() * 31) ^
+            (lists.parts[kNone].Hash() * 961);
+}
+
+void Matcher::ListFromMasks() const {
+    Lists& lists = lists_.emplace();
+    Mask all = {0, 0};
+    for (int part = 0; part < kParts; ++part) {
+        lists.parts[part] = IndexSet::OfBits(bits_[part]);
+        all[0] |= bits_[part][0];
+        all[1] |= bits_[part][1];
+    }
+    if (!lists.parts[kAny].empty() || !lists.parts[kNone].empty()) {
+        lists.all = IndexSet::OfBits(all);
+    }
+}
+
 bool Matcher::Matches(const Entity& entity) const {
-    for (int index : allOf_) {
+    lists();
+    return MatchesListed(entity);
+}
+
+bool Matcher::MatchesListed(const Entity& entity) const {
+    const Lists& lists = *lists_;
+    for (int index : lists.parts[kAll]) {
         if (!entity.HasComponent(index)) {
             return false;
         }
     }
-    for (int index : noneOf_) {
+    for (int index : lists.parts[kNone]) {
         if (entity.HasComponent(index)) {
             return false;
         }
     }
-    if (anyOf_.empty()) {
+    if (lists.parts[kAny].empty()) {
         return true;
     }
-    for (int index : anyOf_) {
+    for (int index : lists.parts[kAny]) {
         if (entity.HasComponent(index)) {
             return true;
         }
@@ -110,39 +157,12 @@ bool Matcher::Matches(const Entity& entity) const {
 }
 
 std::string Matcher::ToString() const {
+    const Lists& lists = this->lists();
     std::string text;
-    AppendPart(text, "AllOf", allOf_, componentNames);
-    AppendPart(text, "AnyOf", anyOf_, componentNames);
-    AppendPart(text, "NoneOf", noneOf_, componentNames);
+    AppendPart(text, "AllOf", lists.parts[kAll], componentNames);
+    AppendPart(text, "AnyOf", lists.parts[kAny], componentNames);
+    AppendPart(text, "NoneOf", lists.parts[kNone], componentNames);
     return text;
-}
-
-IndexSet Matcher::Merge(MatcherList matchers, const std::vector<std::string>*& names) {
-    IndexSet merged;
-    for (const Matcher& matcher : matchers) {
-        merged = IndexSet::Union({&merged, &matcher.indices()});
-        if (names == nullptr) {
-            names = matcher.componentNames;
-        }
-    }
-    return merged;
-}
-
-Matcher Matcher::WithPart(IndexSet Matcher::*part, std::span<const int> indices,
-                          const std::vector<std::string>* names) {
-    Matcher matcher;
-    (matcher.*part).Assign(indices);
-    matcher.componentNames = names;
-    matcher.Update();
-    return matcher;
-}
-
-void Matcher::Update() {
-    // Most matchers have an all-of part only, which then is the whole set already.
-    if (!onlyAllOf()) {
-        indices_ = IndexSet::Union({&allOf_, &anyOf_, &noneOf_});
-    }
-    hash_ = allOf_.Hash() ^ (anyOf_.Hash() * 31) ^ (noneOf_.Hash() * 961);
 }
 
 }  // namespace ecs

@@ -290,6 +290,91 @@ TEST_F(GroupTest, MatchersOfAnySizeCompareByTheirSortedSets) {
               (std::vector<int>{1, 2, 300}));
 }
 
+// However a matcher is built (slot lists, other matchers, a none-of part added to one whose
+// lists were read already, a slot past the bit masks joining later), its parts, equality and
+// matching agree with the same sets given directly.
+TEST_F(GroupTest, MatchersBuiltAnyWayAgree) {
+    const Matcher read = Matcher::AllOf({Name});
+    EXPECT_EQ(read.indices(), std::vector<int>{Name});  // lists worked out before the copies below
+    struct Case {
+        const char* what;
+        Matcher built;
+        Matcher same;  // the same sets given as slot lists
+        std::vector<int> allOf, anyOf, noneOf, indices;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"none-of after a read",
+         read.NoneOf({Score}),
+         Matcher::AllOf({Name}).NoneOf({Score}),
+         {Name},
+         {},
+         {Score},
+         {Name, Score},
+         "AllOf(1).NoneOf(3)"},
+        {"all-of of matchers",
+         Matcher::AllOf({read, Matcher::AnyOf({Score, Position})}),
+         Matcher::AllOf({Score, Position, Name}),
+         {Name, Position, Score},
+         {},
+         {},
+         {Name, Position, Score},
+         "AllOf(1, 2, 3)"},
+        {"none-of of matchers",
+         Matcher::AnyOf({Score}).NoneOf({read, Matcher::AllOf({0})}),
+         Matcher::AnyOf({Score}).NoneOf({Name, Destroyed}),
+         {},
+         {Score},
+         {Destroyed, Name},
+         {Destroyed, Name, Score},
+         "AnyOf(3).NoneOf(0, 1)"},
+        {"a large slot joins a masked matcher",
+         read.NoneOf({300}),
+         Matcher::AllOf({Name}).NoneOf({300}),
+         {Name},
+         {},
+         {300},
+         {Name, 300},
+         "AllOf(1).NoneOf(300)"},
+        {"masked and large matchers merged",
+         Matcher::AnyOf({Matcher::AllOf({500}), read.NoneOf({Score})}),
+         Matcher::AnyOf({500, Score, Name}),
+         {},
+         {Name, Score, 500},
+         {},
+         {Name, Score, 500},
+         "AnyOf(1, 3, 500)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.built.allOfIndices(), c.allOf) << c.what;
+        EXPECT_EQ(c.built.anyOfIndices(), c.anyOf) << c.what;
+        EXPECT_EQ(c.built.noneOfIndices(), c.noneOf) << c.what;
+        EXPECT_EQ(c.built.indices(), c.indices) << c.what;
+        EXPECT_EQ(c.built.ToString(), c.text) << c.what;
+        EXPECT_EQ(c.built, c.same) << c.what;
+        EXPECT_EQ(c.built.Hash(), c.same.Hash()) << c.what;
+        if (c.indices.back() < TotalComponents) {
+            EXPECT_EQ(&context.GetGroup(c.built), &context.GetGroup(c.same)) << c.what;
+        }
+    }
+    EXPECT_FALSE(read == read.NoneOf({Score}));
+    EXPECT_EQ(read, Matcher::AllOf({Name}));
+
+    // A matcher matches the same before and after its lists are read, and as its group does.
+    TestEntity* named = context.CreateEntity();
+    named->AddName("a");
+    TestEntity* scored = context.CreateEntity();
+    scored->AddName("b");
+    scored->AddScore(1);
+    for (TestEntity* entity : {named, scored}) {
+        const Matcher fresh = Matcher::AllOf({Name}).NoneOf({Score});
+        const bool expected = entity == named;
+        EXPECT_EQ(fresh.Matches(*entity), expected);
+        EXPECT_EQ(fresh.Matches(*entity), expected);
+        EXPECT_EQ(context.GetGroup(fresh).ContainsEntity(entity), expected);
+    }
+}
+
 TEST_F(GroupTest, SingleEntity) {
     auto& group = context.GetGroup(Matcher::AllOf({Name}));
     EXPECT_EQ(group.GetSingleEntity(), nullptr);
