@@ -10,6 +10,9 @@ void Autoplayer::Step(double gameSeconds) {
     if (player == nullptr) {
         return;
     }
+    if (tutorial_ != nullptr && tutorial_->Step()) {
+        return;
+    }
     // The tavern's parts take turns: each finishes its taps before another begins, as one
     // finger plays. What covers the screen is tapped away first.
     if (tavern_) {

@@ -9,6 +9,7 @@
 #include "autoplay/placement_autoplay.hpp"
 #include "autoplay/rank_reward_autoplay.hpp"
 #include "autoplay/tavern_autoplay.hpp"
+#include "autoplay/tutorial_autoplay.hpp"
 
 class Contexts;
 
@@ -41,6 +42,7 @@ public:
             placement_ = std::make_unique<PlacementAutoplay>(contexts, *engine);
             ranks_.emplace(contexts, *engine);
             meta_ = std::make_unique<MetaAutoplay>(contexts, *engine);
+            tutorial_ = std::make_unique<TutorialAutoplay>(*engine);
         }
     }
 
@@ -71,6 +73,8 @@ private:
     std::optional<RankRewardAutoplay> ranks_;
     // The card, fusion, puzzle and shop screens, one visit at a time.
     std::unique_ptr<MetaAutoplay> meta_;
+    // The tutorial's overlay, followed first; the rest waits while the main tutorial runs.
+    std::unique_ptr<TutorialAutoplay> tutorial_;
     // Since when the tavern's screen has shown without a break (unset while it is hidden),
     // since when the dungeon has waited to go on, and when the tavern last paid for something.
     std::optional<double> shownSince_;

@@ -1,7 +1,6 @@
 #include "starting_cards.hpp"
 
 #include <fstream>
-#include <limits>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -47,15 +46,6 @@ StartingCards StartingCards::Load(const std::filesystem::path& file,
         }
         result.cards_.push_back(card);
     }
-    if (document.contains("objectivesCapacity")) {
-        const nlohmann::json& capacity = document["objectivesCapacity"];
-        if (!capacity.is_number_integer() || capacity.get<long long>() < 0 ||
-            capacity.get<long long>() > std::numeric_limits<int>::max()) {
-            throw AppError(file.string() +
-                           ": field objectivesCapacity: needs a whole number, 0 or more");
-        }
-        result.objectivesCapacity_ = capacity.get<int>();
-    }
     return result;
 }
 
@@ -64,10 +54,6 @@ void StartingCards::Give(Contexts& contexts, PlayerEntity& player) const {
         InventoryEntity* item =
             Core::Components::ContextsExtensions::CreateEntity(contexts.inventory(), player, *card);
         item->isGive(true);
-    }
-    // Until the tutorial hands out the slots, a new game gets them here.
-    if (objectivesCapacity_ > 0) {
-        player.ReplaceObjectivesCapacity(objectivesCapacity_);
     }
 }
 

@@ -29,6 +29,9 @@ namespace tavern::app {
 
 namespace {
 
+// A unit under this share of its health is close to falling.
+constexpr float kDefendBelow = 0.34F;
+
 float HealthShare(const UnitEntity& unit) {
     if (!unit.hasHealth() || unit.health()->MaxValue <= 0.0F) {
         return 1.0F;
@@ -287,7 +290,7 @@ bool BattleAutoplay::UseAbility(PlayerEntity& player, UnitEntity& unit, PlayerEn
         }
     }
     // A unit close to falling looks after itself before it troubles the enemy.
-    const bool defend = HealthShare(unit) < 0.25F;
+    const bool defend = HealthShare(unit) < kDefendBelow;
     for (const std::optional<Use>& use :
          {heal, defend ? std::nullopt : finish, defend ? std::nullopt : stun,
           defend ? std::nullopt : hit}) {

@@ -211,12 +211,16 @@ bool DungeonAutoplay::TapRun(PlayerEntity& player) {
         // is weak or the battle has gone on for longer than a player would wait.
         if (battleSince_ < 0) {
             battleSince_ = lastSeconds_;
+            enemyAtStart_ = -1.0;
+        }
+        if (enemyAtStart_ <= 0.0) {
+            enemyAtStart_ = EnemyHealth(player);
         }
         if (game->isCombatEnd()) {
             issued_ += battle_.Continue(player) ? 1 : 0;
             return true;
         }
-        if (PartyWeak(player) || lastSeconds_ - battleSince_ > kBattlePatience) {
+        if (PartyWeak(player) || Outlasting(player)) {
             issued_ += battle_.Leave(player) ? 1 : 0;
             return true;
         }
@@ -324,6 +328,32 @@ bool DungeonAutoplay::PartyWeak(const PlayerEntity& player) const {
     return !alive.empty() && std::all_of(alive.begin(), alive.end(), [](const UnitEntity* unit) {
         return unit->hasHealth() && unit->health()->Value < unit->health()->MaxValue / 4.0F;
     });
+}
+
+double DungeonAutoplay::EnemyHealth(const PlayerEntity& player) const {
+    const GameEntity* game = contexts_.game().localEntity();
+    const PlayerEntity* enemy = game != nullptr ? game->GetEnemyPlayer(&player) : nullptr;
+    if (enemy == nullptr || !enemy->hasCombatUnits() || !enemy->combatUnits()->Units) {
+        return 0.0;
+    }
+    double health = 0.0;
+    for (const UnitEntity* unit : enemy->combatUnits()->AliveUnits()) {
+        health += unit->hasHealth() ? std::max(unit->health()->Value, 0.0F) : 0.0F;
+    }
+    return health;
+}
+
+bool DungeonAutoplay::Outlasting(const PlayerEntity& player) const {
+    const double elapsed = lastSeconds_ - battleSince_;
+    if (elapsed > kBattlePatience) {
+        return true;
+    }
+    if (elapsed < kBattlePace || enemyAtStart_ <= 0.0) {
+        return false;
+    }
+    const double left = EnemyHealth(player);
+    const double dealt = enemyAtStart_ - left;
+    return dealt <= 0.0 || elapsed + elapsed * left / dealt > kBattlePatience;
 }
 
 bool DungeonAutoplay::PartyHasDead(const PlayerEntity& player) const {

@@ -59,14 +59,21 @@ private:
     void PlayNextZone(PlayerEntity& player);
     void GoOn(PlayerEntity& player);
     bool PartyWeak(const PlayerEntity& player) const;
+    // The health the enemy side has left in the battle, 0 when it shows no units.
+    double EnemyHealth(const PlayerEntity& player) const;
+    // Whether the battle, at the pace the enemy's health has fallen so far, would go on for
+    // longer than a player waits.
+    bool Outlasting(const PlayerEntity& player) const;
     bool PartyHasDead(const PlayerEntity& player) const;
     CommandEntity& NewCommand(PlayerEntity& player);
 
     static constexpr double kZoneInterval = 180.0;
     static constexpr double kRunInterval = 2.0;
     static constexpr double kRestAfterRun = 30.0;
-    // A battle still on after ten game minutes is taken as stuck, and left.
+    // A battle still on after ten game minutes is taken as stuck, and left; so is one that,
+    // judged after its first three minutes, would take longer than that.
     static constexpr double kBattlePatience = 600.0;
+    static constexpr double kBattlePace = 180.0;
 
     Contexts& contexts_;
     const ILevelsProvider* levels_;
@@ -74,6 +81,8 @@ private:
     bool choosingZone_ = false;
     double lastSeconds_ = 0.0;
     double battleSince_ = -1.0;
+    // The enemy's health when the battle was first seen with its units, -1 before.
+    double enemyAtStart_ = -1.0;
     BattleAutoplay battle_;
     double nextZone_ = 30.0;
     double nextMove_ = 0.0;

@@ -18,6 +18,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/selectable.hpp"
 #include "platform/ui/ui_driver.hpp"
+#include "tutorial/ui_tutorial.hpp"
 #include "ui/input/ui_input_handler.hpp"
 #include "ui/menu/ui_nav_menu_item.hpp"
 #include "ui/notify/ui_notify.hpp"
@@ -141,6 +142,21 @@ std::string Join(const std::vector<std::string>& parts, const char* between) {
     return joined;
 }
 
+// The element a tutorial marker points at without catching taps for it, nullptr when none.
+const engine::GameObject* PointedAt(engine::Engine& engine) {
+    for (const Tutorial::UITutorial* overlay :
+         engine.FindObjectsOfType<Tutorial::UITutorial>(false)) {
+        const ui::RectTransform* marked = overlay->markedTarget();
+        const ui::Image* marker = overlay->_markerRoot.get();
+        const ui::RectTransform* catcher = overlay->_markerClickHandler.get();
+        if (marked != nullptr && marker != nullptr && marker->gameObject().activeInHierarchy() &&
+            (catcher == nullptr || !catcher->gameObject().activeInHierarchy())) {
+            return &marked->gameObject();
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 const ControlView* CanvasSnapshot::Control(int number) const {
@@ -184,6 +200,9 @@ std::string CanvasSnapshot::Render() const {
     std::vector<std::string> names;
     for (const WorldView& object : world) {
         names.push_back(object.name);
+    }
+    if (!marked.empty()) {
+        out << "marked: " << marked << "\n";
     }
     out << "world: " << (names.empty() ? std::string("nothing") : Join(names, ", ")) << "\n";
     out << status << "\n";
@@ -284,6 +303,18 @@ CanvasSnapshot TakeSnapshot(engine::Engine& engine, Contexts& contexts,
         }
     }
     snapshot.world = TappableWorld(engine, contexts, texts);
+    if (const engine::GameObject* pointed = PointedAt(engine)) {
+        if (const auto element = elements.find(pointed);
+            element != elements.end() && element->second != nullptr) {
+            snapshot.marked = names.Of(*element->second);
+        } else if (const auto control = controls.find(ControlOf(*pointed));
+                   control != controls.end()) {
+            const ControlView& view = snapshot.controls[control->second];
+            snapshot.marked = "[" + std::to_string(view.number) + "] " + view.label;
+        } else if (const engine::Transform* screen = ScreenRoot(*pointed)) {
+            snapshot.marked = NameBelow(*pointed, screen);
+        }
+    }
     return snapshot;
 }
 

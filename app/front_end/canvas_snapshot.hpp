@@ -61,6 +61,9 @@ struct CanvasSnapshot {
     std::vector<PanelView> panels;
     std::vector<ControlView> controls;
     std::vector<WorldView> world;
+    // What the tutorial's marker points at when it only points (a tap on it is the player's):
+    // the world object's name, else the control, else the panel; "" when no such marker shows.
+    std::string marked;
     std::string status;
 
     // The control numbered `number`, nullptr outside 1..controls.size().

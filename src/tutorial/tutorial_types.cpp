@@ -12,6 +12,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/graph/compare_text.hpp"
 #include "platform/graph/container_task_registry.hpp"
+#include "platform/graph/send_message.hpp"
 #include "platform/l10n/localisation_table.hpp"
 #include "platform/tween/tween_manager.hpp"
 #include "services/analytics/i_event_logger.hpp"
@@ -55,6 +56,10 @@ void RegisterTutorialTasks(graph::ContainerTaskRegistry& registry, engine::Engin
     RegisterTutorialValueTypes(registry.valueTypes(), engine);
     if (static_cast<const graph::TaskRegistry&>(registry).Find("CompareText") == nullptr) {
         graph::RegisterBuiltinTasks(registry);
+    }
+    if (static_cast<const graph::TaskRegistry&>(registry).Find("SendMessage") == nullptr) {
+        // A further tutorial's graph tells its activator that it is done.
+        graph::RegisterEngineTasks(registry);
     }
     registry.Register<SavePoint>("SavePoint");
     registry.Register<LogStep>("LogStep");

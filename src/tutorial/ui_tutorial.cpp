@@ -117,19 +117,19 @@ void UITutorial::ShowText(const std::string& text, DialogViewType textType, bool
         }
     }
     _viewType = textType;
-    if (_animator != nullptr) {
+    if (engine::Animator* animator = _animator.get()) {
         for (const char* name : kViewTypeNames) {
-            _animator->SetBool(name, false);
+            animator->SetBool(name, false);
         }
-        _animator->SetBool(NameOf(textType), true);
+        animator->SetBool(NameOf(textType), true);
     }
     FadeBackground(enableBackground ? _backgroundFade : 0.0F);
 }
 
 void UITutorial::Close() {
-    if (_animator != nullptr) {
+    if (engine::Animator* animator = _animator.get()) {
         for (const char* name : kViewTypeNames) {
-            _animator->SetBool(name, false);
+            animator->SetBool(name, false);
         }
     }
     SetHandlerActiveState(false);

@@ -84,7 +84,8 @@ public:
     engine::WeakRef<engine::GameObject> _root;
     engine::WeakRef<engine::GameObject> _handler;
     std::vector<TutorialDialogItem> _dialogItems;
-    engine::Animator* _animator = nullptr;
+    // Weak: at the end of the scene the animator may go before the tasks that close dialogs.
+    engine::WeakRef<engine::Animator> _animator;
     engine::WeakRef<ui::Image> _markerRoot;
     engine::WeakRef<ui::RectTransform> _marker;
     engine::WeakRef<ui::RectTransform> _markerClickHandler;

@@ -6,18 +6,16 @@
 namespace Tutorial {
 
 UITutorial* UITutorialLocator::Get() {
-    if (UITutorial* found = _found.get()) {
-        return found;
+    // Looked up once: once the overlay has gone (the scene is being torn down), the tasks
+    // stopped with it find none rather than searching a half-destroyed scene.
+    if (!_looked && _engine != nullptr) {
+        const auto all = _engine->FindObjectsOfType<UITutorial>(true);
+        if (!all.empty()) {
+            _found = engine::WeakRef<UITutorial>(all.front());
+            _looked = true;
+        }
     }
-    if (_engine == nullptr) {
-        return nullptr;
-    }
-    const auto all = _engine->FindObjectsOfType<UITutorial>(true);
-    if (all.empty()) {
-        return nullptr;
-    }
-    _found = engine::WeakRef<UITutorial>(all.front());
-    return all.front();
+    return _found.get();
 }
 
 }  // namespace Tutorial

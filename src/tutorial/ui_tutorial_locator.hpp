@@ -12,8 +12,8 @@ namespace Tutorial {
 class UITutorial;
 
 // The tutorial overlay as tasks get it: the first UITutorial of the loaded scenes, inactive
-// ones included, looked up when it is first asked for (the overlay is made with the scene,
-// after the installers ran).
+// ones included, looked up when it is first asked for and found (the overlay is made with the
+// scene, after the installers ran).
 class UITutorialLocator {
 public:
     using ConstructDeps = di::Deps<engine::Engine>;
@@ -25,6 +25,7 @@ public:
 private:
     engine::Engine* _engine = nullptr;
     engine::WeakRef<UITutorial> _found;
+    bool _looked = false;
 };
 
 }  // namespace Tutorial

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/tutorial_autoplay.hpp"
 #include "fresh_run.hpp"
 #include "game_host.hpp"
 #include "gen/contexts.hpp"
@@ -90,7 +92,11 @@ public:
             }
         }
         rank = player.rank()->Value;
+        firstKitchenDone = player.GetStorageValue(std::string(kFirstKitchenKey), false);
     }
+
+    static constexpr const char* kFirstKitchenKey = "tutorial_first_kitchen";
+    bool firstKitchenDone = false;
 };
 
 TEST(AdsAnalyticsRunTest, TenMinutesReportEveryKindOfEventAndASecondRunFindsTheButtonWaiting) {
@@ -118,6 +124,11 @@ TEST(AdsAnalyticsRunTest, TenMinutesReportEveryKindOfEventAndASecondRunFindsTheB
     EXPECT_GE(Count(events, "level_step", "level_name", "kitchen"), 1);
     EXPECT_GE(Count(events, "level_step", "level_name", "main"), 1);
     EXPECT_GE(Count(events, "rv_finish", "placement", "free_loot"), 1);
+    // Both tutorials end: the main one's last save point, then the first kitchen's steps.
+    EXPECT_EQ(Count(events, "tutorial", "step_name", "Finished"), 1);
+    EXPECT_EQ(Count(events, "soft_tutorial", "step_name", "kitchen_shown"), 1);
+    EXPECT_EQ(Count(events, "soft_tutorial", "step_name", "item_made"), 1);
+    EXPECT_TRUE(first.firstKitchenDone);
     const std::vector<std::string> played{"Create", "Load", "Show"};
     ASSERT_GE(first.freeLootCalls.size(), played.size());
     EXPECT_EQ(
@@ -137,16 +148,24 @@ TEST(AdsAnalyticsRunTest, TenMinutesReportEveryKindOfEventAndASecondRunFindsTheB
     const std::vector<json> all = ReadEvents(data / "analytics.jsonl");
     const std::vector<json> reloaded(all.begin() + static_cast<long>(events.size()), all.end());
     EXPECT_EQ(Count(reloaded, "level", "level_number", std::to_string(first.rank)), 3);
+    EXPECT_TRUE(Named(reloaded, "soft_tutorial").empty()) << "a finished tutorial stays off";
+    EXPECT_TRUE(Named(reloaded, "tutorial").empty());
+    EXPECT_TRUE(second.firstKitchenDone);
     fs::remove_all(data);
 }
 
-// Marks the player's first objective completed (its reward left untaken) as soon as it exists,
-// the state a player is in between finishing a task and tapping its reward.
+// Follows the tutorial, which hands out the objective slots, and marks the player's first
+// objective completed (its reward left untaken) as soon as it exists, the state a player is in
+// between finishing a task and tapping its reward.
 class CompleteFirstObjective : public RunObserver {
 public:
     std::string name;
 
+    void Started(GameHost& host) override {
+        tutorial_ = std::make_unique<TutorialAutoplay>(host.engine());
+    }
     void AfterFrame(GameHost& host) override {
+        tutorial_->Step();
         if (!name.empty()) {
             return;
         }
@@ -159,10 +178,13 @@ public:
             }
         }
     }
+
+private:
+    std::unique_ptr<TutorialAutoplay> tutorial_;
 };
 
 TEST(AnalyticsLoadTest, ANewGameReportsRankOneAndALoadReportsAnUnpaidObjectiveAgain) {
-    RunOptions options = FreshRun("tavern_analytics_load", 0.05, false);
+    RunOptions options = FreshRun("tavern_analytics_load", 0.5, false);
     const fs::path data = options.data;
     std::ostringstream out;
     std::ostringstream err;

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "run_command.hpp"
+#include "tests/app/follow_tutorial.hpp"
 
 namespace tavern::app {
 namespace {
@@ -40,7 +41,9 @@ Result Play(const fs::path& data, double minutes, bool autoplay = false) {
     options.data = data;
     std::ostringstream out;
     std::ostringstream err;
-    const int code = RunGame(options, out, err);
+    // A new game in place of a damaged save begins with the tutorial, which this player follows.
+    TutorialFollower follower;
+    const int code = RunGame(options, out, err, &follower);
     return {code, out.str(), err.str()};
 }
 

@@ -27,6 +27,7 @@
 #include "platform/ui/ui_driver.hpp"
 #include "starting_cards.hpp"
 #include "status_line.hpp"
+#include "tests/app/follow_tutorial.hpp"
 #include "ui/menu/ui_nav_menu.hpp"
 
 namespace tavern::app {
@@ -58,6 +59,7 @@ protected:
         settings.assets = TAVERN_DEFAULT_ASSETS_DIR;
         settings.data = data_ / folder;
         host_ = std::make_unique<GameHost>(settings);
+        FollowTutorialToItsEnd(*host_, [this] { host_->Frame(1.0F / 30); });
         front_ = std::make_unique<FrontEnd>(
             *host_,
             [this] { return StatusLine(host_->contexts(), host_->engine().time().time(), 0); },
@@ -115,10 +117,11 @@ TEST_F(FrontEndTest, TheSnapshotNumbersTheShownControlsAndReadsTheSameInEveryRun
     EXPECT_NE(Panel("TavernScreens/NavBar"), nullptr) << shown.Render();
     EXPECT_NE(Panel("TavernScreens/RateView"), nullptr) << shown.Render();
     EXPECT_EQ(Panel("TavernScreens/OptionsPanel"), nullptr) << "closed panels are not shown";
-    EXPECT_TRUE(InWorld("Site Table 2")) << shown.Render();
+    EXPECT_TRUE(InWorld("Table #2")) << "the tutorial's table: " << shown.Render();
     EXPECT_TRUE(InWorld("Bar")) << "a placement by its localised name: " << shown.Render();
     const std::string first = shown.Render();
-    EXPECT_EQ(first.substr(first.rfind("\n", first.size() - 2) + 1, 6), "[0:01]") << first;
+    // The game clock, past the tutorial's first seconds.
+    EXPECT_EQ(first.substr(first.rfind("\n", first.size() - 2) + 1, 3), "[0:") << first;
     EXPECT_EQ(first.find("0x"), std::string::npos) << first;
 
     FrontEnd& again = Start("again");
@@ -173,13 +176,14 @@ TEST_F(FrontEndTest, AClickAndASlideReachTheirControlsThroughThePointerRouting) 
 TEST_F(FrontEndTest, ATapReachesTheWorldObjectThroughTheMainCamera) {
     FrontEnd& front = Start();
     EXPECT_FALSE(host_->contexts().uI().hasSelection());
-    const ActionOutcome tapped = front.Tap("site table 2");
+    // The table the tutorial built, by its localised name.
+    const ActionOutcome tapped = front.Tap("table #2");
     ASSERT_TRUE(tapped.done) << tapped.message;
     front.Look();
-    ASSERT_TRUE(host_->contexts().uI().hasSelection()) << "the tap selected the site";
-    const PanelView* build = Panel("TavernScreens/BuildPanel/Panel");
-    ASSERT_NE(build, nullptr) << front.last().Render();
-    EXPECT_NE(std::find(build->texts.begin(), build->texts.end(), "Table"), build->texts.end())
+    ASSERT_TRUE(host_->contexts().uI().hasSelection()) << "the tap selected the table";
+    const PanelView* panel = Panel("Tavern/Placement/Panel");
+    ASSERT_NE(panel, nullptr) << front.last().Render();
+    EXPECT_NE(std::find(panel->texts.begin(), panel->texts.end(), "Table"), panel->texts.end())
         << front.last().Render();
 
     std::string names;
@@ -310,7 +314,8 @@ TEST_F(FrontEndTest, EveryControlOfTheShippedScreensReadsByWhatItShowsOrDoes) {
              // A revenue bubble by its placement, a price by the site it prices.
              EXPECT_EQ(labelsUnder("Snap/Bubble at Bar"), std::vector<std::string>{"Bar"});
              EXPECT_NE(Panel("Snap/PointPrice at Bar"), nullptr) << front.last().Render();
-             EXPECT_NE(Panel("Snap/PointPrice at Site Table 2"), nullptr);
+             // (The tutorial built on the first open site; the next one is priced.)
+             EXPECT_NE(Panel("Snap/PointPrice at Site Table 3"), nullptr) << front.last().Render();
              EXPECT_EQ(Panel("Snap/PointPrice at Marker"), nullptr);
          }},
         {"the cards screen", [&] { click("NavBar/Cards"); },

@@ -277,9 +277,17 @@ TEST_F(ObjectivesRunTest, TheOpeningObjectivesArePlayedInOrderAndASecondRunGoesO
     ASSERT_EQ(Run(30, first), 0) << err_.str();
     EXPECT_EQ(err_.str(), "");
     ASSERT_GE(first.created.size(), kOpening.size());
+    // The tutorial hands out the first objective (the guests to serve); the opening list goes
+    // on from there in its order.
+    std::vector<std::string> expected = {"objective.serve_guests"};
+    for (const std::string& id : kOpening) {
+        if (id != expected.front()) {
+            expected.push_back(id);
+        }
+    }
     EXPECT_EQ(std::vector<std::string>(first.created.begin(),
-                                       first.created.begin() + static_cast<long>(kOpening.size())),
-              kOpening);
+                                       first.created.begin() + static_cast<long>(expected.size())),
+              expected);
     for (const std::string& id : kOpening) {
         EXPECT_NE(std::find(first.taken.begin(), first.taken.end(), id), first.taken.end())
             << id << " was not completed and taken";

@@ -28,6 +28,7 @@
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui_driver.hpp"
+#include "tests/app/follow_tutorial.hpp"
 #include "ui/placement/ui_selected_placement.hpp"
 
 namespace tavern::app {
@@ -50,6 +51,7 @@ protected:
         settings.data = data_ / "data";
         host_ = std::make_unique<GameHost>(settings);
         driver_ = std::make_unique<ui::UiDriver>(host_->engine());
+        FollowTutorialToItsEnd(*host_, [this] { Frames(1); });
         Frames(10);
     }
     ~PlacementPanelTest() override {
@@ -176,6 +178,8 @@ TEST_F(PlacementPanelTest, TappingTheBarOpensItsPanelAndItsUpgradeButtonUpgrades
 
 TEST_F(PlacementPanelTest, AutoplayTapsThePlacementPanelToLevelSeatAndHire) {
     PlacementAutoplay autoplay(host_->contexts(), host_->engine());
+    // The purse a new game starts with, which the tutorial's table took most of.
+    Wallet("item.gold")->ReplaceCurrency(Core::Types::CurrencyNumber(150));
     // A card nobody works with: the autoplay fits it into a free slot through the unit chooser.
     PlayerEntity& player = *host_->contexts().player().localEntity();
     InventoryEntity* idle = nullptr;

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/follow_tutorial.hpp"
+
 extern char** environ;
 
 namespace tavern::app {
@@ -41,7 +43,14 @@ inline int ExitOf(pid_t child) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-inline pid_t Spawn(const fs::path& data, posix_spawn_file_actions_t& actions) {
+// Where a run starts: on a save past the tutorial (for runs about other screens), or on a new
+// game with the tutorial ahead.
+enum class Start { PastTheTutorial, NewGame };
+
+inline pid_t Spawn(const fs::path& data, posix_spawn_file_actions_t& actions, Start start) {
+    if (start == Start::PastTheTutorial) {
+        SaveAfterTheTutorial(data, TAVERN_DEFAULT_ASSETS_DIR);
+    }
     std::vector<std::string> args = {TAVERN_PROGRAM, "play", "--data", data.string()};
     std::vector<char*> argv;
     for (std::string& arg : args) {
@@ -53,11 +62,11 @@ inline pid_t Spawn(const fs::path& data, posix_spawn_file_actions_t& actions) {
     return child;
 }
 
-// The program on a fresh folder with `input` piped to it, its outputs read as they come. With
+// The program on a folder with `input` piped to it, its outputs read as they come. With
 // `interruptAtFirstScreen`, the input stays open and SIGINT is sent once the first screen
 // (ending with its status line) is printed.
 inline Ran RunPiped(const fs::path& data, const std::string& input,
-                    bool interruptAtFirstScreen = false) {
+                    bool interruptAtFirstScreen = false, Start start = Start::PastTheTutorial) {
     int in[2];
     int out[2];
     int err[2];
@@ -72,7 +81,7 @@ inline Ran RunPiped(const fs::path& data, const std::string& input,
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
         posix_spawn_file_actions_addclose(&actions, fd);
     }
-    const pid_t child = Spawn(data, actions);
+    const pid_t child = Spawn(data, actions, start);
     posix_spawn_file_actions_destroy(&actions);
     for (int fd : {in[0], out[1], err[1]}) {
         ::close(fd);
@@ -135,9 +144,10 @@ struct Typed {
     std::size_t sent = 0;
 };
 
-// The program on a fresh folder through a terminal that does not echo, each command typed after
-// its prompt.
-inline Typed RunTyped(const fs::path& data, const std::vector<std::string>& commands) {
+// The program on a folder through a terminal that does not echo, each command typed after its
+// prompt.
+inline Typed RunTyped(const fs::path& data, const std::vector<std::string>& commands,
+                      Start start = Start::PastTheTutorial) {
     Typed typed;
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
     if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) {
@@ -162,7 +172,7 @@ inline Typed RunTyped(const fs::path& data, const std::vector<std::string>& comm
     }
     posix_spawn_file_actions_addclose(&actions, master);
     posix_spawn_file_actions_addclose(&actions, slave);
-    const pid_t child = Spawn(data, actions);
+    const pid_t child = Spawn(data, actions, start);
     posix_spawn_file_actions_destroy(&actions);
     ::close(slave);
 

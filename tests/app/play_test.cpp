@@ -210,8 +210,7 @@ TEST_F(PlayTest, ATerminalShowsTheSameScreensAsAPipedScript) {
     const Ran first = RunPiped(root_ / "probe", ScriptOf(commands));
     const std::string options = NumberOf(first.out, "Options");
     ASSERT_FALSE(options.empty()) << first.out;
-    commands.insert(commands.end(),
-                    {"tap Site Table 2", "wait 2", "click " + options, "help", "quit"});
+    commands.insert(commands.end(), {"wait 2", "click " + options, "help", "quit"});
     const Ran piped = RunPiped(root_ / "piped", ScriptOf(commands));
     ASSERT_EQ(piped.status, 0) << piped.err;
 
@@ -221,7 +220,7 @@ TEST_F(PlayTest, ATerminalShowsTheSameScreensAsAPipedScript) {
     EXPECT_EQ(typed.sent, commands.size()) << typed.out;
 
     EXPECT_EQ(TypedScreens(typed.out, root_ / "typed"), PipedScreens(piped.out, root_ / "piped"));
-    EXPECT_NE(piped.out.find("TavernScreens/BuildPanel/Panel"), std::string::npos) << piped.out;
+    EXPECT_NE(piped.out.find("TavernScreens/OptionsPanel"), std::string::npos) << piped.out;
 }
 
 // Thousands of commands drawn from what the screens print, with short waits: the game never

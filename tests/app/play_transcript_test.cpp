@@ -1,7 +1,8 @@
 // A golden transcript of `tavern play` on the shipped game, fresh folder, seed 1: the script
-// builds on an open site, levels a placement up, opens the shop, starts a dungeon run, fights
-// its battle to the end panel by tapping enemies, continues and quits. Each command is chosen
-// from the screen printed before it, so the script follows the content. The transcript is
+// follows the tutorial's overlay to its end (its dialogs, its markers, the site it has the player
+// build on), levels a placement up, opens the shop, starts a dungeon run, fights its battle to
+// the end panel by tapping enemies, continues and quits. Each command is chosen from the screen
+// printed before it, so the script follows the content. The transcript is
 // compared with tests/app/play_transcript.golden after folding white space; regenerate it with
 //   TAVERN_REGENERATE_GOLDEN=1 build/dev/tests/app/tavern_app_tests
 //   --gtest_filter='PlayTranscript*'
@@ -181,7 +182,7 @@ public:
         const std::string screen = LastScreen(printed);
         // A refused command prints no screen: the script has lost its way (the test fails on
         // the refusal), and so has one that never reaches its end.
-        if (screen.empty() || ++commands_ > 400) {
+        if (screen.empty() || ++commands_ > 600) {
             return "quit";
         }
         const std::string command = Next(screen);
@@ -191,17 +192,77 @@ public:
     bool quit() const { return quit_; }
 
 private:
-    enum class Step { Build, Built, Level, Levelled, Shop, ShopShown, Dungeon, Party, Fight, Done };
+    enum class Step {
+        Tutorial,
+        Build,
+        Built,
+        Level,
+        Levelled,
+        Shop,
+        ShopShown,
+        Dungeon,
+        Party,
+        Fight,
+        Done
+    };
+
+    // What the overlay asks: its dialog tapped when it says so, its catcher over the element it
+    // marks, what a marker only points at; a reveal under it once the dialog lets go. Empty
+    // once the overlay has shown nothing for a few seconds: the tutorial is over.
+    std::string Tutorial(const std::string& screen) {
+        const std::string dialog = Control(screen, "Handler\\n");
+        if (!dialog.empty() && screen.find("Tap to continue") != std::string::npos) {
+            quiet_ = 0;
+            return "click " + dialog;
+        }
+        if (const std::string reveal = RevealControl(screen); !reveal.empty()) {
+            return "click " + reveal;
+        }
+        if (const std::string catcher = Control(screen, "Catcher\\n"); !catcher.empty()) {
+            quiet_ = 0;
+            return "click " + catcher;
+        }
+        std::smatch marked;
+        if (std::regex_search(screen, marked, std::regex(R"(\nmarked: ([^\n]+))"))) {
+            quiet_ = 0;
+            const std::string target = marked[1];
+            std::smatch control;
+            return std::regex_match(target, control, std::regex(R"(\[(\d+)\] .*)"))
+                       ? "click " + std::string(control[1])
+                       : "tap " + target;
+        }
+        if (screen.find("== Tutorial/") != std::string::npos) {
+            quiet_ = 0;
+            return "wait 1";
+        }
+        if (++quiet_ < 3) {
+            return "wait 1";
+        }
+        step_ = Step::Build;
+        return {};
+    }
 
     std::string Next(const std::string& screen) {
+        if (step_ == Step::Tutorial) {
+            if (std::string command = Tutorial(screen); !command.empty()) {
+                return command;
+            }
+        }
         // A reveal or a notice covers the screen first: tapped through, as a player does.
         if (const std::string reveal = RevealControl(screen); !reveal.empty()) {
             return "click " + reveal;
         }
         switch (step_) {
+            case Step::Tutorial:
             case Step::Build:
-                step_ = Step::Built;
-                return "tap " + InView(screen, "Site [^,]+");
+                // The tutorial had the player build on the site it showed; another one in view
+                // is built on too.
+                if (const std::string site = InView(screen, "Site [^,]+"); !site.empty()) {
+                    step_ = Step::Built;
+                    return "tap " + site;
+                }
+                step_ = Step::Levelled;
+                return "tap Bar";
             case Step::Built:
                 step_ = Step::Level;
                 return "click " + Control(screen, "Build");
@@ -306,7 +367,8 @@ private:
         return "wait 1";
     }
 
-    Step step_ = Step::Build;
+    Step step_ = Step::Tutorial;
+    int quiet_ = 0;
     int party_ = 0;
     int node_ = 0;
     int commands_ = 0;
@@ -414,6 +476,9 @@ TEST_F(PlayTranscriptTest, BuildLevelUpShopFightAndQuitAsTheGoldenFileSays) {
     ASSERT_GT(tapBar, 0) << played.script;
     EXPECT_EQ(Number(StatusLine(screens[tapBar + 1]), R"(bar L(\d+))"),
               Number(StatusLine(screens[tapBar]), R"(bar L(\d+))") + 1);
+    // A new game: the tutorial's dialog came first, and its overlay was gone before the bar.
+    EXPECT_NE(screens.front().find("== Tutorial/"), std::string::npos) << screens.front();
+    EXPECT_EQ(screens[tapBar].find("== Tutorial/"), std::string::npos) << screens[tapBar];
     // The shop lists its offers with their prices.
     const int shop = after("click " + Control(screens[tapBar + 1], "Shop\\b"));
     if (!Control(screens[tapBar + 1], "Shop\\b").empty()) {
@@ -458,9 +523,9 @@ TEST_F(PlayTranscriptTest, BuildLevelUpShopFightAndQuitAsTheGoldenFileSays) {
     for (std::string line; std::getline(lines, line);) {
         commands.push_back(line);
     }
-    const Ran piped = RunPiped(root_ / "piped", played.script);
+    const Ran piped = RunPiped(root_ / "piped", played.script, false, Start::NewGame);
     EXPECT_EQ(piped.status, 0) << piped.err;
-    const Typed typed = RunTyped(root_ / "typed", commands);
+    const Typed typed = RunTyped(root_ / "typed", commands, Start::NewGame);
     EXPECT_EQ(typed.status, 0);
     EXPECT_EQ(typed.sent, commands.size());
     EXPECT_EQ(FirstDifference(TypedScreens(typed.out, root_ / "typed"),

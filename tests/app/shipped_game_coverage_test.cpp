@@ -309,12 +309,18 @@ private:
         }
         const auto* seat = placement->view()->Target->GetGuestPoint(guest.placementIndex()->Value);
         bool onTarget = false;
+        bool byWorker = false;
         for (UnitEntity* worker : contexts.unit().GetEntities()) {
             if (worker->hasClient() && worker->client()->Target == &guest &&
                 worker->hasGameObject() && seat != nullptr && seat->ServeTarget != nullptr) {
+                byWorker = true;
                 const glm::vec3 at = worker->gameObject()->Target->transform().position();
                 onTarget = onTarget || glm::distance(at, seat->ServeTarget->position()) < 0.05F;
             }
+        }
+        // The tutorial's guest is served by the player's tap on its bubble, from no seat.
+        if (!byWorker) {
+            return;
         }
         ++counts[onTarget ? "served from the seat's serve target" : "served from elsewhere"];
     }

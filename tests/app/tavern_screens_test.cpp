@@ -41,6 +41,7 @@
 #include "tavern/placement_point.hpp"
 #include "tavern/providers/i_currency_provider.hpp"
 #include "tavern/rarity_type.hpp"
+#include "tests/app/follow_tutorial.hpp"
 #include "tests/save/manual_clock.hpp"
 #include "ui/menu/ui_nav_menu.hpp"
 #include "ui/objectives/ui_objective_panel.hpp"
@@ -78,12 +79,16 @@ protected:
     }
 
     // A host on the shipped content and this test's data folder, run until the game began.
-    GameHost& Start() {
+    // A new game first plays the tutorial through, unless the test watches it play.
+    GameHost& Start(bool passTutorial = true) {
         HostSettings settings;
         settings.assets = TAVERN_DEFAULT_ASSETS_DIR;
         settings.data = data_ / "data";
         settings.clock = &clock_;
         host_ = std::make_unique<GameHost>(settings);
+        if (passTutorial) {
+            FollowTutorialToItsEnd(*host_, [this] { Frames(1); });
+        }
         Frames(15);
         return *host_;
     }
@@ -183,7 +188,8 @@ TEST_F(TavernScreensTest, TheBuildPanelShowsTheLastSiteSelectedAndBuildsThere) {
     Start();
     auto& markers = Get<UI::UINextBuilding>("Lists/BuildMarkers");
     GameEntity* terrace = Site("point.terrace");
-    GameEntity* fireside = Site("point.table_2");
+    // The tutorial built the fireside; the back room it opens is the next free site.
+    GameEntity* backRoom = Site("point.table_3");
     const auto* terraceMarker = markers.FindLink(terrace);
     ASSERT_NE(terraceMarker, nullptr) << "a locked site that does not hide shows its lock";
     engine::GameObject& marker = terraceMarker->Element.get()->gameObject();
@@ -202,15 +208,20 @@ TEST_F(TavernScreensTest, TheBuildPanelShowsTheLastSiteSelectedAndBuildsThere) {
     EXPECT_EQ(TextAt("BuildPanel/Panel/Name"), "Terrace bench");
 
     // An open panel takes the next site as well: name, price, rank text and lock.
-    Select(fireside);
+    Select(backRoom);
     Frames(1);
-    EXPECT_EQ(TextAt("BuildPanel/Panel/Name"), "Table");
+    EXPECT_EQ(TextAt("BuildPanel/Panel/Name"), "Long table");
     EXPECT_FALSE(Shown("BuildPanel/Panel/Rank"));
     EXPECT_FALSE(Shown("BuildPanel/Panel/Lock"));
     const PriceInfo price = Core::Components::Placement::ContextExtensions::GetNextBuildPrice(
-        contexts().placement(), *fireside->placementPoint()->Value,
-        *fireside->placementPoint()->Value->Variants().front());
+        contexts().placement(), *backRoom->placementPoint()->Value,
+        *backRoom->placementPoint()->Value->Variants().front());
     EXPECT_EQ(TextAt("BuildPanel/Panel/Price/Text"), price.Amount.ToShortString());
+    // What the tutorial's table left of a new game's purse does not pay for the back room.
+    host_->container()
+        .Resolve<Core::Services::ICurrencyProvider>()
+        .SoftCurrencyItemPrimary()
+        ->ReplaceCurrency(price.Amount);
     ASSERT_LE(price.Amount.Value(), Gold());
     const ui::TapResult build = Driver().Click(std::string(kScreens) + "/BuildPanel/Panel/Build");
     ASSERT_TRUE(build.ok()) << build.message;
@@ -219,12 +230,12 @@ TEST_F(TavernScreensTest, TheBuildPanelShowsTheLastSiteSelectedAndBuildsThere) {
     bool built = false;
     for (PlacementEntity* placement : contexts().placement().GetEntities()) {
         built = built || (placement->hasOwnerPoint() &&
-                          placement->ownerPoint()->Value == fireside->placementPoint()->Value);
+                          placement->ownerPoint()->Value == backRoom->placementPoint()->Value);
     }
-    EXPECT_TRUE(built) << "built at the fireside, not the terrace";
+    EXPECT_TRUE(built) << "built in the back room, not the terrace";
     EXPECT_FALSE(contexts().uI().hasSelection());
     EXPECT_FALSE(Shown("BuildPanel/Panel"));
-    EXPECT_EQ(markers.FindLink(fireside), nullptr) << "the built site's marker goes";
+    EXPECT_EQ(markers.FindLink(backRoom), nullptr) << "the built site's marker goes";
 }
 
 TEST_F(TavernScreensTest, AKitchenSlotTimesItsMakingThenHandsTheDishOver) {
@@ -330,7 +341,7 @@ TEST_F(TavernScreensTest, TheOfflinePopupShowsTheTimeAwayAndCollectsIt) {
 
 TEST_F(TavernScreensTest, TheTabsSwitchPanelsAndTheVolumesSurviveALoad) {
     Start();
-    EXPECT_EQ(TextAt("RateView/Value"), "0/25");
+    EXPECT_EQ(TextAt("RateView/Value"), "1/25") << "the tutorial's guest left a review";
     EXPECT_EQ(TextAt("RateView/Rank"), "1");
     EXPECT_FALSE(Shown("RankPanel"));
     EXPECT_FALSE(Shown("OptionsPanel"));
@@ -378,8 +389,7 @@ TEST_F(TavernScreensTest, TheObjectivesListSpreadsItsElementsAndATapOnOneOpensIt
     auto* panel = Driver().Find(tab + "/Detail")->GetComponent<UI::UIObjectivePanel>();
     ASSERT_NE(list, nullptr);
     ASSERT_NE(panel, nullptr);
-    // The slots a new game's run hands out: the opening objectives fill them.
-    contexts().player().localEntity()->ReplaceObjectivesCapacity(3);
+    // The tutorial handed out the slots; the opening objectives fill them.
     Frames(5);
     ASSERT_TRUE(Driver().Click("Canvas/Strategy/DungeonUI/ObjectivesTab").ok());
     Frames(2);
@@ -425,7 +435,10 @@ TEST_F(TavernScreensTest, TheObjectivesListSpreadsItsElementsAndATapOnOneOpensIt
     };
     std::vector<std::string> rest;
     for (std::size_t i = 1; i < listed.size(); ++i) {
-        rest.push_back(listed[i]->asset()->Value->RawId());
+        // The fireside's objective was done by the tutorial's table: its reward goes too.
+        if (!listed[i]->isComplete()) {
+            rest.push_back(listed[i]->asset()->Value->RawId());
+        }
     }
     const std::string first = listed.front()->asset()->Value->RawId();
     listed.front()->isComplete(true);
@@ -447,7 +460,7 @@ TEST_F(TavernScreensTest, TheObjectivesListSpreadsItsElementsAndATapOnOneOpensIt
 // thing it builds, hidden while the site is locked, over the same point as the site's marker,
 // and rewritten when a build raises it.
 TEST_F(TavernScreensTest, EverySiteShowsItsBuildPriceAndFollowsItsChanges) {
-    Start();
+    Start(false);  // at the tutorial's welcome, before its table
     engine::GameObject* list = Driver().Find(std::string(kScreens) + "/Lists/PointPrices");
     ASSERT_NE(list, nullptr) << "the sites' prices are in the scene";
     auto& prices = Get<UI::UIPlacementPointPrice>("Lists/PointPrices");
@@ -502,9 +515,8 @@ TEST_F(TavernScreensTest, EverySiteShowsItsBuildPriceAndFollowsItsChanges) {
     };
     EXPECT_EQ(center(prices, fireside), center(markers, fireside)) << "over the site's point";
 
-    Select(fireside);
-    Frames(1);
-    ASSERT_TRUE(Driver().Click(std::string(kScreens) + "/BuildPanel/Panel/Build").ok());
+    // The tutorial's guided build puts a table on the fireside.
+    FollowTutorialToItsEnd(*host_, [this] { Frames(1); });
     Frames(15);
     ASSERT_TRUE(fireside->hasPlacement());
     check("after a table was built");
@@ -756,7 +768,7 @@ TEST_F(TavernScreensTest, TheScreensFindEveryTextTheyAskFor) {
 // A load rebuilds the sites: the panel of the one selected closes, and Build does nothing.
 TEST_F(TavernScreensTest, ALoadClosesTheBuildPanelOfItsSite) {
     Start();
-    Select(Site("point.table_2"));
+    Select(Site("point.table_3"));
     Frames(1);
     ASSERT_TRUE(Shown("BuildPanel/Panel"));
     auto& save = host_->container().Resolve<Storage::ContextsToSaveModelService>();

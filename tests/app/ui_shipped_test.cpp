@@ -21,6 +21,7 @@
 #include "run_command.hpp"
 #include "run_observer.hpp"
 #include "run_options.hpp"
+#include "tests/app/follow_tutorial.hpp"
 
 namespace tavern::app {
 namespace {
@@ -55,9 +56,7 @@ protected:
 
 TEST_F(ShippedUITest, AMainNoticeIsReadAndClosedThroughTheInspectionAPI) {
     GameHost host(Settings());
-    for (int i = 0; i < 5; ++i) {
-        host.Frame(1.0f / 30);
-    }
+    FollowTutorialToItsEnd(host, [&] { host.Frame(1.0f / 30); });
     ui::UiDriver driver(host.engine());
     ASSERT_NE(driver.Find("Canvas/Strategy/Notice"), nullptr);
     EXPECT_FALSE(driver.Find("Canvas/Strategy/Notice")->activeSelf()) << "hidden until a notice";

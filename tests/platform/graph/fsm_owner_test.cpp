@@ -10,6 +10,7 @@
 #include "platform/graph/engine_graph_runtime.hpp"
 #include "platform/graph/fsm_owner.hpp"
 #include "platform/graph/graph_load_error.hpp"
+#include "platform/graph/send_message.hpp"
 #include "platform/graph/state_machine_asset.hpp"
 #include "probe_tasks.hpp"
 
@@ -300,6 +301,40 @@ TEST_F(FSMOwnerTest, ABadGraphAssetFailsTheBuildNamingIt) {
     }
     EXPECT_THROW(engine_->assets().Get<graph::StateMachineAsset>("graph.worker").graph(),
                  std::logic_error);
+}
+
+// A component beside the owner that takes the notice "Done".
+class DoneReceiver : public engine::Component {
+public:
+    DoneReceiver() {
+        AddMessageHandler("Done", [this] { ++received; });
+    }
+    int received = 0;
+};
+
+TEST_F(FSMOwnerTest, SendMessageTellsTheOwnersObjectAndFailsWhenNothingTakesTheNotice) {
+    graph::TaskRegistry registry = ProbeRegistry();
+    graph::RegisterEngineTasks(registry);
+    const graph::GraphAsset tell =
+        graph::GraphAsset::FromJson("Tell", nlohmann::json::parse(R"({"start": "Tell", "states": [
+            {"name": "Tell", "actions": [{"task": "SendMessage", "params": {"MethodName": "Done"}}],
+             "transitions": [{"to": "Told", "when": "succeeded"}, {"to": "Refused", "when": "failed"}]},
+            {"name": "Told"}, {"name": "Refused"}]})"),
+                                    registry);
+    graph::FSMOwner& owner = Unit("kitchen");
+    auto& receiver = owner.gameObject().AddComponent<DoneReceiver>();
+    owner.SwitchGraph(tell);
+    Frame();
+    Frame();
+    EXPECT_EQ(receiver.received, 1);
+    EXPECT_EQ(owner.currentStateName(), "Told");
+
+    graph::FSMOwner& alone = Unit("hall");
+    alone.SwitchGraph(tell);
+    Frame();
+    Frame();
+    EXPECT_EQ(alone.currentStateName(), "Refused");
+    EXPECT_EQ(receiver.received, 1) << "only its own object is told";
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/ui/ui_driver.hpp"
 #include "run_session.hpp"
 #include "tavern/systems/rewards/currency_gain.hpp"
+#include "tests/app/follow_tutorial.hpp"
 
 namespace meta_testing {
 
@@ -242,6 +243,7 @@ private:
         }
         ASSERT_TRUE(session_->begun()) << "the game never began";
         Frames(2);
+        tavern::app::FollowTutorialToItsEnd(*host_, [this] { Frames(1); });
         // A new game's starting cards are given outside a loot event: the new-card reveal
         // shows them first.
         DismissReveals();

@@ -70,7 +70,18 @@ TEST_F(ShopScreenTest, APurchaseTheWalletCantPayShowsTheNoticeAndChangesNothing)
     for (const std::string& button : buttons) {
         prices.push_back(PriceOf(button));
     }
-    const std::size_t items = contexts().inventory().count();
+    // The player's own items: the guests' orders come and go meanwhile.
+    auto owned = [this] {
+        std::size_t count = 0;
+        for (InventoryEntity* item : contexts().inventory().GetEntities()) {
+            count +=
+                item->hasPlayer() && item->player()->Entity == contexts().player().localEntity()
+                    ? 1
+                    : 0;
+        }
+        return count;
+    };
+    const std::size_t items = owned();
     const std::size_t games = contexts().game().count();
 
     for (const std::string& button : buttons) {
@@ -82,7 +93,7 @@ TEST_F(ShopScreenTest, APurchaseTheWalletCantPayShowsTheNoticeAndChangesNothing)
     }
     EXPECT_DOUBLE_EQ(Balance("item.gems"), 5);
     EXPECT_DOUBLE_EQ(Balance("item.gold"), 50);
-    EXPECT_EQ(contexts().inventory().count(), items);
+    EXPECT_EQ(owned(), items);
     EXPECT_EQ(contexts().game().count(), games) << "no loot state was made";
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         EXPECT_EQ(PriceOf(buttons[i]), prices[i]) << buttons[i];

@@ -1,0 +1,113 @@
+#include "autoplay/tutorial_autoplay.hpp"
+
+#include <vector>
+
+#include "gen/game.hpp"
+#include "gen/placement.hpp"
+#include "gen/unit.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/graph/fsm_owner.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/ui_driver.hpp"
+#include "tutorial/ui_tutorial.hpp"
+#include "ui/elements/ui_entity_linked_element.hpp"
+
+namespace tavern::app {
+
+namespace {
+
+// The graph's last state: once there, the tutorial asks nothing more.
+constexpr const char* kEndState = "End";
+constexpr double kTapInterval = 0.25;
+constexpr double kPointedTapInterval = 2.0;
+
+bool Shown(const engine::GameObject* object) {
+    return object != nullptr && object->activeInHierarchy();
+}
+
+template <class TEntity>
+engine::GameObject* LinkedObject(const engine::GameObject& element) {
+    const auto* link = element.GetComponent<UI::UIEntityLinkedElement<TEntity>>();
+    TEntity* entity = link != nullptr ? link->TargetEntity() : nullptr;
+    if (entity == nullptr || !entity->isEnabled() || !entity->hasGameObject()) {
+        return nullptr;
+    }
+    return entity->gameObject()->Target;
+}
+
+}  // namespace
+
+Tutorial::UITutorial* TutorialAutoplay::Overlay() {
+    const std::vector<Tutorial::UITutorial*> overlays =
+        engine_.FindObjectsOfType<Tutorial::UITutorial>(true);
+    return overlays.empty() ? nullptr : overlays.front();
+}
+
+bool TutorialAutoplay::MainTutorialRuns(Tutorial::UITutorial& overlay) const {
+    const auto* owner = overlay.GetComponent<graph::FSMOwner>();
+    if (owner == nullptr || !overlay.gameObject().activeInHierarchy()) {
+        return false;
+    }
+    const std::string state = owner->currentStateName();
+    return !state.empty() && state != kEndState;
+}
+
+engine::GameObject* TutorialAutoplay::MarkedEntityObject(const engine::GameObject& element) const {
+    if (engine::GameObject* object = LinkedObject<GameEntity>(element)) {
+        return object;
+    }
+    if (engine::GameObject* object = LinkedObject<PlacementEntity>(element)) {
+        return object;
+    }
+    return LinkedObject<UnitEntity>(element);
+}
+
+bool TutorialAutoplay::Step() {
+    Tutorial::UITutorial* overlay = Overlay();
+    if (overlay == nullptr) {
+        return false;
+    }
+    const double now = engine_.time().unscaledTime();
+    const bool runs = MainTutorialRuns(*overlay);
+    if (now < nextTap_) {
+        return runs;
+    }
+    ui::UiDriver driver(engine_);
+    auto tap = [&](const engine::GameObject& object) {
+        const auto* rect = object.GetComponent<ui::RectTransform>();
+        if (rect != nullptr) {
+            driver.Tap(rect->screenRect().center());
+            nextTap_ = now + kTapInterval;
+        }
+    };
+    const auto item = overlay->items().find(overlay->viewType());
+    const engine::GameObject* label =
+        item != overlay->items().end() ? item->second.ClickLabel.get() : nullptr;
+    if (Shown(label) && Shown(overlay->_handler.get())) {
+        tap(*overlay->_handler.get());
+        return true;
+    }
+    ui::RectTransform* marked = overlay->markedTarget();
+    if (marked == nullptr) {
+        return runs;
+    }
+    const ui::RectTransform* catcher = overlay->_markerClickHandler.get();
+    if (catcher != nullptr && Shown(&catcher->gameObject())) {
+        tap(catcher->gameObject());
+        return true;
+    }
+    // A marker that only points: the player taps what it points at, and again after a while
+    // when the game has not answered.
+    if (engine::GameObject* object = MarkedEntityObject(marked->gameObject()); object != nullptr) {
+        if (pointedAt_ != &marked->gameObject() || now >= nextPointedTap_) {
+            driver.Tap(*object);
+            pointedAt_ = &marked->gameObject();
+            nextTap_ = now + kTapInterval;
+            nextPointedTap_ = now + kPointedTapInterval;
+        }
+    }
+    return true;
+}
+
+}  // namespace tavern::app

@@ -1,0 +1,41 @@
+#pragma once
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace Tutorial {
+class UITutorial;
+}
+
+namespace tavern::app {
+
+// Follows the tutorial overlay as a player does: while a dialog shows its tap label it taps the
+// dialog; while a marker catches taps it taps the catcher (which passes the tap on to the
+// marked element); a marker that only points is followed by tapping the scene object of the
+// entity its element stands for (again every two seconds while it points). While the main tutorial
+// runs, the rest of the play waits, so that what the tutorial waits for is what the player was
+// shown.
+class TutorialAutoplay {
+public:
+    explicit TutorialAutoplay(engine::Engine& engine) : engine_(engine) {}
+
+    // Called after each frame; true while the tutorial holds the player.
+    bool Step();
+
+private:
+    Tutorial::UITutorial* Overlay();
+    bool MainTutorialRuns(Tutorial::UITutorial& overlay) const;
+    // The scene object of the entity that the marked element stands for, or nullptr.
+    engine::GameObject* MarkedEntityObject(const engine::GameObject& element) const;
+
+    engine::Engine& engine_;
+    // A tap lands at the next frame's input step; the next one waits until the overlay had
+    // time to answer it, so that no tap falls through on what lies below.
+    double nextTap_ = 0;
+    const engine::GameObject* pointedAt_ = nullptr;
+    double nextPointedTap_ = 0;
+};
+
+}  // namespace tavern::app
