@@ -1,6 +1,7 @@
 #include "autoplay/screen_taps.hpp"
 
-#include <sstream>
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/engine.hpp"
@@ -12,18 +13,26 @@ namespace tavern::app {
 
 std::string ScreenTaps::PathOf(const std::string& path) const {
     // The driver knows names only: a ".." steps out of the root (to a notice beside a screen).
-    std::vector<std::string> parts;
-    std::stringstream names(path.empty() ? root_ : root_ + "/" + path);
-    for (std::string name; std::getline(names, name, '/');) {
+    // Split by hand: the autoplay asks for several paths every frame.
+    std::vector<std::string_view> parts;
+    const std::string full = path.empty() ? root_ : root_ + "/" + path;
+    const std::string_view rest(full);
+    for (std::size_t from = 0; from <= rest.size();) {
+        const std::size_t end = std::min(rest.find('/', from), rest.size());
+        const std::string_view name = rest.substr(from, end - from);
         if (name == ".." && !parts.empty()) {
             parts.pop_back();
         } else if (!name.empty() && name != "..") {
             parts.push_back(name);
         }
+        from = end + 1;
     }
     std::string joined;
-    for (const std::string& name : parts) {
-        joined += (joined.empty() ? "" : "/") + name;
+    for (const std::string_view name : parts) {
+        if (!joined.empty()) {
+            joined += '/';
+        }
+        joined += name;
     }
     return joined;
 }

@@ -136,8 +136,7 @@ WorldReach WorldTapAt(engine::Engine& engine, glm::vec2 point) {
     if (system == nullptr) {
         return reach;
     }
-    const std::vector<ui::RaycastResult> hits = system->RaycastAll(point);
-    const ui::RaycastResult top = hits.empty() ? ui::RaycastResult{} : hits.front();
+    const ui::RaycastResult top = system->Top(point);
     if (!top.isValid()) {
         return reach;
     }

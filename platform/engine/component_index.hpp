@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/address_set.hpp"
+#include "platform/engine/erase_from.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/rtti/cached_cast.hpp"
 
@@ -38,11 +39,12 @@ public:
         }
     }
 
-    /// The objects leave the scene with their components.
-    void Forget(const AddressSet<GameObject>& gone) {
+    /// The objects leave the scene with their components; `oldest` is the least creation
+    /// order among them.
+    void Forget(const AddressSet<GameObject>& gone, std::uint64_t oldest) {
         for (auto& [type, list] : lists_) {
             if (!list->stale) {
-                list->Forget(gone);
+                list->Forget(gone, oldest);
             }
         }
     }
@@ -52,7 +54,7 @@ private:
         virtual ~List() = default;
         virtual bool Holds(const Component& component) const = 0;
         virtual void Drop() = 0;
-        virtual void Forget(const AddressSet<GameObject>& gone) = 0;
+        virtual void Forget(const AddressSet<GameObject>& gone, std::uint64_t oldest) = 0;
         bool stale = true;
     };
 
@@ -66,9 +68,12 @@ private:
             stale = true;
             entries.clear();
         }
-        void Forget(const AddressSet<GameObject>& gone) override {
-            std::erase_if(entries,
-                          [&](const Entry<T>& entry) { return gone.Contains(entry.object); });
+        void Forget(const AddressSet<GameObject>& gone, std::uint64_t oldest) override {
+            // The entries are in the engine's order, as the objects are.
+            EraseFrom(
+                entries, oldest,
+                [](const Entry<T>& entry) { return entry.object->creationOrder(); },
+                [&](const Entry<T>& entry) { return gone.Contains(entry.object); });
         }
     };
 

@@ -35,6 +35,8 @@ public:
     const std::string& layer() const { return layer_; }
     void SetLayer(std::string layer) { layer_ = std::move(layer); }
     Transform& transform() const { return *transform_; }
+    /// Where the object stands in the engine's order: later objects have larger numbers.
+    std::uint64_t creationOrder() const { return order_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -11,7 +12,8 @@ namespace engine {
 /// The objects of a running scene that may have work for one of the frame's passes (components
 /// to start, or to update), in the engine's order, so that a pass visits these instead of every
 /// object of the scene. `pending` counts an object's work; an object whose count has fallen to
-/// zero leaves when a pass ends, and one that gets work again returns to its place in the order.
+/// zero, or that is switched off, leaves when a pass ends, and one that gets work again or is
+/// switched on again returns to its place in the order.
 class PassList {
 public:
     using Counter = std::uint32_t GameObject::*;
@@ -22,14 +24,18 @@ public:
 
     /// Lists `object` at its place in the order, unless it is listed.
     void Add(GameObject& object);
-    /// Drops every listed object that `doomed` accepts (objects about to be deleted).
+    /// Lists each of `objects` as Add does, in one merge: a panel switched on brings many.
+    void AddAll(std::vector<GameObject*> objects);
+    /// Drops every listed object that `doomed` accepts (objects about to be deleted), looking
+    /// only at those made at `oldest` or later.
     template <class Doomed>
-    void Drop(Doomed&& doomed);
+    void Drop(std::uint64_t oldest, Doomed&& doomed);
 
     /// Visits, in order, the listed objects that have work and were made before `limit` (their
     /// creation order): objects made meanwhile wait for the next pass, as do those that get
     /// work again behind the pass's position; those that get it ahead of it are visited.
-    /// Objects found without work leave the list when the pass ends.
+    /// `visit` returns false for an object that is switched off. Objects found without work or
+    /// switched off leave the list when the pass ends, unless switched on again by then.
     template <class Visit>
     void Run(std::uint64_t limit, Visit&& visit);
 
@@ -43,9 +49,12 @@ private:
 };
 
 template <class Doomed>
-void PassList::Drop(Doomed&& doomed) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
+void PassList::Drop(std::uint64_t oldest, Doomed&& doomed) {
+    const auto first =
+        std::partition_point(objects_.begin(), objects_.end(),
+                             [&](const GameObject* listed) { return listed->order_ < oldest; });
+    std::size_t kept = static_cast<std::size_t>(first - objects_.begin());
+    for (std::size_t i = kept; i < objects_.size(); ++i) {
         GameObject* object = objects_[i];
         if (doomed(*object)) {
             object->*listed_ = false;
@@ -68,23 +77,27 @@ void PassList::Run(std::uint64_t limit, Visit&& visit) {
         ~Running() { flag = false; }
     } running{running_};
     running_ = true;
-    // Whether a listed object was seen without work. Read while the object is at hand: the
-    // sweep reads every listed object again, which a pass over many objects finds out of the
-    // cache. An object whose work ends behind the pass's position is swept at a later pass.
-    bool idle = false;
+    // Whether a listed object was seen without work or switched off. Read while the object is
+    // at hand: the sweep reads every listed object again, which a pass over many objects finds
+    // out of the cache. An object whose work ends behind the pass's position is swept at a
+    // later pass.
+    bool leaving = false;
     for (at_ = 0; at_ < objects_.size(); ++at_) {
         GameObject& object = *objects_[at_];
         if (object.order_ >= limit) {
             break;
         }
-        if (object.*pending_ > 0) {
-            visit(object);
+        if (object.*pending_ > 0 && !visit(object)) {
+            leaving = true;
         }
-        idle = idle || object.*pending_ == 0;
+        leaving = leaving || object.*pending_ == 0;
     }
     running_ = false;
-    if (idle) {
-        Drop([&](const GameObject& object) { return object.*pending_ == 0; });
+    if (leaving) {
+        // Switching an object on lists it again (Scene::ApplyActivation).
+        Drop(0, [&](const GameObject& object) {
+            return object.*pending_ == 0 || !object.activeInHierarchy();
+        });
     }
 }
 

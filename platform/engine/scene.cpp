@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/engine/engine.hpp"
+#include "platform/engine/erase_from.hpp"
 #include "platform/engine/injector.hpp"
 #include "platform/engine/object_copier.hpp"
 
@@ -96,20 +97,27 @@ void Scene::Erase(GameObject& root) {
     const std::vector<GameObject*> subtree = Subtree(root);
     root.transform().Relink(nullptr);
     AddressSet<GameObject> doomed(subtree.size());
+    std::uint64_t oldest = root.order_;
     for (const GameObject* object : subtree) {
         doomed.Insert(object);
+        oldest = std::min(oldest, object->order_);
     }
-    Forget(doomed);
+    Forget(doomed, oldest);
 }
 
-void Scene::Forget(const AddressSet<GameObject>& gone) {
-    // By address, so that finding the doomed reads none of the objects that stay.
+void Scene::Forget(const AddressSet<GameObject>& gone, std::uint64_t oldest) {
+    // By address, so that finding the doomed reads none of the objects that stay; and only
+    // from the oldest of them on, as every list is in the engine's order and what goes is
+    // mostly new (effects, popups, list items).
     const auto doomed = [&](const GameObject* object) { return gone.Contains(object); };
-    startPass_.Drop([&](const GameObject& object) { return doomed(&object); });
-    updatePass_.Drop([&](const GameObject& object) { return doomed(&object); });
-    std::erase_if(roots_, doomed);
-    index_.Forget(gone);
-    std::erase_if(objects_, [&](const auto& object) { return doomed(object.get()); });
+    startPass_.Drop(oldest, [&](const GameObject& object) { return doomed(&object); });
+    updatePass_.Drop(oldest, [&](const GameObject& object) { return doomed(&object); });
+    EraseFrom(
+        roots_, oldest, [](const GameObject* root) { return root->order_; }, doomed);
+    index_.Forget(gone, oldest);
+    EraseFrom(
+        objects_, oldest, [](const auto& object) { return object->order_; },
+        [&](const auto& object) { return doomed(object.get()); });
 }
 
 void Scene::SetRoot(GameObject& object, bool isRoot) {
@@ -135,6 +143,18 @@ Scene::ActiveStates Scene::Snapshot(GameObject& root) {
 void Scene::ApplyActivation(const ActiveStates& before) {
     if (engine_ == nullptr) {
         return;
+    }
+    // The passes drop what is switched off; what is switched on is listed again first, so
+    // that work it gets while waking is not lost either.
+    std::vector<GameObject*> switchedOn;
+    for (const auto& [object, wasActive] : before) {
+        if (object->live_ && !wasActive && object->activeInHierarchy()) {
+            switchedOn.push_back(object);
+        }
+    }
+    if (!switchedOn.empty()) {
+        startPass_.AddAll(switchedOn);
+        updatePass_.AddAll(std::move(switchedOn));
     }
     for (const auto& [object, wasActive] : before) {
         if (!object->live_) {
@@ -269,6 +289,7 @@ bool Scene::ApplyDestroys() {
         // Removed from the object list in one sweep: a sweep per root would make a frame in
         // which many objects go cost objects x destroyed.
         AddressSet<GameObject> doomed(objects.size());
+        std::uint64_t oldest = nextOrder_;
         for (const auto& ref : objects) {
             GameObject* root = ref.get();
             // A root inside a subtree already finished in this pass goes with it.
@@ -287,11 +308,12 @@ bool Scene::ApplyDestroys() {
             }
             for (const GameObject* object : subtree) {
                 doomed.Insert(object);
+                oldest = std::min(oldest, object->order_);
             }
             root->transform().Relink(nullptr);
         }
         if (!doomed.empty()) {
-            Forget(doomed);
+            Forget(doomed, oldest);
         }
     }
     return any;
@@ -338,7 +360,7 @@ void Scene::StartNewComponents() {
         // A switched-off object keeps its work for when it is switched on; its components are
         // not looked at (hidden screens hold many).
         if (!object.activeInHierarchy()) {
-            return;
+            return false;
         }
         VisitEnabled(
             object, Each, [](const Component& component) { return !component.started_; },
@@ -348,13 +370,14 @@ void Scene::StartNewComponents() {
                 --object.unstarted_;
                 Call([&] { component.Start(); });
             });
+        return true;
     });
 }
 
 void Scene::UpdateComponents() {
     updatePass_.Run(nextOrder_, [&](GameObject& object) {
         if (!object.activeInHierarchy()) {
-            return;
+            return false;
         }
         // Only the components that may do something are looked at.
         VisitEnabled(
@@ -370,6 +393,7 @@ void Scene::UpdateComponents() {
                     object.SetUpdater(k, false);
                 }
             });
+        return true;
     });
 }
 

@@ -78,8 +78,9 @@ private:
     /// Marks a freshly built subtree live and wakes what is active in it.
     void BringToLife(GameObject& root);
     void Erase(GameObject& root);
-    /// Removes the objects from the object list, the root list and the passes' lists.
-    void Forget(const AddressSet<GameObject>& gone);
+    /// Removes the objects from the object list, the root list and the passes' lists;
+    /// `oldest` is the least creation order among them.
+    void Forget(const AddressSet<GameObject>& gone, std::uint64_t oldest);
     /// Keeps the root list when `object` leaves its parent (`isRoot`) or gets one.
     void SetRoot(GameObject& object, bool isRoot);
 

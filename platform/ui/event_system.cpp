@@ -45,8 +45,8 @@ EventSystem* EventSystem::current(const engine::Engine& engine) {
     return nullptr;
 }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 position) const {
-    std::vector<RaycastResult> results;
+void EventSystem::UiHits(glm::vec2 position, bool firstOnly,
+                         std::vector<RaycastResult>& results) const {
     const std::vector<DrawnObject> order = DrawOrder(engine());
     for (auto at = order.rbegin(); at != order.rend(); ++at) {
         engine::GameObject& object = *at->object;
@@ -59,7 +59,13 @@ std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 position) const {
             continue;
         }
         results.push_back({&object, nullptr, 0, position, glm::vec3(position, 0)});
+        if (firstOnly) {
+            return;
+        }
     }
+}
+
+std::vector<RaycastResult> EventSystem::WorldHits(glm::vec2 position) const {
     std::vector<RaycastResult> world;
     PointerEventData probe;
     probe.position = position;
@@ -69,12 +75,25 @@ std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 position) const {
     std::stable_sort(
         world.begin(), world.end(),
         [](const RaycastResult& a, const RaycastResult& b) { return a.distance < b.distance; });
+    return world;
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 position) const {
+    std::vector<RaycastResult> results;
+    UiHits(position, false, results);
+    const std::vector<RaycastResult> world = WorldHits(position);
     results.insert(results.end(), world.begin(), world.end());
     return results;
 }
 
 RaycastResult EventSystem::Top(glm::vec2 position) const {
-    const std::vector<RaycastResult> hits = RaycastAll(position);
+    // The first of RaycastAll without testing what lies below it: a screen full of panels
+    // holds many graphics, and each test places its rectangle on the screen.
+    std::vector<RaycastResult> hits;
+    UiHits(position, true, hits);
+    if (hits.empty()) {
+        hits = WorldHits(position);
+    }
     return hits.empty() ? RaycastResult{} : hits.front();
 }
 

@@ -38,6 +38,8 @@ public:
 
     /// Everything under a screen point, best first.
     std::vector<RaycastResult> RaycastAll(glm::vec2 position) const;
+    /// The first of RaycastAll, or an invalid result when nothing is under the point.
+    RaycastResult Top(glm::vec2 position) const;
     /// Whether queued input is being delivered now: what handlers do meanwhile is the
     /// pointer's doing.
     bool delivering() const { return delivering_; }
@@ -59,7 +61,11 @@ private:
     void Move(int id, glm::vec2 position);
     void Release(int id, glm::vec2 position);
     void Scroll(glm::vec2 position, glm::vec2 delta);
-    RaycastResult Top(glm::vec2 position) const;
+    // The tap-taking graphics under the point, topmost first (only the topmost with
+    // `firstOnly`), appended to `results`.
+    void UiHits(glm::vec2 position, bool firstOnly, std::vector<RaycastResult>& results) const;
+    // The PhysicsRaycasters' hits under the point, nearest first.
+    std::vector<RaycastResult> WorldHits(glm::vec2 position) const;
 
     std::deque<PointerInput> queue_;
     std::map<int, PointerEventData> pointers_;

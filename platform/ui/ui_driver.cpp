@@ -173,8 +173,7 @@ TapResult UiDriver::TapAt(const engine::GameObject& element, glm::vec2 point) {
         return result;
     }
     EventSystem& system = System();
-    const std::vector<RaycastResult> hits = system.RaycastAll(point);
-    engine::GameObject* hit = hits.empty() ? nullptr : hits.front().gameObject;
+    engine::GameObject* hit = system.Top(point).gameObject;
     result.took = hit == nullptr ? std::string() : PathOf(*hit);
     if (hit == nullptr || !hit->transform().IsChildOf(element.transform())) {
         // The tap may still land on the element's own ancestor (a child without a graphic).

@@ -143,6 +143,90 @@ TEST_F(LifecycleTest, InactiveComponentNeitherStartsNorUpdatesUntilActivated) {
     EXPECT_EQ(probe.updates, 1);
 }
 
+TEST_F(LifecycleTest, ASwitchedOffObjectUpdatesAgainInItsPlaceOnceSwitchedOn) {
+    struct Case {
+        const char* name;
+        void (*off)(GameObject& b, GameObject& parent, GameObject& hidden);
+        void (*on)(GameObject& b, GameObject& parent, GameObject& hidden);
+    };
+    const Case cases[] = {
+        {"itself", [](GameObject& b, GameObject&, GameObject&) { b.SetActive(false); },
+         [](GameObject& b, GameObject&, GameObject&) { b.SetActive(true); }},
+        {"its parent",
+         [](GameObject&, GameObject& parent, GameObject&) { parent.SetActive(false); },
+         [](GameObject&, GameObject& parent, GameObject&) { parent.SetActive(true); }},
+        {"moved under a switched-off object and back",
+         [](GameObject& b, GameObject&, GameObject& hidden) {
+             b.transform().SetParent(&hidden.transform());
+         },
+         [](GameObject& b, GameObject& parent, GameObject&) {
+             b.transform().SetParent(&parent.transform());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& a = scene().CreateGameObject("A");
+        GameObject& parent = scene().CreateGameObject("Parent");
+        GameObject& b = scene().CreateGameObject("B", &parent.transform());
+        GameObject& cObject = scene().CreateGameObject("C");
+        GameObject& hidden = scene().CreateGameObject("Hidden");
+        hidden.SetActive(false);
+        for (GameObject* object : {&a, &b, &cObject}) {
+            object->AddComponent<Probe>();
+        }
+        engine().Frame(0.1f);
+        c.off(b, parent, hidden);
+        Journal().clear();
+        engine().Frame(0.1f);
+        engine().Frame(0.1f);
+        EXPECT_THAT(JournalWith(":Update"),
+                    ElementsAre("A:Update", "C:Update", "A:Update", "C:Update"));
+        c.on(b, parent, hidden);
+        Journal().clear();
+        engine().Frame(0.1f);
+        EXPECT_THAT(JournalWith(":Update"), ElementsAre("A:Update", "B:Update", "C:Update"));
+        for (GameObject* object : {&a, &parent, &cObject, &hidden}) {
+            Destroy(*object);
+        }
+        engine().Frame(0.1f);
+    }
+}
+
+TEST_F(LifecycleTest, ObjectsSwitchedOnByAnUpdateUpdateInThatPassOnlyAheadOfIt) {
+    // Switches its targets on in its first Update.
+    class Switcher : public Component {
+    public:
+        std::vector<GameObject*> targets;
+
+    protected:
+        void Update() override {
+            for (GameObject* target : targets) {
+                target->SetActive(true);
+            }
+            targets.clear();
+        }
+    };
+    GameObject& a = scene().CreateGameObject("A");
+    GameObject& b = scene().CreateGameObject("B");
+    GameObject& c = scene().CreateGameObject("C");
+    for (GameObject* object : {&a, &b, &c}) {
+        object->AddComponent<Probe>();
+    }
+    engine().Frame(0.1f);
+    a.SetActive(false);
+    c.SetActive(false);
+    engine().Frame(0.1f);
+    engine().Frame(0.1f);
+    b.AddComponent<Switcher>().targets = {&c, &a};
+    Journal().clear();
+
+    engine().Frame(0.1f);
+    EXPECT_THAT(JournalWith(":Update"), ElementsAre("B:Update", "C:Update"));
+    engine().Frame(0.1f);
+    EXPECT_THAT(JournalWith(":Update"),
+                ElementsAre("B:Update", "C:Update", "A:Update", "B:Update", "C:Update"));
+}
+
 TEST_F(LifecycleTest, DestroyedObjectStaysUntilTheFrameEnds) {
     struct Destroyer : Component {
         GameObject* target = nullptr;
@@ -172,6 +256,27 @@ TEST_F(LifecycleTest, DestroyedObjectStaysUntilTheFrameEnds) {
     EXPECT_EQ(scene().objects().size(), 1u);
     EXPECT_THAT(JournalWith("Child:On"),
                 ElementsAre("Child:OnEnable", "Child:OnDisable", "Child:OnDestroy"));
+}
+
+TEST_F(LifecycleTest, ADestroyedObjectTakesOlderObjectsMovedUnderItAlong) {
+    // The scene's lists are searched for what goes from the oldest object going on.
+    GameObject& old = scene().CreateGameObject("Old");
+    old.AddComponent<Probe>();
+    GameObject& keptOld = scene().CreateGameObject("KeptOld");
+    keptOld.AddComponent<Probe>();
+    engine().Frame(0.1f);
+    EXPECT_EQ(scene().FindObjectsOfType<Probe>().size(), 2u);
+    GameObject& newer = scene().CreateGameObject("Newer");
+    old.transform().SetParent(&newer.transform());
+    Destroy(newer);
+    engine().Frame(0.1f);
+    Journal().clear();
+
+    engine().Frame(0.1f);
+    EXPECT_THAT(JournalWith(":Update"), ElementsAre("KeptOld:Update"));
+    EXPECT_THAT(scene().objects(), ElementsAre(&keptOld));
+    EXPECT_THAT(scene().rootObjects(), ElementsAre(&keptOld));
+    EXPECT_THAT(scene().FindObjectsOfType<Probe>(), ElementsAre(keptOld.GetComponent<Probe>()));
 }
 
 TEST_F(LifecycleTest, DestroyBetweenFramesWaitsForTheEndOfTheNextFrame) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/camera.hpp"
+#include "platform/engine/collider.hpp"
+#include "platform/ui/physics_raycaster.hpp"
 #include "platform/ui/selectable.hpp"
 #include "ui_fixture.hpp"
 
@@ -189,6 +192,53 @@ TEST_F(RoutingTest, CanvasesDrawBySortingOrderAndGroupsStopTaps) {
     driver().Tap(glm::vec2{500, 500});
     Frame();
     EXPECT_EQ(journal, (Journal{"Low down", "Low up", "Low click"}));
+}
+
+TEST_F(RoutingTest, TheTopHitIsTheFirstOfEverythingUnderThePoint) {
+    // Two crates in the world behind the canvas, the far one made first.
+    engine::GameObject& cameraObject = scene().CreateGameObject("Camera");
+    cameraObject.AddComponent<engine::Camera>();
+    cameraObject.AddComponent<PhysicsRaycaster>();
+    cameraObject.transform().SetPosition({0, 0, -10});
+    for (const float z : {5.0f, 0.0f}) {
+        engine::GameObject& crate = scene().CreateGameObject(z > 0 ? "FarCrate" : "NearCrate");
+        crate.AddComponent<engine::BoxCollider>();
+        crate.transform().SetPosition({0, 0, z});
+    }
+    Element("Back", nullptr, {400, 540}, {400, 400});
+    engine::GameObject& front = Element("Front", nullptr, {400, 540}, {200, 200});
+    Element("Glass", &front, {100, 100}, {200, 200}).GetComponent<Image>()->raycastTarget = false;
+    // Over the crates, in a group that lets taps through.
+    Element("Veil", nullptr, {960, 540}, {100, 100}).AddComponent<CanvasGroup>().blocksRaycasts =
+        false;
+    Frame();
+
+    struct Case {
+        const char* name;
+        glm::vec2 point;
+        const char* top;
+    };
+    const Case cases[] = {
+        {"the graphic drawn last, under one that takes no taps", {400, 540}, "Front"},
+        {"the one below where the last does not reach", {400, 700}, "Back"},
+        {"the nearest collider where no graphic takes taps", {960, 540}, "NearCrate"},
+        {"nothing", {1800, 1000}, nullptr},
+    };
+    EventSystem& system = *EventSystem::current(engine());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<RaycastResult> all = system.RaycastAll(c.point);
+        const RaycastResult top = system.Top(c.point);
+        if (all.empty()) {
+            EXPECT_FALSE(top.isValid());
+            continue;
+        }
+        EXPECT_EQ(top.gameObject, all.front().gameObject);
+        EXPECT_EQ(top.module, all.front().module);
+        EXPECT_EQ(top.distance, all.front().distance);
+        ASSERT_NE(c.top, nullptr);
+        EXPECT_EQ(top.gameObject->name(), c.top);
+    }
 }
 
 }  // namespace
