@@ -1,5 +1,6 @@
 #include "front_end/canvas_snapshot.hpp"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <unordered_map>
@@ -285,13 +286,20 @@ CanvasSnapshot TakeSnapshot(engine::Engine& engine, Contexts& contexts,
         const std::size_t index = static_cast<std::size_t>(control.number) - 1;
         const auto label = labels.find(index);
         const auto shown = values.find(index);
+        std::vector<std::string> extra;
+        if (shown != values.end()) {
+            extra = shown->second;
+        }
         if (label != labels.end()) {
             control.label = Join(label->second, " ");
         } else {
-            control.label = RecordName(*control.object, texts).value_or(control.object->name());
+            control.label =
+                RecordName(*control.object, texts, names).value_or(control.object->name());
+            // A name taken from a shown text is not shown twice.
+            extra.erase(std::remove(extra.begin(), extra.end(), control.label), extra.end());
         }
-        if (shown != values.end()) {
-            control.label += " (" + Join(shown->second, " ") + ")";
+        if (!extra.empty()) {
+            control.label += " (" + Join(extra, " ") + ")";
         }
     }
     snapshot.world = TappableWorld(engine, contexts, texts);

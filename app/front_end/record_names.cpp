@@ -1,16 +1,19 @@
 #include "front_end/record_names.hpp"
 
 #include "combat/level_config.hpp"
+#include "front_end/world_taps.hpp"
 #include "gen/inventory.hpp"
 #include "gen/placement.hpp"
 #include "gen/unit.hpp"
 #include "model/assets/inventory_scriptable_entity.hpp"
 #include "model/assets/placement_scriptable_entity.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/ui/graphic.hpp"
 #include "ui/dungeon/ui_dungeon_choose_hero.hpp"
 #include "ui/dungeon/ui_dungeons_item.hpp"
 #include "ui/elements/ui_entity_linked_element.hpp"
 #include "ui/units/ui_unit_mood_view.hpp"
+#include "ui/widgets/ui_icon_item.hpp"
 
 namespace tavern::app {
 
@@ -63,7 +66,8 @@ std::optional<std::string> MoodName(const UnitEntity& guest, const l10n::Localis
 }  // namespace
 
 std::optional<std::string> RecordName(const engine::GameObject& control,
-                                      const l10n::LocalisationTable& texts) {
+                                      const l10n::LocalisationTable& texts,
+                                      const WorldNames& world) {
     if (const auto* element = control.GetComponent<UI::UIEntityLinkedElement<InventoryEntity>>()) {
         const InventoryEntity* record = element->TargetEntity();
         return record != nullptr && record->isEnabled() && record->hasAsset()
@@ -71,9 +75,16 @@ std::optional<std::string> RecordName(const engine::GameObject& control,
                    : std::nullopt;
     }
     if (const auto* element = control.GetComponent<UI::UIEntityLinkedElement<PlacementEntity>>()) {
+        // As the world names the placement, repeats numbered: "Table #2" is the one a tap
+        // on "Table #2" reaches.
         const PlacementEntity* record = element->TargetEntity();
-        return record != nullptr && record->isEnabled() && record->hasAsset() &&
-                       record->asset()->Value != nullptr
+        if (record == nullptr || !record->isEnabled()) {
+            return std::nullopt;
+        }
+        if (record->hasGameObject() && record->gameObject()->Target != nullptr) {
+            return world.Of(*record->gameObject()->Target);
+        }
+        return record->hasAsset() && record->asset()->Value != nullptr
                    ? record->asset()->Value->ViewName(texts)
                    : std::nullopt;
     }
@@ -83,6 +94,12 @@ std::optional<std::string> RecordName(const engine::GameObject& control,
     }
     if (const auto* slot = control.GetComponent<UI::UIDungeonChooseHero>()) {
         return NameOf(slot->Shown(), texts);
+    }
+    if (const auto* item = control.GetComponent<UI::UIIconItem>()) {
+        // An ability or a reward: its text names it.
+        const ui::Text* text = item->_text.get();
+        return text != nullptr && !text->text.empty() ? std::optional<std::string>(text->text)
+                                                      : std::nullopt;
     }
     if (const auto* node = control.GetComponent<UI::UIDungeonsItem>()) {
         if (node->Level() == nullptr) {

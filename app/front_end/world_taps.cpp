@@ -22,6 +22,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui_driver.hpp"
 #include "presentation/placement_point_view.hpp"
+#include "presentation/unit_view.hpp"
 #include "ui/input/ui_input_handler.hpp"
 
 namespace tavern::app {
@@ -59,9 +60,15 @@ WorldNames::WorldNames(engine::Engine& engine, Contexts& contexts,
     }
     for (UnitEntity* unit : contexts.unit().GetEntities()) {
         const auto card = cards.find(unit);
-        if (unit->hasGameObject() && unit->gameObject()->Target != nullptr && card != cards.end() &&
-            !card->second.empty()) {
+        if (card == cards.end() || card->second.empty()) {
+            continue;
+        }
+        if (unit->hasGameObject() && unit->gameObject()->Target != nullptr) {
             names[unit->gameObject()->Target] = card->second;
+        }
+        // In a battle the card's unit fights as a view of its own.
+        if (unit->hasBattleView() && unit->battleView()->Target != nullptr) {
+            names[&unit->battleView()->Target->gameObject()] = card->second;
         }
     }
     for (GameEntity* site : contexts.game().GetEntities()) {

@@ -282,6 +282,8 @@ TEST_F(FrontEndTest, EveryControlOfTheShippedScreensReadsByWhatItShowsOrDoes) {
         return labels;
     };
     const std::regex node(R"([A-Z][^()]* \((open|current|done|locked)\))");
+    // The card put into the dungeon's party.
+    std::string member;
     const struct {
         const char* screen;
         std::function<void()> open;
@@ -331,6 +333,7 @@ TEST_F(FrontEndTest, EveryControlOfTheShippedScreensReadsByWhatItShowsOrDoes) {
              front.Look();
              for (const ControlView& control : front.last().controls) {
                  if (control.path.find("Dungeon/Chooser/Root/Cards/") != std::string::npos) {
+                     member = Bare(control.label);
                      ASSERT_TRUE(front.Click(control.number).done);
                      break;
                  }
@@ -348,6 +351,29 @@ TEST_F(FrontEndTest, EveryControlOfTheShippedScreensReadsByWhatItShowsOrDoes) {
              ASSERT_GE(nodes.size(), 2u) << front.last().Render();
              EXPECT_NE(nodes[0].find(" (current)"), std::string::npos) << nodes[0];
              EXPECT_NE(nodes[1].find(" (open)"), std::string::npos) << nodes[1];
+         }},
+        {"the battle",
+         [&] {
+             // The entry level, then the first fight of the next line.
+             for (const char* state : {" (current)", " (open)"}) {
+                 front.Look();
+                 const auto& controls = front.last().controls;
+                 const auto node = std::find_if(
+                     controls.begin(), controls.end(), [&](const ControlView& control) {
+                         return control.path.find("Dungeon/Map/") != std::string::npos &&
+                                control.label.find(state) != std::string::npos;
+                     });
+                 ASSERT_NE(node, controls.end()) << state << "\n" << front.last().Render();
+                 ASSERT_TRUE(front.Click(node->number).done);
+                 front.Wait(1.0);
+             }
+         },
+         [&] {
+             // The party's unit by its card, in the world and over its health bar.
+             ASSERT_FALSE(member.empty());
+             EXPECT_TRUE(InWorld(member)) << member << "\n" << front.last().Render();
+             EXPECT_NE(Panel("Screen/HealthBars/HealthBar at " + member), nullptr)
+                 << front.last().Render();
          }},
     };
     for (const auto& screen : screens) {
