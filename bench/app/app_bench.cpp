@@ -96,12 +96,17 @@ void BM_DefaultTavernGameSecondsPerSecond(benchmark::State& state) {
     std::int64_t frames = 0;
     std::int64_t inBattle = 0;
     for (auto _ : state) {
+        TAVERN_TOGGLE_FRAME_COUNTING();
         for (int i = 0; i < framesPerSecond; ++i) {
             tavern.Frame();
             const GameEntity* game = tavern.host().contexts().game().localEntity();
             inBattle += game != nullptr && game->hasCombat() ? 1 : 0;
             ++frames;
         }
+        TAVERN_TOGGLE_FRAME_COUNTING();
+    }
+    if (TAVERN_UNDER_VALGRIND()) {
+        std::fprintf(stderr, "frames counted: %lld\n", static_cast<long long>(frames));
     }
     state.counters["in_battle"] =
         frames > 0 ? static_cast<double>(inBattle) / static_cast<double>(frames) : 0.0;

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -25,6 +27,16 @@
 #include "run_session.hpp"
 #include "ui/elements/ui_element_mono_system.hpp"
 #include "ui/systems/lifespan_systems.hpp"
+
+// Under callgrind started with --collect-atstart=no, only the timed frames are counted.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define TAVERN_TOGGLE_FRAME_COUNTING() CALLGRIND_TOGGLE_COLLECT
+#define TAVERN_UNDER_VALGRIND() (RUNNING_ON_VALGRIND != 0)
+#else
+#define TAVERN_TOGGLE_FRAME_COUNTING()
+#define TAVERN_UNDER_VALGRIND() false
+#endif
 
 namespace {
 
@@ -111,8 +123,16 @@ void BM_TavernFrame(benchmark::State& state) {
     for (int i = 0; i < static_cast<int>(5 / tavern::app::kFrameStep); ++i) {
         frame();
     }
+    TAVERN_TOGGLE_FRAME_COUNTING();
     for (auto _ : state) {
         frame();
+    }
+    TAVERN_TOGGLE_FRAME_COUNTING();
+    if (TAVERN_UNDER_VALGRIND()) {
+        // A benchmark may run several times: the frames counted so far, for instructions per frame.
+        static std::int64_t counted = 0;
+        counted += static_cast<std::int64_t>(state.iterations());
+        std::fprintf(stderr, "frames counted: %lld\n", static_cast<long long>(counted));
     }
     state.SetLabel(withInterface ? "with the interface" : "without UIInstaller and canvas");
 }
