@@ -12,8 +12,11 @@
 namespace engine {
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
-    localRotation_ = glm::normalize(rotation);
-    Moved();
+    const glm::quat normalised = glm::normalize(rotation);
+    if (!SameBits(localRotation_, normalised)) {
+        localRotation_ = normalised;
+        Moved();
+    }
 }
 
 void Transform::Moved() {
@@ -31,8 +34,7 @@ glm::vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
-    localPosition_ = parent_ == nullptr ? position : parent_->InverseTransformPoint(position);
-    Moved();
+    SetLocalPosition(parent_ == nullptr ? position : parent_->InverseTransformPoint(position));
 }
 
 glm::quat Transform::rotation() const {
@@ -40,24 +42,27 @@ glm::quat Transform::rotation() const {
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-    localRotation_ = glm::normalize(
-        parent_ == nullptr ? rotation : glm::inverse(parent_->rotation()) * rotation);
-    Moved();
+    SetLocalRotation(parent_ == nullptr ? rotation : glm::inverse(parent_->rotation()) * rotation);
 }
 
 glm::vec3 Transform::lossyScale() const {
     return parent_ == nullptr ? localScale_ : parent_->lossyScale() * localScale_;
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
+const glm::mat4& Transform::World() const {
     if (worldStale_) {
         const glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) *
                                 glm::mat4_cast(localRotation_) *
                                 glm::scale(glm::mat4(1), localScale_);
-        world_ = parent_ == nullptr ? local : parent_->localToWorldMatrix() * local;
+        world_ = parent_ == nullptr ? local : parent_->World() * local;
         worldStale_ = false;
+        ++worldVersion_;
     }
     return world_;
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    return World();
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
@@ -65,7 +70,7 @@ glm::mat4 Transform::worldToLocalMatrix() const {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1));
+    return glm::vec3(World() * glm::vec4(local, 1));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {

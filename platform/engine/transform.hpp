@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
@@ -16,15 +18,19 @@ class Transform final : public Component {
 public:
     glm::vec3 localPosition() const { return localPosition_; }
     void SetLocalPosition(const glm::vec3& position) {
-        localPosition_ = position;
-        Moved();
+        if (!SameBits(localPosition_, position)) {
+            localPosition_ = position;
+            Moved();
+        }
     }
     glm::quat localRotation() const { return localRotation_; }
     void SetLocalRotation(const glm::quat& rotation);
     glm::vec3 localScale() const { return localScale_; }
     void SetLocalScale(const glm::vec3& scale) {
-        localScale_ = scale;
-        Moved();
+        if (!SameBits(localScale_, scale)) {
+            localScale_ = scale;
+            Moved();
+        }
     }
 
     glm::vec3 position() const;
@@ -36,6 +42,13 @@ public:
 
     glm::mat4 localToWorldMatrix() const;
     glm::mat4 worldToLocalMatrix() const;
+    /// A number that moves on whenever the world placement (position, rotation or scale, its
+    /// own or any parent's, or the parent itself) may have changed: two equal readings mean
+    /// nothing changed in between, so what was worked out from the placement still holds.
+    std::uint64_t worldVersion() const {
+        World();
+        return worldVersion_;
+    }
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 TransformDirection(const glm::vec3& local) const;
@@ -85,6 +98,14 @@ private:
     /// be worked out again. A stale transform's descendants are all stale (a matrix is only
     /// worked out after its parent's), so the walk stops at one already stale.
     void Moved();
+    /// The world matrix, worked out again first when stale.
+    const glm::mat4& World() const;
+    /// Values are compared bit for bit: a value set again to what it was leaves the world
+    /// matrices below as they are (they would come out the same), anything else does not.
+    template <class T>
+    static bool SameBits(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
 
     glm::vec3 localPosition_{0, 0, 0};
     glm::quat localRotation_{1, 0, 0, 0};
@@ -94,6 +115,9 @@ private:
     // The world matrix, kept between reads: hierarchies are read far more often than moved.
     mutable glm::mat4 world_{1};
     mutable bool worldStale_ = true;
+    // Moves on each time the world matrix is worked out again, which a change anywhere up the
+    // chain forces first.
+    mutable std::uint64_t worldVersion_ = 0;
 };
 
 }  // namespace engine
