@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/field_visitor.hpp"
@@ -19,8 +20,30 @@ glm::vec3 ClosestInBox(const S& box, const glm::vec3& point) {
     return box.center + box.rotation * clamped;
 }
 
+/// Whether the sphere is certainly clear of the box: the centres are farther apart than the
+/// box's half diagonal and the radius together, with room to spare for rounding (a hundredth,
+/// and a ten-thousandth of the coordinates), so the exact test below could only say no. Most
+/// pairs are far apart; this spares them that test. A box turned by a rotation that is not of
+/// unit length is left to the exact test.
+template <class S>
+bool ClearlyApart(const S& sphere, const S& box) {
+    const float length = glm::dot(box.rotation, box.rotation);
+    if (!(std::abs(length - 1.0f) <= 1e-3f)) {
+        return false;
+    }
+    const glm::vec3 apart = sphere.center - box.center;
+    const glm::vec3 coordinates = glm::max(glm::abs(sphere.center), glm::abs(box.center));
+    const float scale = std::max({coordinates.x, coordinates.y, coordinates.z});
+    const float reach =
+        1.01f * (glm::length(box.halfExtents) + std::abs(sphere.radius)) + 1e-4f * (1.0f + scale);
+    return glm::dot(apart, apart) > 1.01f * reach * reach;
+}
+
 template <class S>
 bool SphereBox(const S& sphere, const S& box) {
+    if (ClearlyApart(sphere, box)) {
+        return false;
+    }
     const glm::vec3 nearest = ClosestInBox(box, sphere.center);
     const glm::vec3 gap = nearest - sphere.center;
     return glm::dot(gap, gap) <= sphere.radius * sphere.radius;
@@ -70,6 +93,11 @@ bool BoxBox(const S& a, const S& b) {
     return true;
 }
 
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 float LargestScale(const Transform& transform) {
     const glm::vec3 scale = glm::abs(transform.lossyScale());
     return std::max({scale.x, scale.y, scale.z});
@@ -101,6 +129,27 @@ bool Collider::Overlap(const Shape& a, const Shape& b) {
     return BoxBox(a, b);
 }
 
+bool Collider::RefreshShape() {
+    const std::uint64_t placement = transform().worldVersion();
+    const glm::vec3 size = extent();
+    if (shapeKnown_ && placement == shapePlacement_ && SameBits(center, shapeCenter_) &&
+        SameBits(size, shapeExtent_)) {
+        return false;
+    }
+    const Shape shape = WorldShape();
+    // Compared bit for bit: equal volumes give equal answers, whatever set them again.
+    const bool changed =
+        !shapeKnown_ || shape.sphere != shape_.sphere || !SameBits(shape.center, shape_.center) ||
+        !SameBits(shape.radius, shape_.radius) || !SameBits(shape.rotation, shape_.rotation) ||
+        !SameBits(shape.halfExtents, shape_.halfExtents);
+    shape_ = shape;
+    shapeKnown_ = true;
+    shapePlacement_ = placement;
+    shapeCenter_ = center;
+    shapeExtent_ = size;
+    return changed;
+}
+
 void Collider::OnEnable() {
     engine().physics().Add(*this);
 }
@@ -120,6 +169,10 @@ Collider::Shape SphereCollider::WorldShape() const {
     shape.center = transform().TransformPoint(center);
     shape.radius = radius * LargestScale(transform());
     return shape;
+}
+
+glm::vec3 SphereCollider::extent() const {
+    return {radius, 0, 0};
 }
 
 std::optional<float> SphereCollider::IntersectRay(const Ray& ray, float maxDistance) const {
@@ -159,6 +212,10 @@ Collider::Shape BoxCollider::WorldShape() const {
     shape.rotation = transform().rotation();
     shape.halfExtents = glm::abs(size * transform().lossyScale()) * 0.5f;
     return shape;
+}
+
+glm::vec3 BoxCollider::extent() const {
+    return size;
 }
 
 std::optional<float> BoxCollider::IntersectRay(const Ray& ray, float maxDistance) const {

@@ -44,6 +44,9 @@ protected:
         glm::vec3 halfExtents{0, 0, 0};
     };
     virtual Shape WorldShape() const = 0;
+    /// The size fields the volume is made from besides `center` (a sphere's radius, a box's
+    /// size), so a kept volume can tell it is still the same.
+    virtual glm::vec3 extent() const = 0;
     /// Whether two world volumes share any point.
     static bool Overlap(const Shape& a, const Shape& b);
 
@@ -54,11 +57,25 @@ private:
     friend class Physics;
     static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
+    /// Brings the kept world volume up to date, working it out again only when the placement
+    /// or the size fields changed; true when the volume differs from the one kept before.
+    bool RefreshShape();
+
     // Kept by the physics: where the collider sits on its list (kNoSlot while not on it), so
     // enabling twice is found without searching the list, and where its contacts sit on the
     // contact list (some may have ended since), so leaving ends them without a search.
     std::size_t physicsSlot_ = kNoSlot;
     std::vector<std::uint32_t> physicsContacts_;
+    // The physics' record of the collider at the step it last took part in (0: none since it
+    // was enabled), so a pair whose two sides are as they were keeps its last answer.
+    std::uint64_t physicsStep_ = 0;
+    bool physicsWasTrigger_ = false;
+    // The world volume kept between steps, with what it was worked out from.
+    Shape shape_;
+    bool shapeKnown_ = false;
+    std::uint64_t shapePlacement_ = 0;
+    glm::vec3 shapeCenter_{0, 0, 0};
+    glm::vec3 shapeExtent_{0, 0, 0};
 };
 
 /// A sphere of `radius` (times the largest axis of the object's scale).
@@ -72,6 +89,7 @@ public:
 
 protected:
     Shape WorldShape() const override;
+    glm::vec3 extent() const override;
 };
 
 /// A box of `size` in the object's local axes, turned and scaled with the object.
@@ -85,6 +103,7 @@ public:
 
 protected:
     Shape WorldShape() const override;
+    glm::vec3 extent() const override;
 };
 
 }  // namespace engine

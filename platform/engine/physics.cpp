@@ -66,6 +66,8 @@ void Physics::Add(Collider& collider) {
         Compact();
     }
     collider.physicsSlot_ = colliders_.size();
+    // Back on the list at its end, with no contacts: nothing of its last step holds.
+    collider.physicsStep_ = 0;
     colliders_.push_back(&collider);
 }
 
@@ -116,42 +118,77 @@ void Physics::Notify(const Contact& contact, const char* notice) {
     log_.Guarded([&] { contact.b->gameObject().SendMessage(notice, std::any(contact.a)); });
 }
 
+bool Physics::WasTouching(const Collider& a, const Collider& b) const {
+    // The shorter of the two lists is searched: a trigger may touch many, a unit one or two.
+    const bool fromA = a.physicsContacts_.size() <= b.physicsContacts_.size();
+    const Collider& from = fromA ? a : b;
+    const Collider& other = fromA ? b : a;
+    for (const std::uint32_t at : from.physicsContacts_) {
+        const Contact& contact = contacts_[at];
+        if ((contact.a == &from && contact.b == &other) ||
+            (contact.b == &from && contact.a == &other)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Physics::Step() {
     Compact();
+    ++steps_;
     // Only pairs with a trigger can touch, and triggers are few (doors, zones) while every unit
     // brings a plain collider: each trigger is tested against every other collider once, so a
     // step grows with triggers times colliders rather than with the square of the colliders.
     // Pairs are visited from their earlier collider, so contacts come out in the order of the
     // colliders, the order they are kept and announced in, without sorting.
-    std::vector<std::size_t> triggers;
+    triggers_.clear();
     for (std::size_t at = 0; at < colliders_.size(); ++at) {
         if (colliders_[at]->isTrigger) {
-            triggers.push_back(at);
+            triggers_.push_back(at);
         }
     }
-    // Each volume is worked out in world space once per step, not once per pair.
-    shapes_.clear();
-    for (const Collider* collider : colliders_) {
-        shapes_.push_back(collider->WorldShape());
+    // Each volume is worked out in world space at most once per step, and only when what it is
+    // made from changed. A pair whose two sides took part in the last step in the same roles
+    // (their order on the list is kept, a collider enabled again starts afresh) with the same
+    // volumes gets the same answer as then: whether it was on the contact list.
+    unchanged_.assign(colliders_.size(), 0);
+    for (std::size_t at = 0; at < colliders_.size(); ++at) {
+        Collider& collider = *colliders_[at];
+        const bool changed = collider.RefreshShape();
+        const bool same = !changed && collider.physicsStep_ != 0 &&
+                          collider.physicsStep_ + 1 == steps_ &&
+                          collider.physicsWasTrigger_ == collider.isTrigger;
+        unchanged_[at] = same ? 1 : 0;
+        collider.physicsStep_ = steps_;
+        collider.physicsWasTrigger_ = collider.isTrigger;
     }
-    std::vector<Contact> current;
+    const auto known = [this](std::size_t first, std::size_t second) {
+        return unchanged_[first] != 0 && unchanged_[second] != 0;
+    };
+    std::vector<Contact>& current = current_;
+    current.clear();
     std::size_t laterTrigger = 0;
     for (std::size_t first = 0; first < colliders_.size(); ++first) {
         Collider& collider = *colliders_[first];
-        while (laterTrigger < triggers.size() && triggers[laterTrigger] <= first) {
+        while (laterTrigger < triggers_.size() && triggers_[laterTrigger] <= first) {
             ++laterTrigger;
         }
         if (collider.isTrigger) {
             for (std::size_t second = first + 1; second < colliders_.size(); ++second) {
-                if (Collider::Overlap(shapes_[first], shapes_[second])) {
+                if (known(first, second)
+                        ? WasTouching(collider, *colliders_[second])
+                        : Collider::Overlap(collider.shape_, colliders_[second]->shape_)) {
                     current.push_back({&collider, colliders_[second]});
                 }
             }
             continue;
         }
-        for (std::size_t at = laterTrigger; at < triggers.size(); ++at) {
-            if (Collider::Overlap(shapes_[triggers[at]], shapes_[first])) {
-                current.push_back({&collider, colliders_[triggers[at]]});
+        for (std::size_t at = laterTrigger; at < triggers_.size(); ++at) {
+            const std::size_t trigger = triggers_[at];
+            if (known(trigger, first)
+                    ? WasTouching(collider, *colliders_[trigger])
+                    : Collider::Overlap(colliders_[trigger]->shape_, collider.shape_)) {
+                current.push_back({&collider, colliders_[trigger]});
             }
         }
     }
@@ -178,7 +215,7 @@ void Physics::Step() {
             ++is;
         }
     }
-    contacts_ = std::move(current);
+    contacts_.swap(current);
     for (Collider* collider : colliders_) {
         collider->physicsContacts_.clear();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <limits>
 #include <optional>
@@ -79,8 +80,16 @@ private:
     // In the order of the colliders; a contact ended by a collider leaving is left as a null
     // pair until the next step.
     std::vector<Contact> contacts_;
-    // The colliders' world volumes during a step, by collider.
-    std::vector<Collider::Shape> shapes_;
+    // Whether two colliders touched at the last step, by that step's contact list.
+    bool WasTouching(const Collider& a, const Collider& b) const;
+
+    // Steps so far; a collider notes the one it last took part in.
+    std::uint64_t steps_ = 0;
+    // Kept between steps so a step does not allocate: the places of the triggers on the list,
+    // whether each collider is as it was at the last step, and the contacts being found.
+    std::vector<std::size_t> triggers_;
+    std::vector<char> unchanged_;
+    std::vector<Contact> current_;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,92 @@ TEST_F(PhysicsTest, CollidersLeavingAndComingBackKeepTheOrderOfContacts) {
     EXPECT_EQ(JournalWith("Zone:").size(), 3u);
 }
 
+// Volumes are kept between frames and a pair whose sides are as they were keeps its answer:
+// every way of changing a side, its own or up its parents, must still begin a contact in the
+// very next frame.
+TEST_F(PhysicsTest, ContactsFollowEveryChangeOfAVolumeBetweenFrames) {
+    struct Sides {
+        Transform& carrier;
+        SphereCollider& unit;
+        SphereCollider& crate;
+        BoxCollider& door;
+    };
+    struct Case {
+        const char* label;
+        std::function<void(Sides&)> change;
+        std::vector<std::string> heard;
+    };
+    const std::vector<std::string> door{"Door:enter:Unit", "Unit:enter:Door"};
+    const Case cases[] = {
+        {"the unit moves in",
+         [](Sides& s) {
+             s.unit.transform().SetLocalPosition({2, 0, 0});
+         },
+         door},
+        {"its carrier moves it in",
+         [](Sides& s) {
+             s.carrier.SetPosition({2, 0, 0});
+         },
+         door},
+        {"its carrier turns it in",
+         [](Sides& s) {
+             s.carrier.SetRotation(Euler({0, 180, 0}));
+         },
+         door},
+        {"it grows to reach",
+         [](Sides& s) {
+             s.unit.transform().SetLocalScale({8, 8, 8});
+         },
+         door},
+        {"its centre moves in",
+         [](Sides& s) {
+             s.unit.center = {4, 0, 0};
+         },
+         door},
+        {"its radius reaches", [](Sides& s) { s.unit.radius = 3.5f; }, door},
+        {"the door widens",
+         [](Sides& s) {
+             s.door.size = {8.4f, 2, 8.4f};
+         },
+         door},
+        {"the door turns to reach",
+         [](Sides& s) {
+             s.door.transform().SetRotation(Euler({0, 90, 0}));
+         },
+         door},
+        {"the crate on the unit becomes a trigger",
+         [](Sides& s) { s.crate.isTrigger = true; },
+         {"Unit:enter:Crate", "Crate:enter:Unit"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.label);
+        // The door reaches 1 along X and 4.2 along Z. The unit stands at -4, out of its reach: its
+        // carrier at -2, the unit 2 to the carrier's left. A plain crate touches the unit
+        // from beyond the reach of every change of the door.
+        auto& box = Add<BoxCollider>("Door", {0, 0, 0});
+        box.isTrigger = true;
+        box.size = {2, 2, 8.4f};
+        GameObject& carrier = scene().CreateGameObject("Carrier");
+        carrier.transform().SetPosition({-2, 0, 0});
+        auto& unit = Add<SphereCollider>("Unit", {0, 0, 0}, true, &carrier.transform());
+        unit.transform().SetLocalPosition({-2, 0, 0});
+        auto& crate = Add<SphereCollider>("Crate", {-4.9f, 0, 0});
+        Sides sides{carrier.transform(), unit, crate, box};
+        engine().Frame(0.1f);
+        engine().Frame(0.1f);
+        EXPECT_THAT(Journal(), IsEmpty());
+
+        test.change(sides);
+        engine().Frame(0.1f);
+        EXPECT_EQ(Journal(), test.heard);
+        for (GameObject* object : {&carrier, &box.gameObject(), &crate.gameObject()}) {
+            Destroy(*object);
+        }
+        engine().Frame(0.1f);
+        Journal().clear();
+    }
+}
+
 struct OverlapCase {
     const char* label;
     glm::vec3 position;
@@ -187,6 +275,16 @@ TEST_F(PhysicsTest, BoxesOverlapAsTheyAreTurned) {
     EXPECT_FALSE(ball.Overlaps(box));
     ball.transform().SetPosition({1.3f, 1.3f, 0});
     EXPECT_TRUE(box.Overlaps(ball));
+    // Off a corner of a turned cube, along its diagonal: the centres are as far apart as the
+    // half diagonal and the radius together at the touching point.
+    const glm::quat turn = Euler({0, 30, 0});
+    box.transform().SetRotation(turn);
+    const glm::vec3 diagonal = turn * glm::normalize(glm::vec3(1, 1, 1));
+    ball.transform().SetPosition(diagonal * (std::sqrt(3.0f) + 0.49f));
+    EXPECT_TRUE(ball.Overlaps(box));
+    ball.transform().SetPosition(diagonal * (std::sqrt(3.0f) + 0.51f));
+    EXPECT_FALSE(ball.Overlaps(box));
+    box.transform().SetRotation(glm::quat(1, 0, 0, 0));
     // Scale grows the volumes.
     ball.transform().SetLocalScale({3, 1, 1});
     ball.transform().SetPosition({2.4f, 0, 0});
