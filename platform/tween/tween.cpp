@@ -13,16 +13,6 @@ namespace {
 
 using detail::kReachTolerance;
 
-bool DestroyAsked(const engine::Object& object) {
-    if (const auto* component = dynamic_cast<const engine::Component*>(&object)) {
-        return component->isDestroyed();
-    }
-    if (const auto* gameObject = dynamic_cast<const engine::GameObject*>(&object)) {
-        return gameObject->isDestroyed();
-    }
-    return false;
-}
-
 /// Marks a tween as advancing for the scope, also when game code throws.
 class BusyScope {
 public:
@@ -84,6 +74,8 @@ Tween& Tween::SetId(TweenId id) {
 
 Tween& Tween::SetTarget(const engine::Object& target) {
     target_ = &target;
+    targetComponent_ = dynamic_cast<const engine::Component*>(&target);
+    targetObject_ = dynamic_cast<const engine::GameObject*>(&target);
     targetLife_ = target.lifetime();
     return *this;
 }
@@ -192,7 +184,13 @@ bool Tween::TargetAlive() const {
     if (target_ == nullptr) {
         return true;
     }
-    return !targetLife_.expired() && !DestroyAsked(*target_);
+    if (targetLife_.expired()) {
+        return false;
+    }
+    if (targetComponent_ != nullptr) {
+        return !targetComponent_->isDestroyed();
+    }
+    return targetObject_ == nullptr || !targetObject_->isDestroyed();
 }
 
 double Tween::FullDuration() const {
@@ -211,8 +209,8 @@ std::int64_t Tween::LoopAt(double active) const {
     return static_cast<std::int64_t>(std::clamp(loop, 0.0, last));
 }
 
-void Tween::Goto(double time, bool forward) {
-    if (Halted() || !TargetAlive()) {
+void Tween::Goto(double time, bool forward, bool targetAlive) {
+    if (Halted() || (!targetAlive && !TargetAlive())) {
         return;
     }
     const double full = FullDuration();
@@ -308,7 +306,7 @@ void Tween::Step() {
     }
     {
         BusyScope busy(busy_);
-        Goto(OwnTime(), true);
+        Goto(OwnTime(), true, true);
     }
     if (completeAsked_ && IsActive()) {
         CompleteNow();

@@ -8,8 +8,10 @@
 #include "platform/tween/tween_runtime.hpp"
 
 namespace engine {
+class Component;
+class GameObject;
 class Object;
-}
+}  // namespace engine
 
 namespace tween {
 
@@ -108,7 +110,8 @@ private:
     double FullDuration() const;
     std::int64_t LoopAt(double active) const;
     /// Moves the play head to `time` seconds of the tween's own time (delay included).
-    void Goto(double time, bool forward);
+    /// `targetAlive`: the caller has just seen the target alive, with nothing run since.
+    void Goto(double time, bool forward, bool targetAlive = false);
     void RenderLoop(std::int64_t loop, double position, bool forward);
     void FinishCurrentLoop();
     double OwnTime() const;
@@ -127,6 +130,10 @@ private:
     TimeMode timeMode_ = TimeMode::Scaled;
     TweenId id_;
     const engine::Object* target_ = nullptr;
+    // The target as the kind of object it is, found once when bound (an object keeps its
+    // kind while it lives): what tells whether it has been asked to go.
+    const engine::Component* targetComponent_ = nullptr;
+    const engine::GameObject* targetObject_ = nullptr;
     std::weak_ptr<const void> targetLife_;
     std::function<void()> onComplete_;
     std::function<void()> onStepComplete_;
