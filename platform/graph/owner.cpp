@@ -236,8 +236,22 @@ bool Owner::Prepare(Task& task, const State& state, const TaskNode& node) {
 }
 
 void Owner::Notify(void (StateListener::*notice)(const State&), const State& state) {
-    // A listener may add or remove listeners; only those still registered are told. Notices
-    // come every tick and an owner has one or two listeners: the snapshot stays on the stack.
+    const auto tell = [&](StateListener* listener) {
+        try {
+            (listener->*notice)(state);
+        } catch (const std::exception& error) {
+            Log(LogLevel::Error, "Graph \"" + instance_->asset().name() + "\", state \"" +
+                                     state.name + "\": a state listener threw: " + error.what());
+        }
+    };
+    // Notices come every tick and an owner mostly has one listener: told straight away, since
+    // nothing can have removed it yet.
+    if (listeners_.size() == 1) {
+        tell(listeners_.front());
+        return;
+    }
+    // A listener may add or remove listeners; only those still registered are told. The
+    // snapshot of a few stays on the stack.
     constexpr std::size_t kOnStack = 4;
     std::array<StateListener*, kOnStack> onStack{};
     std::vector<StateListener*> onHeap;
@@ -250,14 +264,8 @@ void Owner::Notify(void (StateListener::*notice)(const State&), const State& sta
         listeners = onHeap;
     }
     for (StateListener* listener : listeners) {
-        if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) {
-            continue;
-        }
-        try {
-            (listener->*notice)(state);
-        } catch (const std::exception& error) {
-            Log(LogLevel::Error, "Graph \"" + instance_->asset().name() + "\", state \"" +
-                                     state.name + "\": a state listener threw: " + error.what());
+        if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end()) {
+            tell(listener);
         }
     }
 }
