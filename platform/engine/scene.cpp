@@ -5,6 +5,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/erase_from.hpp"
+#include "platform/engine/hierarchy_version.hpp"
 #include "platform/engine/injector.hpp"
 #include "platform/engine/object_copier.hpp"
 
@@ -14,7 +15,10 @@ Scene::Scene(std::string name) : name_(std::move(name)) {}
 
 Scene::Scene(std::string name, Engine& engine) : name_(std::move(name)), engine_(&engine) {}
 
-Scene::~Scene() = default;
+Scene::~Scene() {
+    // Its objects go with it, none of them relinked or destroyed one by one.
+    HierarchyChanged();
+}
 
 template <class F>
 void Scene::Call(F&& action) {
@@ -231,6 +235,7 @@ void Scene::Destroy(GameObject& object) {
         return;
     }
     object.destroyRequested_ = true;
+    HierarchyChanged();
     pendingObjects_.emplace_back(&object);
 }
 
