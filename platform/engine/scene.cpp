@@ -16,7 +16,9 @@ Scene::Scene(std::string name) : name_(std::move(name)) {}
 Scene::Scene(std::string name, Engine& engine) : name_(std::move(name)), engine_(&engine) {}
 
 Scene::~Scene() {
-    // Its objects go with it, none of them relinked or destroyed one by one.
+    // Its objects go with it, none of them relinked or destroyed one by one: what was found
+    // among them must be looked for again.
+    ++GameObject::structureVersion_;
     HierarchyChanged();
 }
 
