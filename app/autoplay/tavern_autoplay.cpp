@@ -179,16 +179,17 @@ long TavernAutoplay::Build() {
         return 0;
     }
     const engine::GameObject& object = site->placementPointView()->Value->gameObject();
-    if (input_.TapObject(object).done) {
+    // Out of view: strokes toward it, each followed by a tap once the view has settled; after a
+    // few the next site is tried.
+    const ScreenInput::Reach reach = input_.TapOrPanToward(object, strokes_ < kMaxStrokes);
+    if (reach == ScreenInput::Reach::Tapped) {
         ++nextSite_;
         strokes_ = 0;
         siteTapped_ = kClipFrames;
         wait_ = kSettleFrames;
         return 0;
     }
-    // Out of view: strokes toward it, each followed by a tap once the view has settled; after a
-    // few the next site is tried.
-    if (strokes_ < kMaxStrokes && input_.PanToward(object)) {
+    if (reach == ScreenInput::Reach::Panned) {
         ++strokes_;
         wait_ = kClipFrames;
     } else {

@@ -93,10 +93,10 @@ engine::GameObject* UiDriver::Search(engine::Engine& engine, std::string_view pa
     return nullptr;
 }
 
-engine::GameObject* UiDriver::Find(const std::string& path) const {
+engine::GameObject* UiDriver::Find(std::string_view path) const {
     auto kept = found_.find(path);
     if (kept == found_.end()) {
-        kept = found_.emplace(path, ObjectAtPath(path)).first;
+        kept = found_.emplace(std::string(path), ObjectAtPath(std::string(path))).first;
     }
     return kept->second.Find(engine_);
 }

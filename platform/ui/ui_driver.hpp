@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
@@ -40,6 +42,15 @@ private:
     mutable std::uint64_t version_ = 0;
     mutable engine::GameObject* found_ = nullptr;
 };
+
+/// Kept look-ups by path, asked by any string type without making a std::string of it.
+struct PathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view path) const {
+        return std::hash<std::string_view>{}(path);
+    }
+};
+using ObjectsAtPaths = std::unordered_map<std::string, ObjectAtPath, PathHash, std::equal_to<>>;
 
 /// One shown object of the canvases, in drawing order.
 struct VisibleNode {
@@ -92,7 +103,7 @@ public:
     /// inactive ones included; nullptr when none. The first in scene and child order where
     /// several match. A driver keeps what it found for each path it was asked (see
     /// ObjectAtPath), so one kept for a while answers repeated look-ups cheaply.
-    engine::GameObject* Find(const std::string& path) const;
+    engine::GameObject* Find(std::string_view path) const;
     /// The same, looked for afresh.
     static engine::GameObject* Search(engine::Engine& engine, std::string_view path);
     /// The path of an object from its root.
@@ -135,7 +146,7 @@ private:
     TapResult TapAt(const engine::GameObject& element, glm::vec2 point);
 
     engine::Engine& engine_;
-    mutable std::unordered_map<std::string, ObjectAtPath> found_;
+    mutable ObjectsAtPaths found_;
 };
 
 }  // namespace ui
