@@ -1,6 +1,7 @@
 #include "autoplay/screen_taps.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -42,7 +43,14 @@ engine::GameObject* ScreenTaps::Find(std::string_view path) const {
     }
     auto kept = found_.find(path);
     if (kept == found_.end()) {
-        kept = found_.emplace(std::string(path), ui::ObjectAtPath(PathOf(path))).first;
+        // Paths below the root look for the root once between them.
+        if (rootFound_ == nullptr) {
+            rootFound_ = std::make_shared<const ui::ObjectAtPath>(PathOf(""));
+        }
+        ui::ObjectAtPath found = path.find("..") == std::string_view::npos
+                                     ? ui::ObjectAtPath(rootFound_, path)
+                                     : ui::ObjectAtPath(PathOf(path));
+        kept = found_.emplace(std::string(path), std::move(found)).first;
     }
     return kept->second.Find(*engine_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,7 @@ private:
     mutable std::optional<ui::UiDriver> driver_;
     // The objects of the paths asked for so far, by their paths below the root.
     mutable ui::ObjectsAtPaths found_;
+    mutable std::shared_ptr<const ui::ObjectAtPath> rootFound_;
 };
 
 }  // namespace tavern::app

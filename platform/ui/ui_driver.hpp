@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ class EventSystem;
 class ObjectAtPath {
 public:
     explicit ObjectAtPath(std::string path) : path_(std::move(path)) {}
+    /// The object at `rest` below the object at `prefix`'s path: the paths kept below one prefix
+    /// look for the prefix once between them.
+    ObjectAtPath(std::shared_ptr<const ObjectAtPath> prefix, std::string_view rest);
 
     const std::string& path() const { return path_; }
     /// The object, inactive ones included; nullptr when none.
@@ -38,6 +42,9 @@ public:
 
 private:
     std::string path_;
+    std::shared_ptr<const ObjectAtPath> prefix_;
+    // Where the rest below the prefix begins in the path.
+    std::size_t restAt_ = 0;
     mutable const engine::Engine* engine_ = nullptr;
     mutable std::uint64_t version_ = 0;
     mutable engine::GameObject* found_ = nullptr;
