@@ -40,7 +40,7 @@ GameObject* FindPath(GameObject& from, std::string_view path) {
         const std::string_view name = path.substr(0, slash);
         GameObject* child = nullptr;
         for (Transform* candidate : at->transform().children()) {
-            if (candidate->gameObject().name() == name) {
+            if (candidate->gameObject().IsNamed(name)) {
                 child = &candidate->gameObject();
                 break;
             }

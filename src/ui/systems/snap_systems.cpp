@@ -1,5 +1,8 @@
 #include "ui/systems/snap_systems.hpp"
 
+#include <bit>
+#include <cstdint>
+
 #include "frame/canvas_helper.hpp"
 #include "gen/game.hpp"
 #include "platform/engine/camera.hpp"
@@ -7,6 +10,41 @@
 #include "platform/ui/rect_transform.hpp"
 
 namespace UI::Systems {
+
+namespace {
+
+// Equal to the bit, so that -0 and +0 count as different inputs and NaN as equal to itself:
+// an input that compares the same gives the same placing.
+bool SameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+template <int N>
+bool SameBits(const glm::vec<N, float>& a, const glm::vec<N, float>& b) {
+    for (int i = 0; i < N; ++i) {
+        if (!SameBits(a[i], b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SameRect(const ui::Rect& a, const ui::Rect& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.width, b.width) &&
+           SameBits(a.height, b.height);
+}
+
+bool SameView(const engine::Camera::Projection& a, const engine::Camera::Projection& b) {
+    return SameBits(a.inverseRotation.x, b.inverseRotation.x) &&
+           SameBits(a.inverseRotation.y, b.inverseRotation.y) &&
+           SameBits(a.inverseRotation.z, b.inverseRotation.z) &&
+           SameBits(a.inverseRotation.w, b.inverseRotation.w) && SameBits(a.position, b.position) &&
+           a.orthographic == b.orthographic && SameBits(a.orthographicSize, b.orthographicSize) &&
+           SameBits(a.tanHalfFieldOfView, b.tanHalfFieldOfView) && SameBits(a.aspect, b.aspect) &&
+           SameBits(a.screen, b.screen);
+}
+
+}  // namespace
 
 SnapSystemBase::SnapSystemBase(Contexts& contexts, const ecs::Matcher& matcher)
     : _contexts(contexts), _group(contexts.uI().GetGroup(matcher)) {
@@ -16,6 +54,8 @@ SnapSystemBase::SnapSystemBase(Contexts& contexts, const ecs::Matcher& matcher)
             Place(*entity);
             Forget();
         });
+    _left = _group.OnEntityRemoved.Subscribe([this](ecs::Group<UIEntity>&, UIEntity* entity, int,
+                                                    ecs::IComponent*) { _placed.erase(entity); });
 }
 
 void SnapSystemBase::Forget() {
@@ -51,9 +91,26 @@ bool SnapSystemBase::PlaceAt(UIEntity& entity, const glm::vec3& world) {
         return false;
     }
     const ui::Rect& parentRect = ParentRectOf(*rect);
+    Placed& placed = _placed[&entity];
+    if (placed.rect == rect && SameBits(placed.world, world) && SameView(placed.view, *_view) &&
+        SameRect(placed.parentRect, parentRect) && SameBits(placed.anchorMin, rect->anchorMin) &&
+        SameBits(placed.anchorMax, rect->anchorMax) && SameBits(placed.pivot, rect->pivot) &&
+        SameBits(placed.anchoredPosition, rect->anchoredPosition) &&
+        SameBits(placed.localPosition, rect->transform().localPosition())) {
+        return true;
+    }
     rect->SetLocalPosition(
         Core::Helpers::CanvasHelper::WorldPosToRectPos(*_view, parentRect.size(), world),
         parentRect);
+    placed = {rect,
+              world,
+              *_view,
+              parentRect,
+              rect->anchorMin,
+              rect->anchorMax,
+              rect->pivot,
+              rect->anchoredPosition,
+              rect->transform().localPosition()};
     return true;
 }
 

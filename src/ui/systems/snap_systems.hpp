@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "frame/ordering_layer_type.hpp"
@@ -22,7 +23,10 @@ class SnapSystemBase : public ecs::IExecuteSystem {
 public:
     static constexpr Core::OrderingLayerType Layer = Core::OrderingLayerType::Postprocessing;
 
-    ~SnapSystemBase() override { _entered.Unsubscribe(); }
+    ~SnapSystemBase() override {
+        _entered.Unsubscribe();
+        _left.Unsubscribe();
+    }
     void Execute() override;
 
 protected:
@@ -37,7 +41,24 @@ protected:
 
 private:
     ecs::Subscription _entered;
+    ecs::Subscription _left;
     std::vector<UIEntity*> _buffer;
+    // What each element was last placed from and what placing it wrote. Placing is a function
+    // of these inputs alone, so an element whose inputs are the same and whose rectangle still
+    // holds what was written would be given the same values again: it is left as it is (most
+    // elements float over things that stand still).
+    struct Placed {
+        const ui::RectTransform* rect = nullptr;
+        glm::vec3 world{0};
+        engine::Camera::Projection view;
+        ui::Rect parentRect;
+        glm::vec2 anchorMin{0};
+        glm::vec2 anchorMax{0};
+        glm::vec2 pivot{0};
+        glm::vec2 anchoredPosition{0};
+        glm::vec3 localPosition{0};
+    };
+    std::unordered_map<const UIEntity*, Placed> _placed;
     // During a frame's pass: the rectangles of the parents met so far (snapped elements share
     // a few parents, one per list, and a rectangle is a walk up the canvas). Placing elements
     // moves them but resizes nothing.
