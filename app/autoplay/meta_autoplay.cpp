@@ -126,7 +126,14 @@ const engine::GameObject* ElementOf(const engine::GameObject* list, InventoryEnt
 }  // namespace
 
 MetaAutoplay::MetaAutoplay(Contexts& contexts, engine::Engine& engine)
-    : contexts_(contexts), engine_(engine), driver_(std::make_unique<ui::UiDriver>(engine)) {}
+    : contexts_(contexts), engine_(engine), driver_(std::make_unique<ui::UiDriver>(engine)) {
+    for (const std::string& reveal : kReveals) {
+        clear_.emplace_back(reveal);
+    }
+    for (const std::string& cover : kCovers) {
+        clear_.emplace_back(cover);
+    }
+}
 
 MetaAutoplay::~MetaAutoplay() = default;
 
@@ -180,13 +187,8 @@ bool MetaAutoplay::ScreenClear() const {
     if (!Shown("Canvas/Strategy/Tavern")) {
         return false;
     }
-    for (const std::string& reveal : kReveals) {
-        if (Shown(reveal)) {
-            return false;
-        }
-    }
-    return std::none_of(std::begin(kCovers), std::end(kCovers),
-                        [this](const std::string& path) { return Shown(path); });
+    return std::none_of(clear_.begin(), clear_.end(),
+                        [this](const ui::ObjectAtPath& cover) { return cover.Shown(engine_); });
 }
 
 bool MetaAutoplay::Click(const std::string& path) {

@@ -4,6 +4,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/ui/ui_driver.hpp"
 
 class Contexts;
 class InventoryEntity;
@@ -69,6 +72,8 @@ private:
     Contexts& contexts_;
     engine::Engine& engine_;
     std::unique_ptr<ui::UiDriver> driver_;
+    // What covers the tavern's screen, asked every frame until a visit can begin.
+    std::vector<ui::ObjectAtPath> clear_;
     std::deque<Action> script_;
     int wait_ = 0;
     int nextPlan_ = 0;

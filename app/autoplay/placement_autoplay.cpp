@@ -60,7 +60,7 @@ PlacementEntity* Least(Contexts& contexts, Eligible eligible, Key key) {
 }  // namespace
 
 PlacementAutoplay::PlacementAutoplay(Contexts& contexts, engine::Engine& engine)
-    : contexts_(contexts), engine_(engine), input_(engine) {}
+    : contexts_(contexts), engine_(engine), input_(engine), screen_(kScreen) {}
 
 PlacementAutoplay::~PlacementAutoplay() = default;
 
@@ -151,7 +151,7 @@ long PlacementAutoplay::Step(double gameSeconds, bool mayStart) {
 }
 
 bool PlacementAutoplay::ScreenShown() const {
-    return input_.Shown(kScreen);
+    return screen_.Shown(engine_);
 }
 
 void PlacementAutoplay::Plan(PlacementEntity* placement, const std::string& button) {

@@ -59,6 +59,8 @@ private:
     Contexts& contexts_;
     engine::Engine& engine_;
     ScreenInput input_;
+    // The tavern's screen, asked every frame.
+    ui::ObjectAtPath screen_;
     std::deque<Action> script_;
     int wait_ = 0;
     long taps_ = 0;

@@ -13,7 +13,6 @@ namespace tavern::app {
 
 std::string ScreenTaps::PathOf(const std::string& path) const {
     // The driver knows names only: a ".." steps out of the root (to a notice beside a screen).
-    // Split by hand: the autoplay asks for several paths every frame.
     std::vector<std::string_view> parts;
     const std::string full = path.empty() ? root_ : root_ + "/" + path;
     const std::string_view rest(full);
@@ -41,7 +40,11 @@ engine::GameObject* ScreenTaps::Find(const std::string& path) const {
     if (engine_ == nullptr) {
         return nullptr;
     }
-    return ui::UiDriver(*engine_).Find(PathOf(path));
+    auto kept = found_.find(path);
+    if (kept == found_.end()) {
+        kept = found_.emplace(path, ui::ObjectAtPath(PathOf(path))).first;
+    }
+    return kept->second.Find(*engine_);
 }
 
 bool ScreenTaps::Shown(const std::string& path) const {
@@ -50,10 +53,8 @@ bool ScreenTaps::Shown(const std::string& path) const {
 }
 
 bool ScreenTaps::Tap(const std::string& path) const {
-    if (engine_ == nullptr) {
-        return false;
-    }
-    return ui::UiDriver(*engine_).Click(PathOf(path)).ok();
+    const engine::GameObject* object = Find(path);
+    return object != nullptr && driver_->Click(*object).ok();
 }
 
 bool ScreenTaps::Tap(const engine::GameObject& object) const {
@@ -61,7 +62,7 @@ bool ScreenTaps::Tap(const engine::GameObject& object) const {
     if (engine_ == nullptr || rect == nullptr || !object.activeInHierarchy()) {
         return false;
     }
-    ui::UiDriver(*engine_).Tap(rect->screenRect().center());
+    driver_->Tap(rect->screenRect().center());
     return true;
 }
 

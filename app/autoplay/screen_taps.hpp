@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
+
+#include "platform/ui/ui_driver.hpp"
 
 namespace engine {
 class Engine;
@@ -16,7 +20,11 @@ namespace tavern::app {
 class ScreenTaps {
 public:
     explicit ScreenTaps(engine::Engine* engine, std::string root = "Canvas/Strategy/DungeonUI")
-        : engine_(engine), root_(std::move(root)) {}
+        : engine_(engine), root_(std::move(root)) {
+        if (engine_ != nullptr) {
+            driver_.emplace(*engine_);
+        }
+    }
 
     bool available() const { return engine_ != nullptr && Find("") != nullptr; }
     engine::GameObject* Find(const std::string& path) const;
@@ -32,6 +40,9 @@ private:
 
     engine::Engine* engine_;
     std::string root_;
+    mutable std::optional<ui::UiDriver> driver_;
+    // The objects of the paths asked for so far, by their paths below the root.
+    mutable std::unordered_map<std::string, ui::ObjectAtPath> found_;
 };
 
 }  // namespace tavern::app

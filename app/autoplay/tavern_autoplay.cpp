@@ -22,27 +22,45 @@ namespace tavern::app {
 namespace {
 
 constexpr const char* kScreens = "Canvas/Strategy/TavernScreens";
-constexpr const char* kItemsPopup = "Canvas/Strategy/ItemsPopup/Panel";
-constexpr const char* kNotice = "Canvas/Strategy/Notice";
-constexpr const char* kDungeonChooser = "Canvas/Strategy/DungeonUI/Dungeon/Chooser/Root";
 // Frames for a tap to be delivered and the panel it opens or closes to follow.
 constexpr int kSettleFrames = 4;
 // Frames for a panel's open clip to end (half a game second).
 constexpr int kClipFrames = 16;
 // Strokes toward a site out of view before the next site is tried.
 constexpr int kMaxStrokes = 4;
-// The meta screens' panels, innermost first, each closed by its Close button.
-constexpr const char* kMetaPanels[] = {"Canvas/Strategy/Meta/Cards/ItemChooser/Root",
-                                       "Canvas/Strategy/Meta/Cards/CardPanel",
-                                       "Canvas/Strategy/Meta/Cards/Panel",
-                                       "Canvas/Strategy/Meta/Inventory/ItemPanel/Root",
-                                       "Canvas/Strategy/Meta/Inventory/Panel",
-                                       "Canvas/Strategy/Meta/Shop/Panel",
-                                       "Canvas/Strategy/Meta/Puzzles/Panel",
-                                       "Canvas/Strategy/Meta/Fusion/FusePanel/Root",
-                                       "Canvas/Strategy/Meta/Fusion/Panel"};
-constexpr const char* kReveals[] = {"Canvas/Strategy/Meta/LootboxReveal/Panel",
-                                    "Canvas/Strategy/Meta/NewCardReveal/Panel"};
+// What covers the tavern, in the order it is tapped away, and the control that does it: the
+// offline popup (collecting); the items popup of a reward until it is closed; a notice that asks
+// to confirm what was tapped (a guests-rank rebuild, leaving a dungeon); a unit chooser left open
+// over the dungeon's party (its card was given otherwise), which covers the dungeon's buttons; a
+// reveal until its prizes are tapped through (a tap fast-forwards the one showing, the next moves
+// on); a meta screen opened by a tap that meant the world (its tabs sit over the tavern), its
+// panels innermost first, each closed by its Close button.
+struct Cover {
+    const char* shown;
+    const char* tap;
+};
+constexpr Cover kCovers[] = {
+    {"Canvas/Strategy/TavernScreens/OfflineRevenue/Popup",
+     "Canvas/Strategy/TavernScreens/OfflineRevenue/Popup/Collect"},
+    {"Canvas/Strategy/ItemsPopup/Panel", "Canvas/Strategy/ItemsPopup/Panel/Close"},
+    {"Canvas/Strategy/Notice", "Canvas/Strategy/Notice/Success"},
+    {"Canvas/Strategy/DungeonUI/Dungeon/Chooser/Root",
+     "Canvas/Strategy/DungeonUI/Dungeon/Chooser/Root/Close"},
+    {"Canvas/Strategy/Meta/LootboxReveal/Panel", "Canvas/Strategy/Meta/LootboxReveal/Panel"},
+    {"Canvas/Strategy/Meta/NewCardReveal/Panel", "Canvas/Strategy/Meta/NewCardReveal/Panel"},
+    {"Canvas/Strategy/Meta/Cards/ItemChooser/Root",
+     "Canvas/Strategy/Meta/Cards/ItemChooser/Root/Close"},
+    {"Canvas/Strategy/Meta/Cards/CardPanel", "Canvas/Strategy/Meta/Cards/CardPanel/Close"},
+    {"Canvas/Strategy/Meta/Cards/Panel", "Canvas/Strategy/Meta/Cards/Panel/Close"},
+    {"Canvas/Strategy/Meta/Inventory/ItemPanel/Root",
+     "Canvas/Strategy/Meta/Inventory/ItemPanel/Root/Close"},
+    {"Canvas/Strategy/Meta/Inventory/Panel", "Canvas/Strategy/Meta/Inventory/Panel/Close"},
+    {"Canvas/Strategy/Meta/Shop/Panel", "Canvas/Strategy/Meta/Shop/Panel/Close"},
+    {"Canvas/Strategy/Meta/Puzzles/Panel", "Canvas/Strategy/Meta/Puzzles/Panel/Close"},
+    {"Canvas/Strategy/Meta/Fusion/FusePanel/Root",
+     "Canvas/Strategy/Meta/Fusion/FusePanel/Root/Close"},
+    {"Canvas/Strategy/Meta/Fusion/Panel", "Canvas/Strategy/Meta/Fusion/Panel/Close"},
+};
 
 template <class T>
 T* FindList(engine::Engine& engine) {
@@ -91,36 +109,18 @@ long TavernAutoplay::ClearScreen() {
     return taps;
 }
 
+TavernAutoplay::TavernAutoplay(Contexts& contexts, engine::Engine& engine)
+    : contexts_(contexts), engine_(engine), input_(engine) {
+    for (const Cover& cover : kCovers) {
+        covers_.emplace_back(cover.shown);
+    }
+}
+
 long TavernAutoplay::ClearOne() {
-    if (input_.Shown(std::string(kScreens) + "/OfflineRevenue/Popup")) {
-        return input_.ClickPath(std::string(kScreens) + "/OfflineRevenue/Popup/Collect").done ? 1
-                                                                                              : 0;
-    }
-    // The items popup of a reward covers the tavern until it is closed.
-    if (input_.Shown(kItemsPopup)) {
-        return input_.ClickPath(std::string(kItemsPopup) + "/Close").done ? 1 : 0;
-    }
-    // A notice asks to confirm what was tapped (a guests-rank rebuild, leaving a dungeon).
-    if (input_.Shown(kNotice)) {
-        return input_.ClickPath(std::string(kNotice) + "/Success").done ? 1 : 0;
-    }
-    // A unit chooser left open over the dungeon's party (its card was given otherwise) covers
-    // the dungeon's buttons.
-    if (input_.Shown(kDungeonChooser)) {
-        return input_.ClickPath(std::string(kDungeonChooser) + "/Close").done ? 1 : 0;
-    }
-    // A reveal covers the screen until its prizes are tapped through: a tap fast-forwards the
-    // one showing, the next moves on.
-    for (const char* reveal : kReveals) {
-        if (input_.Shown(reveal)) {
-            return input_.ClickPath(reveal).done ? 1 : 0;
-        }
-    }
-    // A meta screen opened by a tap that meant the world (its tabs sit over the tavern) is
-    // closed again.
-    for (const char* panel : kMetaPanels) {
-        if (input_.Shown(panel)) {
-            return input_.ClickPath(std::string(panel) + "/Close").done ? 1 : 0;
+    // Asked every frame: each cover's object is kept between frames.
+    for (std::size_t i = 0; i < covers_.size(); ++i) {
+        if (covers_[i].Shown(engine_)) {
+            return input_.ClickPath(kCovers[i].tap).done ? 1 : 0;
         }
     }
     return 0;

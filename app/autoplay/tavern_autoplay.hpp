@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "front_end/screen_input.hpp"
 
 class Contexts;
@@ -19,8 +21,7 @@ namespace tavern::app {
 // its Close.
 class TavernAutoplay {
 public:
-    TavernAutoplay(Contexts& contexts, engine::Engine& engine)
-        : contexts_(contexts), engine_(engine), input_(engine) {}
+    TavernAutoplay(Contexts& contexts, engine::Engine& engine);
 
     // Taps away what covers the tavern: the offline popup (collecting), the items popup and a
     // notice; returns the taps it made.
@@ -45,6 +46,8 @@ private:
     Contexts& contexts_;
     engine::Engine& engine_;
     ScreenInput input_;
+    // What covers the screen, one kept look-up each, in the order ClearOne taps them away.
+    std::vector<ui::ObjectAtPath> covers_;
     double nextBubbles_ = 2.0;
     double nextBuild_ = 10.0;
     int nextSite_ = 0;

@@ -9,7 +9,7 @@
 namespace tavern::app {
 
 ActionOutcome ScreenInput::ClickPath(const std::string& path) const {
-    const engine::GameObject* control = ui::UiDriver(engine_).Find(path);
+    const engine::GameObject* control = driver_.Find(path);
     if (control == nullptr) {
         return {false, "no object at " + path};
     }
@@ -17,7 +17,7 @@ ActionOutcome ScreenInput::ClickPath(const std::string& path) const {
 }
 
 ActionOutcome ScreenInput::ClickObject(const engine::GameObject& control) const {
-    const ui::TapResult tap = ui::UiDriver(engine_).Click(control);
+    const ui::TapResult tap = driver_.Click(control);
     if (!tap.delivered) {
         return {false, tap.message};
     }
@@ -30,7 +30,7 @@ ActionOutcome ScreenInput::TapObject(const engine::GameObject& object) const {
     if (!point) {
         return {false, object.name() + " is not in view or is covered"};
     }
-    ui::UiDriver(engine_).Tap(*point);
+    driver_.Tap(*point);
     return {true, ""};
 }
 
@@ -60,7 +60,7 @@ bool ScreenInput::PanToward(const engine::GameObject& object) const {
         const glm::vec2 from = glm::vec2(middle.x, y) - finger / 2.0f;
         const glm::vec2 to = from + finger;
         if (WorldTapAt(engine_, from).covered.empty() && WorldTapAt(engine_, to).covered.empty()) {
-            ui::UiDriver(engine_).Drag(from, to);
+            driver_.Drag(from, to);
             return true;
         }
     }
@@ -68,7 +68,7 @@ bool ScreenInput::PanToward(const engine::GameObject& object) const {
 }
 
 bool ScreenInput::Shown(const std::string& path) const {
-    const engine::GameObject* object = ui::UiDriver(engine_).Find(path);
+    const engine::GameObject* object = driver_.Find(path);
     return object != nullptr && object->activeInHierarchy();
 }
 

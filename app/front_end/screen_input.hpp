@@ -3,6 +3,7 @@
 #include <string>
 
 #include "front_end/front_end_outcome.hpp"
+#include "platform/ui/ui_driver.hpp"
 
 namespace engine {
 class Engine;
@@ -17,7 +18,7 @@ namespace tavern::app {
 // refused when something covers the point.
 class ScreenInput {
 public:
-    explicit ScreenInput(engine::Engine& engine) : engine_(engine) {}
+    explicit ScreenInput(engine::Engine& engine) : engine_(engine), driver_(engine) {}
 
     // The control at a scene path ("Canvas/Strategy/TavernScreens/NavBar/Rank").
     ActionOutcome ClickPath(const std::string& path) const;
@@ -33,6 +34,8 @@ public:
 
 private:
     engine::Engine& engine_;
+    // Keeps the objects of the paths asked for, which the autoplay asks for every frame.
+    mutable ui::UiDriver driver_;
 };
 
 }  // namespace tavern::app

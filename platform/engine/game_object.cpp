@@ -16,6 +16,8 @@ GameObject::GameObject(Scene& scene, std::string name)
     unstarted_ = 1;
     updating_ = 1;
     updaters_ = 1;
+    // Even a new root without components changes what a search by name finds.
+    ++structureVersion_;
 }
 
 bool GameObject::activeInHierarchy() const {

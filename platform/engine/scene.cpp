@@ -14,7 +14,10 @@ Scene::Scene(std::string name) : name_(std::move(name)) {}
 
 Scene::Scene(std::string name, Engine& engine) : name_(std::move(name)), engine_(&engine) {}
 
-Scene::~Scene() = default;
+Scene::~Scene() {
+    // Its objects go with it: what was found among them must be looked for again.
+    ++GameObject::structureVersion_;
+}
 
 template <class F>
 void Scene::Call(F&& action) {

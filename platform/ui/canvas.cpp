@@ -55,7 +55,13 @@ float Canvas::scaleFactor() const {
 }
 
 Canvas* Canvas::Nearest(const engine::GameObject& object) {
-    return object.GetComponentInParent<Canvas>(true);
+    // As GetComponentInParent with inactive objects included, without building its list.
+    for (const engine::Transform* at = &object.transform(); at != nullptr; at = at->parent()) {
+        if (auto* canvas = at->gameObject().GetComponent<Canvas>()) {
+            return canvas;
+        }
+    }
+    return nullptr;
 }
 
 void Canvas::Fields(engine::FieldVisitor& visit) {

@@ -20,5 +20,7 @@ struct DrawnObject {
 /// subtree depth first in child order, a nested canvas that overrides sorting drawn among the
 /// roots by its own order. Inactive objects and their subtrees are left out.
 std::vector<DrawnObject> DrawOrder(const engine::Engine& engine);
+/// The same, into `order` (its room kept from call to call).
+void DrawOrder(const engine::Engine& engine, std::vector<DrawnObject>& order);
 
 }  // namespace ui

@@ -47,7 +47,10 @@ EventSystem* EventSystem::current(const engine::Engine& engine) {
 
 void EventSystem::UiHits(glm::vec2 position, bool firstOnly,
                          std::vector<RaycastResult>& results) const {
-    const std::vector<DrawnObject> order = DrawOrder(engine());
+    // Nothing changes while the graphics are tested: their common parents are placed once.
+    const RectTransform::SharedReads sameLayout;
+    thread_local std::vector<DrawnObject> order;
+    DrawOrder(engine(), order);
     for (auto at = order.rbegin(); at != order.rend(); ++at) {
         engine::GameObject& object = *at->object;
         const auto* graphic = object.GetComponent<Graphic>();

@@ -21,9 +21,11 @@ glm::mat3 Translation(glm::vec2 t) {
 }
 
 glm::mat3 RotationScale(float degrees, glm::vec2 scale) {
+    // Most elements are not turned: cos(+0) and sin(+0) are exactly 1 and +0.
+    const bool unturned = degrees == 0 && !std::signbit(degrees);
     const float r = glm::radians(degrees);
-    const float c = std::cos(r);
-    const float s = std::sin(r);
+    const float c = unturned ? 1.0f : std::cos(r);
+    const float s = unturned ? 0.0f : std::sin(r);
     glm::mat3 m(1.0f);
     m[0] = glm::vec3(c * scale.x, s * scale.x, 0);
     m[1] = glm::vec3(-s * scale.y, c * scale.y, 0);
@@ -35,7 +37,35 @@ glm::vec2 ScreenSize(const engine::Component& component) {
     return {static_cast<float>(screen.width), static_cast<float>(screen.height)};
 }
 
+// Stamps of reads: a fresh one per read, or the open scope's.
+std::uint64_t lastStamp = 0;
+std::uint64_t scopeStamp = 0;
+int openScopes = 0;
+
 }  // namespace
+
+RectTransform::SharedReads::SharedReads() {
+    if (openScopes++ == 0) {
+        scopeStamp = ++lastStamp;
+    }
+}
+
+RectTransform::SharedReads::~SharedReads() {
+    --openScopes;
+}
+
+std::uint64_t RectTransform::ReadStamp() {
+    return openScopes > 0 ? scopeStamp : ++lastStamp;
+}
+
+RectTransform::Placed& RectTransform::PlacedAt(std::uint64_t stamp) const {
+    if (placed_.stamp != stamp) {
+        placed_.stamp = stamp;
+        placed_.hasRect = false;
+        placed_.hasMatrix = false;
+    }
+    return placed_;
+}
 
 const RectTransform::Links& RectTransform::links() const {
     const std::uint64_t version = engine::GameObject::structureVersion();
@@ -45,7 +75,16 @@ const RectTransform::Links& RectTransform::links() const {
             parent == nullptr ? nullptr : parent->gameObject().GetComponent<RectTransform>();
         auto* canvas = GetComponent<Canvas>();
         links_.rootCanvasHere = canvas != nullptr && canvas->isRootCanvas() ? canvas : nullptr;
-        links_.nearestCanvas = Canvas::Nearest(gameObject());
+        // The nearest canvas on the object or above it: its own, else its parent's, which a
+        // rect parent has already found.
+        if (canvas != nullptr) {
+            links_.nearestCanvas = canvas;
+        } else if (links_.parent != nullptr) {
+            links_.nearestCanvas = links_.parent->links().nearestCanvas;
+        } else {
+            links_.nearestCanvas =
+                parent == nullptr ? nullptr : Canvas::Nearest(parent->gameObject());
+        }
         links_.version = version;
     }
     return links_;
@@ -60,9 +99,13 @@ RectTransform* RectTransform::parentRectTransform() const {
 }
 
 Rect RectTransform::parentRect() const {
+    return ParentRectAt(ReadStamp());
+}
+
+Rect RectTransform::ParentRectAt(std::uint64_t stamp) const {
     const Links& found = links();
     if (const RectTransform* parent = found.parent) {
-        return parent->rect();
+        return parent->RectAt(stamp);
     }
     const Canvas* canvas = found.nearestCanvas;
     const glm::vec2 screen = ScreenSize(*this) / (canvas != nullptr ? canvas->scaleFactor() : 1);
@@ -70,13 +113,22 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    glm::vec2 size;
-    if (const Canvas* root = rootCanvasHere()) {
-        size = ScreenSize(*this) / root->scaleFactor();
-    } else {
-        size = parentRect().size() * (anchorMax - anchorMin) + sizeDelta;
+    return RectAt(ReadStamp());
+}
+
+Rect RectTransform::RectAt(std::uint64_t stamp) const {
+    Placed& placed = PlacedAt(stamp);
+    if (!placed.hasRect) {
+        glm::vec2 size;
+        if (const Canvas* root = rootCanvasHere()) {
+            size = ScreenSize(*this) / root->scaleFactor();
+        } else {
+            size = ParentRectAt(stamp).size() * (anchorMax - anchorMin) + sizeDelta;
+        }
+        placed.rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+        placed.hasRect = true;
     }
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    return placed.rect;
 }
 
 glm::vec2 RectTransform::AnchorReference() const {
@@ -125,8 +177,13 @@ void RectTransform::SyncTransform() {
 
 float RectTransform::zAngle() const {
     const glm::quat q = transform().localRotation();
-    return glm::degrees(
-        std::atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)));
+    const float sine = 2.0f * (q.w * q.z + q.x * q.y);
+    const float cosine = 1.0f - 2.0f * (q.y * q.y + q.z * q.z);
+    // Most elements are not turned: atan2(+0, x) is exactly +0 for a positive x.
+    if (sine == 0 && !std::signbit(sine) && cosine > 0) {
+        return 0.0f;
+    }
+    return glm::degrees(std::atan2(sine, cosine));
 }
 
 void RectTransform::SetZAngle(float degrees) {
@@ -134,20 +191,34 @@ void RectTransform::SetZAngle(float degrees) {
 }
 
 glm::mat3 RectTransform::localToScreen() const {
+    return MatrixAt(ReadStamp());
+}
+
+glm::mat3 RectTransform::MatrixAt(std::uint64_t stamp) const {
+    Placed& placed = PlacedAt(stamp);
+    if (placed.hasMatrix) {
+        return placed.toScreen;
+    }
     const glm::vec2 scale(transform().localScale());
+    glm::mat3 matrix;
     if (const Canvas* root = rootCanvasHere()) {
         // A root canvas's lower left corner is the screen's.
         const float factor = root->scaleFactor();
-        return RotationScale(0, glm::vec2(factor)) * Translation(size() * pivot) *
-               RotationScale(zAngle(), scale);
+        matrix = RotationScale(0, glm::vec2(factor)) * Translation(RectAt(stamp).size() * pivot) *
+                 RotationScale(zAngle(), scale);
+    } else {
+        glm::mat3 parent(1.0f);
+        if (const RectTransform* up = parentRectTransform()) {
+            parent = up->MatrixAt(stamp);
+        } else if (const Canvas* canvas = links().nearestCanvas) {
+            parent = RotationScale(0, glm::vec2(canvas->scaleFactor()));
+        }
+        const glm::vec2 local = AnchorReference(ParentRectAt(stamp)) + anchoredPosition;
+        matrix = parent * Translation(local) * RotationScale(zAngle(), scale);
     }
-    glm::mat3 parent(1.0f);
-    if (const RectTransform* up = parentRectTransform()) {
-        parent = up->localToScreen();
-    } else if (const Canvas* canvas = links().nearestCanvas) {
-        parent = RotationScale(0, glm::vec2(canvas->scaleFactor()));
-    }
-    return parent * Translation(glm::vec2(localPosition())) * RotationScale(zAngle(), scale);
+    placed.toScreen = matrix;
+    placed.hasMatrix = true;
+    return matrix;
 }
 
 glm::vec2 RectTransform::TransformPoint(glm::vec2 local) const {
@@ -159,8 +230,9 @@ glm::vec2 RectTransform::InverseTransformPoint(glm::vec2 screen) const {
 }
 
 void RectTransform::GetWorldCorners(glm::vec2 (&corners)[4]) const {
-    const glm::mat3 m = localToScreen();
-    const Rect r = rect();
+    const std::uint64_t stamp = ReadStamp();
+    const glm::mat3 m = MatrixAt(stamp);
+    const Rect r = RectAt(stamp);
     const glm::vec2 local[4] = {r.min(), {r.x, r.y + r.height}, r.max(), {r.x + r.width, r.y}};
     for (int i = 0; i < 4; ++i) {
         corners[i] = glm::vec2(m * glm::vec3(local[i], 1.0f));
@@ -185,11 +257,12 @@ glm::vec2 RectTransform::worldScale() const {
 }
 
 bool RectTransform::ContainsScreenPoint(glm::vec2 screen) const {
-    const glm::mat3 m = localToScreen();
+    const std::uint64_t stamp = ReadStamp();
+    const glm::mat3 m = MatrixAt(stamp);
     if (std::abs(glm::determinant(m)) < 1e-12f) {
         return false;
     }
-    return rect().Contains(glm::vec2(glm::inverse(m) * glm::vec3(screen, 1.0f)));
+    return RectAt(stamp).Contains(glm::vec2(glm::inverse(m) * glm::vec3(screen, 1.0f)));
 }
 
 void RectTransform::Fields(engine::FieldVisitor& visit) {

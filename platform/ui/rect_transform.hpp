@@ -82,6 +82,19 @@ public:
 
     void Fields(engine::FieldVisitor& visit) override;
 
+    /// While one is alive, reads of any element share what they work out for the elements
+    /// above it (their rectangles and screen matrices), so that reading many elements under
+    /// common parents places each parent once. Nothing may change any element's layout,
+    /// transform, canvas or the screen meanwhile: for a run of reads such as a hit test over
+    /// every graphic. Scopes nest; outside one, each read works on its own.
+    class SharedReads {
+    public:
+        SharedReads();
+        ~SharedReads();
+        SharedReads(const SharedReads&) = delete;
+        SharedReads& operator=(const SharedReads&) = delete;
+    };
+
 private:
     // What rect() and localToScreen() find around the element, kept until any object changes
     // parent or gains or loses a component: looking them up again at every level of every
@@ -95,11 +108,28 @@ private:
     };
     const Links& links() const;
 
+    // What one read (or one SharedReads scope) worked out for this element, by the read's
+    // stamp: a read reaches every ancestor's rectangle once per level below it, and its
+    // matrix once more, so without this a deep element cost its depth squared.
+    struct Placed {
+        std::uint64_t stamp = 0;
+        bool hasRect = false;
+        bool hasMatrix = false;
+        Rect rect;
+        glm::mat3 toScreen{1.0f};
+    };
+    static std::uint64_t ReadStamp();
+    Placed& PlacedAt(std::uint64_t stamp) const;
+    Rect RectAt(std::uint64_t stamp) const;
+    Rect ParentRectAt(std::uint64_t stamp) const;
+    glm::mat3 MatrixAt(std::uint64_t stamp) const;
+
     glm::vec2 AnchorReference() const;
     glm::vec2 AnchorReference(const Rect& parent) const;
     void SyncTransform();
 
     mutable Links links_;
+    mutable Placed placed_;
 };
 
 }  // namespace ui

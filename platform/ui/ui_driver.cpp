@@ -19,32 +19,29 @@ namespace ui {
 
 namespace {
 
-// The parts of a path between its slashes, empty ones left out.
-std::vector<std::string_view> Split(std::string_view path) {
-    std::vector<std::string_view> parts;
-    while (!path.empty()) {
-        const std::size_t slash = path.find('/');
-        const std::string_view part = path.substr(0, slash);
-        if (!part.empty()) {
-            parts.push_back(part);
+// The next name of a path (empty ones left out), taken off its front; "" at its end.
+std::string_view NextName(std::string_view& rest) {
+    while (!rest.empty()) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view name = rest.substr(0, slash);
+        rest.remove_prefix(slash == std::string_view::npos ? rest.size() : slash + 1);
+        if (!name.empty()) {
+            return name;
         }
-        if (slash == std::string_view::npos) {
-            break;
-        }
-        path.remove_prefix(slash + 1);
     }
-    return parts;
+    return {};
 }
 
-engine::GameObject* FindBelow(engine::GameObject& from, const std::vector<std::string_view>& parts,
-                              std::size_t at) {
-    if (at == parts.size()) {
+// The first object below `from` at the rest of the path, depth first in child order.
+engine::GameObject* FindBelow(engine::GameObject& from, std::string_view rest) {
+    const std::string_view name = NextName(rest);
+    if (name.empty()) {
         return &from;
     }
     for (engine::Transform* child : from.transform().children()) {
         engine::GameObject& object = child->gameObject();
-        if (object.IsNamed(parts[at]) && !object.isDestroyed()) {
-            if (engine::GameObject* found = FindBelow(object, parts, at + 1)) {
+        if (object.IsNamed(name) && !object.isDestroyed()) {
+            if (engine::GameObject* found = FindBelow(object, rest)) {
                 return found;
             }
         }
@@ -59,21 +56,49 @@ std::string FirstText(const engine::GameObject& object) {
 
 }  // namespace
 
-engine::GameObject* UiDriver::Find(const std::string& path) const {
-    const std::vector<std::string_view> parts = Split(path);
-    if (parts.empty()) {
+engine::GameObject* ObjectAtPath::Find(engine::Engine& engine) const {
+    // Nothing that decides the search has changed: the same object would be found. A destroyed
+    // one is passed over by the search, which goes on to what follows it.
+    const std::uint64_t version = engine::GameObject::structureVersion();
+    if (engine_ == &engine && version_ == version &&
+        (found_ == nullptr || !found_->isDestroyed())) {
+        return found_;
+    }
+    found_ = UiDriver::Search(engine, path_);
+    engine_ = &engine;
+    version_ = version;
+    return found_;
+}
+
+bool ObjectAtPath::Shown(engine::Engine& engine) const {
+    const engine::GameObject* object = Find(engine);
+    return object != nullptr && object->activeInHierarchy();
+}
+
+engine::GameObject* UiDriver::Search(engine::Engine& engine, std::string_view path) {
+    std::string_view rest = path;
+    const std::string_view first = NextName(rest);
+    if (first.empty()) {
         return nullptr;
     }
-    for (engine::Scene* scene : engine_.scenes()) {
+    for (engine::Scene* scene : engine.scenes()) {
         for (engine::GameObject* root : scene->rootObjects()) {
-            if (root->IsNamed(parts.front()) && !root->isDestroyed()) {
-                if (engine::GameObject* found = FindBelow(*root, parts, 1)) {
+            if (root->IsNamed(first) && !root->isDestroyed()) {
+                if (engine::GameObject* found = FindBelow(*root, rest)) {
                     return found;
                 }
             }
         }
     }
     return nullptr;
+}
+
+engine::GameObject* UiDriver::Find(const std::string& path) const {
+    auto kept = found_.find(path);
+    if (kept == found_.end()) {
+        kept = found_.emplace(path, ObjectAtPath(path)).first;
+    }
+    return kept->second.Find(engine_);
 }
 
 std::string UiDriver::PathOf(const engine::GameObject& object) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -14,6 +17,29 @@ class GameObject;
 namespace ui {
 
 class EventSystem;
+
+/// The object at one path of names from a root object, as UiDriver::Find gives it, kept between
+/// look-ups: it is looked for again only once the scenes' structure has changed (an object made
+/// or freed, moved to another parent, a component added or removed), when the object kept has
+/// been destroyed since, or when asked of another engine. Names count as set when an object is
+/// made (the engine renames only what it has just made). A caller that asks for the same
+/// objects every frame holds one of these per path.
+class ObjectAtPath {
+public:
+    explicit ObjectAtPath(std::string path) : path_(std::move(path)) {}
+
+    const std::string& path() const { return path_; }
+    /// The object, inactive ones included; nullptr when none.
+    engine::GameObject* Find(engine::Engine& engine) const;
+    /// Whether the object is there and active in the hierarchy.
+    bool Shown(engine::Engine& engine) const;
+
+private:
+    std::string path_;
+    mutable const engine::Engine* engine_ = nullptr;
+    mutable std::uint64_t version_ = 0;
+    mutable engine::GameObject* found_ = nullptr;
+};
 
 /// One shown object of the canvases, in drawing order.
 struct VisibleNode {
@@ -63,8 +89,12 @@ public:
     explicit UiDriver(engine::Engine& engine) : engine_(engine) {}
 
     /// The object at a path of names from a root object ("Canvas/Strategy/Notice/Title"),
-    /// inactive ones included; nullptr when none.
+    /// inactive ones included; nullptr when none. The first in scene and child order where
+    /// several match. A driver keeps what it found for each path it was asked (see
+    /// ObjectAtPath), so one kept for a while answers repeated look-ups cheaply.
     engine::GameObject* Find(const std::string& path) const;
+    /// The same, looked for afresh.
+    static engine::GameObject* Search(engine::Engine& engine, std::string_view path);
     /// The path of an object from its root.
     static std::string PathOf(const engine::GameObject& object);
 
@@ -105,6 +135,7 @@ private:
     TapResult TapAt(const engine::GameObject& element, glm::vec2 point);
 
     engine::Engine& engine_;
+    mutable std::unordered_map<std::string, ObjectAtPath> found_;
 };
 
 }  // namespace ui

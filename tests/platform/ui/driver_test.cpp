@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
 
 #include "platform/engine/camera.hpp"
 #include "platform/engine/collider.hpp"
@@ -9,7 +14,29 @@
 namespace ui::testing {
 namespace {
 
-class DriverTest : public UiTest {};
+class DriverTest : public UiTest {
+protected:
+    // Below the canvas, in this order: "A" holding "C", then "A" holding "B"; what an earlier
+    // case made goes first.
+    void Reset() {
+        for (engine::Transform* child : canvasObject().transform().children()) {
+            scene().Destroy(child->gameObject());
+        }
+        if (engine::GameObject* solo = UiDriver::Search(engine(), "Solo")) {
+            scene().Destroy(*solo);
+        }
+        Frame();
+        first = &scene().CreateGameObject("A", &canvasObject().transform());
+        firstC = &scene().CreateGameObject("C", &first->transform());
+        second = &scene().CreateGameObject("A", &canvasObject().transform());
+        secondB = &scene().CreateGameObject("B", &second->transform());
+    }
+
+    engine::GameObject* first = nullptr;
+    engine::GameObject* firstC = nullptr;
+    engine::GameObject* second = nullptr;
+    engine::GameObject* secondB = nullptr;
+};
 
 TEST_F(DriverTest, FindsByPathAndListsWhatIsShownInDrawingOrder) {
     engine::GameObject& panel = Element("Panel", nullptr, {500, 500}, {400, 400});
@@ -133,6 +160,65 @@ TEST_F(DriverTest, WorldTapsReachTheColliderUnderThePointThroughAPhysicsRaycaste
     ASSERT_TRUE(driver().Tap(crate));
     Frame();
     EXPECT_EQ(journal, (std::vector<std::string>{"Crate down", "Crate up", "Crate click"}));
+}
+
+// A driver kept between look-ups answers from what it found before: after each change, which
+// alters what a search finds, it must answer as a fresh search does.
+TEST_F(DriverTest, AKeptDriverFindsWhatAFreshSearchFindsAfterTheHierarchyChanges) {
+    struct Case {
+        const char* name;
+        const char* path;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the object found is destroyed", "Canvas/A/B", [this] { scene().Destroy(*secondB); }},
+        {"an earlier parent gains a match", "Canvas/A/B",
+         [this] { scene().CreateGameObject("B", &first->transform()); }},
+        {"an object is moved into the path", "Canvas/A/C/B",
+         [this] { secondB->transform().SetParent(&firstC->transform()); }},
+        {"a root is made", "Solo", [this] { scene().CreateGameObject("Solo"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        const engine::GameObject* before = driver().Find(c.path);
+        EXPECT_EQ(driver().Find(c.path), before);
+        c.change();
+        EXPECT_NE(UiDriver::Search(engine(), c.path), before) << "the change matters";
+        for (int frame = 0; frame < 2; ++frame) {
+            EXPECT_EQ(driver().Find(c.path), UiDriver::Search(engine(), c.path)) << frame;
+            Frame();
+        }
+    }
+}
+
+TEST_F(DriverTest, AKeptLookUpLetsGoOfAnUnloadedScenesObjectsAndTellsEnginesApart) {
+    engine::Scene& other = engine().CreateScene("Other");
+    engine::GameObject& menu = other.CreateGameObject("Menu");
+    engine::GameObject& item = other.CreateGameObject("Item", &menu.transform());
+    const ObjectAtPath kept("Menu/Item");
+    EXPECT_EQ(driver().Find("Menu/Item"), &item);
+    EXPECT_TRUE(kept.Shown(engine()));
+    engine().UnloadScene(other);
+    EXPECT_EQ(driver().Find("Menu/Item"), nullptr) << "destroyed with its scene";
+    EXPECT_FALSE(kept.Shown(engine()));
+    // Freed by now: what was kept must not be read.
+    Frame();
+    Frame();
+    EXPECT_EQ(driver().Find("Menu/Item"), nullptr);
+    EXPECT_EQ(kept.Find(engine()), nullptr);
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("tavern_ui_driver_second_engine_" + std::to_string(::getpid()));
+    {
+        engine::Engine second(folder);
+        engine::GameObject& canvas = second.CreateScene("Second").CreateGameObject("Canvas");
+        const ObjectAtPath root("Canvas");
+        EXPECT_EQ(root.Find(engine()), &canvasObject());
+        EXPECT_EQ(root.Find(second), &canvas);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -186,6 +187,125 @@ TEST_F(RectTransformTest, ARectangleReadAgainFollowsTheHierarchyAndTheComponents
             engine::Destroy(*scaler);
         }
         Frame();
+    }
+}
+
+// Reads may keep what they worked out for an element and the elements above it: every change
+// below must reach the next read of a deep element, exactly as a hierarchy built with the
+// change in place reads it.
+TEST_F(RectTransformTest, AReadAfterAChangeAboveAnElementSeesIt) {
+    struct Tree {
+        engine::GameObject* panel;
+        engine::GameObject* box;
+        RectTransform* leaf;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(engine::Engine&, Tree&)> change;
+    };
+    const auto rectOf = [](engine::GameObject* object) {
+        return object->GetComponent<RectTransform>();
+    };
+    const Case cases[] = {
+        {"the panel's size written",
+         [&](engine::Engine&, Tree& t) {
+             rectOf(t.panel)->sizeDelta = {700, 300};
+         }},
+        {"the panel's anchored position written",
+         [&](engine::Engine&, Tree& t) {
+             rectOf(t.panel)->anchoredPosition = {640, 300};
+         }},
+        {"the panel's anchors and pivot written",
+         [&](engine::Engine&, Tree& t) {
+             rectOf(t.panel)->anchorMax = {0.5f, 1};
+             rectOf(t.panel)->pivot = {0, 1};
+         }},
+        {"the box scaled",
+         [&](engine::Engine&, Tree& t) {
+             t.box->transform().SetLocalScale({2, 0.5f, 1});
+         }},
+        {"the box turned", [&](engine::Engine&, Tree& t) { rectOf(t.box)->SetZAngle(30); }},
+        {"the box moved to the canvas",
+         [&](engine::Engine&, Tree& t) {
+             t.box->transform().SetParent(&canvasObject().transform(), false);
+         }},
+        {"the leaf's own size",
+         [&](engine::Engine&, Tree& t) {
+             t.leaf->SetSizeDelta({-10, 30});
+         }},
+        {"a scaler on the root canvas",
+         [&](engine::Engine&, Tree&) {
+             canvasObject().AddComponent<CanvasScaler>().scaleFactor = 1.5f;
+         }},
+        {"the screen resized",
+         [&](engine::Engine& e, Tree&) {
+             e.screen() = {1280, 720};
+         }},
+    };
+    const auto build = [&] {
+        Tree t;
+        t.panel = &Element("Panel", nullptr, {600, 450}, {1000, 500});
+        // Anchored at the screen's centre, so that the screen's size moves it.
+        rectOf(t.panel)->anchorMin = rectOf(t.panel)->anchorMax = {0.5f, 0.5f};
+        rectOf(t.panel)->SetAnchoredPosition({-360, -90});
+        t.box = &Element("Box", t.panel, {300, 200}, {400, 300});
+        auto& leaf =
+            scene().CreateGameObject("Leaf", &t.box->transform()).AddComponent<RectTransform>();
+        leaf.anchorMin = {0.25f, 0};
+        leaf.anchorMax = {1, 0.5f};
+        leaf.pivot = {0, 0};
+        leaf.sizeDelta = {-20, 10};
+        leaf.SetAnchoredPosition({5, 7});
+        t.leaf = &leaf;
+        return t;
+    };
+    struct Read {
+        glm::vec2 corners[4];
+        Rect rect;
+        Rect parentRect;
+        bool contains;
+    };
+    const glm::vec2 probe{640, 420};
+    const auto read = [&](const Tree& t) {
+        Read r;
+        const RectTransform::SharedReads shared;
+        t.leaf->GetWorldCorners(r.corners);
+        r.rect = t.leaf->rect();
+        r.parentRect = t.leaf->parentRect();
+        r.contains = t.leaf->ContainsScreenPoint(probe);
+        return r;
+    };
+    const auto clear = [&](Tree& t) {
+        engine::Destroy(*t.panel);
+        engine::Destroy(*t.box);
+        if (auto* scaler = canvasObject().GetComponent<CanvasScaler>()) {
+            engine::Destroy(*scaler);
+        }
+        engine().screen() = {1920, 1080};
+        Frame();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tree fresh = build();
+        c.change(engine(), fresh);
+        const Read expected = read(fresh);
+        clear(fresh);
+
+        Tree kept = build();
+        const Read before = read(kept);
+        c.change(engine(), kept);
+        const Read after = read(kept);
+        clear(kept);
+
+        EXPECT_NE(std::memcmp(&before.corners, &expected.corners, sizeof expected.corners), 0)
+            << "the change moves the leaf";
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(after.corners[i], expected.corners[i]) << "corner " << i;
+        }
+        EXPECT_EQ(after.rect.size(), expected.rect.size());
+        EXPECT_EQ(after.rect.min(), expected.rect.min());
+        EXPECT_EQ(after.parentRect.size(), expected.parentRect.size());
+        EXPECT_EQ(after.contains, expected.contains);
     }
 }
 
