@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "frame/canvas_helper.hpp"
 #include "gen/game.hpp"
@@ -13,10 +14,14 @@ namespace UI::Systems {
 
 namespace {
 
+std::uint32_t Bits(float value) {
+    return std::bit_cast<std::uint32_t>(value);
+}
+
 // Equal to the bit, so that -0 and +0 count as different inputs and NaN as equal to itself:
 // an input that compares the same gives the same placing.
 bool SameBits(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    return Bits(a) == Bits(b);
 }
 
 template <int N>
@@ -29,9 +34,12 @@ bool SameBits(const glm::vec<N, float>& a, const glm::vec<N, float>& b) {
     return true;
 }
 
-bool SameRect(const ui::Rect& a, const ui::Rect& b) {
-    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.width, b.width) &&
-           SameBits(a.height, b.height);
+template <int N>
+std::uint32_t* Put(std::uint32_t* at, const glm::vec<N, float>& value) {
+    for (int i = 0; i < N; ++i) {
+        *at++ = Bits(value[i]);
+    }
+    return at;
 }
 
 bool SameView(const engine::Camera::Projection& a, const engine::Camera::Projection& b) {
@@ -50,12 +58,45 @@ SnapSystemBase::SnapSystemBase(Contexts& contexts, const ecs::Matcher& matcher)
     : _contexts(contexts), _group(contexts.uI().GetGroup(matcher)) {
     _entered = _group.OnEntityAdded.Subscribe(
         [this](ecs::Group<UIEntity>&, UIEntity* entity, int, ecs::IComponent*) {
+            const std::size_t at = std::exchange(_at, kNoPass);
             Forget();
             Place(*entity);
             Forget();
+            _at = at;
         });
-    _left = _group.OnEntityRemoved.Subscribe([this](ecs::Group<UIEntity>&, UIEntity* entity, int,
-                                                    ecs::IComponent*) { _placed.erase(entity); });
+    _left = _group.OnEntityRemoved.Subscribe(
+        [this](ecs::Group<UIEntity>&, UIEntity* entity, int, ecs::IComponent*) {
+            ++_removed;
+            for (Placed& placed : _placed) {
+                if (placed.entity == entity) {
+                    placed = Placed{};
+                    return;
+                }
+            }
+        });
+}
+
+SnapSystemBase::Placed& SnapSystemBase::PlacedOf(const UIEntity& entity) {
+    if (_at < _placed.size() && _placed[_at].entity == &entity) {
+        return _placed[_at];
+    }
+    std::size_t found = 0;
+    while (found < _placed.size() && _placed[found].entity != &entity) {
+        ++found;
+    }
+    if (found == _placed.size()) {
+        _placed.push_back({&entity});
+    }
+    if (_at == kNoPass) {
+        return _placed[found];
+    }
+    // Moved to the element's index in the pass, where the next pass looks first; the slots
+    // of elements placed by no record yet (no rect, no camera) are left empty.
+    if (_at >= _placed.size()) {
+        _placed.resize(_at + 1);
+    }
+    std::swap(_placed[found], _placed[_at]);
+    return _placed[_at];
 }
 
 void SnapSystemBase::Forget() {
@@ -67,11 +108,15 @@ void SnapSystemBase::Forget() {
 void SnapSystemBase::Execute() {
     Forget();
     _buffer.assign(_group.begin(), _group.end());
-    for (UIEntity* entity : _buffer) {
-        if (_group.ContainsEntity(entity)) {
-            Place(*entity);
+    // Until an element leaves during the pass, every element taken is still in the group.
+    const std::uint64_t removed = _removed;
+    for (std::size_t i = 0; i < _buffer.size(); ++i) {
+        if (_removed == removed || _group.ContainsEntity(_buffer[i])) {
+            _at = i;
+            Place(*_buffer[i]);
         }
     }
+    _at = kNoPass;
     // Rectangles and the camera change between frames, and an element placed on entering is
     // placed alone.
     Forget();
@@ -84,6 +129,10 @@ bool SnapSystemBase::PlaceAt(UIEntity& entity, const glm::vec3& world) {
         const engine::Camera* camera = game.hasMainCamera() ? game.mainCamera()->Value : nullptr;
         if (camera != nullptr) {
             _view = camera->CurrentProjection();
+            if (!_lastView || !SameView(*_lastView, *_view)) {
+                ++_viewStamp;
+                _lastView = _view;
+            }
         }
         _viewTaken = true;
     }
@@ -91,26 +140,27 @@ bool SnapSystemBase::PlaceAt(UIEntity& entity, const glm::vec3& world) {
         return false;
     }
     const ui::Rect& parentRect = ParentRectOf(*rect);
-    Placed& placed = _placed[&entity];
-    if (placed.rect == rect && SameBits(placed.world, world) && SameView(placed.view, *_view) &&
-        SameRect(placed.parentRect, parentRect) && SameBits(placed.anchorMin, rect->anchorMin) &&
-        SameBits(placed.anchorMax, rect->anchorMax) && SameBits(placed.pivot, rect->pivot) &&
-        SameBits(placed.anchoredPosition, rect->anchoredPosition) &&
-        SameBits(placed.localPosition, rect->transform().localPosition())) {
+    std::array<std::uint32_t, 18> bits;
+    std::uint32_t* at = Put(bits.data(), world);
+    at = Put(at, glm::vec4(parentRect.x, parentRect.y, parentRect.width, parentRect.height));
+    at = Put(at, rect->anchorMin);
+    at = Put(at, rect->anchorMax);
+    at = Put(at, rect->pivot);
+    std::uint32_t* written = at;
+    at = Put(at, rect->anchoredPosition);
+    Put(at, rect->transform().localPosition());
+    Placed& placed = PlacedOf(entity);
+    if (placed.rect == rect && placed.viewStamp == _viewStamp && placed.bits == bits) {
         return true;
     }
     rect->SetLocalPosition(
         Core::Helpers::CanvasHelper::WorldPosToRectPos(*_view, parentRect.size(), world),
         parentRect);
-    placed = {rect,
-              world,
-              *_view,
-              parentRect,
-              rect->anchorMin,
-              rect->anchorMax,
-              rect->pivot,
-              rect->anchoredPosition,
-              rect->transform().localPosition()};
+    at = Put(written, rect->anchoredPosition);
+    Put(at, rect->transform().localPosition());
+    placed.rect = rect;
+    placed.viewStamp = _viewStamp;
+    placed.bits = bits;
     return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "frame/ordering_layer_type.hpp"
@@ -43,22 +45,29 @@ private:
     ecs::Subscription _entered;
     ecs::Subscription _left;
     std::vector<UIEntity*> _buffer;
-    // What each element was last placed from and what placing it wrote. Placing is a function
-    // of these inputs alone, so an element whose inputs are the same and whose rectangle still
-    // holds what was written would be given the same values again: it is left as it is (most
-    // elements float over things that stand still).
+    // What each element was last placed from and what placing it wrote, as bits. Placing is
+    // a function of these inputs alone, so an element whose inputs are the same and whose
+    // rectangle still holds what was written would be given the same values again: it is left
+    // as it is (most elements float over things that stand still). Kept in the group's order,
+    // so that a pass finds each element's at its own index.
     struct Placed {
+        const UIEntity* entity = nullptr;
         const ui::RectTransform* rect = nullptr;
-        glm::vec3 world{0};
-        engine::Camera::Projection view;
-        ui::Rect parentRect;
-        glm::vec2 anchorMin{0};
-        glm::vec2 anchorMax{0};
-        glm::vec2 pivot{0};
-        glm::vec2 anchoredPosition{0};
-        glm::vec3 localPosition{0};
+        std::uint64_t viewStamp = 0;
+        // The target's world point, the parent's rectangle, the element's anchors and pivot,
+        // then what was written: its anchored position and its transform's local position.
+        std::array<std::uint32_t, 18> bits{};
     };
-    std::unordered_map<const UIEntity*, Placed> _placed;
+    std::vector<Placed> _placed;
+    // The index in the pass of the element being placed, or kNoPass (an element entering).
+    static constexpr std::size_t kNoPass = static_cast<std::size_t>(-1);
+    std::size_t _at = kNoPass;
+    // Elements that left the group so far.
+    std::uint64_t _removed = 0;
+    Placed& PlacedOf(const UIEntity& entity);
+    // Raised whenever a pass's view differs from the last one taken.
+    std::uint64_t _viewStamp = 0;
+    std::optional<engine::Camera::Projection> _lastView;
     // During a frame's pass: the rectangles of the parents met so far (snapped elements share
     // a few parents, one per list, and a rectangle is a walk up the canvas). Placing elements
     // moves them but resizes nothing.
