@@ -34,7 +34,7 @@ void AnimatorBoolStates::Update() {
         if (driven->GetBool(rule.parameter) != rule.value) {
             continue;
         }
-        if (!driven->GetCurrentAnimatorStateInfo(layer).IsName(rule.state)) {
+        if (!driven->IsCurrentState(layer, rule.state)) {
             driven->Play(rule.state, layer, 0);
         }
         return;

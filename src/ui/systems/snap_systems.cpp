@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <utility>
 
 #include "frame/canvas_helper.hpp"
 #include "gen/game.hpp"
@@ -58,45 +57,15 @@ SnapSystemBase::SnapSystemBase(Contexts& contexts, const ecs::Matcher& matcher)
     : _contexts(contexts), _group(contexts.uI().GetGroup(matcher)) {
     _entered = _group.OnEntityAdded.Subscribe(
         [this](ecs::Group<UIEntity>&, UIEntity* entity, int, ecs::IComponent*) {
-            const std::size_t at = std::exchange(_at, kNoPass);
             Forget();
             Place(*entity);
             Forget();
-            _at = at;
         });
     _left = _group.OnEntityRemoved.Subscribe(
         [this](ecs::Group<UIEntity>&, UIEntity* entity, int, ecs::IComponent*) {
             ++_removed;
-            for (Placed& placed : _placed) {
-                if (placed.entity == entity) {
-                    placed = Placed{};
-                    return;
-                }
-            }
+            _placed.erase(entity);
         });
-}
-
-SnapSystemBase::Placed& SnapSystemBase::PlacedOf(const UIEntity& entity) {
-    if (_at < _placed.size() && _placed[_at].entity == &entity) {
-        return _placed[_at];
-    }
-    std::size_t found = 0;
-    while (found < _placed.size() && _placed[found].entity != &entity) {
-        ++found;
-    }
-    if (found == _placed.size()) {
-        _placed.push_back({&entity});
-    }
-    if (_at == kNoPass) {
-        return _placed[found];
-    }
-    // Moved to the element's index in the pass, where the next pass looks first; the slots
-    // of elements placed by no record yet (no rect, no camera) are left empty.
-    if (_at >= _placed.size()) {
-        _placed.resize(_at + 1);
-    }
-    std::swap(_placed[found], _placed[_at]);
-    return _placed[_at];
 }
 
 void SnapSystemBase::Forget() {
@@ -112,11 +81,9 @@ void SnapSystemBase::Execute() {
     const std::uint64_t removed = _removed;
     for (std::size_t i = 0; i < _buffer.size(); ++i) {
         if (_removed == removed || _group.ContainsEntity(_buffer[i])) {
-            _at = i;
             Place(*_buffer[i]);
         }
     }
-    _at = kNoPass;
     // Rectangles and the camera change between frames, and an element placed on entering is
     // placed alone.
     Forget();
@@ -149,7 +116,7 @@ bool SnapSystemBase::PlaceAt(UIEntity& entity, const glm::vec3& world) {
     std::uint32_t* written = at;
     at = Put(at, rect->anchoredPosition);
     Put(at, rect->transform().localPosition());
-    Placed& placed = PlacedOf(entity);
+    Placed& placed = _placed[&entity];
     if (placed.rect == rect && placed.viewStamp == _viewStamp && placed.bits == bits) {
         return true;
     }

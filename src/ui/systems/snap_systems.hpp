@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "frame/ordering_layer_type.hpp"
@@ -48,23 +48,17 @@ private:
     // What each element was last placed from and what placing it wrote, as bits. Placing is
     // a function of these inputs alone, so an element whose inputs are the same and whose
     // rectangle still holds what was written would be given the same values again: it is left
-    // as it is (most elements float over things that stand still). Kept in the group's order,
-    // so that a pass finds each element's at its own index.
+    // as it is (most elements float over things that stand still).
     struct Placed {
-        const UIEntity* entity = nullptr;
         const ui::RectTransform* rect = nullptr;
         std::uint64_t viewStamp = 0;
         // The target's world point, the parent's rectangle, the element's anchors and pivot,
         // then what was written: its anchored position and its transform's local position.
         std::array<std::uint32_t, 18> bits{};
     };
-    std::vector<Placed> _placed;
-    // The index in the pass of the element being placed, or kNoPass (an element entering).
-    static constexpr std::size_t kNoPass = static_cast<std::size_t>(-1);
-    std::size_t _at = kNoPass;
+    std::unordered_map<const UIEntity*, Placed> _placed;
     // Elements that left the group so far.
     std::uint64_t _removed = 0;
-    Placed& PlacedOf(const UIEntity& entity);
     // Raised whenever a pass's view differs from the last one taken.
     std::uint64_t _viewStamp = 0;
     std::optional<engine::Camera::Projection> _lastView;
