@@ -3,11 +3,26 @@
 #include <algorithm>
 #include <bit>
 
+#include "platform/engine/hierarchy_version.hpp"
 #include "platform/engine/scene.hpp"
 
 namespace engine {
 
 std::uint64_t GameObject::structureVersion_ = 0;
+
+namespace {
+
+std::uint64_t hierarchyVersion = 0;
+
+}  // namespace
+
+std::uint64_t HierarchyVersion() {
+    return hierarchyVersion;
+}
+
+void HierarchyChanged() {
+    ++hierarchyVersion;
+}
 
 GameObject::GameObject(Scene& scene, std::string name)
     : transform_(new Transform()), scene_(&scene), name_(std::move(name)) {
@@ -35,6 +50,7 @@ void GameObject::SetActive(bool active) {
     }
     const Scene::ActiveStates before = Scene::Snapshot(*this);
     activeSelf_ = active;
+    HierarchyChanged();
     scene_->ApplyActivation(before);
 }
 
@@ -53,6 +69,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     ++componentsVersion_;
     ++structureVersion_;
+    HierarchyChanged();
     ++unstarted_;
     ++updating_;
     SetUpdater(components_.size() - 1, true);
@@ -72,6 +89,7 @@ void GameObject::Remove(const Component& component) {
     components_.erase(found);
     ++componentsVersion_;
     ++structureVersion_;
+    HierarchyChanged();
     // The bits above the removed one move down with their components.
     if (index < 64) {
         const std::uint64_t below = (std::uint64_t{1} << index) - 1;

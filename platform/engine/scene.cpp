@@ -5,6 +5,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/erase_from.hpp"
+#include "platform/engine/hierarchy_version.hpp"
 #include "platform/engine/injector.hpp"
 #include "platform/engine/object_copier.hpp"
 
@@ -15,8 +16,10 @@ Scene::Scene(std::string name) : name_(std::move(name)) {}
 Scene::Scene(std::string name, Engine& engine) : name_(std::move(name)), engine_(&engine) {}
 
 Scene::~Scene() {
-    // Its objects go with it: what was found among them must be looked for again.
+    // Its objects go with it, none of them relinked or destroyed one by one: what was found
+    // among them must be looked for again.
     ++GameObject::structureVersion_;
+    HierarchyChanged();
 }
 
 template <class F>
@@ -234,6 +237,7 @@ void Scene::Destroy(GameObject& object) {
         return;
     }
     object.destroyRequested_ = true;
+    HierarchyChanged();
     pendingObjects_.emplace_back(&object);
 }
 

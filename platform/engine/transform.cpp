@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/hierarchy_version.hpp"
 #include "platform/engine/rotation.hpp"
 #include "platform/engine/scene.hpp"
 
@@ -147,6 +148,7 @@ void Transform::Relink(Transform* parent) {
     parent_ = parent;
     gameObject().parentObject_ = parent != nullptr ? &parent->gameObject() : nullptr;
     ++GameObject::structureVersion_;
+    HierarchyChanged();
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     }
@@ -181,6 +183,7 @@ void Transform::SetSiblingIndex(int index) {
     const int last = static_cast<int>(siblings.size());
     const int at = std::clamp(index, 0, last);
     siblings.insert(siblings.begin() + at, this);
+    HierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() {

@@ -5,6 +5,8 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/field_visitor.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/hierarchy_version.hpp"
+#include "platform/ui/canvas.hpp"
 #include "platform/ui/draw_order.hpp"
 #include "platform/ui/event_handlers.hpp"
 #include "platform/ui/execute_events.hpp"
@@ -45,20 +47,45 @@ EventSystem* EventSystem::current(const engine::Engine& engine) {
     return nullptr;
 }
 
-void EventSystem::UiHits(glm::vec2 position, bool firstOnly,
-                         std::vector<RaycastResult>& results) const {
-    // Nothing changes while the graphics are tested: their common parents are placed once.
-    const RectTransform::SharedReads sameLayout;
+const std::vector<EventSystem::Target>& EventSystem::targets() const {
+    // Every canvas's order, with the hierarchy, decides what is drawn in which order; the
+    // orders are plain fields, so they are compared rather than followed.
+    bool same = targets_.version == engine::HierarchyVersion();
+    for (std::size_t i = 0; same && i < targets_.canvases.size(); ++i) {
+        const CanvasOrder& kept = targets_.canvases[i];
+        same = kept.canvas->sortingOrder == kept.sortingOrder &&
+               kept.canvas->overrideSorting == kept.overrideSorting;
+    }
+    if (same) {
+        return targets_.list;
+    }
+    targets_.version = engine::HierarchyVersion();
+    targets_.canvases.clear();
+    for (const Canvas* canvas : engine().FindObjectsOfType<Canvas>(true)) {
+        targets_.canvases.push_back({canvas, canvas->sortingOrder, canvas->overrideSorting});
+    }
+    targets_.list.clear();
     thread_local std::vector<DrawnObject> order;
     DrawOrder(engine(), order);
     for (auto at = order.rbegin(); at != order.rend(); ++at) {
         engine::GameObject& object = *at->object;
         const auto* graphic = object.GetComponent<Graphic>();
-        if (graphic == nullptr || !graphic->raycastTarget || object.isDestroyed()) {
-            continue;
-        }
         const auto* rect = object.GetComponent<RectTransform>();
-        if (rect == nullptr || !rect->ContainsScreenPoint(position) || BlockedByGroup(object)) {
+        if (graphic != nullptr && rect != nullptr) {
+            targets_.list.push_back({&object, graphic, rect});
+        }
+    }
+    return targets_.list;
+}
+
+void EventSystem::UiHits(glm::vec2 position, bool firstOnly,
+                         std::vector<RaycastResult>& results) const {
+    // Nothing changes while the graphics are tested: their common parents are placed once.
+    const RectTransform::SharedReads sameLayout;
+    for (const Target& target : targets()) {
+        engine::GameObject& object = *target.object;
+        if (!target.graphic->raycastTarget || object.isDestroyed() ||
+            !target.rect->ContainsScreenPoint(position) || BlockedByGroup(object)) {
             continue;
         }
         results.push_back({&object, nullptr, 0, position, glm::vec3(position, 0)});

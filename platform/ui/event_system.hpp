@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <glm/glm.hpp>
 #include <map>
@@ -10,6 +11,10 @@
 #include "platform/ui/pointer_event_data.hpp"
 
 namespace ui {
+
+class Canvas;
+class Graphic;
+class RectTransform;
 
 /// One queued piece of pointer input; `NextFrame` holds the rest of the queue back a frame.
 struct PointerInput {
@@ -67,10 +72,32 @@ private:
     // The PhysicsRaycasters' hits under the point, nearest first.
     std::vector<RaycastResult> WorldHits(glm::vec2 position) const;
 
+    // The drawn objects with a graphic and a rectangle, topmost first, kept until the
+    // hierarchy changes or a canvas's order does: building them walked every shown object for
+    // each of the several hit tests of a frame. Whether each takes taps, is destroyed, holds
+    // the point or is blocked by a group is asked at each test.
+    struct Target {
+        engine::GameObject* object;
+        const Graphic* graphic;
+        const RectTransform* rect;
+    };
+    struct CanvasOrder {
+        const Canvas* canvas;
+        int sortingOrder;
+        bool overrideSorting;
+    };
+    struct Targets {
+        std::uint64_t version = ~std::uint64_t{0};
+        std::vector<CanvasOrder> canvases;
+        std::vector<Target> list;
+    };
+    const std::vector<Target>& targets() const;
+
     std::deque<PointerInput> queue_;
     std::map<int, PointerEventData> pointers_;
     engine::FrameHooks::Handle hook_ = 0;
     bool delivering_ = false;
+    mutable Targets targets_;
 };
 
 }  // namespace ui

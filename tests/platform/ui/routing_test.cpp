@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/engine/camera.hpp"
 #include "platform/engine/collider.hpp"
 #include "platform/ui/physics_raycaster.hpp"
@@ -239,6 +241,116 @@ TEST_F(RoutingTest, TheTopHitIsTheFirstOfEverythingUnderThePoint) {
         ASSERT_NE(c.top, nullptr);
         EXPECT_EQ(top.gameObject->name(), c.top);
     }
+}
+
+// What a hit test found about the drawn graphics may be kept between tests: each change below
+// must reach the next test at once, with no frame between unless the change needs one.
+TEST_F(RoutingTest, AHitTestAfterAChangeToWhatIsDrawnSeesIt) {
+    struct Scenery {
+        engine::GameObject* low;
+        engine::GameObject* high;
+        engine::GameObject* overlay;  // a second root canvas drawn above, holding "Top"
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Scenery&)> change;
+        const char* top;
+    };
+    const glm::vec2 point{500, 500};
+    const auto removeComponent = [&](engine::Component& component) {
+        engine::Destroy(component);
+        Frame();
+    };
+    const Case cases[] = {
+        {"nothing changed", [](Scenery&) {}, "Top"},
+        {"the overlay switched off", [](Scenery& s) { s.overlay->SetActive(false); }, "High"},
+        {"the overlay's order dropped below",
+         [](Scenery& s) { s.overlay->GetComponent<Canvas>()->sortingOrder = -1; }, "High"},
+        {"the overlay's top graphic stops taking taps",
+         [](Scenery& s) {
+             s.overlay->transform().GetChild(0).gameObject().GetComponent<Image>()->raycastTarget =
+                 false;
+         },
+         "High"},
+        {"the overlay asked to go", [](Scenery& s) { engine::Destroy(*s.overlay); }, "High"},
+        {"the overlay's graphic removed",
+         [&](Scenery& s) {
+             removeComponent(
+                 *s.overlay->transform().GetChild(0).gameObject().GetComponent<Image>());
+         },
+         "High"},
+        {"the overlay's graphic moved away by its field",
+         [](Scenery& s) {
+             s.overlay->transform()
+                 .GetChild(0)
+                 .gameObject()
+                 .GetComponent<RectTransform>()
+                 ->anchoredPosition = {1500, 900};
+         },
+         "High"},
+        {"the overlay's graphic moved under the low one",
+         [](Scenery& s) {
+             s.overlay->transform().GetChild(0).SetParent(&s.low->transform(), false);
+         },
+         "High"},
+        {"the high one put first among its siblings, under the low one",
+         [](Scenery& s) {
+             s.overlay->SetActive(false);
+             s.high->transform().SetAsFirstSibling();
+         },
+         "Low"},
+        {"a nested canvas lifting the low one above the overlay",
+         [](Scenery& s) {
+             Canvas& lifted = s.low->AddComponent<Canvas>();
+             lifted.overrideSorting = true;
+             lifted.sortingOrder = 9;
+         },
+         "Low"},
+        {"a new graphic on the overlay",
+         [&](Scenery& s) {
+             Element("Newest", s.overlay, {500, 500}, {50, 50});
+         },
+         "Newest"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scenery s;
+        s.low = &Element("Low", nullptr, {500, 500}, {200, 200});
+        s.high = &Element("High", nullptr, {500, 500}, {100, 100});
+        s.overlay = &scene().CreateGameObject("Overlay");
+        s.overlay->AddComponent<RectTransform>();
+        s.overlay->AddComponent<Canvas>().sortingOrder = 1;
+        Element("Top", s.overlay, {500, 500}, {100, 100});
+        EventSystem& system = *EventSystem::current(engine());
+        ASSERT_EQ(system.Top(point).gameObject->name(), "Top");
+
+        c.change(s);
+        const RaycastResult top = system.Top(point);
+        ASSERT_TRUE(top.isValid());
+        EXPECT_EQ(top.gameObject->name(), c.top);
+        EXPECT_EQ(system.RaycastAll(point).front().gameObject, top.gameObject);
+
+        for (engine::GameObject* made : {s.low, s.high, s.overlay}) {
+            engine::Destroy(*made);
+        }
+        Frame();
+    }
+
+    // A scene that goes takes its canvas out of the hit tests.
+    engine::Scene& popups = engine().CreateScene("Popups");
+    engine::GameObject& popupCanvas = popups.CreateGameObject("PopupCanvas");
+    popupCanvas.AddComponent<RectTransform>();
+    popupCanvas.AddComponent<Canvas>().sortingOrder = 4;
+    engine::GameObject& popup = popups.CreateGameObject("Popup", &popupCanvas.transform());
+    popup.AddComponent<RectTransform>().sizeDelta = {300, 300};
+    popup.AddComponent<Image>();
+    Element("Below", nullptr, {960, 540}, {100, 100});
+    EventSystem& system = *EventSystem::current(engine());
+    EXPECT_EQ(system.Top({960, 540}).gameObject, &popup);
+    engine().UnloadScene(popups);
+    Frame();
+    ASSERT_TRUE(system.Top({960, 540}).isValid());
+    EXPECT_EQ(system.Top({960, 540}).gameObject->name(), "Below");
 }
 
 }  // namespace
