@@ -1,6 +1,8 @@
 #include "autoplay/meta_autoplay.hpp"
 
 #include <algorithm>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "gen/command.hpp"
@@ -127,11 +129,14 @@ const engine::GameObject* ElementOf(const engine::GameObject* list, InventoryEnt
 
 MetaAutoplay::MetaAutoplay(Contexts& contexts, engine::Engine& engine)
     : contexts_(contexts), engine_(engine), driver_(std::make_unique<ui::UiDriver>(engine)) {
+    // Every cover lies below the strategy canvas, which they look for once between them.
+    const std::string strategy = "Canvas/Strategy/";
+    const auto below = std::make_shared<const ui::ObjectAtPath>("Canvas/Strategy");
     for (const std::string& reveal : kReveals) {
-        clear_.emplace_back(reveal);
+        clear_.emplace_back(below, std::string_view(reveal).substr(strategy.size()));
     }
     for (const std::string& cover : kCovers) {
-        clear_.emplace_back(cover);
+        clear_.emplace_back(below, std::string_view(cover).substr(strategy.size()));
     }
 }
 

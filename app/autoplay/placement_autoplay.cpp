@@ -290,13 +290,10 @@ bool PlacementAutoplay::Select(PlacementEntity* placement) {
         return false;
     }
     const engine::GameObject& object = *placement->gameObject()->Target;
-    auto sel = input_.TapObject(object);
-    if (sel.done) {
-        return true;
-    }
     // Out of view: one stroke toward it, and the tap once more after it.
-    if (!input_.PanToward(object)) {
-        return false;
+    const ScreenInput::Reach reach = input_.TapOrPanToward(object, true);
+    if (reach != ScreenInput::Reach::Panned) {
+        return reach == ScreenInput::Reach::Tapped;
     }
     // The stroke takes a few frames, and the view settles after it.
     wait_ = kClipFrames;

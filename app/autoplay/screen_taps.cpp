@@ -1,6 +1,7 @@
 #include "autoplay/screen_taps.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -11,10 +12,10 @@
 
 namespace tavern::app {
 
-std::string ScreenTaps::PathOf(const std::string& path) const {
+std::string ScreenTaps::PathOf(std::string_view path) const {
     // The driver knows names only: a ".." steps out of the root (to a notice beside a screen).
     std::vector<std::string_view> parts;
-    const std::string full = path.empty() ? root_ : root_ + "/" + path;
+    const std::string full = path.empty() ? root_ : root_ + "/" + std::string(path);
     const std::string_view rest(full);
     for (std::size_t from = 0; from <= rest.size();) {
         const std::size_t end = std::min(rest.find('/', from), rest.size());
@@ -36,23 +37,30 @@ std::string ScreenTaps::PathOf(const std::string& path) const {
     return joined;
 }
 
-engine::GameObject* ScreenTaps::Find(const std::string& path) const {
+engine::GameObject* ScreenTaps::Find(std::string_view path) const {
     if (engine_ == nullptr) {
         return nullptr;
     }
     auto kept = found_.find(path);
     if (kept == found_.end()) {
-        kept = found_.emplace(path, ui::ObjectAtPath(PathOf(path))).first;
+        // Paths below the root look for the root once between them.
+        if (rootFound_ == nullptr) {
+            rootFound_ = std::make_shared<const ui::ObjectAtPath>(PathOf(""));
+        }
+        ui::ObjectAtPath found = path.find("..") == std::string_view::npos
+                                     ? ui::ObjectAtPath(rootFound_, path)
+                                     : ui::ObjectAtPath(PathOf(path));
+        kept = found_.emplace(std::string(path), std::move(found)).first;
     }
     return kept->second.Find(*engine_);
 }
 
-bool ScreenTaps::Shown(const std::string& path) const {
+bool ScreenTaps::Shown(std::string_view path) const {
     const engine::GameObject* object = Find(path);
     return object != nullptr && object->activeInHierarchy();
 }
 
-bool ScreenTaps::Tap(const std::string& path) const {
+bool ScreenTaps::Tap(std::string_view path) const {
     const engine::GameObject* object = Find(path);
     return object != nullptr && driver_->Click(*object).ok();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 
 #include "platform/ui/ui_driver.hpp"
@@ -27,22 +28,23 @@ public:
     }
 
     bool available() const { return engine_ != nullptr && Find("") != nullptr; }
-    engine::GameObject* Find(const std::string& path) const;
-    bool Shown(const std::string& path) const;
+    engine::GameObject* Find(std::string_view path) const;
+    bool Shown(std::string_view path) const;
     // A tap at the centre of the object at the path; false when it could not be given.
-    bool Tap(const std::string& path) const;
+    bool Tap(std::string_view path) const;
     // A tap at the centre of the object (for elements of a list, which share their paths).
     bool Tap(const engine::GameObject& object) const;
 
 private:
     // The full path of an object below the root ("" the root itself, ".." its parent).
-    std::string PathOf(const std::string& path) const;
+    std::string PathOf(std::string_view path) const;
 
     engine::Engine* engine_;
     std::string root_;
     mutable std::optional<ui::UiDriver> driver_;
     // The objects of the paths asked for so far, by their paths below the root.
-    mutable std::unordered_map<std::string, ui::ObjectAtPath> found_;
+    mutable ui::ObjectsAtPaths found_;
+    mutable std::shared_ptr<const ui::ObjectAtPath> rootFound_;
 };
 
 }  // namespace tavern::app

@@ -1,6 +1,8 @@
 #include "autoplay/tavern_autoplay.hpp"
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gen/contexts.hpp"
@@ -35,6 +37,7 @@ constexpr int kMaxStrokes = 4;
 // reveal until its prizes are tapped through (a tap fast-forwards the one showing, the next moves
 // on); a meta screen opened by a tap that meant the world (its tabs sit over the tavern), its
 // panels innermost first, each closed by its Close button.
+constexpr std::string_view kStrategy = "Canvas/Strategy";
 struct Cover {
     const char* shown;
     const char* tap;
@@ -111,8 +114,10 @@ long TavernAutoplay::ClearScreen() {
 
 TavernAutoplay::TavernAutoplay(Contexts& contexts, engine::Engine& engine)
     : contexts_(contexts), engine_(engine), input_(engine) {
+    // Every cover lies below the strategy canvas, which they look for once between them.
+    const auto strategy = std::make_shared<const ui::ObjectAtPath>(std::string(kStrategy));
     for (const Cover& cover : kCovers) {
-        covers_.emplace_back(cover.shown);
+        covers_.emplace_back(strategy, std::string_view(cover.shown).substr(kStrategy.size() + 1));
     }
 }
 
@@ -179,16 +184,17 @@ long TavernAutoplay::Build() {
         return 0;
     }
     const engine::GameObject& object = site->placementPointView()->Value->gameObject();
-    if (input_.TapObject(object).done) {
+    // Out of view: strokes toward it, each followed by a tap once the view has settled; after a
+    // few the next site is tried.
+    const ScreenInput::Reach reach = input_.TapOrPanToward(object, strokes_ < kMaxStrokes);
+    if (reach == ScreenInput::Reach::Tapped) {
         ++nextSite_;
         strokes_ = 0;
         siteTapped_ = kClipFrames;
         wait_ = kSettleFrames;
         return 0;
     }
-    // Out of view: strokes toward it, each followed by a tap once the view has settled; after a
-    // few the next site is tried.
-    if (strokes_ < kMaxStrokes && input_.PanToward(object)) {
+    if (reach == ScreenInput::Reach::Panned) {
         ++strokes_;
         wait_ = kClipFrames;
     } else {

@@ -8,10 +8,10 @@
 
 namespace tavern::app {
 
-ActionOutcome ScreenInput::ClickPath(const std::string& path) const {
+ActionOutcome ScreenInput::ClickPath(std::string_view path) const {
     const engine::GameObject* control = driver_.Find(path);
     if (control == nullptr) {
-        return {false, "no object at " + path};
+        return {false, "no object at " + std::string(path)};
     }
     return ClickObject(*control);
 }
@@ -34,10 +34,16 @@ ActionOutcome ScreenInput::TapObject(const engine::GameObject& object) const {
     return {true, ""};
 }
 
-bool ScreenInput::PanToward(const engine::GameObject& object) const {
-    if (WorldTapPoint(engine_, object)) {
-        return false;
+ScreenInput::Reach ScreenInput::TapOrPanToward(const engine::GameObject& object,
+                                               bool mayPan) const {
+    if (const std::optional<glm::vec2> point = WorldTapPoint(engine_, object)) {
+        driver_.Tap(*point);
+        return Reach::Tapped;
     }
+    return mayPan && Pan(object) ? Reach::Panned : Reach::Neither;
+}
+
+bool ScreenInput::Pan(const engine::GameObject& object) const {
     const engine::Camera* camera = engine::Camera::main(engine_);
     if (camera == nullptr) {
         return false;
@@ -67,7 +73,7 @@ bool ScreenInput::PanToward(const engine::GameObject& object) const {
     return false;
 }
 
-bool ScreenInput::Shown(const std::string& path) const {
+bool ScreenInput::Shown(std::string_view path) const {
     const engine::GameObject* object = driver_.Find(path);
     return object != nullptr && object->activeInHierarchy();
 }

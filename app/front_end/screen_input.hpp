@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "front_end/front_end_outcome.hpp"
 #include "platform/ui/ui_driver.hpp"
@@ -21,18 +22,22 @@ public:
     explicit ScreenInput(engine::Engine& engine) : engine_(engine), driver_(engine) {}
 
     // The control at a scene path ("Canvas/Strategy/TavernScreens/NavBar/Rank").
-    ActionOutcome ClickPath(const std::string& path) const;
+    ActionOutcome ClickPath(std::string_view path) const;
     // A control found otherwise (the elements of a list share their paths).
     ActionOutcome ClickObject(const engine::GameObject& control) const;
     ActionOutcome TapObject(const engine::GameObject& object) const;
-    // A drag on the world's touch surface that pans the camera toward the object, as a player
-    // looks for what the screen does not show; false when the object is in view already or
-    // there is nothing to drag.
-    bool PanToward(const engine::GameObject& object) const;
+    // TapObject where a tap reaches the object, else (with `mayPan`) a drag on the world's
+    // touch surface that pans the camera toward it, as a player looks for what the screen does
+    // not show; Neither when there is nothing to drag.
+    enum class Reach { Tapped, Panned, Neither };
+    Reach TapOrPanToward(const engine::GameObject& object, bool mayPan) const;
     // Whether the object at the path is there and shown.
-    bool Shown(const std::string& path) const;
+    bool Shown(std::string_view path) const;
 
 private:
+    // The stroke toward an object out of reach; false when there is nothing to drag.
+    bool Pan(const engine::GameObject& object) const;
+
     engine::Engine& engine_;
     // Keeps the objects of the paths asked for, which the autoplay asks for every frame.
     mutable ui::UiDriver driver_;

@@ -56,6 +56,11 @@ std::string FirstText(const engine::GameObject& object) {
 
 }  // namespace
 
+ObjectAtPath::ObjectAtPath(std::shared_ptr<const ObjectAtPath> prefix, std::string_view rest)
+    : path_(prefix->path() + "/" + std::string(rest)),
+      prefix_(std::move(prefix)),
+      restAt_(prefix_->path().size() + 1) {}
+
 engine::GameObject* ObjectAtPath::Find(engine::Engine& engine) const {
     // Nothing that decides the search has changed: the same object would be found. A destroyed
     // one is passed over by the search, which goes on to what follows it.
@@ -64,7 +69,18 @@ engine::GameObject* ObjectAtPath::Find(engine::Engine& engine) const {
         (found_ == nullptr || !found_->isDestroyed())) {
         return found_;
     }
-    found_ = UiDriver::Search(engine, path_);
+    if (prefix_ == nullptr) {
+        found_ = UiDriver::Search(engine, path_);
+    } else {
+        // The search meets the prefix's first match before any other: what lies below it is
+        // found first, and nothing is found where the prefix has no match at all.
+        engine::GameObject* from = prefix_->Find(engine);
+        found_ =
+            from != nullptr ? FindBelow(*from, std::string_view(path_).substr(restAt_)) : nullptr;
+        if (from != nullptr && found_ == nullptr) {
+            found_ = UiDriver::Search(engine, path_);
+        }
+    }
     engine_ = &engine;
     version_ = version;
     return found_;
@@ -93,10 +109,10 @@ engine::GameObject* UiDriver::Search(engine::Engine& engine, std::string_view pa
     return nullptr;
 }
 
-engine::GameObject* UiDriver::Find(const std::string& path) const {
+engine::GameObject* UiDriver::Find(std::string_view path) const {
     auto kept = found_.find(path);
     if (kept == found_.end()) {
-        kept = found_.emplace(path, ObjectAtPath(path)).first;
+        kept = found_.emplace(std::string(path), ObjectAtPath(std::string(path))).first;
     }
     return kept->second.Find(engine_);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +30,9 @@ class EventSystem;
 class ObjectAtPath {
 public:
     explicit ObjectAtPath(std::string path) : path_(std::move(path)) {}
+    /// The object at `rest` below the object at `prefix`'s path: the paths kept below one prefix
+    /// look for the prefix once between them.
+    ObjectAtPath(std::shared_ptr<const ObjectAtPath> prefix, std::string_view rest);
 
     const std::string& path() const { return path_; }
     /// The object, inactive ones included; nullptr when none.
@@ -36,10 +42,22 @@ public:
 
 private:
     std::string path_;
+    std::shared_ptr<const ObjectAtPath> prefix_;
+    // Where the rest below the prefix begins in the path.
+    std::size_t restAt_ = 0;
     mutable const engine::Engine* engine_ = nullptr;
     mutable std::uint64_t version_ = 0;
     mutable engine::GameObject* found_ = nullptr;
 };
+
+/// Kept look-ups by path, asked by any string type without making a std::string of it.
+struct PathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view path) const {
+        return std::hash<std::string_view>{}(path);
+    }
+};
+using ObjectsAtPaths = std::unordered_map<std::string, ObjectAtPath, PathHash, std::equal_to<>>;
 
 /// One shown object of the canvases, in drawing order.
 struct VisibleNode {
@@ -92,7 +110,7 @@ public:
     /// inactive ones included; nullptr when none. The first in scene and child order where
     /// several match. A driver keeps what it found for each path it was asked (see
     /// ObjectAtPath), so one kept for a while answers repeated look-ups cheaply.
-    engine::GameObject* Find(const std::string& path) const;
+    engine::GameObject* Find(std::string_view path) const;
     /// The same, looked for afresh.
     static engine::GameObject* Search(engine::Engine& engine, std::string_view path);
     /// The path of an object from its root.
@@ -135,7 +153,7 @@ private:
     TapResult TapAt(const engine::GameObject& element, glm::vec2 point);
 
     engine::Engine& engine_;
-    mutable std::unordered_map<std::string, ObjectAtPath> found_;
+    mutable ObjectsAtPaths found_;
 };
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/engine/camera.hpp"
@@ -178,15 +179,27 @@ TEST_F(DriverTest, AKeptDriverFindsWhatAFreshSearchFindsAfterTheHierarchyChanges
          [this] { secondB->transform().SetParent(&firstC->transform()); }},
         {"a root is made", "Solo", [this] { scene().CreateGameObject("Solo"); }},
     };
+    const auto prefix = std::make_shared<const ObjectAtPath>("Canvas/A");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Reset();
-        const engine::GameObject* before = driver().Find(c.path);
-        EXPECT_EQ(driver().Find(c.path), before);
+        // Also kept below a kept prefix, whose first match ("A" holding "C") need not hold the
+        // rest: the look-up must go on to the second.
+        const std::string path = c.path;
+        const bool belowA = path.rfind("Canvas/A/", 0) == 0;
+        const ObjectAtPath below(prefix, belowA ? path.substr(9) : "");
+        const engine::GameObject* before = driver().Find(path);
+        EXPECT_EQ(driver().Find(path), before);
+        if (belowA) {
+            EXPECT_EQ(below.Find(engine()), before);
+        }
         c.change();
-        EXPECT_NE(UiDriver::Search(engine(), c.path), before) << "the change matters";
+        EXPECT_NE(UiDriver::Search(engine(), path), before) << "the change matters";
         for (int frame = 0; frame < 2; ++frame) {
-            EXPECT_EQ(driver().Find(c.path), UiDriver::Search(engine(), c.path)) << frame;
+            EXPECT_EQ(driver().Find(path), UiDriver::Search(engine(), path)) << frame;
+            if (belowA) {
+                EXPECT_EQ(below.Find(engine()), UiDriver::Search(engine(), path)) << frame;
+            }
             Frame();
         }
     }
