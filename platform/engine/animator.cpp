@@ -40,7 +40,7 @@ GameObject* FindPath(GameObject& from, std::string_view path) {
         const std::string_view name = path.substr(0, slash);
         GameObject* child = nullptr;
         for (Transform* candidate : at->transform().children()) {
-            if (candidate->gameObject().name() == name) {
+            if (candidate->gameObject().IsNamed(name)) {
                 child = &candidate->gameObject();
                 break;
             }
@@ -490,6 +490,14 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
         return {};
     }
     return Info(layers_[static_cast<std::size_t>(layer)].current);
+}
+
+bool Animator::IsCurrentState(int layer, std::string_view state) const {
+    Bind();
+    if (layer < 0 || static_cast<std::size_t>(layer) >= layers_.size()) {
+        return state.empty();
+    }
+    return layers_[static_cast<std::size_t>(layer)].current.name == state;
 }
 
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {

@@ -86,6 +86,9 @@ public:
     bool HasState(int layer, std::string_view state) const;
     /// An empty name for a layer that does not exist or plays nothing.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    /// Whether `state` is the current state on `layer`, as the state info's name would tell,
+    /// without copying it (a driver asks every frame).
+    bool IsCurrentState(int layer, std::string_view state) const;
     /// The state being faded to; an empty name when there is no transition.
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
     bool IsInTransition(int layer) const;

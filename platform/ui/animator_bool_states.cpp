@@ -12,11 +12,21 @@ void AnimatorBoolStates::Rule::Fields(engine::FieldVisitor& visit) {
     visit("state", state);
 }
 
-void AnimatorBoolStates::Update() {
-    engine::Animator* driven = animator.get();
-    if (driven == nullptr) {
-        driven = GetComponent<engine::Animator>();
+engine::Animator* AnimatorBoolStates::Driven() {
+    if (engine::Animator* set = animator.get()) {
+        return set;
     }
+    const std::uint64_t version = gameObject().componentsVersion();
+    if (!ownLookedUp_ || ownVersion_ != version) {
+        own_ = GetComponent<engine::Animator>();
+        ownVersion_ = version;
+        ownLookedUp_ = true;
+    }
+    return own_;
+}
+
+void AnimatorBoolStates::Update() {
+    engine::Animator* driven = Driven();
     if (driven == nullptr) {
         return;
     }
@@ -24,7 +34,7 @@ void AnimatorBoolStates::Update() {
         if (driven->GetBool(rule.parameter) != rule.value) {
             continue;
         }
-        if (!driven->GetCurrentAnimatorStateInfo(layer).IsName(rule.state)) {
+        if (!driven->IsCurrentState(layer, rule.state)) {
             driven->Play(rule.state, layer, 0);
         }
         return;

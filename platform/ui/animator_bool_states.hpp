@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,14 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    // The animator on this object when none is set, found again only after the object's
+    // components changed (it is read every frame).
+    engine::Animator* Driven();
+    engine::Animator* own_ = nullptr;
+    std::uint64_t ownVersion_ = 0;
+    bool ownLookedUp_ = false;
 };
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Core::Types {
@@ -13,6 +14,9 @@ struct NumberFormat {
     // A copy of the process-wide format ("." and "-" until the host sets another).
     static NumberFormat Current();
     static void SetCurrent(NumberFormat format);
+    // Changes with every SetCurrent, so that a text written in the current format can be kept
+    // until then.
+    static std::uint64_t Version();
 };
 
 }  // namespace Core::Types

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -111,6 +114,35 @@ TEST(CurrencyNumberShortStringTest, DefaultsToTheCurrentFormat) {
     NumberFormat::SetCurrent(previous);
     EXPECT_EQ(changed, "1,23K");
     EXPECT_EQ(negative, "~7");
+}
+
+// Each thread keeps its own copy of the format: a change made on one is read on every other.
+TEST(CurrencyNumberShortStringTest, AFormatSetOnOneThreadIsReadOnAnother) {
+    const NumberFormat previous = NumberFormat::Current();
+    std::string before;
+    std::string after;
+    std::mutex mutex;
+    std::condition_variable turn;
+    int step = 0;
+    std::thread reader([&] {
+        before = CurrencyNumber(1230).ToShortString();
+        std::unique_lock lock(mutex);
+        step = 1;
+        turn.notify_all();
+        turn.wait(lock, [&] { return step == 2; });
+        after = CurrencyNumber(1230).ToShortString();
+    });
+    {
+        std::unique_lock lock(mutex);
+        turn.wait(lock, [&] { return step == 1; });
+        NumberFormat::SetCurrent({",", "~"});
+        step = 2;
+        turn.notify_all();
+    }
+    reader.join();
+    NumberFormat::SetCurrent(previous);
+    EXPECT_EQ(before, "1.23K");
+    EXPECT_EQ(after, "1,23K");
 }
 
 TEST(CurrencyNumberFullTextTest, WritesGroupsLowestFirst) {

@@ -77,7 +77,8 @@ TEST_F(FrameTest, SnappedElementsFloatOverTheirTargetOrPointAndInstantSnapsPlace
 }
 
 // A pass takes the camera's view and a parent's rectangle once for the elements that follow:
-// the next frame sees a camera that moved, a parent resized, an element under another parent.
+// the next frame sees a camera that moved, a parent resized, an element under another parent,
+// an element that something else moved.
 TEST_F(FrameTest, SnappedElementsFollowTheCameraAndTheirParentFromFrameToFrame) {
     struct Case {
         const char* name;
@@ -106,6 +107,28 @@ TEST_F(FrameTest, SnappedElementsFollowTheCameraAndTheirParentFromFrameToFrame) 
              element.transform().SetParent(&other.transform(), false);
          },
          {50, 30, 0},
+         {500, 250, 0}},
+        // An element whose inputs stand still is left alone, unless it no longer holds what
+        // placing it wrote.
+        {"the element moved elsewhere",
+         [](ui::RectTransform& element, ui::RectTransform&, ui::RectTransform&) {
+             element.SetAnchoredPosition({-300, 100});
+         },
+         {500, 250, 0},
+         {500, 250, 0}},
+        {"the element's own transform moved",
+         [](ui::RectTransform& element, ui::RectTransform&, ui::RectTransform&) {
+             element.transform().SetLocalPosition({1, 2, 3});
+         },
+         {500, 250, 0},
+         {500, 250, 0}},
+        {"the element's anchors and pivot changed",
+         [](ui::RectTransform& element, ui::RectTransform&, ui::RectTransform&) {
+             element.anchorMin = {0, 0};
+             element.anchorMax = {0.5f, 1};
+             element.pivot = {0, 1};
+         },
+         {500, 250, 0},
          {500, 250, 0}},
     };
     ui::RectTransform& parent = Rect("Snap", {1000, 500});

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "frame/notify_signal.hpp"
+#include "frame/number_format.hpp"
 #include "gen/inventory.hpp"
 #include "model/assets/inventory_scriptable_entity.hpp"
 #include "platform/engine/animator.hpp"
@@ -113,6 +115,41 @@ TEST_F(WidgetsTest, APriceShowsItsAmountShortAndItsCurrencysIcon) {
     price.Setup(nullptr, "free");
     EXPECT_EQ(price._priceText.get()->text, "free");
     EXPECT_FALSE(icon.gameObject().activeSelf());
+}
+
+// A price set again every frame keeps its text only while nothing it is written from changed.
+TEST_F(WidgetsTest, APriceSetAgainFollowsItsAmountTheNumberFormatAndItsLabel) {
+    engine::GameObject& object = Rect("Price", {100, 40}).gameObject();
+    auto& price = object.AddComponent<UI::UIPrice>();
+    ui::Text& label = Label("Text", object);
+    price._priceText = engine::WeakRef<ui::Text>(&label);
+    const Core::Types::NumberFormat saved = Core::Types::NumberFormat::Current();
+    struct Step {
+        const char* name;
+        std::function<void()> before;
+        double amount;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {"first set", [] {}, 1500, "1.5K"},
+        {"the same amount", [] {}, 1500, "1.5K"},
+        {"another amount", [] {}, 2500, "2.5K"},
+        {"the format changed",
+         [] {
+             Core::Types::NumberFormat::SetCurrent({",", "-"});
+         },
+         2500, "2,5K"},
+        {"the label written by someone else", [&] { label.SetText("free"); }, 2500, "2,5K"},
+        {"the format back", [&] { Core::Types::NumberFormat::SetCurrent(saved); }, 2500, "2.5K"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.before();
+        price.Setup(PriceInfo{Core::Types::CurrencyNumber(step.amount)});
+        EXPECT_EQ(label.text, step.shown);
+        EXPECT_EQ(label.text, Core::Types::CurrencyNumber(step.amount).ToShortString());
+    }
+    Core::Types::NumberFormat::SetCurrent(saved);
 }
 
 TEST_F(WidgetsTest, ANoticeShowsOnlyInItsContextsBoxAndClosesAfterOneSuccess) {

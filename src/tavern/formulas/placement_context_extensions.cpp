@@ -14,8 +14,17 @@ PriceInfo ContextExtensions::GetNextBuildPrice(PlacementContext& context,
     if (point.HsaOverridePrice()) {
         return point.OverridePrice();
     }
-    const auto built = static_cast<double>(::GetEntitiesWithAsset(context, &data).size());
-    const double amount = data.PriceAmount.Value() * (data.PriceMultiplier() * built + 1);
+    return GetNextBuildPrice(point, data, ::GetEntitiesWithAsset(context, &data).size());
+}
+
+PriceInfo ContextExtensions::GetNextBuildPrice(const PlacementPoint& point,
+                                               const PlacementScriptableEntity& data,
+                                               std::size_t built) {
+    if (point.HsaOverridePrice()) {
+        return point.OverridePrice();
+    }
+    const double amount =
+        data.PriceAmount.Value() * (data.PriceMultiplier() * static_cast<double>(built) + 1);
     return PriceInfo{CurrencyNumber(amount), data.PriceCurrency};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "tavern/price_info.hpp"
 
 class PlacementContext;
@@ -18,6 +20,9 @@ public:
     // PriceMultiplier for every placement already built from it, on any point.
     static PriceInfo GetNextBuildPrice(PlacementContext& context, const PlacementPoint& point,
                                        const PlacementScriptableEntity& data);
+    // The same, with the number of placements already built from the definition at hand.
+    static PriceInfo GetNextBuildPrice(const PlacementPoint& point,
+                                       const PlacementScriptableEntity& data, std::size_t built);
     // The point's grade price override, else its build price override, else the
     // definition's price.
     static PriceInfo GetBaseGradePrice(PlacementContext& context, const PlacementPoint& point,

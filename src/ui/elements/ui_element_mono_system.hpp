@@ -89,11 +89,14 @@ public:
     }
 
     void Execute() override {
-        std::vector<T*> pending;
-        pending.swap(_addedOrder);
-        _addedEntities.clear();
-        for (T* entity : pending) {
-            CheckAddedItem(entity);
+        // Most frames add nothing: clearing an empty set would still wipe its buckets.
+        if (!_addedOrder.empty()) {
+            std::vector<T*> pending;
+            pending.swap(_addedOrder);
+            _addedEntities.clear();
+            for (T* entity : pending) {
+                CheckAddedItem(entity);
+            }
         }
         if (_isDirty) {
             _isDirty = false;

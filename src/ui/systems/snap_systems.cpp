@@ -1,5 +1,8 @@
 #include "ui/systems/snap_systems.hpp"
 
+#include <bit>
+#include <cstdint>
+
 #include "frame/canvas_helper.hpp"
 #include "gen/game.hpp"
 #include "platform/engine/camera.hpp"
@@ -8,6 +11,48 @@
 
 namespace UI::Systems {
 
+namespace {
+
+std::uint32_t Bits(float value) {
+    return std::bit_cast<std::uint32_t>(value);
+}
+
+// Equal to the bit, so that -0 and +0 count as different inputs and NaN as equal to itself:
+// an input that compares the same gives the same placing.
+bool SameBits(float a, float b) {
+    return Bits(a) == Bits(b);
+}
+
+template <int N>
+bool SameBits(const glm::vec<N, float>& a, const glm::vec<N, float>& b) {
+    for (int i = 0; i < N; ++i) {
+        if (!SameBits(a[i], b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <int N>
+std::uint32_t* Put(std::uint32_t* at, const glm::vec<N, float>& value) {
+    for (int i = 0; i < N; ++i) {
+        *at++ = Bits(value[i]);
+    }
+    return at;
+}
+
+bool SameView(const engine::Camera::Projection& a, const engine::Camera::Projection& b) {
+    return SameBits(a.inverseRotation.x, b.inverseRotation.x) &&
+           SameBits(a.inverseRotation.y, b.inverseRotation.y) &&
+           SameBits(a.inverseRotation.z, b.inverseRotation.z) &&
+           SameBits(a.inverseRotation.w, b.inverseRotation.w) && SameBits(a.position, b.position) &&
+           a.orthographic == b.orthographic && SameBits(a.orthographicSize, b.orthographicSize) &&
+           SameBits(a.tanHalfFieldOfView, b.tanHalfFieldOfView) && SameBits(a.aspect, b.aspect) &&
+           SameBits(a.screen, b.screen);
+}
+
+}  // namespace
+
 SnapSystemBase::SnapSystemBase(Contexts& contexts, const ecs::Matcher& matcher)
     : _contexts(contexts), _group(contexts.uI().GetGroup(matcher)) {
     _entered = _group.OnEntityAdded.Subscribe(
@@ -15,6 +60,11 @@ SnapSystemBase::SnapSystemBase(Contexts& contexts, const ecs::Matcher& matcher)
             Forget();
             Place(*entity);
             Forget();
+        });
+    _left = _group.OnEntityRemoved.Subscribe(
+        [this](ecs::Group<UIEntity>&, UIEntity* entity, int, ecs::IComponent*) {
+            ++_removed;
+            _placed.erase(entity);
         });
 }
 
@@ -27,9 +77,11 @@ void SnapSystemBase::Forget() {
 void SnapSystemBase::Execute() {
     Forget();
     _buffer.assign(_group.begin(), _group.end());
-    for (UIEntity* entity : _buffer) {
-        if (_group.ContainsEntity(entity)) {
-            Place(*entity);
+    // Until an element leaves during the pass, every element taken is still in the group.
+    const std::uint64_t removed = _removed;
+    for (std::size_t i = 0; i < _buffer.size(); ++i) {
+        if (_removed == removed || _group.ContainsEntity(_buffer[i])) {
+            Place(*_buffer[i]);
         }
     }
     // Rectangles and the camera change between frames, and an element placed on entering is
@@ -44,6 +96,10 @@ bool SnapSystemBase::PlaceAt(UIEntity& entity, const glm::vec3& world) {
         const engine::Camera* camera = game.hasMainCamera() ? game.mainCamera()->Value : nullptr;
         if (camera != nullptr) {
             _view = camera->CurrentProjection();
+            if (!_lastView || !SameView(*_lastView, *_view)) {
+                ++_viewStamp;
+                _lastView = _view;
+            }
         }
         _viewTaken = true;
     }
@@ -51,9 +107,27 @@ bool SnapSystemBase::PlaceAt(UIEntity& entity, const glm::vec3& world) {
         return false;
     }
     const ui::Rect& parentRect = ParentRectOf(*rect);
+    std::array<std::uint32_t, 18> bits;
+    std::uint32_t* at = Put(bits.data(), world);
+    at = Put(at, glm::vec4(parentRect.x, parentRect.y, parentRect.width, parentRect.height));
+    at = Put(at, rect->anchorMin);
+    at = Put(at, rect->anchorMax);
+    at = Put(at, rect->pivot);
+    std::uint32_t* written = at;
+    at = Put(at, rect->anchoredPosition);
+    Put(at, rect->transform().localPosition());
+    Placed& placed = _placed[&entity];
+    if (placed.rect == rect && placed.viewStamp == _viewStamp && placed.bits == bits) {
+        return true;
+    }
     rect->SetLocalPosition(
         Core::Helpers::CanvasHelper::WorldPosToRectPos(*_view, parentRect.size(), world),
         parentRect);
+    at = Put(written, rect->anchoredPosition);
+    Put(at, rect->transform().localPosition());
+    placed.rect = rect;
+    placed.viewStamp = _viewStamp;
+    placed.bits = bits;
     return true;
 }
 

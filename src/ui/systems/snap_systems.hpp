@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "frame/ordering_layer_type.hpp"
@@ -22,7 +25,10 @@ class SnapSystemBase : public ecs::IExecuteSystem {
 public:
     static constexpr Core::OrderingLayerType Layer = Core::OrderingLayerType::Postprocessing;
 
-    ~SnapSystemBase() override { _entered.Unsubscribe(); }
+    ~SnapSystemBase() override {
+        _entered.Unsubscribe();
+        _left.Unsubscribe();
+    }
     void Execute() override;
 
 protected:
@@ -37,7 +43,25 @@ protected:
 
 private:
     ecs::Subscription _entered;
+    ecs::Subscription _left;
     std::vector<UIEntity*> _buffer;
+    // What each element was last placed from and what placing it wrote, as bits. Placing is
+    // a function of these inputs alone, so an element whose inputs are the same and whose
+    // rectangle still holds what was written would be given the same values again: it is left
+    // as it is (most elements float over things that stand still).
+    struct Placed {
+        const ui::RectTransform* rect = nullptr;
+        std::uint64_t viewStamp = 0;
+        // The target's world point, the parent's rectangle, the element's anchors and pivot,
+        // then what was written: its anchored position and its transform's local position.
+        std::array<std::uint32_t, 18> bits{};
+    };
+    std::unordered_map<const UIEntity*, Placed> _placed;
+    // Elements that left the group so far.
+    std::uint64_t _removed = 0;
+    // Raised whenever a pass's view differs from the last one taken.
+    std::uint64_t _viewStamp = 0;
+    std::optional<engine::Camera::Projection> _lastView;
     // During a frame's pass: the rectangles of the parents met so far (snapped elements share
     // a few parents, one per list, and a rectangle is a walk up the canvas). Placing elements
     // moves them but resizes nothing.

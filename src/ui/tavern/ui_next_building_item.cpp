@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gen/placement.hpp"
 #include "gen/player.hpp"
 #include "gen/ui.hpp"
 #include "platform/engine/field_visitor.hpp"
@@ -30,8 +31,13 @@ void UINextBuildingItem::UpdateState() {
     }
     const PlacementPoint& point = *site->placementPoint()->Value;
     if (UIPrice* price = _price.get(); price != nullptr && !point.Variants().empty()) {
+        const PlacementScriptableEntity& variant = *point.Variants().front();
+        if (_built == nullptr || _builtFrom != &variant) {
+            _built = &GetEntitiesWithAsset(_contexts->placement(), &variant);
+            _builtFrom = &variant;
+        }
         price->Setup(Core::Components::Placement::ContextExtensions::GetNextBuildPrice(
-            _contexts->placement(), point, *point.Variants().front()));
+            point, variant, _built->size()));
     }
     bool locked = site->isLock();
     if (!locked && point.HasRequiresRank()) {
@@ -40,7 +46,13 @@ void UINextBuildingItem::UpdateState() {
         locked = rank < point.RequiresRank();
     }
     if (ui::Text* text = _lockerText.get()) {
-        text->SetText(std::to_string(point.RequiresRank()));
+        if (_rankShown != point.RequiresRank()) {
+            _rankShown = point.RequiresRank();
+            _rankText = std::to_string(point.RequiresRank());
+        }
+        if (text->text != _rankText) {
+            text->SetText(_rankText);
+        }
         text->gameObject().SetActive(locked && point.HasRequiresRank());
     }
     if (engine::GameObject* locker = _locker.get()) {

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
 #include "platform/di/deps.hpp"
+#include "platform/ecs/ordered_set.hpp"
 #include "platform/engine/object.hpp"
 #include "ui/elements/ui_entity_linked_element.hpp"
+
+class PlacementEntity;
+class PlacementScriptableEntity;
 
 namespace ui {
 class Text;
@@ -32,6 +39,14 @@ public:
 
 private:
     Contexts* _contexts = nullptr;
+    // The list refreshes every marker every frame. The placements built from the site's first
+    // variant are the index's own live set, which stays where it is while the context lives,
+    // so it is looked up once per variant rather than at every refresh.
+    const PlacementScriptableEntity* _builtFrom = nullptr;
+    const ecs::OrderedSet<PlacementEntity*>* _built = nullptr;
+    // The rank text last written, kept while the site asks for the same rank.
+    std::optional<int> _rankShown;
+    std::string _rankText;
 };
 
 }  // namespace UI

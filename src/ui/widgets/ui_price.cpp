@@ -1,5 +1,7 @@
 #include "ui/widgets/ui_price.hpp"
 
+#include <bit>
+
 #include "model/assets/inventory_scriptable_entity.hpp"
 #include "platform/engine/field_visitor.hpp"
 #include "platform/engine/game_object.hpp"
@@ -10,11 +12,20 @@
 namespace UI {
 
 void UIPrice::Setup(const PriceInfo& info) {
-    Setup(info.Currency != nullptr ? info.Currency->Icon() : nullptr, info.Amount.ToShortString());
+    const auto bits = std::bit_cast<std::uint64_t>(info.Amount.Value());
+    // Read before formatting: a format set meanwhile makes the next call format again.
+    const std::uint64_t version = Core::Types::NumberFormat::Version();
+    if (!_formatted || bits != _formattedBits || version != _formattedVersion) {
+        _formattedText = info.Amount.ToShortString();
+        _formattedBits = bits;
+        _formattedVersion = version;
+        _formatted = true;
+    }
+    Setup(info.Currency != nullptr ? info.Currency->Icon() : nullptr, _formattedText);
 }
 
 void UIPrice::Setup(const ui::Sprite* icon, const std::string& text) {
-    if (ui::Text* label = _priceText.get()) {
+    if (ui::Text* label = _priceText.get(); label != nullptr && label->text != text) {
         label->SetText(text);
     }
     if (ui::Image* image = _priceIcon.get()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/component.hpp"
@@ -26,6 +27,14 @@ public:
 
     engine::WeakRef<ui::Image> _priceIcon;
     engine::WeakRef<ui::Text> _priceText;
+
+private:
+    // Lists set their prices again every frame: the short text of the amount last set, kept
+    // while the amount (to the bit) and the number format stay.
+    bool _formatted = false;
+    std::uint64_t _formattedBits = 0;
+    std::uint64_t _formattedVersion = 0;
+    std::string _formattedText;
 };
 
 }  // namespace UI

@@ -60,6 +60,28 @@ TEST_F(AnimatorTest, StartsInTheDefaultStatesWithTheDeclaredParameterValues) {
     EXPECT_FALSE(animator().HasState(1, "Attack"));
 }
 
+// The check a driver makes every frame answers as the state info's name does.
+TEST_F(AnimatorTest, IsCurrentStateAgreesWithTheCurrentStatesName) {
+    auto& free = scene().CreateGameObject("Panel").AddComponent<Animator>();
+    free.Play("Open", 1);
+    struct Case {
+        Animator* animator;
+        int layer;
+        const char* state;
+    };
+    const Case cases[] = {{animator_, 0, "Idle"}, {animator_, 0, "Rest"}, {animator_, 1, "Rest"},
+                          {animator_, 2, "Idle"}, {animator_, 2, ""},     {animator_, -1, ""},
+                          {&free, 0, ""},         {&free, 0, "Open"},     {&free, 1, "Open"},
+                          {&free, 1, "Ope"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.layer) + " " + c.state);
+        EXPECT_EQ(c.animator->IsCurrentState(c.layer, c.state),
+                  c.animator->GetCurrentAnimatorStateInfo(c.layer).IsName(c.state));
+    }
+    EXPECT_TRUE(animator().IsCurrentState(1, "Rest"));
+    EXPECT_FALSE(free.IsCurrentState(1, "Ope"));
+}
+
 TEST_F(AnimatorTest, PlaySwitchesAtOnceOnTheFirstLayerThatHasTheState) {
     animator().Play("Wave");
     EXPECT_EQ(Current(1), "Wave");

@@ -3,6 +3,7 @@
 #include "platform/engine/animator.hpp"
 #include "platform/engine/animator_controller.hpp"
 #include "platform/engine/asset_database.hpp"
+#include "platform/engine/scene.hpp"
 #include "platform/ui/animator_bool_states.hpp"
 #include "ui_fixture.hpp"
 
@@ -54,6 +55,26 @@ TEST_F(AnimatorBoolStatesTest, APanelIsHeldOpenByItsParameterAndClosesWhenItDrop
     }
     EXPECT_EQ(state(), "Close");
     EXPECT_FALSE(body.activeSelf());
+}
+
+// With no animator set, the one on the object is found again once its components change: one
+// added later is driven, one destroyed is no longer read and the next one takes over.
+TEST_F(AnimatorBoolStatesTest, WithoutAnAnimatorSetItDrivesWhicheverTheObjectHoldsNow) {
+    engine::GameObject& panel = scene().CreateGameObject("Panel");
+    auto& states = panel.AddComponent<AnimatorBoolStates>();
+    states.rules = {{"IsOpen", true, "Open"}, {"IsOpen", false, "Close"}};
+    Frame();  // nothing to drive yet
+
+    auto& first = panel.AddComponent<engine::Animator>();
+    Frame();
+    EXPECT_EQ(first.GetCurrentAnimatorStateInfo(0).name, "Close");
+
+    auto& second = panel.AddComponent<engine::Animator>();
+    second.SetBool("IsOpen", true);
+    engine::Destroy(first);
+    Frame();
+    Frame();
+    EXPECT_EQ(second.GetCurrentAnimatorStateInfo(0).name, "Open");
 }
 
 }  // namespace
