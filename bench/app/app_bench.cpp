@@ -106,7 +106,10 @@ void BM_DefaultTavernGameSecondsPerSecond(benchmark::State& state) {
         TAVERN_TOGGLE_FRAME_COUNTING();
     }
     if (TAVERN_UNDER_VALGRIND()) {
-        std::fprintf(stderr, "frames counted: %lld\n", static_cast<long long>(frames));
+        // A benchmark may run several times: the frames counted over all its runs.
+        static std::int64_t counted = 0;
+        counted += frames;
+        std::fprintf(stderr, "frames counted: %lld\n", static_cast<long long>(counted));
     }
     state.counters["in_battle"] =
         frames > 0 ? static_cast<double>(inBattle) / static_cast<double>(frames) : 0.0;
