@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "autoplayer.hpp"
+#include "bench/frame_counting.hpp"
 #include "combat/levels/i_levels_provider.hpp"
 #include "game_host.hpp"
 #include "gen/command.hpp"
@@ -28,18 +29,6 @@
 #include "run_session.hpp"
 #include "tavern/placement_point.hpp"
 #include "tavern/systems/placement/placement_on_point.hpp"
-
-// Under callgrind started with --collect-atstart=no, only the timed frames are counted, so
-// the instructions of a frame can be read without the set-up around it; the frames and units
-// counted so far go to stderr after each run (a benchmark may run several times).
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#define TAVERN_TOGGLE_FRAME_COUNTING() CALLGRIND_TOGGLE_COLLECT
-#define TAVERN_UNDER_VALGRIND() (RUNNING_ON_VALGRIND != 0)
-#else
-#define TAVERN_TOGGLE_FRAME_COUNTING()
-#define TAVERN_UNDER_VALGRIND() false
-#endif
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "autoplayer.hpp"
+#include "bench/frame_counting.hpp"
 #include "game_host.hpp"
 #include "gen/contexts.hpp"
 #include "gen/inventory.hpp"
@@ -27,16 +28,6 @@
 #include "run_session.hpp"
 #include "ui/elements/ui_element_mono_system.hpp"
 #include "ui/systems/lifespan_systems.hpp"
-
-// Under callgrind started with --collect-atstart=no, only the timed frames are counted.
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#define TAVERN_TOGGLE_FRAME_COUNTING() CALLGRIND_TOGGLE_COLLECT
-#define TAVERN_UNDER_VALGRIND() (RUNNING_ON_VALGRIND != 0)
-#else
-#define TAVERN_TOGGLE_FRAME_COUNTING()
-#define TAVERN_UNDER_VALGRIND() false
-#endif
 
 namespace {
 
