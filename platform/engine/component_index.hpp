@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -32,8 +33,8 @@ public:
 
     /// `component` was added to or is about to leave its object.
     void Changed(const Component& component) {
-        for (auto& [type, list] : lists_) {
-            if (!list->stale && list->Holds(component)) {
+        for (List* list : HoldersOf(component)) {
+            if (!list->stale) {
                 list->Drop();
             }
         }
@@ -77,7 +78,31 @@ private:
         }
     };
 
+    // The lists of the types a component class is, worked out once per class (and again once
+    // more lists are kept): whether a list holds a component depends on its class alone, and
+    // asking every list of every component made was a large part of making an object.
+    struct Holders {
+        std::size_t lists = 0;
+        std::vector<List*> of;
+    };
+    const std::vector<List*>& HoldersOf(const Component& component) {
+        Holders& holders = holders_[&typeid(component)];
+        // Lists are only ever added.
+        if (holders.lists != lists_.size()) {
+            holders.of.clear();
+            for (auto& [type, list] : lists_) {
+                if (list->Holds(component)) {
+                    holders.of.push_back(list.get());
+                }
+            }
+            holders.lists = lists_.size();
+        }
+        return holders.of;
+    }
+
     std::unordered_map<std::type_index, std::unique_ptr<List>> lists_;
+    // By the class's own descriptor: each is looked up by address, without hashing its name.
+    std::unordered_map<const std::type_info*, Holders> holders_;
 };
 
 template <class T>

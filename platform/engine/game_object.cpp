@@ -1,7 +1,6 @@
 #include "platform/engine/game_object.hpp"
 
 #include <algorithm>
-#include <bit>
 
 #include "platform/engine/hierarchy_version.hpp"
 #include "platform/engine/scene.hpp"
@@ -9,24 +8,21 @@
 namespace engine {
 
 std::uint64_t GameObject::structureVersion_ = 0;
-
-namespace {
-
-std::uint64_t hierarchyVersion = 0;
-
-}  // namespace
+// Starts apart from the stamp of a new object, which is thus worked out when first asked.
+std::uint64_t GameObject::hierarchyVersion_ = 0;
 
 std::uint64_t HierarchyVersion() {
-    return hierarchyVersion;
+    return GameObject::hierarchyVersion();
 }
 
 void HierarchyChanged() {
-    ++hierarchyVersion;
+    ++GameObject::hierarchyVersion_;
 }
 
-GameObject::GameObject(Scene& scene, std::string name)
+GameObject::GameObject(Scene& scene, std::string name, std::size_t components)
     : transform_(new Transform()), scene_(&scene), name_(std::move(name)) {
     transform_->gameObject_ = this;
+    components_.reserve(components);
     components_.emplace_back(transform_);
     unstarted_ = 1;
     updating_ = 1;
@@ -35,13 +31,17 @@ GameObject::GameObject(Scene& scene, std::string name)
     ++structureVersion_;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* at = this; at != nullptr; at = at->parentObject_) {
-        if (!at->activeSelf_) {
-            return false;
-        }
+void GameObject::WorkOutHierarchyState() const {
+    bool active = activeSelf_;
+    bool destroyed = destroyRequested_;
+    if (parentObject_ != nullptr) {
+        parentObject_->RefreshHierarchyState();
+        active = active && parentObject_->activeInHierarchy_;
+        destroyed = destroyed || parentObject_->destroyedInHierarchy_;
     }
-    return true;
+    activeInHierarchy_ = active;
+    destroyedInHierarchy_ = destroyed;
+    hierarchyStamp_ = hierarchyVersion_;
 }
 
 void GameObject::SetActive(bool active) {
@@ -52,15 +52,6 @@ void GameObject::SetActive(bool active) {
     activeSelf_ = active;
     HierarchyChanged();
     scene_->ApplyActivation(before);
-}
-
-bool GameObject::isDestroyed() const {
-    for (const GameObject* at = this; at != nullptr; at = at->parentObject_) {
-        if (at->destroyRequested_) {
-            return true;
-        }
-    }
-    return false;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -98,22 +89,6 @@ void GameObject::Remove(const Component& component) {
             SetUpdater(63, !components_[63]->updateIsEmpty_);
         }
     }
-}
-
-std::size_t GameObject::NextUpdater(std::size_t from) const {
-    if (from >= 64) {
-        return from;
-    }
-    const std::uint64_t rest = updaters_ >> from;
-    return rest == 0 ? 64 : from + static_cast<std::size_t>(std::countr_zero(rest));
-}
-
-void GameObject::SetUpdater(std::size_t index, bool mayUpdate) {
-    if (index >= 64) {
-        return;
-    }
-    const std::uint64_t bit = std::uint64_t{1} << index;
-    updaters_ = mayUpdate ? (updaters_ | bit) : (updaters_ & ~bit);
 }
 
 bool GameObject::SendMessage(std::string_view message, const std::any& argument) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,7 +30,11 @@ public:
     std::string name() const override { return name_; }
     /// Whether the object has this name, without copying it (path searches ask it of many).
     bool IsNamed(std::string_view name) const { return name_ == name; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    /// Renaming changes what a search by path finds, so it counts as a change of structure.
+    void SetName(std::string name) {
+        name_ = std::move(name);
+        ++structureVersion_;
+    }
     Scene& scene() const { return *scene_; }
     /// The named layer the object is on ("Default" unless set); ray-cast users sort by it.
     const std::string& layer() const { return layer_; }
@@ -39,12 +44,18 @@ public:
     std::uint64_t creationOrder() const { return order_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        RefreshHierarchyState();
+        return activeInHierarchy_;
+    }
     void SetActive(bool active);
 
     /// Whether Destroy was asked for this object or an ancestor; it stays present (and found
     /// by searches) until the end of the frame, but is no longer started or updated.
-    bool isDestroyed() const;
+    bool isDestroyed() const {
+        RefreshHierarchyState();
+        return destroyedInHierarchy_;
+    }
 
     /// Adds a component built from `args`. On an object of a running scene that is active in
     /// the hierarchy, its Awake and OnEnable run at once.
@@ -84,6 +95,8 @@ public:
     /// Changes whenever any object changes parent or gains or loses a component, so that what
     /// a caller found walking up a hierarchy (the nearest canvas, say) can be kept until then.
     static std::uint64_t structureVersion() { return structureVersion_; }
+    /// Changes at every change HierarchyVersion() reports (see hierarchy_version.hpp).
+    static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
 
 private:
     friend class HierarchyLoader;
@@ -91,13 +104,36 @@ private:
     friend class PassList;
     friend class Scene;
     friend class Transform;
+    friend void HierarchyChanged();
 
-    GameObject(Scene& scene, std::string name);
+    /// `components` is room for that many components, its Transform included.
+    GameObject(Scene& scene, std::string name, std::size_t components = 1);
     void Attach(std::unique_ptr<Component> component);
     void Remove(const Component& component);
-    /// The first component from index `from` on that may do something in Update.
-    std::size_t NextUpdater(std::size_t from) const;
-    void SetUpdater(std::size_t index, bool mayUpdate);
+    /// The first component from index `from` on that may do something in Update. Inline: the
+    /// Update pass asks it once per component it calls, and once more per object.
+    std::size_t NextUpdater(std::size_t from) const {
+        if (from >= 64) {
+            return from;
+        }
+        const std::uint64_t rest = updaters_ >> from;
+        return rest == 0 ? 64 : from + static_cast<std::size_t>(std::countr_zero(rest));
+    }
+    void SetUpdater(std::size_t index, bool mayUpdate) {
+        if (index >= 64) {
+            return;
+        }
+        const std::uint64_t bit = std::uint64_t{1} << index;
+        updaters_ = mayUpdate ? (updaters_ | bit) : (updaters_ & ~bit);
+    }
+    /// Works out the active and destroyed states again when the hierarchy changed since they
+    /// were last worked out, from the parent's (itself brought up to date first).
+    void RefreshHierarchyState() const {
+        if (hierarchyStamp_ != hierarchyVersion_) {
+            WorkOutHierarchyState();
+        }
+    }
+    void WorkOutHierarchyState() const;
 
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
@@ -109,6 +145,13 @@ private:
     bool activeSelf_ = true;
     bool live_ = false;
     bool destroyRequested_ = false;
+    // The states that depend on the ancestors, as last worked out, and the hierarchy's version
+    // then: the passes ask them before every component they call, and walking up the parents
+    // each time was a tenth of a frame. Every change to an own state or a parent moves the
+    // version on.
+    mutable bool activeInHierarchy_ = true;
+    mutable bool destroyedInHierarchy_ = false;
+    mutable std::uint64_t hierarchyStamp_ = ~std::uint64_t{0};
     // Components not yet started, and those whose Update may do something: a frame's Start
     // and Update passes skip objects that have none.
     std::uint32_t unstarted_ = 0;
@@ -127,6 +170,7 @@ private:
     // Next to the parent: a state machine's tick reads both.
     std::uint64_t componentsVersion_ = 0;
     static std::uint64_t structureVersion_;
+    static std::uint64_t hierarchyVersion_;
     Transform* transform_;
     std::vector<std::unique_ptr<Component>> components_;
     Scene* scene_;

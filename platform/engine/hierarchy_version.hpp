@@ -10,7 +10,8 @@ namespace engine {
 /// say) can be kept until then.
 std::uint64_t HierarchyVersion();
 
-/// Called by the engine at each such change.
+/// Called by the engine at each such change. The objects keep their active-in-hierarchy and
+/// destroyed states by it too: a change to an own state or a parent must call it.
 void HierarchyChanged();
 
 }  // namespace engine

@@ -30,7 +30,7 @@ GameObject& ObjectCopier::Copy(const GameObject& original, Scene& scene, Transfo
 
 void ObjectCopier::CopyObject(const GameObject& original, Scene& scene, Transform* parent,
                               GameObject*& root, CopyCodec& codec, ComponentPairs& pairs) {
-    GameObject& copy = scene.NewObject(original.name(), parent);
+    GameObject& copy = scene.NewObject(original.name(), parent, original.components_.size());
     if (root == nullptr) {
         root = &copy;
     }

@@ -77,25 +77,29 @@ void PassList::Run(std::uint64_t limit, Visit&& visit) {
         ~Running() { flag = false; }
     } running{running_};
     running_ = true;
-    // Whether a listed object was seen without work or switched off. Read while the object is
-    // at hand: the sweep reads every listed object again, which a pass over many objects finds
-    // out of the cache. An object whose work ends behind the pass's position is swept at a
-    // later pass.
+    // Whether a listed object was seen without work or switched off, and the first such. Read
+    // while the object is at hand: the sweep reads the listed objects again, which a pass over
+    // many objects finds out of the cache. The sweep starts at the first one seen (a frame that
+    // makes objects sees its new ones leave, at the end of the list); an object whose work ends
+    // behind that is swept at a later pass, and until then is passed over as it would be if it
+    // were not listed.
     bool leaving = false;
+    std::uint64_t firstLeaving = 0;
     for (at_ = 0; at_ < objects_.size(); ++at_) {
         GameObject& object = *objects_[at_];
         if (object.order_ >= limit) {
             break;
         }
-        if (object.*pending_ > 0 && !visit(object)) {
+        const bool switchedOff = object.*pending_ > 0 && !visit(object);
+        if (!leaving && (switchedOff || object.*pending_ == 0)) {
             leaving = true;
+            firstLeaving = object.order_;
         }
-        leaving = leaving || object.*pending_ == 0;
     }
     running_ = false;
     if (leaving) {
         // Switching an object on lists it again (Scene::ApplyActivation).
-        Drop(0, [&](const GameObject& object) {
+        Drop(firstLeaving, [&](const GameObject& object) {
             return object.*pending_ == 0 || !object.activeInHierarchy();
         });
     }

@@ -27,8 +27,8 @@ void Scene::Call(F&& action) {
     engine_->log().Guarded(std::forward<F>(action));
 }
 
-GameObject& Scene::NewObject(std::string name, Transform* parent) {
-    std::unique_ptr<GameObject> made(new GameObject(*this, std::move(name)));
+GameObject& Scene::NewObject(std::string name, Transform* parent, std::size_t components) {
+    std::unique_ptr<GameObject> made(new GameObject(*this, std::move(name), components));
     GameObject& object = *made;
     object.order_ = nextOrder_++;
     objects_.push_back(std::move(made));
@@ -127,6 +127,16 @@ void Scene::Forget(const AddressSet<GameObject>& gone, std::uint64_t oldest) {
 }
 
 void Scene::SetRoot(GameObject& object, bool isRoot) {
+    // An object just made is the last root, or comes after every root: it is placed under its
+    // parent as it is made, and the search below would read roots all over the list.
+    if (!roots_.empty() && roots_.back()->order_ <= object.order_) {
+        if (!isRoot && roots_.back() == &object) {
+            roots_.pop_back();
+        } else if (isRoot && roots_.back() != &object) {
+            roots_.push_back(&object);
+        }
+        return;
+    }
     const auto place = std::lower_bound(
         roots_.begin(), roots_.end(), object.order_,
         [](const GameObject* root, std::uint64_t order) { return root->order_ < order; });

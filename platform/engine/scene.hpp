@@ -73,8 +73,9 @@ private:
 
     Scene(std::string name, Engine& engine);
 
-    /// A new object, not yet live: BringToLife wakes it once it is built.
-    GameObject& NewObject(std::string name, Transform* parent);
+    /// A new object, not yet live: BringToLife wakes it once it is built. `components` is room
+    /// for that many, its Transform included.
+    GameObject& NewObject(std::string name, Transform* parent, std::size_t components = 1);
     /// Marks a freshly built subtree live and wakes what is active in it.
     void BringToLife(GameObject& root);
     void Erase(GameObject& root);

@@ -65,6 +65,71 @@ TEST_F(GameObjectTest, ReparentingUnderAnInactiveObjectDisablesTheSubtree) {
     EXPECT_THAT(Journal(), ElementsAre("Grandchild:OnDisable"));
 }
 
+// The states that depend on the ancestors are kept between questions: each change above an
+// object that was asked before must show in the next answer.
+TEST_F(GameObjectTest, ActiveAndDestroyedStatesFollowEveryChangeAboveAnObjectAskedBefore) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& top, GameObject& middle, GameObject& hidden,
+                           GameObject& bottom)>
+            change;
+        bool active;
+        bool destroyed;
+    };
+    const Case cases[] = {
+        {"the top is switched off",
+         [](GameObject& top, GameObject&, GameObject&, GameObject&) { top.SetActive(false); },
+         false, false},
+        {"the top is switched off and on again",
+         [](GameObject& top, GameObject&, GameObject&, GameObject&) {
+             top.SetActive(false);
+             top.SetActive(true);
+         },
+         true, false},
+        {"the middle is moved under a hidden root",
+         [](GameObject&, GameObject& middle, GameObject& hidden, GameObject&) {
+             middle.transform().SetParent(&hidden.transform());
+         },
+         false, false},
+        {"the bottom is moved out from under a switched-off top",
+         [](GameObject& top, GameObject&, GameObject&, GameObject& bottom) {
+             top.SetActive(false);
+             (void)bottom.activeInHierarchy();
+             bottom.transform().SetParent(nullptr);
+         },
+         true, false},
+        {"the top is destroyed",
+         [this](GameObject& top, GameObject&, GameObject&, GameObject&) { scene().Destroy(top); },
+         true, true},
+        {"the bottom is moved out from under a destroyed middle",
+         [this](GameObject&, GameObject& middle, GameObject&, GameObject& bottom) {
+             scene().Destroy(middle);
+             (void)bottom.isDestroyed();
+             bottom.transform().SetParent(nullptr);
+         },
+         true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& top = scene().CreateGameObject("Top");
+        GameObject& middle = scene().CreateGameObject("Middle", &top.transform());
+        GameObject& bottom = scene().CreateGameObject("Bottom", &middle.transform());
+        GameObject& hidden = scene().CreateGameObject("Hidden");
+        hidden.SetActive(false);
+        ASSERT_TRUE(bottom.activeInHierarchy());
+        ASSERT_FALSE(bottom.isDestroyed());
+        c.change(top, middle, hidden, bottom);
+        EXPECT_EQ(bottom.activeInHierarchy(), c.active);
+        EXPECT_EQ(bottom.isDestroyed(), c.destroyed);
+        scene().Destroy(top);
+        scene().Destroy(hidden);
+        if (bottom.transform().parent() == nullptr) {
+            scene().Destroy(bottom);
+        }
+        engine().Frame(0.1f);
+    }
+}
+
 TEST_F(GameObjectTest, SceneSearchFindsInactiveObjectsOnlyWhenAskedInCreationOrder) {
     GameObject& first = scene().CreateGameObject("First");
     GameObject& hiddenParent = scene().CreateGameObject("HiddenParent");

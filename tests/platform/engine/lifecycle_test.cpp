@@ -192,6 +192,41 @@ TEST_F(LifecycleTest, ASwitchedOffObjectUpdatesAgainInItsPlaceOnceSwitchedOn) {
     }
 }
 
+// Switched off behind the pass while a later object's work ends in the same pass: it is passed
+// over from then on, and updates in its place once switched on.
+TEST_F(LifecycleTest, AnObjectSwitchedOffByALaterUpdateStaysOffUntilSwitchedOnAgain) {
+    class SwitchOff : public Component {
+    public:
+        GameObject* target = nullptr;
+
+    protected:
+        void Update() override {
+            if (target != nullptr) {
+                target->SetActive(false);
+                target = nullptr;
+            }
+        }
+    };
+    GameObject& a = scene().CreateGameObject("A");
+    a.AddComponent<Probe>();
+    GameObject& b = scene().CreateGameObject("B");
+    b.AddComponent<Probe>();
+    auto& off = b.AddComponent<SwitchOff>();
+    engine().Frame(0.1f);
+    off.target = &a;
+    // Its Transform's first Update ends its work, after B's.
+    scene().CreateGameObject("Fresh");
+    Journal().clear();
+
+    engine().Frame(0.1f);
+    engine().Frame(0.1f);
+    engine().Frame(0.1f);
+    a.SetActive(true);
+    engine().Frame(0.1f);
+    EXPECT_THAT(JournalWith(":Update"), ElementsAre("A:Update", "B:Update", "B:Update", "B:Update",
+                                                    "A:Update", "B:Update"));
+}
+
 TEST_F(LifecycleTest, ObjectsSwitchedOnByAnUpdateUpdateInThatPassOnlyAheadOfIt) {
     // Switches its targets on in its first Update.
     class Switcher : public Component {

@@ -178,6 +178,9 @@ TEST_F(DriverTest, AKeptDriverFindsWhatAFreshSearchFindsAfterTheHierarchyChanges
         {"an object is moved into the path", "Canvas/A/C/B",
          [this] { secondB->transform().SetParent(&firstC->transform()); }},
         {"a root is made", "Solo", [this] { scene().CreateGameObject("Solo"); }},
+        {"the object found is renamed", "Canvas/A/B", [this] { secondB->SetName("X"); }},
+        {"an earlier object is renamed into the path", "Canvas/A/B",
+         [this] { firstC->SetName("B"); }},
     };
     const auto prefix = std::make_shared<const ObjectAtPath>("Canvas/A");
     for (const Case& c : cases) {
