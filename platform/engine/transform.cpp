@@ -47,6 +47,23 @@ glm::mat4 Multiply(const glm::mat4& a, const glm::mat4& b) {
 #endif
 }
 
+/// `m * v`, to the bit as glm works it out: (m0 * v.x + m1 * v.y) + (m2 * v.z + m3 * v.w),
+/// lane by lane.
+glm::vec4 Apply(const glm::mat4& m, const glm::vec4& v) {
+#if defined(__SSE__) || defined(_M_X64)
+    const float* in = &m[0][0];
+    const __m128 low = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(in), _mm_set1_ps(v.x)),
+                                  _mm_mul_ps(_mm_loadu_ps(in + 4), _mm_set1_ps(v.y)));
+    const __m128 high = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(in + 8), _mm_set1_ps(v.z)),
+                                   _mm_mul_ps(_mm_loadu_ps(in + 12), _mm_set1_ps(v.w)));
+    glm::vec4 result;
+    _mm_storeu_ps(&result.x, _mm_add_ps(low, high));
+    return result;
+#else
+    return m * v;
+#endif
+}
+
 }  // namespace
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
@@ -118,7 +135,7 @@ glm::mat4 Transform::worldToLocalMatrix() const {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(World() * glm::vec4(local, 1));
+    return glm::vec3(Apply(World(), glm::vec4(local, 1)));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {

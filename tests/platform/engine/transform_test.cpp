@@ -197,6 +197,9 @@ TEST_F(TransformTest, WorldMatricesAreThePlainProductToTheBit) {
             const glm::mat4 expected = matrix(placed) * matrix(middle) * matrix(last);
             const glm::mat4 actual = grandchild.localToWorldMatrix();
             EXPECT_EQ(std::memcmp(&actual, &expected, sizeof(glm::mat4)), 0);
+            const glm::vec3 point = grandchild.TransformPoint(top.position);
+            const glm::vec3 plain(expected * glm::vec4(top.position, 1));
+            EXPECT_EQ(std::memcmp(&point, &plain, sizeof(glm::vec3)), 0);
         }
     }
 }
