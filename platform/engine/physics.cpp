@@ -147,6 +147,12 @@ void Physics::Step() {
             triggers_.push_back(at);
         }
     }
+    // Without a trigger nothing can touch, and with no contacts left from before nothing ends:
+    // a scene of plain colliders steps without working out a single volume. The colliders keep
+    // no record of this step, so the next one with a trigger works their volumes out afresh.
+    if (triggers_.empty() && contacts_.empty()) {
+        return;
+    }
     // Each volume is worked out in world space at most once per step, and only when what it is
     // made from changed. A pair whose two sides took part in the last step in the same roles
     // (their order on the list is kept, a collider enabled again starts afresh) with the same

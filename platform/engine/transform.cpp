@@ -10,7 +10,61 @@
 #include "platform/engine/rotation.hpp"
 #include "platform/engine/scene.hpp"
 
+#if defined(__SSE__) || defined(_M_X64)
+#include <xmmintrin.h>
+#endif
+
 namespace engine {
+
+namespace {
+
+/// `a * b`, to the bit as glm works it out: each column of the result is
+/// ((a0 * b.x + a1 * b.y) + a2 * b.z) + a3 * b.w, lane by lane, in that order, so only the
+/// number of instructions differs. A hierarchy's world matrices are worked out every frame
+/// for every walking unit and what it carries.
+glm::mat4 Multiply(const glm::mat4& a, const glm::mat4& b) {
+#if defined(__SSE__) || defined(_M_X64)
+    static_assert(sizeof(glm::mat4) == 16 * sizeof(float));
+    const float* left = &a[0][0];
+    const float* right = &b[0][0];
+    const __m128 a0 = _mm_loadu_ps(left);
+    const __m128 a1 = _mm_loadu_ps(left + 4);
+    const __m128 a2 = _mm_loadu_ps(left + 8);
+    const __m128 a3 = _mm_loadu_ps(left + 12);
+    glm::mat4 result;
+    float* out = &result[0][0];
+    for (int column = 0; column < 4; ++column) {
+        const float* in = right + 4 * column;
+        __m128 sum = _mm_mul_ps(a0, _mm_set1_ps(in[0]));
+        sum = _mm_add_ps(sum, _mm_mul_ps(a1, _mm_set1_ps(in[1])));
+        sum = _mm_add_ps(sum, _mm_mul_ps(a2, _mm_set1_ps(in[2])));
+        sum = _mm_add_ps(sum, _mm_mul_ps(a3, _mm_set1_ps(in[3])));
+        _mm_storeu_ps(out + 4 * column, sum);
+    }
+    return result;
+#else
+    return a * b;
+#endif
+}
+
+/// `m * v`, to the bit as glm works it out: (m0 * v.x + m1 * v.y) + (m2 * v.z + m3 * v.w),
+/// lane by lane.
+glm::vec4 Apply(const glm::mat4& m, const glm::vec4& v) {
+#if defined(__SSE__) || defined(_M_X64)
+    const float* in = &m[0][0];
+    const __m128 low = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(in), _mm_set1_ps(v.x)),
+                                  _mm_mul_ps(_mm_loadu_ps(in + 4), _mm_set1_ps(v.y)));
+    const __m128 high = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(in + 8), _mm_set1_ps(v.z)),
+                                   _mm_mul_ps(_mm_loadu_ps(in + 12), _mm_set1_ps(v.w)));
+    glm::vec4 result;
+    _mm_storeu_ps(&result.x, _mm_add_ps(low, high));
+    return result;
+#else
+    return m * v;
+#endif
+}
+
+}  // namespace
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
     const glm::quat normalised = glm::normalize(rotation);
@@ -52,10 +106,20 @@ glm::vec3 Transform::lossyScale() const {
 
 const glm::mat4& Transform::World() const {
     if (worldStale_) {
-        const glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) *
-                                glm::mat4_cast(localRotation_) *
-                                glm::scale(glm::mat4(1), localScale_);
-        world_ = parent_ == nullptr ? local : parent_->World() * local;
+        // The local values are compared, not flagged, so that no way of setting them (the
+        // copier and re-parenting write them directly) can leave a stale matrix behind. The
+        // initial values make the identity, which `local_` starts as.
+        if (!SameBits(localPosition_, localFromPosition_) ||
+            !SameBits(localRotation_, localFromRotation_) ||
+            !SameBits(localScale_, localFromScale_)) {
+            local_ = Multiply(Multiply(glm::translate(glm::mat4(1), localPosition_),
+                                       glm::mat4_cast(localRotation_)),
+                              glm::scale(glm::mat4(1), localScale_));
+            localFromPosition_ = localPosition_;
+            localFromRotation_ = localRotation_;
+            localFromScale_ = localScale_;
+        }
+        world_ = parent_ == nullptr ? local_ : Multiply(parent_->World(), local_);
         worldStale_ = false;
         ++worldVersion_;
     }
@@ -71,7 +135,7 @@ glm::mat4 Transform::worldToLocalMatrix() const {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(World() * glm::vec4(local, 1));
+    return glm::vec3(Apply(World(), glm::vec4(local, 1)));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {

@@ -112,6 +112,13 @@ private:
     glm::vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // The matrix of the local values, kept with the values it was made from: when only a
+    // parent moved (a walking unit takes its whole subtree along) the world matrix is this
+    // times the parent's, with nothing of this transform's own to work out again.
+    mutable glm::mat4 local_{1};
+    mutable glm::vec3 localFromPosition_{0, 0, 0};
+    mutable glm::quat localFromRotation_{1, 0, 0, 0};
+    mutable glm::vec3 localFromScale_{1, 1, 1};
     // The world matrix, kept between reads: hierarchies are read far more often than moved.
     mutable glm::mat4 world_{1};
     mutable bool worldStale_ = true;

@@ -114,6 +114,10 @@ void FSMOwner::OnStateEnter(const State& state) {
 }
 
 void FSMOwner::OnStateUpdate(const State& state) {
+    // Every tick brings one: with the lists up to date and none to tell, nothing more to do.
+    if (!hasUpdateListeners_ && listenersVersion_ == gameObject().componentsVersion()) {
+        return;
+    }
     Forward(&StateListener::OnStateUpdate, state);
 }
 

@@ -224,13 +224,18 @@ bool Owner::Holds(const State& state, std::size_t index) {
 }
 
 bool Owner::Prepare(Task& task, const State& state, const TaskNode& node) {
-    if (!task.isInitialised()) {
-        const Injector none;
-        const auto& error = task.Initialise(runtime_ != nullptr ? runtime_->injector() : none);
-        if (error) {
-            Log(LogLevel::Error,
-                Describe(instance_->asset(), state, node) + " failed to initialise: " + *error);
+    // Conditions are prepared on every check: the first time only goes out of line, so that
+    // the rest stay a flag test.
+    if (!task.isInitialised()) [[unlikely]] {
+        [&]() __attribute__((noinline)) {
+            const Injector none;
+            const auto& error = task.Initialise(runtime_ != nullptr ? runtime_->injector() : none);
+            if (error) {
+                Log(LogLevel::Error,
+                    Describe(instance_->asset(), state, node) + " failed to initialise: " + *error);
+            }
         }
+        ();
     }
     return !task.initialiseError();
 }

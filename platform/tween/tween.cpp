@@ -176,6 +176,10 @@ bool Tween::Halted() const {
     if (killed_) {
         return true;
     }
+    // Asked several times an advance; most tweens are in no sequence, with nothing to lock.
+    if (parent_.expired()) {
+        return false;
+    }
     const auto parent = parent_.lock();
     return parent != nullptr && parent->Halted();
 }

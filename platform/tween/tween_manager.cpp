@@ -67,7 +67,9 @@ std::size_t TweenManager::activeCount() const {
 void TweenManager::Update() {
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const auto tween = tweens_[i];
+        // Held by the list for the whole advance: tweens made meanwhile are only added to its
+        // end, and none leaves it before the advance is over.
+        Tween* const tween = tweens_[i].get();
         try {
             tween->Step();
         } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 // Units walking along navigation paths: the path and its measure, the walk, arrival and the
 // clean-up, and the movement systems inside the systems loop.
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "frame/game_controller.hpp"
@@ -113,6 +114,15 @@ TEST(MovementPathMath, PoseFollowsTheSegmentOfTheProgress) {
         EXPECT_THAT(pose.rotation * glm::vec3(0, 0, 1), Near(c.facing)) << "t = " << c.t;
     }
     EXPECT_EQ(View::PoseOnPath(corners, measure.LineSizes, 1.0f).rotation, glm::quat(1, 0, 0, 0));
+
+    // A facing kept from frame to frame, on the same segment or another, changes nothing.
+    View::PathFacing facing;
+    for (const float t : {0.0f, 0.1f, 0.2f, 0.7f, 0.8f, 1.0f, 0.8f, 0.1f, 0.0f}) {
+        const View::PathPose fresh = View::PoseOnPath(corners, measure.LineSizes, t);
+        const View::PathPose kept = View::PoseOnPath(corners, measure.LineSizes, t, &facing);
+        EXPECT_EQ(std::memcmp(&kept.rotation, &fresh.rotation, sizeof(glm::quat)), 0) << t;
+        EXPECT_EQ(std::memcmp(&kept.position, &fresh.position, sizeof(glm::vec3)), 0) << t;
+    }
 }
 
 TEST_F(MovementTest, AUnitWalksTheNavigationPathAtItsSpeedAndArrivesOnItsEnd) {

@@ -49,8 +49,9 @@ void MoveToPlacementViewSystem::Execute() {
                             ? (clock - unit->movementStartTime()->Value) / (path.TotalSize / speed)
                             : 0.0f;
         if (object != nullptr) {
+            PathFacing& facing = FacingOf(unit);
             const PathPose pose = PoseOnPath(std::span(path.Path.data(), corners),
-                                             std::span(path.LineSizes.data(), corners), t);
+                                             std::span(path.LineSizes.data(), corners), t, &facing);
             object->transform().SetPosition(pose.position);
             object->transform().SetRotation(pose.rotation);
         }
@@ -59,6 +60,22 @@ void MoveToPlacementViewSystem::Execute() {
         }
     }
     _walking.clear();
+    _facings.swap(_nextFacings);
+    _nextFacings.clear();
+}
+
+PathFacing& MoveToPlacementViewSystem::FacingOf(const UnitEntity* unit) {
+    // Walkers mostly come in last frame's order: the next one kept is the likely one.
+    const std::size_t next = _nextFacings.size();
+    auto kept = _facings.end();
+    if (next < _facings.size() && _facings[next].unit == unit) {
+        kept = _facings.begin() + static_cast<std::ptrdiff_t>(next);
+    } else {
+        kept = std::find_if(_facings.begin(), _facings.end(),
+                            [unit](const Facing& facing) { return facing.unit == unit; });
+    }
+    _nextFacings.push_back(kept != _facings.end() ? *kept : Facing{unit, {}});
+    return _nextFacings.back().facing;
 }
 
 }  // namespace View::Systems

@@ -8,6 +8,7 @@
 #include "gen/unit.hpp"
 #include "platform/di/deps.hpp"
 #include "platform/ecs/group.hpp"
+#include "presentation/movement/movement_path_math.hpp"
 
 namespace View::Systems {
 
@@ -23,9 +24,20 @@ public:
     void Execute() override;
 
 private:
+    // The kept facing of `unit`, carried over to this frame's list.
+    PathFacing& FacingOf(const UnitEntity* unit);
+
     ecs::Group<UnitEntity>* _group = nullptr;
     // The walkers of this frame; arrivals leave the group while the walk goes on.
     std::vector<UnitEntity*> _walking;
+    // Each walker's facing as of the last frame, in the order they walked then (the group's
+    // order seldom changes): a walker found at its old place reuses it.
+    struct Facing {
+        const UnitEntity* unit = nullptr;
+        PathFacing facing;
+    };
+    std::vector<Facing> _facings;
+    std::vector<Facing> _nextFacings;
 };
 
 TAVERN_REGISTER_SYSTEM(MoveToPlacementViewSystem);

@@ -1,6 +1,7 @@
 #include "presentation/movement/movement_path_math.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/engine/rotation.hpp"
 
@@ -40,7 +41,8 @@ PathMeasure MeasurePath(std::span<const glm::vec3> corners) {
     return measure;
 }
 
-PathPose PoseOnPath(std::span<const glm::vec3> corners, std::span<const float> lineSizes, float t) {
+PathPose PoseOnPath(std::span<const glm::vec3> corners, std::span<const float> lineSizes, float t,
+                    PathFacing* facing) {
     const std::size_t count = lineSizes.size();
     const auto first = std::lower_bound(lineSizes.begin(), lineSizes.end(), t);
     const std::ptrdiff_t found = first - lineSizes.begin();
@@ -61,9 +63,18 @@ PathPose PoseOnPath(std::span<const glm::vec3> corners, std::span<const float> l
     const glm::vec3& pj = corners[static_cast<std::size_t>(j)];
     PathPose pose;
     pose.position = pi + (pj - pi) * u;
+    // Compared bit for bit: the same corners give the same facing.
+    if (facing != nullptr && facing->known && std::memcmp(&facing->from, &pi, sizeof(pi)) == 0 &&
+        std::memcmp(&facing->to, &pj, sizeof(pj)) == 0) {
+        pose.rotation = facing->rotation;
+        return pose;
+    }
     const glm::vec3 direction = pj - pi;
     if (glm::length(direction) >= kMinDirection) {
         pose.rotation = engine::LookRotation(glm::normalize(direction), glm::vec3(0, 1, 0));
+    }
+    if (facing != nullptr) {
+        *facing = {pi, pj, pose.rotation, true};
     }
     return pose;
 }

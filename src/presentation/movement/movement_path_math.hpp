@@ -27,7 +27,18 @@ struct PathPose {
     glm::quat rotation{1, 0, 0, 0};
 };
 
-// `lineSizes` has one entry per corner; both spans are non-empty.
-PathPose PoseOnPath(std::span<const glm::vec3> corners, std::span<const float> lineSizes, float t);
+// The facing worked out for the segment a walker was last on: it follows from the segment's
+// two corners alone, so a walker still on the same one (most frames of a walk) reuses it.
+struct PathFacing {
+    glm::vec3 from{0, 0, 0};
+    glm::vec3 to{0, 0, 0};
+    glm::quat rotation{1, 0, 0, 0};
+    bool known = false;
+};
+
+// `lineSizes` has one entry per corner; both spans are non-empty. With `facing`, the rotation
+// kept there is used when the segment is the one it was worked out for, and kept otherwise.
+PathPose PoseOnPath(std::span<const glm::vec3> corners, std::span<const float> lineSizes, float t,
+                    PathFacing* facing = nullptr);
 
 }  // namespace View

@@ -90,6 +90,36 @@ TEST_F(PhysicsTest, ContactsNeedATriggerAndEndWhenAColliderGoes) {
     EXPECT_EQ(JournalWith("Zone:").size(), 2u);
 }
 
+// Steps without any trigger keep no record of the volumes: what moved meanwhile counts once a
+// trigger comes, and a last trigger switched off while touching still ends its contacts.
+TEST_F(PhysicsTest, StepsWithoutTriggersMissNothingOnceATriggerComes) {
+    auto& crate = Add<SphereCollider>("Crate", {0, 0, 0});
+    auto& unit = Add<SphereCollider>("Unit", {5, 0, 0});
+    engine().Frame(0.1f);
+    unit.transform().SetPosition({0.5f, 0, 0});
+    engine().Frame(0.1f);
+    EXPECT_THAT(Journal(), IsEmpty());
+
+    crate.isTrigger = true;
+    engine().Frame(0.1f);
+    EXPECT_THAT(Journal(), ElementsAre("Crate:enter:Unit", "Unit:enter:Crate"));
+
+    Journal().clear();
+    crate.isTrigger = false;
+    engine().Frame(0.1f);
+    EXPECT_THAT(Journal(), ElementsAre("Crate:exit:Unit", "Unit:exit:Crate"));
+
+    // Moved apart and back while there was no trigger: still touching, so heard again.
+    Journal().clear();
+    unit.transform().SetPosition({5, 0, 0});
+    engine().Frame(0.1f);
+    unit.transform().SetPosition({0.5f, 0, 0});
+    engine().Frame(0.1f);
+    unit.isTrigger = true;
+    engine().Frame(0.1f);
+    EXPECT_THAT(Journal(), ElementsAre("Crate:enter:Unit", "Unit:enter:Crate"));
+}
+
 // A crowd in a row, some of them triggers: exactly the pairs with a trigger that touch are in
 // contact, whatever the order the colliders came in, and reported in that order.
 TEST_F(PhysicsTest, InACrowdOnlyTouchingPairsWithATriggerAreInContact) {

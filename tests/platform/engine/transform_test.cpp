@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -99,7 +100,21 @@ TEST_F(TransformTest, AGrandchildReadBeforeAChangeSeesItAfter) {
          [&] {
              child.SetLocalPosition({7, 0, 0});
          }},
+        {"child turned",
+         [&] {
+             child.SetLocalRotation(AngleAxis(20, {0, 1, 0}));
+         }},
+        {"child scaled",
+         [&] {
+             child.SetLocalScale({1, 2, 3});
+         }},
         {"child moved to another parent", [&] { child.SetParent(&other, false); }},
+        // Keeping the world placement under a scaled parent rewrites every local value.
+        {"child moved to a scaled parent keeping its world placement",
+         [&] {
+             other.SetLocalScale({2, 1, 0.5f});
+             child.SetParent(&other, true);
+         }},
         {"child moved to the root", [&] { child.SetParent(nullptr, false); }},
     };
     for (const auto& c : changes) {
@@ -119,6 +134,73 @@ TEST_F(TransformTest, AGrandchildReadBeforeAChangeSeesItAfter) {
         ExpectNear(grandchild.position(), glm::vec3(expected * glm::vec4(0, 0, 0, 1)));
         ExpectNear(grandchild.TransformPoint({1, 0, 0}),
                    glm::vec3(expected * glm::vec4(1, 0, 0, 1)));
+    }
+}
+
+// A copy takes the original's local values as they are: its world placement is worked out
+// from them, not from whatever the new object held before.
+TEST_F(TransformTest, ACopyIsPlacedByTheOriginalsLocalValues) {
+    child.SetParent(&parent, false);
+    (void)child.position();
+    GameObject& copy = scene().Instantiate(child.gameObject(), &parent);
+
+    const Transform& placed = copy.transform();
+    ExpectNear(placed.position(), child.position());
+    ExpectNear(placed.TransformPoint({0, 1, 0}), child.TransformPoint({0, 1, 0}));
+    const glm::mat4 expected =
+        parent.localToWorldMatrix() * glm::translate(glm::mat4(1), child.localPosition()) *
+        glm::mat4_cast(child.localRotation()) * glm::scale(glm::mat4(1), child.localScale());
+    const glm::mat4 actual = placed.localToWorldMatrix();
+    EXPECT_EQ(std::memcmp(&actual, &expected, sizeof(glm::mat4)), 0);
+
+    // A new object left at the initial values is where those values put it, to the bit.
+    const glm::mat4 fresh = scene().CreateGameObject("Fresh").transform().localToWorldMatrix();
+    const glm::mat4 initial = glm::translate(glm::mat4(1), glm::vec3(0)) *
+                              glm::mat4_cast(glm::quat(1, 0, 0, 0)) *
+                              glm::scale(glm::mat4(1), glm::vec3(1));
+    EXPECT_EQ(std::memcmp(&fresh, &initial, sizeof(glm::mat4)), 0);
+}
+
+// The world matrix is the parent's times the local one, to the bit as the plain product gives
+// it: outcomes that hang on a placement must not move by a rounding, whatever the values.
+TEST_F(TransformTest, WorldMatricesAreThePlainProductToTheBit) {
+    struct Local {
+        glm::vec3 position;
+        glm::quat rotation;
+        glm::vec3 scale;
+    };
+    const Local values[] = {
+        {{-0.0f, 1e-30f, 3e7f}, AngleAxis(33, {1, 2, 3}), {-1, 0, 2.5f}},
+        {{0.1f, -0.2f, 0.3f}, AngleAxis(-170, {0, 1, 0}), {1e-3f, 1e3f, -0.0f}},
+        {{123.456f, 0, -7.89f}, glm::quat(1, 0, 0, 0), {1, 1, 1}},
+        {{-5, 5, -5}, AngleAxis(90, {0, 0, 1}), {0.5f, 3, 0.25f}},
+    };
+    const auto matrix = [](const Local& at) {
+        return glm::translate(glm::mat4(1), at.position) * glm::mat4_cast(at.rotation) *
+               glm::scale(glm::mat4(1), at.scale);
+    };
+    Transform& grandchild = scene().CreateGameObject("Grandchild").transform();
+    child.SetParent(&parent, false);
+    grandchild.SetParent(&child, false);
+    for (const Local& top : values) {
+        for (const Local& below : values) {
+            parent.SetLocalPosition(top.position);
+            parent.SetLocalRotation(top.rotation);
+            parent.SetLocalScale(top.scale);
+            grandchild.SetLocalPosition(below.position);
+            grandchild.SetLocalRotation(below.rotation);
+            grandchild.SetLocalScale(below.scale);
+            const Local middle{child.localPosition(), child.localRotation(), child.localScale()};
+            const Local placed{parent.localPosition(), parent.localRotation(), parent.localScale()};
+            const Local last{grandchild.localPosition(), grandchild.localRotation(),
+                             grandchild.localScale()};
+            const glm::mat4 expected = matrix(placed) * matrix(middle) * matrix(last);
+            const glm::mat4 actual = grandchild.localToWorldMatrix();
+            EXPECT_EQ(std::memcmp(&actual, &expected, sizeof(glm::mat4)), 0);
+            const glm::vec3 point = grandchild.TransformPoint(top.position);
+            const glm::vec3 plain(expected * glm::vec4(top.position, 1));
+            EXPECT_EQ(std::memcmp(&point, &plain, sizeof(glm::vec3)), 0);
+        }
     }
 }
 

@@ -153,6 +153,16 @@ TEST_F(FSMOwnerTest, ListenersThatJoinOrLeaveTheObjectHearTheNoticesFromThenOn) 
         << "a destroyed listener still hears the notices of its last frame";
     Frame();
     EXPECT_THAT(WaitNotices(), ElementsAre("guest update Wait"));
+
+    // With no listener left, updates reach nobody until one joins again.
+    scene_->Destroy(*object.GetComponent<Recorder>());
+    Frame();
+    Frame();
+    Frame();
+    EXPECT_THAT(WaitNotices(), ElementsAre("guest update Wait"));
+    object.AddComponent<Recorder>();
+    Frame();
+    EXPECT_THAT(WaitNotices(), ElementsAre("guest update Wait"));
 }
 
 // On entering a state, adds a recorder to its object and stops the graph, which delivers the
