@@ -164,6 +164,81 @@ TEST_F(FrameTest, SnappedElementsFollowTheCameraAndTheirParentFromFrameToFrame) 
     }
 }
 
+// A target's world point is its parents' placement applied to its own local position: a change
+// to any of them, from one frame to the next, moves the element to where an element snapped
+// afresh to the same target stands.
+TEST_F(FrameTest, ASnappedElementFollowsAChangeAnywhereUpItsTargetsHierarchy) {
+    struct Hierarchy {
+        engine::Transform& grand;
+        engine::Transform& mid;
+        engine::Transform& target;
+        engine::Transform& other;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Hierarchy&)> change;
+    };
+    const Case cases[] = {
+        {"the target moved under its parent",
+         [](Hierarchy& h) {
+             h.target.SetLocalPosition({1, 0.5f, 5});
+         }},
+        {"its parent moved",
+         [](Hierarchy& h) {
+             h.mid.SetLocalPosition({-1, 0, 0});
+         }},
+        {"its grandparent moved",
+         [](Hierarchy& h) {
+             h.grand.SetPosition({0, 1, 5});
+         }},
+        {"it went under another parent placed as many times",
+         [](Hierarchy& h) {
+             EXPECT_EQ(h.other.worldVersion(), h.mid.worldVersion());
+             h.target.SetParent(&h.other, false);
+         }},
+        {"it went to the root", [](Hierarchy& h) { h.target.SetParent(nullptr, false); }},
+    };
+    ui::RectTransform& parent = Rect("Snap", {1000, 500});
+    Start();
+    Frames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Both parents are made and placed alike, so that they count their placements alike.
+        engine::GameObject& grand = scene().CreateGameObject("Grand");
+        engine::GameObject& mid = scene().CreateGameObject("Mid", &grand.transform());
+        engine::GameObject& otherGrand = scene().CreateGameObject("OtherGrand");
+        engine::GameObject& other = scene().CreateGameObject("Other", &otherGrand.transform());
+        engine::GameObject& target = scene().CreateGameObject("Target", &mid.transform());
+        grand.transform().SetPosition({0, 0, 5});
+        otherGrand.transform().SetPosition({2, 1, 5});
+        target.transform().SetLocalPosition({0.5f, 0.5f, 5});
+        const auto snapped = [&](const char* name) {
+            ui::RectTransform& rect = Rect(name, {10, 10}, &parent.gameObject());
+            UIEntity* entity = contexts.uI().CreateEntity();
+            entity->AddRect(engine::WeakRef<ui::RectTransform>(&rect));
+            entity->AddSnapTarget(engine::WeakRef<engine::GameObject>(&target));
+            return std::make_pair(&rect, entity);
+        };
+        const auto [element, entity] = snapped("Element");
+        Frames(2);
+        const glm::vec3 before = element->localPosition();
+        (void)other.transform().worldVersion();
+        Hierarchy h{grand.transform(), mid.transform(), target.transform(), other.transform()};
+        c.change(h);
+        Frames(1);
+        const auto [fresh, freshEntity] = snapped("Fresh");
+        EXPECT_GT(glm::length(fresh->localPosition() - before), 1.0f) << "the change moves it";
+        ExpectAt(*element, fresh->localPosition());
+        entity->isDestroyed(true);
+        freshEntity->isDestroyed(true);
+        Frames(1);
+        for (engine::GameObject* object : {&target, &grand, &otherGrand}) {
+            engine::Destroy(*object);
+        }
+        Frames(1);
+    }
+}
+
 TEST_F(FrameTest, ADestroyedTargetLeavesTheElementInPlaceAndIsNotReadAgain) {
     ui::RectTransform& parent = Rect("Snap", {1000, 500});
     ui::RectTransform& element = Rect("Element", {10, 10}, &parent.gameObject());

@@ -58,13 +58,19 @@ SnapSystemBase::SnapSystemBase(Contexts& contexts, const ecs::Matcher& matcher)
     _entered = _group.OnEntityAdded.Subscribe(
         [this](ecs::Group<UIEntity>&, UIEntity* entity, int, ecs::IComponent*) {
             Forget();
-            Place(*entity);
+            bool misplaced = false;
+            Place(*entity, RecordOf(entity, _placed.size(), misplaced));
             Forget();
         });
     _left = _group.OnEntityRemoved.Subscribe(
         [this](ecs::Group<UIEntity>&, UIEntity* entity, int, ecs::IComponent*) {
             ++_removed;
-            _placed.erase(entity);
+            for (Placed& placed : _placed) {
+                if (placed.entity == entity) {
+                    placed = Placed{};
+                    break;
+                }
+            }
         });
 }
 
@@ -74,22 +80,61 @@ void SnapSystemBase::Forget() {
     _view.reset();
 }
 
+SnapSystemBase::Placed& SnapSystemBase::RecordOf(const UIEntity* entity, std::size_t at,
+                                                 bool& misplaced) {
+    if (at < _placed.size() && _placed[at].entity == entity) {
+        return _placed[at];
+    }
+    misplaced = true;
+    for (Placed& placed : _placed) {
+        if (placed.entity == entity) {
+            return placed;
+        }
+    }
+    _placed.push_back(Placed{});
+    _placed.back().entity = entity;
+    return _placed.back();
+}
+
+void SnapSystemBase::Reorder() {
+    std::vector<Placed> ordered;
+    ordered.reserve(_placed.size());
+    const auto take = [&](const UIEntity* entity) {
+        for (Placed& placed : _placed) {
+            if (placed.entity == entity) {
+                ordered.push_back(placed);
+                placed.entity = nullptr;
+                return;
+            }
+        }
+    };
+    for (const UIEntity* entity : _group) {
+        take(entity);
+    }
+    _placed = std::move(ordered);
+}
+
 void SnapSystemBase::Execute() {
     Forget();
     _buffer.assign(_group.begin(), _group.end());
     // Until an element leaves during the pass, every element taken is still in the group.
     const std::uint64_t removed = _removed;
+    bool misplaced = false;
     for (std::size_t i = 0; i < _buffer.size(); ++i) {
         if (_removed == removed || _group.ContainsEntity(_buffer[i])) {
-            Place(*_buffer[i]);
+            Place(*_buffer[i], RecordOf(_buffer[i], i, misplaced));
         }
+    }
+    if (misplaced || _removed != removed ||
+        _placed.size() != static_cast<std::size_t>(_group.count())) {
+        Reorder();
     }
     // Rectangles and the camera change between frames, and an element placed on entering is
     // placed alone.
     Forget();
 }
 
-bool SnapSystemBase::PlaceAt(UIEntity& entity, const glm::vec3& world) {
+bool SnapSystemBase::PlaceAt(UIEntity& entity, Placed& placed, const glm::vec3& world) {
     ui::RectTransform* rect = entity.rect()->Value.get();
     if (!_viewTaken) {
         GameContext& game = _contexts.game();
@@ -116,7 +161,6 @@ bool SnapSystemBase::PlaceAt(UIEntity& entity, const glm::vec3& world) {
     std::uint32_t* written = at;
     at = Put(at, rect->anchoredPosition);
     Put(at, rect->transform().localPosition());
-    Placed& placed = _placed[&entity];
     if (placed.rect == rect && placed.viewStamp == _viewStamp && placed.bits == bits) {
         return true;
     }
@@ -149,13 +193,36 @@ const ui::Rect& SnapSystemBase::ParentRectOf(const ui::RectTransform& rect) {
 SnapTargetSystem::SnapTargetSystem(Contexts& contexts)
     : SnapSystemBase(contexts, UIMatcher::AllOf({UIMatcher::Rect(), UIMatcher::SnapTarget()})) {}
 
-void SnapTargetSystem::Place(UIEntity& entity) {
+void SnapTargetSystem::Place(UIEntity& entity, Placed& placed) {
     engine::GameObject* target = entity.snapTarget()->Target.get();
     if (target == nullptr) {
         entity.RemoveSnapTarget();
         return;
     }
-    if (!PlaceAt(entity, target->transform().position())) {
+    // The target's world point is its parent's world placement applied to its local position:
+    // while neither changed, it is the point worked out last time.
+    const engine::Transform& transform = target->transform();
+    const engine::Transform* parent = transform.parent();
+    glm::vec3 world;
+    if (parent == nullptr) {
+        world = transform.localPosition();
+    } else {
+        const std::uint64_t version = parent->worldVersion();
+        std::array<std::uint32_t, 3> local;
+        Put(local.data(), transform.localPosition());
+        if (placed.sourced && placed.sourceParent == parent->InstanceId() &&
+            placed.sourceVersion == version && placed.sourceLocal == local) {
+            world = placed.sourceWorld;
+        } else {
+            world = transform.position();
+            placed.sourced = true;
+            placed.sourceParent = parent->InstanceId();
+            placed.sourceVersion = version;
+            placed.sourceLocal = local;
+            placed.sourceWorld = world;
+        }
+    }
+    if (!PlaceAt(entity, placed, world)) {
         return;
     }
     if (entity.isInstantSnap()) {
@@ -167,8 +234,8 @@ void SnapTargetSystem::Place(UIEntity& entity) {
 SnapPointSystem::SnapPointSystem(Contexts& contexts)
     : SnapSystemBase(contexts, UIMatcher::AllOf({UIMatcher::Rect(), UIMatcher::SnapPoint()})) {}
 
-void SnapPointSystem::Place(UIEntity& entity) {
-    if (!PlaceAt(entity, entity.snapPoint()->Value)) {
+void SnapPointSystem::Place(UIEntity& entity, Placed& placed) {
+    if (!PlaceAt(entity, placed, entity.snapPoint()->Value)) {
         return;
     }
     if (entity.isInstantSnap()) {

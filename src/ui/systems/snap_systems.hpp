@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "frame/ordering_layer_type.hpp"
@@ -32,11 +31,32 @@ public:
     void Execute() override;
 
 protected:
+    // What an element was last placed from and what placing it wrote, as bits. Placing is
+    // a function of these inputs alone, so an element whose inputs are the same and whose
+    // rectangle still holds what was written would be given the same values again: it is left
+    // as it is (most elements float over things that stand still).
+    struct Placed {
+        const UIEntity* entity = nullptr;
+        const ui::RectTransform* rect = nullptr;
+        std::uint64_t viewStamp = 0;
+        // The target's world point, the parent's rectangle, the element's anchors and pivot,
+        // then what was written: its anchored position and its transform's local position.
+        std::array<std::uint32_t, 18> bits{};
+        // Where a target's world point was last worked out from: its parent's world placement
+        // (the parent by instance id, its placement by version) and its own local position.
+        // While they hold, the point is the same and need not be worked out again.
+        bool sourced = false;
+        std::int32_t sourceParent = 0;
+        std::uint64_t sourceVersion = 0;
+        std::array<std::uint32_t, 3> sourceLocal{};
+        glm::vec3 sourceWorld{0, 0, 0};
+    };
+
     SnapSystemBase(Contexts& contexts, const ecs::Matcher& matcher);
-    virtual void Place(UIEntity& entity) = 0;
+    virtual void Place(UIEntity& entity, Placed& placed) = 0;
     // Sets the element at the world point projected into its parent's rectangle; false when
     // its rect transform is gone or there is no main camera.
-    bool PlaceAt(UIEntity& entity, const glm::vec3& world);
+    bool PlaceAt(UIEntity& entity, Placed& placed, const glm::vec3& world);
 
     Contexts& _contexts;
     ecs::Group<UIEntity>& _group;
@@ -45,18 +65,12 @@ private:
     ecs::Subscription _entered;
     ecs::Subscription _left;
     std::vector<UIEntity*> _buffer;
-    // What each element was last placed from and what placing it wrote, as bits. Placing is
-    // a function of these inputs alone, so an element whose inputs are the same and whose
-    // rectangle still holds what was written would be given the same values again: it is left
-    // as it is (most elements float over things that stand still).
-    struct Placed {
-        const ui::RectTransform* rect = nullptr;
-        std::uint64_t viewStamp = 0;
-        // The target's world point, the parent's rectangle, the element's anchors and pivot,
-        // then what was written: its anchored position and its transform's local position.
-        std::array<std::uint32_t, 18> bits{};
-    };
-    std::unordered_map<const UIEntity*, Placed> _placed;
+    // One record per element, kept in the group's order so that a pass finds each at its own
+    // index; an element found elsewhere (the group changed) has the records put in order again
+    // after the pass. An element that left has its record cleared.
+    std::vector<Placed> _placed;
+    Placed& RecordOf(const UIEntity* entity, std::size_t at, bool& misplaced);
+    void Reorder();
     // Elements that left the group so far.
     std::uint64_t _removed = 0;
     // Raised whenever a pass's view differs from the last one taken.
@@ -87,7 +101,7 @@ public:
     explicit SnapTargetSystem(Contexts& contexts);
 
 protected:
-    void Place(UIEntity& entity) override;
+    void Place(UIEntity& entity, Placed& placed) override;
 };
 
 // Elements over a fixed world point.
@@ -97,7 +111,7 @@ public:
     explicit SnapPointSystem(Contexts& contexts);
 
 protected:
-    void Place(UIEntity& entity) override;
+    void Place(UIEntity& entity, Placed& placed) override;
 };
 
 TAVERN_REGISTER_SYSTEM(SnapTargetSystem);
