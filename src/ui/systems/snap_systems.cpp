@@ -41,6 +41,17 @@ std::uint32_t* Put(std::uint32_t* at, const glm::vec<N, float>& value) {
     return at;
 }
 
+// The same, for the bits of several values at once: no early exit, so that it runs as a few
+// wide operations.
+template <std::size_t N>
+bool SameBits(const std::array<std::uint32_t, N>& a, const std::array<std::uint32_t, N>& b) {
+    std::uint32_t differ = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        differ |= a[i] ^ b[i];
+    }
+    return differ == 0;
+}
+
 bool SameView(const engine::Camera::Projection& a, const engine::Camera::Projection& b) {
     return SameBits(a.inverseRotation.x, b.inverseRotation.x) &&
            SameBits(a.inverseRotation.y, b.inverseRotation.y) &&
@@ -116,7 +127,10 @@ void SnapSystemBase::Reorder() {
 
 void SnapSystemBase::Execute() {
     Forget();
-    _buffer.assign(_group.begin(), _group.end());
+    _buffer.clear();
+    for (UIEntity* entity : _group) {
+        _buffer.push_back(entity);
+    }
     // Until an element leaves during the pass, every element taken is still in the group.
     const std::uint64_t removed = _removed;
     bool misplaced = false;
@@ -151,7 +165,8 @@ bool SnapSystemBase::PlaceAt(UIEntity& entity, Placed& placed, const glm::vec3& 
     if (rect == nullptr || !_view) {
         return false;
     }
-    const ui::Rect& parentRect = ParentRectOf(*rect);
+    engine::Transform& own = rect->transform();
+    const ui::Rect& parentRect = ParentRectOf(*rect, own.parent(), placed.parentAt);
     std::array<std::uint32_t, 18> bits;
     std::uint32_t* at = Put(bits.data(), world);
     at = Put(at, glm::vec4(parentRect.x, parentRect.y, parentRect.width, parentRect.height));
@@ -160,32 +175,37 @@ bool SnapSystemBase::PlaceAt(UIEntity& entity, Placed& placed, const glm::vec3& 
     at = Put(at, rect->pivot);
     std::uint32_t* written = at;
     at = Put(at, rect->anchoredPosition);
-    Put(at, rect->transform().localPosition());
-    if (placed.rect == rect && placed.viewStamp == _viewStamp && placed.bits == bits) {
+    Put(at, own.localPosition());
+    if (placed.rect == rect && placed.viewStamp == _viewStamp && SameBits(placed.bits, bits)) {
         return true;
     }
     rect->SetLocalPosition(
         Core::Helpers::CanvasHelper::WorldPosToRectPos(*_view, parentRect.size(), world),
         parentRect);
     at = Put(written, rect->anchoredPosition);
-    Put(at, rect->transform().localPosition());
+    Put(at, own.localPosition());
     placed.rect = rect;
     placed.viewStamp = _viewStamp;
     placed.bits = bits;
     return true;
 }
 
-const ui::Rect& SnapSystemBase::ParentRectOf(const ui::RectTransform& rect) {
-    const engine::Transform* parent = rect.transform().parent();
+const ui::Rect& SnapSystemBase::ParentRectOf(const ui::RectTransform& rect,
+                                             const engine::Transform* parent, std::size_t& at) {
     if (parent == nullptr) {
         _screenRect = rect.parentRect();
         return _screenRect;
     }
-    for (const ParentRect& known : _parentRects) {
-        if (known.parent == parent) {
-            return known.rect;
+    if (at < _parentRects.size() && _parentRects[at].parent == parent) {
+        return _parentRects[at].rect;
+    }
+    for (std::size_t i = 0; i < _parentRects.size(); ++i) {
+        if (_parentRects[i].parent == parent) {
+            at = i;
+            return _parentRects[i].rect;
         }
     }
+    at = _parentRects.size();
     _parentRects.push_back({parent, rect.parentRect()});
     return _parentRects.back().rect;
 }
@@ -211,7 +231,7 @@ void SnapTargetSystem::Place(UIEntity& entity, Placed& placed) {
         std::array<std::uint32_t, 3> local;
         Put(local.data(), transform.localPosition());
         if (placed.sourced && placed.sourceParent == parent->InstanceId() &&
-            placed.sourceVersion == version && placed.sourceLocal == local) {
+            placed.sourceVersion == version && SameBits(placed.sourceLocal, local)) {
             world = placed.sourceWorld;
         } else {
             world = transform.position();

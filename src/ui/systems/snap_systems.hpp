@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -42,6 +43,8 @@ protected:
         // The target's world point, the parent's rectangle, the element's anchors and pivot,
         // then what was written: its anchored position and its transform's local position.
         std::array<std::uint32_t, 18> bits{};
+        // Where its parent's rectangle stood among those of the last pass.
+        std::size_t parentAt = 0;
         // Where a target's world point was last worked out from: its parent's world placement
         // (the parent by instance id, its placement by version) and its own local position.
         // While they hold, the point is the same and need not be worked out again.
@@ -86,7 +89,10 @@ private:
     std::vector<ParentRect> _parentRects;
     // An element with no parent: the screen's rectangle, read for each.
     ui::Rect _screenRect;
-    const ui::Rect& ParentRectOf(const ui::RectTransform& rect);
+    // `at`: where the element's parent was found in the last pass, looked at first (a pass
+    // meets the parents in the same order from frame to frame); set to where it is found.
+    const ui::Rect& ParentRectOf(const ui::RectTransform& rect, const engine::Transform* parent,
+                                 std::size_t& at);
     // During a frame's pass: the main camera's view, taken at the first element (placing
     // elements moves no camera). Unset when there is no main camera.
     bool _viewTaken = false;
