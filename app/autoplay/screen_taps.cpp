@@ -37,19 +37,47 @@ std::string ScreenTaps::PathOf(std::string_view path) const {
     return joined;
 }
 
+namespace {
+
+// A path of names with none left empty: each of its objects lies below the one before.
+bool PlainPath(std::string_view path) {
+    return !path.empty() && path.front() != '/' && path.back() != '/' &&
+           path.find("//") == std::string_view::npos && path.find("..") == std::string_view::npos;
+}
+
+}  // namespace
+
+std::shared_ptr<const ui::ObjectAtPath> ScreenTaps::Above(std::string_view path) const {
+    if (path.empty()) {
+        if (rootFound_ == nullptr) {
+            rootFound_ = std::make_shared<const ui::ObjectAtPath>(PathOf(""));
+        }
+        return rootFound_;
+    }
+    if (const auto kept = above_.find(path); kept != above_.end()) {
+        return kept->second;
+    }
+    const std::size_t slash = path.rfind('/');
+    const std::string_view parent =
+        slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+    auto made = std::make_shared<const ui::ObjectAtPath>(
+        Above(parent), slash == std::string_view::npos ? path : path.substr(slash + 1));
+    above_.emplace(std::string(path), made);
+    return made;
+}
+
 engine::GameObject* ScreenTaps::Find(std::string_view path) const {
     if (engine_ == nullptr) {
         return nullptr;
     }
     auto kept = found_.find(path);
     if (kept == found_.end()) {
-        // Paths below the root look for the root once between them.
-        if (rootFound_ == nullptr) {
-            rootFound_ = std::make_shared<const ui::ObjectAtPath>(PathOf(""));
-        }
-        ui::ObjectAtPath found = path.find("..") == std::string_view::npos
-                                     ? ui::ObjectAtPath(rootFound_, path)
-                                     : ui::ObjectAtPath(PathOf(path));
+        // Paths below the root look for the root, and for the objects they share on the way,
+        // once between them.
+        ui::ObjectAtPath found = path.find("..") != std::string_view::npos
+                                     ? ui::ObjectAtPath(PathOf(path))
+                                 : PlainPath(path) ? ui::ObjectAtPath(*Above(path))
+                                                   : ui::ObjectAtPath(Above(""), path);
         kept = found_.emplace(std::string(path), std::move(found)).first;
     }
     return kept->second.Find(*engine_);

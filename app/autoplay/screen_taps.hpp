@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/ui/ui_driver.hpp"
@@ -38,6 +40,9 @@ public:
 private:
     // The full path of an object below the root ("" the root itself, ".." its parent).
     std::string PathOf(std::string_view path) const;
+    // The kept look-up of a plain path below the root ("" the root), shared by the paths below
+    // it, so that each object on the way is looked for once between them.
+    std::shared_ptr<const ui::ObjectAtPath> Above(std::string_view path) const;
 
     engine::Engine* engine_;
     std::string root_;
@@ -45,6 +50,9 @@ private:
     // The objects of the paths asked for so far, by their paths below the root.
     mutable ui::ObjectsAtPaths found_;
     mutable std::shared_ptr<const ui::ObjectAtPath> rootFound_;
+    mutable std::unordered_map<std::string, std::shared_ptr<const ui::ObjectAtPath>, ui::PathHash,
+                               std::equal_to<>>
+        above_;
 };
 
 }  // namespace tavern::app

@@ -1,5 +1,7 @@
 #include "autoplay/tavern_autoplay.hpp"
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -114,10 +116,25 @@ long TavernAutoplay::ClearScreen() {
 
 TavernAutoplay::TavernAutoplay(Contexts& contexts, engine::Engine& engine)
     : contexts_(contexts), engine_(engine), input_(engine) {
-    // Every cover lies below the strategy canvas, which they look for once between them.
-    const auto strategy = std::make_shared<const ui::ObjectAtPath>(std::string(kStrategy));
+    // Every cover lies below the strategy canvas, and many share the objects above them (the
+    // meta screens): each object on the way is looked for once between the covers below it.
+    std::map<std::string, std::shared_ptr<const ui::ObjectAtPath>, std::less<>> above;
+    above.emplace(std::string(kStrategy),
+                  std::make_shared<const ui::ObjectAtPath>(std::string(kStrategy)));
+    const auto prefix = [&](auto& self, std::string_view path) {
+        if (const auto kept = above.find(path); kept != above.end()) {
+            return kept->second;
+        }
+        const std::size_t slash = path.rfind('/');
+        auto made = std::make_shared<const ui::ObjectAtPath>(self(self, path.substr(0, slash)),
+                                                             path.substr(slash + 1));
+        above.emplace(std::string(path), made);
+        return made;
+    };
     for (const Cover& cover : kCovers) {
-        covers_.emplace_back(strategy, std::string_view(cover.shown).substr(kStrategy.size() + 1));
+        const std::string_view shown(cover.shown);
+        const std::size_t slash = shown.rfind('/');
+        covers_.emplace_back(prefix(prefix, shown.substr(0, slash)), shown.substr(slash + 1));
     }
 }
 

@@ -65,6 +65,16 @@ public:
     virtual void ClearCollectedEntities() = 0;
     virtual std::string ToString() const = 0;
 
+    // Points `flag` at this collector: it is set whenever an entity is collected (and now, when
+    // some are held already), so an owner that clears it can tell at a glance that nothing
+    // came since. One owner per collector; nullptr detaches.
+    void SetCollectedFlag(bool* flag) {
+        collectedFlag_ = flag;
+        if (flag != nullptr && count() > 0) {
+            *flag = true;
+        }
+    }
+
     template <class TCast>
     std::vector<TCast*> GetCollectedEntities() const {
         std::vector<TCast*> entities;
@@ -76,6 +86,17 @@ public:
         }
         return entities;
     }
+
+protected:
+    // Every implementation calls this whenever it adds an entity to its collection.
+    void NoteCollected() {
+        if (collectedFlag_ != nullptr) {
+            *collectedFlag_ = true;
+        }
+    }
+
+private:
+    bool* collectedFlag_ = nullptr;
 };
 
 // Collects the entities that enter and/or leave one or more groups of a context. Active from
@@ -115,6 +136,7 @@ public:
             if (!entity->IsRetainedBy(this)) {
                 collected_.append_new(entity);
                 entity->Retain(this);
+                NoteCollected();
             }
         };
         for (std::size_t i = 0; i < groups_.size(); ++i) {

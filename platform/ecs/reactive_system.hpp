@@ -18,9 +18,20 @@ class ReactiveSystem : public IReactiveSystem {
 public:
     explicit ReactiveSystem(std::unique_ptr<ICollector> collector) {
         collectors_.push_back(std::move(collector));
+        WatchCollectors();
     }
     explicit ReactiveSystem(std::vector<std::unique_ptr<ICollector>> collectors)
-        : collectors_(std::move(collectors)) {}
+        : collectors_(std::move(collectors)) {
+        WatchCollectors();
+    }
+    // The collectors point at this object's flag.
+    ReactiveSystem(const ReactiveSystem&) = delete;
+    ReactiveSystem& operator=(const ReactiveSystem&) = delete;
+    ~ReactiveSystem() override {
+        for (auto& collector : collectors_) {
+            collector->SetCollectedFlag(nullptr);
+        }
+    }
 
     void Activate() override {
         for (auto& collector : collectors_) {
@@ -42,6 +53,12 @@ public:
     // runs the batch when it is not empty, and releases the batch even when that throws.
     // Entities collected meanwhile wait for the next run.
     void Execute() override {
+        // Most runs find nothing: the collectors flag whatever they collect, so an unflagged
+        // run skips asking each of them.
+        if (!collected_) {
+            return;
+        }
+        collected_ = false;
         try {
             for (auto& collector : collectors_) {
                 if (collector->count() == 0) {
@@ -60,6 +77,8 @@ public:
                 Execute(buffer_);
             }
         } catch (...) {
+            // Collectors after the failing one still hold their entities.
+            collected_ = true;
             ReleaseBuffer();
             throw;
         }
@@ -73,6 +92,12 @@ protected:
     virtual void Execute(std::vector<TEntity*>& entities) = 0;
 
 private:
+    void WatchCollectors() {
+        for (auto& collector : collectors_) {
+            collector->SetCollectedFlag(&collected_);
+        }
+    }
+
     void ReleaseBuffer() {
         for (TEntity* entity : buffer_) {
             ToEntity(entity)->Release(this);
@@ -90,6 +115,8 @@ private:
 
     std::vector<std::unique_ptr<ICollector>> collectors_;
     std::vector<TEntity*> buffer_;
+    // Set by the collectors on every entity collected; cleared as a run takes them.
+    bool collected_ = true;
 };
 
 }  // namespace ecs

@@ -17,10 +17,22 @@ public:
     HostedReactivePass() = default;
     HostedReactivePass(const HostedReactivePass& /*other*/) {}
     HostedReactivePass& operator=(const HostedReactivePass&) = delete;
+    ~HostedReactivePass() {
+        if (_collector) {
+            _collector->SetCollectedFlag(nullptr);
+        }
+    }
 
     void Init(std::unique_ptr<ecs::ICollector> collector) {
+        if (_collector) {
+            _collector->SetCollectedFlag(nullptr);
+        }
         _collector = std::move(collector);
         _buffer.clear();
+        _collected = true;
+        if (_collector) {
+            _collector->SetCollectedFlag(&_collected);
+        }
     }
 
     void Activate() {
@@ -44,7 +56,12 @@ public:
     // even when `execute` throws.
     template <class TFilter, class TExecute>
     void Run(TFilter&& filter, TExecute&& execute) {
-        if (!_collector || _collector->count() == 0) {
+        // The collector flags whatever it collects: an unflagged run has nothing to look at.
+        if (!_collected || !_collector) {
+            return;
+        }
+        _collected = false;
+        if (_collector->count() == 0) {
             return;
         }
         try {
@@ -60,6 +77,8 @@ public:
                 execute(_buffer);
             }
         } catch (...) {
+            // The collector may still hold what the failing run did not take.
+            _collected = true;
             ReleaseBuffer();
             throw;
         }
@@ -78,6 +97,8 @@ private:
 
     std::unique_ptr<ecs::ICollector> _collector;
     std::vector<TEntity*> _buffer;
+    // Set by the collector on every entity collected; cleared as a run takes them.
+    bool _collected = true;
 };
 
 }  // namespace Core

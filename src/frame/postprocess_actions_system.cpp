@@ -11,7 +11,12 @@ PostprocessActionsSystem::PostprocessActionsSystem(Contexts& contexts) : _contex
 
 void PostprocessActionsSystem::Execute() {
     _actions.clear();
-    _actions = _contexts.game().postprocessCallbacks()->Actions;
+    auto& queued = _contexts.game().postprocessCallbacks()->Actions;
+    // Most frames queue nothing: there is no batch to take.
+    if (queued.empty()) {
+        return;
+    }
+    _actions = queued;
     try {
         for (const auto& action : _actions) {
             action();

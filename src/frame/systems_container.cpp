@@ -23,7 +23,8 @@ void SystemsContainer::Add(ecs::ISystem& system, std::weak_ptr<const void> lifet
 void SystemsContainer::AddEntry(ecs::ISystem& system, bool hosted,
                                 std::weak_ptr<const void> lifetime) {
     ecs::Systems::Add(system);
-    const std::string name = SimpleTypeName(typeid(system));
+    const auto name = static_cast<std::uint32_t>(_names.size());
+    _names.push_back(SimpleTypeName(typeid(system)));
     Append(_initialize, system, name, hosted, lifetime);
     Append(_execute, system, name, hosted, lifetime);
     Append(_cleanup, system, name, hosted, lifetime);
@@ -31,7 +32,7 @@ void SystemsContainer::AddEntry(ecs::ISystem& system, bool hosted,
 
 template <class TPhase>
 void SystemsContainer::Append(std::vector<Entry<TPhase>>& list, ecs::ISystem& system,
-                              const std::string& name, bool hosted,
+                              std::uint32_t name, bool hosted,
                               const std::weak_ptr<const void>& lifetime) {
     if (auto* phase = dynamic_cast<TPhase*>(&system)) {
         list.push_back(Entry<TPhase>{phase, name, hosted, lifetime});
@@ -44,12 +45,13 @@ void SystemsContainer::Run(const std::vector<Entry<TPhase>>& list, std::string_v
                            TCall call) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         // Copied out: the call may append to the list and move its entries.
-        TPhase* system = list[i].system;
-        if (list[i].hosted && list[i].lifetime.expired()) {
+        const Entry<TPhase>& entry = list[i];
+        TPhase* system = entry.system;
+        if (entry.hosted && entry.lifetime.expired()) {
             continue;
         }
         if (_enableDebug) {
-            _log.Info(std::string(prefix) + list[i].name);
+            _log.Info(std::string(prefix) + _names[entry.name]);
         }
         try {
             call(*system);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,16 +36,18 @@ public:
     bool enableDebug() const { return _enableDebug; }
 
 private:
+    // Kept small, the loop runs over every entry every frame: the name, read only to log,
+    // is kept apart.
     template <class TPhase>
     struct Entry {
         TPhase* system;
-        std::string name;
+        std::uint32_t name;
         bool hosted;
         std::weak_ptr<const void> lifetime;
     };
 
     template <class TPhase>
-    void Append(std::vector<Entry<TPhase>>& list, ecs::ISystem& system, const std::string& name,
+    void Append(std::vector<Entry<TPhase>>& list, ecs::ISystem& system, std::uint32_t name,
                 bool hosted, const std::weak_ptr<const void>& lifetime);
     template <class TPhase, class TCall>
     void Run(const std::vector<Entry<TPhase>>& list, std::string_view prefix, TCall call);
@@ -52,6 +55,7 @@ private:
 
     bool _enableDebug;
     engine::Log& _log;
+    std::vector<std::string> _names;
     std::vector<Entry<ecs::IInitializeSystem>> _initialize;
     std::vector<Entry<ecs::IExecuteSystem>> _execute;
     std::vector<Entry<ecs::ICleanupSystem>> _cleanup;

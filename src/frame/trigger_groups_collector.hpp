@@ -97,6 +97,7 @@ protected:
         if (!entity->IsRetainedBy(this)) {
             _collectedEntities.append_new(entity);
             entity->Retain(this);
+            NoteCollected();
         }
     }
 

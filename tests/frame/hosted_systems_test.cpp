@@ -59,15 +59,29 @@ public:
 
     float threshold = 0;
     std::vector<std::vector<UnitEntity*>> batches;
+    bool filterThrowsOnce = false;
+    // Each batch raises its units' resistance by this much (collecting them again).
+    float raiseInBatch = 0;
 
 protected:
     std::unique_ptr<ecs::ICollector> GetTrigger(ecs::Context<UnitEntity>& context) override {
         return context.CreateCollector(UnitMatcher::Resistance());
     }
     bool Filter(UnitEntity* entity) override {
+        if (filterThrowsOnce) {
+            filterThrowsOnce = false;
+            throw std::runtime_error("filter failed");
+        }
         return entity->hasResistance() && entity->resistance()->Value > threshold;
     }
-    void Execute(std::vector<UnitEntity*>& entities) override { batches.push_back(entities); }
+    void Execute(std::vector<UnitEntity*>& entities) override {
+        batches.push_back(entities);
+        if (raiseInBatch > 0) {
+            for (UnitEntity* entity : entities) {
+                entity->ReplaceResistance(entity->resistance()->Value + raiseInBatch);
+            }
+        }
+    }
 };
 
 }  // namespace
@@ -190,6 +204,35 @@ TEST_F(HostedSystemsTest, ScriptableReactiveSystemFiltersAtThePassAndCopiesStart
     system.Execute();
     ASSERT_EQ(system.batches.size(), 1u);
     EXPECT_THAT(system.batches[0], ElementsAre(strong));
+}
+
+TEST_F(HostedSystemsTest, APassLeftByAThrowOrFedByItsOwnBatchRunsAgain) {
+    BindContexts();
+    ResistAssetSystem asset;
+    const std::vector<const Core::ScriptableSystem*> assets = {&asset};
+    Core::Installers::ContainerHelper::BindScriptableSystems(container, assets);
+    container.Start();
+    ResistAssetSystem& system = container.Resolve<ResistAssetSystem>();
+    system.Execute();  // nothing collected yet
+
+    UnitEntity* unit = contexts.unit().CreateEntity();
+    unit->AddResistance(0.5f);
+    system.filterThrowsOnce = true;
+    EXPECT_THROW(system.Execute(), std::runtime_error);
+    EXPECT_THAT(system.batches, IsEmpty());
+    system.Execute();  // the collector still holds the unit
+    ASSERT_EQ(system.batches.size(), 1u);
+
+    system.raiseInBatch = 0.1f;
+    system.Execute();  // nothing new
+    EXPECT_EQ(system.batches.size(), 1u);
+    unit->ReplaceResistance(0.6f);
+    system.Execute();
+    system.raiseInBatch = 0;
+    system.Execute();  // collected again by the batch before
+    system.Execute();
+    ASSERT_EQ(system.batches.size(), 3u);
+    EXPECT_THAT(system.batches[2], ElementsAre(unit));
 }
 
 TEST_F(HostedSystemsTest, ReactiveSystemsPrintTheirSimpleClassName) {

@@ -206,9 +206,16 @@ public:
         : ReactiveSystem(Collectors(a, b)) {}
     using ReactiveSystem::Execute;
     int sum = 0;
+    bool filterThrowsOnce = false;
 
 protected:
-    bool Filter(IScored*) override { return true; }
+    bool Filter(IScored*) override {
+        if (filterThrowsOnce) {
+            filterThrowsOnce = false;
+            throw std::runtime_error("filter failed");
+        }
+        return true;
+    }
     void Execute(std::vector<IScored*>& entities) override {
         for (IScored* entity : entities) {
             sum += entity->scoreValue();
@@ -231,6 +238,23 @@ TEST(MultiContextReactiveTest, OneBatchFromCollectorsOfSeveralContexts) {
     ScoreSumSystem system(a, b);
     a.CreateEntity()->AddScore(1);
     b.CreateEntity()->AddScore(2);
+    system.Execute();
+    EXPECT_EQ(system.sum, 21);
+}
+
+TEST(MultiContextReactiveTest, ARunStoppedByAThrowLeavesTheRestForTheNextRun) {
+    ecs::Context<ScoredA> a(TotalComponents, 0, TestInfo());
+    ecs::Context<ScoredB> b(TotalComponents, 0, TestInfo());
+    ScoreSumSystem system(a, b);
+    system.Execute();  // nothing collected yet
+    a.CreateEntity()->AddScore(1);
+    b.CreateEntity()->AddScore(2);
+    system.filterThrowsOnce = true;
+    EXPECT_THROW(system.Execute(), std::runtime_error);
+    EXPECT_EQ(system.sum, 0);
+    // Nothing new was collected since: both collectors still hold theirs.
+    system.Execute();
+    EXPECT_EQ(system.sum, 21);
     system.Execute();
     EXPECT_EQ(system.sum, 21);
 }

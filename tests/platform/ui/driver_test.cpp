@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include <algorithm>
 
 #include <filesystem>
 #include <functional>
@@ -191,8 +193,18 @@ TEST_F(DriverTest, AKeptDriverFindsWhatAFreshSearchFindsAfterTheHierarchyChanges
         const std::string path = c.path;
         const bool belowA = path.rfind("Canvas/A/", 0) == 0;
         const ObjectAtPath below(prefix, belowA ? path.substr(9) : "");
+        // And chained: each object on the way kept, as the prefix of the one below it.
+        std::shared_ptr<const ObjectAtPath> chained;
+        for (std::size_t from = 0; from <= path.size();) {
+            const std::size_t end = std::min(path.find('/', from), path.size());
+            const std::string name = path.substr(from, end - from);
+            chained = chained == nullptr ? std::make_shared<const ObjectAtPath>(name)
+                                         : std::make_shared<const ObjectAtPath>(chained, name);
+            from = end + 1;
+        }
         const engine::GameObject* before = driver().Find(path);
         EXPECT_EQ(driver().Find(path), before);
+        EXPECT_EQ(chained->Find(engine()), before);
         if (belowA) {
             EXPECT_EQ(below.Find(engine()), before);
         }
@@ -200,6 +212,7 @@ TEST_F(DriverTest, AKeptDriverFindsWhatAFreshSearchFindsAfterTheHierarchyChanges
         EXPECT_NE(UiDriver::Search(engine(), path), before) << "the change matters";
         for (int frame = 0; frame < 2; ++frame) {
             EXPECT_EQ(driver().Find(path), UiDriver::Search(engine(), path)) << frame;
+            EXPECT_EQ(chained->Find(engine()), UiDriver::Search(engine(), path)) << frame;
             if (belowA) {
                 EXPECT_EQ(below.Find(engine()), UiDriver::Search(engine(), path)) << frame;
             }

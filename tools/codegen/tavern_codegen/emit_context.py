@@ -240,7 +240,10 @@ def _unique_definitions(context: ContextModel, component: Component) -> list[str
     name = component.name
     lines = [
         f"{ent}* {cls}::{low}Entity() {{",
-        f"    return GetGroup({context.matcher_class}::{name}()).GetSingleEntity();",
+        f"    if (_{low}Group == nullptr) {{",
+        f"        _{low}Group = &GetGroup({context.matcher_class}::{name}());",
+        "    }",
+        f"    return _{low}Group->GetSingleEntity();",
         "}",
         "",
     ]
@@ -332,6 +335,11 @@ def context_class(model: Model, context: ContextModel) -> dict[str, str]:
             f"class {cls} : public ecs::Context<{context.entity_class}> {{", "public:", f"    {cls}();"]
     for component in context.uniques:
         body += [""] + _unique_declarations(context, component)
+    if context.uniques:
+        # A group lives as long as its context: each holder's group is looked up once.
+        body += ["", "private:"]
+        body += [f"    ecs::Group<{context.entity_class}>* _{lower_first(c.name)}Group = nullptr;"
+                 for c in context.uniques]
     body.append("};")
     header = header_file(body, incs)
 
