@@ -1,6 +1,7 @@
 #include "platform/engine/animator.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <sstream>
 
@@ -11,6 +12,9 @@
 namespace engine {
 
 namespace {
+
+// Bindings of all animators are numbered from 1 in one sequence.
+std::atomic<std::uint64_t> lastBinding{0};
 
 const char* KindName(AnimatorCall::Kind kind) {
     switch (kind) {
@@ -90,12 +94,10 @@ void Animator::Warn(const std::string& text) const {
     }
 }
 
-void Animator::Bind() const {
-    if (bindDone_ && bound_ == controller) {
-        return;
-    }
+void Animator::Rebind() const {
     SpellParameterCalls();
     bindDone_ = true;
+    binding_ = lastBinding.fetch_add(1, std::memory_order_relaxed) + 1;
     bound_ = controller;
     layers_.clear();
     parameters_.clear();
@@ -282,7 +284,9 @@ void Animator::Update() {
             }
         }
         // Every frame, as a clip holds its pose; a missing object was reported on entry.
-        ApplyActivations(layer.current, false);
+        if (layer.current.definition != nullptr && !layer.current.definition->activations.empty()) {
+            ApplyActivations(layer.current, false);
+        }
     }
 }
 
@@ -301,6 +305,18 @@ std::size_t Animator::IndexOf(std::string_view parameter) const {
         }
     }
     return kMissing;
+}
+
+std::size_t Animator::IndexOf(AnimatorParameter& parameter) const {
+    if (parameter.binding_ != binding_) {
+        const std::size_t index = IndexOf(parameter.name_);
+        if (index == kMissing) {
+            return kMissing;
+        }
+        parameter.binding_ = binding_;
+        parameter.index_ = index;
+    }
+    return parameter.index_;
 }
 
 Animator::Parameter* Animator::Lookup(std::string_view parameter) const {
@@ -383,36 +399,107 @@ Animator::Parameter* Animator::Find(std::string_view parameter, ParameterType ty
     if (index == kMissing && controller == nullptr) {
         index = AddParameter(parameter, Parameter{0, type, false});
     }
+    return Settle(index, parameter, type, kind, value, call);
+}
+
+Animator::Parameter* Animator::Find(AnimatorParameter& parameter, ParameterType type,
+                                    AnimatorCall::Kind kind, float value, const char* call) {
+    Bind();
+    const std::size_t index = IndexOf(parameter);
+    if (index == kMissing) {
+        // Unknown to this binding: added or warned about as by name.
+        return Find(parameter.name_, type, kind, value, call);
+    }
+    return Settle(index, parameter.name_, type, kind, value, call);
+}
+
+Animator::Parameter* Animator::Settle(std::size_t index, std::string_view parameter,
+                                      ParameterType type, AnimatorCall::Kind kind, float value,
+                                      const char* call) {
+    if (index >= StoredCall::kSpelled) {
+        return SettleSpelled(index, parameter, type, kind, value, call);
+    }
     // A known parameter's call names it by index: no copy of the name on every call.
-    StoredCall stored{static_cast<std::uint8_t>(kind), StoredCall::kSpelled, value};
-    if (index < StoredCall::kSpelled) {
-        stored.parameter = static_cast<std::uint8_t>(index);
+    calls_.Add({static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(index), value});
+    Parameter& found = parameters_[index].value;
+    if (found.type != type) {
+        WarnType(parameter, call);
+        return nullptr;
     }
-    const std::size_t slot = calls_.Add(stored);
-    if (stored.parameter == StoredCall::kSpelled) {
-        Spelled(slot) = {std::string(parameter)};
-    }
+    return &found;
+}
+
+Animator::Parameter* Animator::SettleSpelled(std::size_t index, std::string_view parameter,
+                                             ParameterType type, AnimatorCall::Kind kind,
+                                             float value, const char* call) {
+    const std::size_t slot =
+        calls_.Add({static_cast<std::uint8_t>(kind), StoredCall::kSpelled, value});
+    Spelled(slot) = {std::string(parameter)};
     if (index == kMissing) {
         Warn(std::string(call) + ": no parameter \"" + std::string(parameter) + "\"");
         return nullptr;
     }
     Parameter& found = parameters_[index].value;
     if (found.type != type) {
-        Warn(std::string(call) + ": the parameter \"" + std::string(parameter) +
-             "\" is of another type");
+        WarnType(parameter, call);
         return nullptr;
     }
     return &found;
 }
 
+void Animator::WarnType(std::string_view parameter, const char* call) const {
+    Warn(std::string(call) + ": the parameter \"" + std::string(parameter) +
+         "\" is of another type");
+}
+
 void Animator::SetFloat(std::string_view parameter, float value) {
+    AnimatorParameter named(parameter);
+    SetFloat(named, value);
+}
+
+void Animator::SetInteger(std::string_view parameter, int value) {
+    AnimatorParameter named(parameter);
+    SetInteger(named, value);
+}
+
+void Animator::SetBool(std::string_view parameter, bool value) {
+    AnimatorParameter named(parameter);
+    SetBool(named, value);
+}
+
+void Animator::SetTrigger(std::string_view parameter) {
+    AnimatorParameter named(parameter);
+    SetTrigger(named);
+}
+
+void Animator::ResetTrigger(std::string_view parameter) {
+    AnimatorParameter named(parameter);
+    ResetTrigger(named);
+}
+
+float Animator::GetFloat(std::string_view parameter) const {
+    AnimatorParameter named(parameter);
+    return GetFloat(named);
+}
+
+int Animator::GetInteger(std::string_view parameter) const {
+    AnimatorParameter named(parameter);
+    return GetInteger(named);
+}
+
+bool Animator::GetBool(std::string_view parameter) const {
+    AnimatorParameter named(parameter);
+    return GetBool(named);
+}
+
+void Animator::SetFloat(AnimatorParameter& parameter, float value) {
     if (Parameter* found = Find(parameter, ParameterType::Float, AnimatorCall::Kind::SetFloat,
                                 value, "SetFloat")) {
         found->number = value;
     }
 }
 
-void Animator::SetInteger(std::string_view parameter, int value) {
+void Animator::SetInteger(AnimatorParameter& parameter, int value) {
     const float number = static_cast<float>(value);
     if (Parameter* found = Find(parameter, ParameterType::Int, AnimatorCall::Kind::SetInteger,
                                 number, "SetInteger")) {
@@ -420,41 +507,41 @@ void Animator::SetInteger(std::string_view parameter, int value) {
     }
 }
 
-void Animator::SetBool(std::string_view parameter, bool value) {
+void Animator::SetBool(AnimatorParameter& parameter, bool value) {
     if (Parameter* found = Find(parameter, ParameterType::Bool, AnimatorCall::Kind::SetBool,
                                 value ? 1.0f : 0.0f, "SetBool")) {
         found->flag = value;
     }
 }
 
-void Animator::SetTrigger(std::string_view parameter) {
+void Animator::SetTrigger(AnimatorParameter& parameter) {
     if (Parameter* found = Find(parameter, ParameterType::Trigger, AnimatorCall::Kind::SetTrigger,
                                 0, "SetTrigger")) {
         found->flag = true;
     }
 }
 
-void Animator::ResetTrigger(std::string_view parameter) {
+void Animator::ResetTrigger(AnimatorParameter& parameter) {
     if (Parameter* found = Find(parameter, ParameterType::Trigger, AnimatorCall::Kind::ResetTrigger,
                                 0, "ResetTrigger")) {
         found->flag = false;
     }
 }
 
-float Animator::GetFloat(std::string_view parameter) const {
+float Animator::GetFloat(AnimatorParameter& parameter) const {
     Bind();
-    const Parameter* found = Lookup(parameter);
-    return found == nullptr ? 0.0f : found->number;
+    const std::size_t index = IndexOf(parameter);
+    return index == kMissing ? 0.0f : parameters_[index].value.number;
 }
 
-int Animator::GetInteger(std::string_view parameter) const {
+int Animator::GetInteger(AnimatorParameter& parameter) const {
     return static_cast<int>(GetFloat(parameter));
 }
 
-bool Animator::GetBool(std::string_view parameter) const {
+bool Animator::GetBool(AnimatorParameter& parameter) const {
     Bind();
-    const Parameter* found = Lookup(parameter);
-    return found != nullptr && found->flag;
+    const std::size_t index = IndexOf(parameter);
+    return index != kMissing && parameters_[index].value.flag;
 }
 
 bool Animator::HasParameter(std::string_view parameter) const {

@@ -50,6 +50,27 @@ struct AnimatorCall {
     std::string ToString() const;
 };
 
+/// A parameter named once by a caller that sets or reads it every frame: the animator looks the
+/// name up on the handle's first use and again only after it took another controller, instead
+/// of searching the name on every call. Calls through a handle behave as calls by its name
+/// (recorded, warned about, added on demand) do. The name is not copied: it must outlive the
+/// handle (a constant, or a member next to it).
+class AnimatorParameter {
+public:
+    constexpr explicit AnimatorParameter(std::string_view name) : name_(name) {}
+
+    std::string_view name() const { return name_; }
+
+private:
+    friend class Animator;
+
+    std::string_view name_;
+    // The animator's binding the index was found in; 0: none yet. Bindings are numbered over
+    // all animators, so a handle moved to another animator never takes a stale index for true.
+    std::uint64_t binding_ = 0;
+    std::size_t index_ = 0;
+};
+
 /// Plays named states on layers and holds float, integer, bool and trigger parameters. With a
 /// controller only its states and parameters exist (others are warned about and ignored);
 /// without one every state name and parameter is taken as it comes, on layers made on demand.
@@ -80,6 +101,15 @@ public:
     float GetFloat(std::string_view parameter) const;
     int GetInteger(std::string_view parameter) const;
     bool GetBool(std::string_view parameter) const;
+    // The same through a handle.
+    void SetFloat(AnimatorParameter& parameter, float value);
+    void SetInteger(AnimatorParameter& parameter, int value);
+    void SetBool(AnimatorParameter& parameter, bool value);
+    void SetTrigger(AnimatorParameter& parameter);
+    void ResetTrigger(AnimatorParameter& parameter);
+    float GetFloat(AnimatorParameter& parameter) const;
+    int GetInteger(AnimatorParameter& parameter) const;
+    bool GetBool(AnimatorParameter& parameter) const;
     bool HasParameter(std::string_view parameter) const;
 
     int layerCount() const;
@@ -156,7 +186,12 @@ private:
     };
 
     /// Takes the controller's layers and parameters when it changed since the last call.
-    void Bind() const;
+    void Bind() const {
+        if (!bindDone_ || bound_ != controller) {
+            Rebind();
+        }
+    }
+    void Rebind() const;
     /// The layer index to play `state` on, or -1 (warned) when there is none.
     int ResolveLayer(std::string_view state, int layer, const char* call);
     Playing MakePlaying(int layer, std::string_view state) const;
@@ -166,6 +201,16 @@ private:
     /// Records a parameter call and returns the parameter it may change, or nullptr (warned).
     Parameter* Find(std::string_view parameter, ParameterType type, AnimatorCall::Kind kind,
                     float value, const char* call);
+    Parameter* Find(AnimatorParameter& parameter, ParameterType type, AnimatorCall::Kind kind,
+                    float value, const char* call);
+    /// Find's record and checks, for the parameter at `index` (kMissing: unknown).
+    Parameter* Settle(std::size_t index, std::string_view parameter, ParameterType type,
+                      AnimatorCall::Kind kind, float value, const char* call);
+    /// Settle for a call the ring keeps by name (an unknown parameter, or one past the indices
+    /// a stored call can hold).
+    Parameter* SettleSpelled(std::size_t index, std::string_view parameter, ParameterType type,
+                             AnimatorCall::Kind kind, float value, const char* call);
+    void WarnType(std::string_view parameter, const char* call) const;
     /// Records a state call; the spelled slot it went to.
     SpelledCall& RecordState(AnimatorCall::Kind kind, std::string_view state, float normalizedTime,
                              int layer);
@@ -174,6 +219,8 @@ private:
     void SpellParameterCalls() const;
     /// The named parameter's index, or kMissing.
     std::size_t IndexOf(std::string_view parameter) const;
+    /// The handle's parameter's index, or kMissing; an index found is kept in the handle.
+    std::size_t IndexOf(AnimatorParameter& parameter) const;
     /// The named parameter, or nullptr.
     Parameter* Lookup(std::string_view parameter) const;
     void Put(const std::string& parameter, Parameter value) const;
@@ -187,6 +234,9 @@ private:
     // first layer sit together in the object, next to the component's header.
     mutable const AnimatorController* bound_ = nullptr;
     mutable bool bindDone_ = false;
+    // Numbers this animator's current binding among all animators' (0: never bound), for the
+    // handles' kept indices: parameters are only appended between two bindings.
+    mutable std::uint64_t binding_ = 0;
     mutable RecentCalls<StoredCall> calls_;
     mutable InlineVector<NamedParameter, 2> parameters_;
     mutable InlineVector<Layer, 1> layers_;

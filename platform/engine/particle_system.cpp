@@ -71,6 +71,10 @@ void ParticleSystem::SetTime(float seconds) {
 }
 
 void ParticleSystem::Emit(int count) {
+    // Most steps of a running system emit nothing: the object's placement is not asked for.
+    if (count <= 0 || static_cast<int>(particles_.size()) >= maxParticles) {
+        return;
+    }
     const glm::vec3 origin = transform().position();
     const glm::vec3 velocity = transform().forward() * startSpeed;
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {

@@ -25,13 +25,24 @@ engine::Animator* AnimatorBoolStates::Driven() {
     return own_;
 }
 
+engine::AnimatorParameter& AnimatorBoolStates::Watch(std::size_t index) {
+    const std::string& parameter = rules[index].parameter;
+    if (index >= watched_.size()) {
+        watched_.push_back(std::make_unique<Watched>(parameter));
+    } else if (watched_[index]->name != parameter) {
+        watched_[index] = std::make_unique<Watched>(parameter);
+    }
+    return watched_[index]->handle;
+}
+
 void AnimatorBoolStates::Update() {
     engine::Animator* driven = Driven();
     if (driven == nullptr) {
         return;
     }
-    for (const Rule& rule : rules) {
-        if (driven->GetBool(rule.parameter) != rule.value) {
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        const Rule& rule = rules[i];
+        if (driven->GetBool(Watch(i)) != rule.value) {
             continue;
         }
         if (!driven->IsCurrentState(layer, rule.state)) {

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/engine/animator.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/object.hpp"
-
-namespace engine {
-class Animator;
-}
 
 namespace ui {
 
@@ -40,6 +39,20 @@ private:
     // The animator on this object when none is set, found again only after the object's
     // components changed (it is read every frame).
     engine::Animator* Driven();
+    /// The handle for rule `index`'s parameter, made again when the rule names another.
+    engine::AnimatorParameter& Watch(std::size_t index);
+
+    // A rule's parameter as read every frame: a handle over a copy of the name that stays put
+    // (the rules may be changed or moved at any time).
+    struct Watched {
+        explicit Watched(std::string parameter) : name(std::move(parameter)), handle(name) {}
+        Watched(const Watched&) = delete;
+        Watched& operator=(const Watched&) = delete;
+
+        std::string name;
+        engine::AnimatorParameter handle;
+    };
+    std::vector<std::unique_ptr<Watched>> watched_;
     engine::Animator* own_ = nullptr;
     std::uint64_t ownVersion_ = 0;
     bool ownLookedUp_ = false;

@@ -204,10 +204,10 @@ void UnitView::UpdateAnimParams() {
     }
     engine::Engine& running = engine();
     if (static_cast<long long>(std::floor(running.time().time())) % 2 == 0) {
-        _animator->SetInteger(BinSeedParameter, running.random().Range(0, 2));
+        _animator->SetInteger(_binSeed, running.random().Range(0, 2));
     }
     const bool walking = _unit != nullptr && _unit->isEnabled() && _unit->hasMovementStartTime();
-    _animator->SetFloat(SpeedParameter, walking ? 1.0f : 0.0f);
+    _animator->SetFloat(_speed, walking ? 1.0f : 0.0f);
 }
 
 void UnitView::RegisterListeners() {

@@ -10,13 +10,13 @@
 #include "gen/unit/i_movement_view_listener.hpp"
 #include "gen/unit/i_unit_placement_listener.hpp"
 #include "gen/unit/i_unit_placement_removed_listener.hpp"
+#include "platform/engine/animator.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/object.hpp"
 #include "presentation/unit_view_socket.hpp"
 #include "tavern/systems/i_entity_game_object_listener.hpp"
 
 namespace engine {
-class Animator;
 class Asset;
 class GameObject;
 class Material;
@@ -93,6 +93,9 @@ private:
                                     const std::vector<std::string_view>& boneNames);
 
     engine::Animator* _animator = nullptr;
+    // Set every frame: looked up once per animator binding.
+    engine::AnimatorParameter _speed{SpeedParameter};
+    engine::AnimatorParameter _binSeed{BinSeedParameter};
     UnitEntity* _unit = nullptr;
     engine::Transform* _handsSocket = nullptr;
     engine::Transform* _headPoint = nullptr;

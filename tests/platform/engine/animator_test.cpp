@@ -242,6 +242,80 @@ TEST_F(AnimatorTest, ManyParametersKeepTheirOwnNamesAndValues) {
     EXPECT_EQ(calls[7].ToString(), "SetBool(\"Flag\", 1)");
 }
 
+// A handle keeps the index it found only for the controller it found it in: the same calls
+// through handles read, change, record and warn exactly as by name, across controllers that
+// hold the parameter elsewhere or not at all, without a controller, and with one handle moved
+// between two animators.
+TEST_F(AnimatorTest, HandlesActAsTheirNamesAcrossControllerChanges) {
+    auto& moved = engine().assets().Create<AnimatorController>("anim.moved");
+    moved.floats = {{"Aim", 0.5f}, {"Height", 0}, {"Speed", 3}};
+    moved.ints = {{"BinSeed", 9}};
+    auto& lacking = engine().assets().Create<AnimatorController>("anim.lacking");
+    lacking.bools = {{"Speed", true}};
+    AnimatorController* const controllers[] = {controller_, &moved, &lacking, nullptr, controller_};
+
+    struct Run {
+        std::vector<std::string> seen;
+        std::vector<std::string> warnings;
+    };
+    const auto drive = [&](bool byHandle) {
+        engine().log().Clear();
+        Animator* pair[] = {&scene().CreateGameObject("Model").AddComponent<Animator>(),
+                            &scene().CreateGameObject("Model").AddComponent<Animator>()};
+        AnimatorParameter speed("Speed");
+        AnimatorParameter seed("BinSeed");
+        AnimatorParameter hit("Hit");
+        Run run;
+        int step = 0;
+        for (AnimatorController* controller : controllers) {
+            for (Animator* animator : pair) {
+                animator->controller = controller;
+                for (int repeat = 0; repeat < 2; ++repeat) {
+                    const float value = static_cast<float>(++step);
+                    if (byHandle) {
+                        animator->SetFloat(speed, value);
+                        animator->SetInteger(seed, step);
+                        animator->SetBool(speed, true);
+                        animator->SetTrigger(hit);
+                        run.seen.push_back(std::to_string(animator->GetFloat(speed)) + " " +
+                                           std::to_string(animator->GetInteger(seed)) + " " +
+                                           std::to_string(animator->GetBool(hit)));
+                        animator->ResetTrigger(hit);
+                    } else {
+                        animator->SetFloat("Speed", value);
+                        animator->SetInteger("BinSeed", step);
+                        animator->SetBool("Speed", true);
+                        animator->SetTrigger("Hit");
+                        run.seen.push_back(std::to_string(animator->GetFloat("Speed")) + " " +
+                                           std::to_string(animator->GetInteger("BinSeed")) + " " +
+                                           std::to_string(animator->GetBool("Hit")));
+                        animator->ResetTrigger("Hit");
+                    }
+                    run.seen.push_back(std::to_string(animator->GetBool("Speed")) + " " +
+                                       std::to_string(animator->GetBool("Hit")));
+                }
+                for (const AnimatorCall& call : animator->calls()) {
+                    run.seen.push_back(call.ToString());
+                }
+            }
+        }
+        run.warnings = engine().log().Lines(LogType::Warning);
+        return run;
+    };
+    const Run byName = drive(false);
+    const Run byHandle = drive(true);
+    EXPECT_EQ(byHandle.seen, byName.seen);
+    EXPECT_EQ(byHandle.warnings, byName.warnings);
+    // The script does reach values set, missing parameters and parameters of another type.
+    EXPECT_THAT(byName.seen, ::testing::Contains("1.000000 1 1"));
+    EXPECT_THAT(byName.warnings,
+                ::testing::Contains("Animator on Model: SetInteger: no parameter \"BinSeed\""));
+    EXPECT_THAT(
+        byName.warnings,
+        ::testing::Contains("Animator on Model: SetFloat: the parameter \"Speed\" is of another "
+                            "type"));
+}
+
 TEST_F(AnimatorTest, NamesTheControllerLacksAreWarnedAboutAndChangeNothing) {
     animator().Play("Attack", 1);
     animator().Play("Dance");

@@ -77,5 +77,42 @@ TEST_F(AnimatorBoolStatesTest, WithoutAnAnimatorSetItDrivesWhicheverTheObjectHol
     EXPECT_EQ(second.GetCurrentAnimatorStateInfo(0).name, "Open");
 }
 
+// Rules changed between frames are read as they now stand: a parameter renamed in place (same
+// length), rules replaced by fewer or more, the same name on another rule.
+TEST_F(AnimatorBoolStatesTest, RulesChangedBetweenFramesAreFollowed) {
+    engine::GameObject& panel = scene().CreateGameObject("Panel");
+    auto& animator = panel.AddComponent<engine::Animator>();
+    animator.SetBool("IsOpen", true);
+    animator.SetBool("IsShut", false);
+    animator.SetBool("Flag", true);
+    auto& states = panel.AddComponent<AnimatorBoolStates>();
+    using Rule = AnimatorBoolStates::Rule;
+    struct Step {
+        std::vector<Rule> rules;
+        // Instead of new rules: rule 0's parameter renamed in place.
+        const char* rename;
+        const char* expected;
+    };
+    const Step steps[] = {
+        {{{"IsOpen", true, "Open"}, {"Flag", true, "Close"}}, nullptr, "Open"},
+        {{}, "IsShut", "Close"},
+        {{}, "IsOpen", "Open"},
+        {{{"IsShut", true, "Shut"}}, nullptr, "Open"},
+        {{{"IsShut", true, "Shut"}, {"Flag", true, "Flagged"}, {"IsOpen", true, "Open"}},
+         nullptr,
+         "Flagged"},
+        {{{"Flag", false, "Down"}, {"IsOpen", true, "Again"}}, nullptr, "Again"},
+    };
+    for (const Step& step : steps) {
+        if (step.rename != nullptr) {
+            states.rules[0].parameter = step.rename;
+        } else {
+            states.rules = step.rules;
+        }
+        Frame();
+        EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).name, step.expected) << step.expected;
+    }
+}
+
 }  // namespace
 }  // namespace ui::testing
