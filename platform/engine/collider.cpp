@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/field_visitor.hpp"
+#include "platform/engine/same_bits.hpp"
 
 namespace engine {
 
@@ -91,11 +91,6 @@ bool BoxBox(const S& a, const S& b) {
         }
     }
     return true;
-}
-
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 float LargestScale(const Transform& transform) {

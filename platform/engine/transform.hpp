@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
 
 #include "platform/engine/component.hpp"
+#include "platform/engine/same_bits.hpp"
 
 namespace engine {
 
@@ -100,12 +100,6 @@ private:
     void Moved();
     /// The world matrix, worked out again first when stale.
     const glm::mat4& World() const;
-    /// Values are compared bit for bit: a value set again to what it was leaves the world
-    /// matrices below as they are (they would come out the same), anything else does not.
-    template <class T>
-    static bool SameBits(const T& a, const T& b) {
-        return std::memcmp(&a, &b, sizeof(T)) == 0;
-    }
 
     glm::vec3 localPosition_{0, 0, 0};
     glm::quat localRotation_{1, 0, 0, 0};

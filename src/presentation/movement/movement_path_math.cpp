@@ -1,9 +1,9 @@
 #include "presentation/movement/movement_path_math.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/engine/rotation.hpp"
+#include "platform/engine/same_bits.hpp"
 
 namespace View {
 
@@ -64,8 +64,8 @@ PathPose PoseOnPath(std::span<const glm::vec3> corners, std::span<const float> l
     PathPose pose;
     pose.position = pi + (pj - pi) * u;
     // Compared bit for bit: the same corners give the same facing.
-    if (facing != nullptr && facing->known && std::memcmp(&facing->from, &pi, sizeof(pi)) == 0 &&
-        std::memcmp(&facing->to, &pj, sizeof(pj)) == 0) {
+    if (facing != nullptr && facing->known && engine::SameBits(facing->from, pi) &&
+        engine::SameBits(facing->to, pj)) {
         pose.rotation = facing->rotation;
         return pose;
     }

@@ -7,6 +7,7 @@
 #include "gen/game.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/same_bits.hpp"
 #include "platform/ui/rect_transform.hpp"
 
 namespace UI::Systems {
@@ -17,22 +18,6 @@ std::uint32_t Bits(float value) {
     return std::bit_cast<std::uint32_t>(value);
 }
 
-// Equal to the bit, so that -0 and +0 count as different inputs and NaN as equal to itself:
-// an input that compares the same gives the same placing.
-bool SameBits(float a, float b) {
-    return Bits(a) == Bits(b);
-}
-
-template <int N>
-bool SameBits(const glm::vec<N, float>& a, const glm::vec<N, float>& b) {
-    for (int i = 0; i < N; ++i) {
-        if (!SameBits(a[i], b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 template <int N>
 std::uint32_t* Put(std::uint32_t* at, const glm::vec<N, float>& value) {
     for (int i = 0; i < N; ++i) {
@@ -41,16 +26,8 @@ std::uint32_t* Put(std::uint32_t* at, const glm::vec<N, float>& value) {
     return at;
 }
 
-// The same, for the bits of several values at once: no early exit, so that it runs as a few
-// wide operations.
-template <std::size_t N>
-bool SameBits(const std::array<std::uint32_t, N>& a, const std::array<std::uint32_t, N>& b) {
-    std::uint32_t differ = 0;
-    for (std::size_t i = 0; i < N; ++i) {
-        differ |= a[i] ^ b[i];
-    }
-    return differ == 0;
-}
+// Inputs are compared bit for bit: one that compares the same gives the same placing.
+using engine::SameBits;
 
 bool SameView(const engine::Camera::Projection& a, const engine::Camera::Projection& b) {
     return SameBits(a.inverseRotation.x, b.inverseRotation.x) &&
