@@ -13,7 +13,27 @@
 namespace ui_testing {
 namespace {
 
-class FrameTest : public UITest {};
+// What a case changes between two frames, given three rects.
+using RectsChange = std::function<void(ui::RectTransform&, ui::RectTransform&, ui::RectTransform&)>;
+
+class FrameTest : public UITest {
+protected:
+    // Starts the loop, a frame run, with a target standing at `at`.
+    engine::GameObject& StartedWithTarget(glm::vec3 at) {
+        engine::GameObject& target = scene().CreateGameObject("Target");
+        target.transform().SetPosition(at);
+        Start();
+        Frames(1);
+        return target;
+    }
+    // An element snapped to `target`; the next frame places it.
+    UIEntity& SnappedTo(ui::RectTransform& element, engine::GameObject& target) {
+        UIEntity* entity = contexts.uI().CreateEntity();
+        entity->AddRect(engine::WeakRef<ui::RectTransform>(&element));
+        entity->AddSnapTarget(engine::WeakRef<engine::GameObject>(&target));
+        return *entity;
+    }
+};
 
 void ExpectAt(const ui::RectTransform& rect, glm::vec3 expected) {
     const glm::vec3 at = rect.localPosition();
@@ -45,10 +65,8 @@ TEST_F(FrameTest, SnappedElementsFloatOverTheirTargetOrPointAndInstantSnapsPlace
                           {"a point", false, false, false},
                           {"a point, once", false, true, false}};
     ui::RectTransform& parent = Rect("Snap", {1000, 500});
-    engine::GameObject& target = scene().CreateGameObject("Target");
-    target.transform().SetPosition({0, 0, 10});  // pixel (960, 540): the screen's middle
-    Start();
-    Frames(1);
+    engine::GameObject& target =
+        StartedWithTarget({0, 0, 10});  // pixel (960, 540): the screen's middle
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         target.transform().SetPosition({0, 0, 10});
@@ -82,9 +100,8 @@ TEST_F(FrameTest, SnappedElementsFloatOverTheirTargetOrPointAndInstantSnapsPlace
 TEST_F(FrameTest, SnappedElementsFollowTheCameraAndTheirParentFromFrameToFrame) {
     struct Case {
         const char* name;
-        std::function<void(ui::RectTransform& element, ui::RectTransform& parent,
-                           ui::RectTransform& other)>
-            change;
+        // On the element, its parent and another rect.
+        RectsChange change;
         glm::vec3 elementAt;
         glm::vec3 siblingAt;
     };
@@ -133,10 +150,7 @@ TEST_F(FrameTest, SnappedElementsFollowTheCameraAndTheirParentFromFrameToFrame) 
     };
     ui::RectTransform& parent = Rect("Snap", {1000, 500});
     ui::RectTransform& other = Rect("Other", {100, 60});
-    engine::GameObject& target = scene().CreateGameObject("Target");
-    target.transform().SetPosition({0, 0, 10});
-    Start();
-    Frames(1);
+    engine::GameObject& target = StartedWithTarget({0, 0, 10});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         camera->transform().SetPosition({0, 0, 0});
@@ -160,6 +174,144 @@ TEST_F(FrameTest, SnappedElementsFollowTheCameraAndTheirParentFromFrameToFrame) 
         for (UIEntity* entity : entities) {
             entity->isDestroyed(true);
         }
+        Frames(1);
+    }
+}
+
+// The view an element is placed through is the main camera's placement, anywhere up its
+// hierarchy, its settings and the screen: a change to any of them, plain field writes included,
+// moves an element over a target off the middle of the view to where the camera now shows it.
+TEST_F(FrameTest, ASnappedElementFollowsAChangeToHowTheCameraSees) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::GameObject& rig)> change;
+    };
+    const Case cases[] = {
+        {"the camera's parent moved",
+         [](engine::GameObject& rig) {
+             rig.transform().SetPosition({1, 0, 0});
+         }},
+        {"the field of view widened", [&](engine::GameObject&) { camera->fieldOfView = 90; }},
+        {"the camera turned orthographic",
+         [&](engine::GameObject&) { camera->orthographic = true; }},
+        {"the orthographic size changed",
+         [&](engine::GameObject&) {
+             camera->orthographic = true;
+             Frames(1);
+             camera->orthographicSize = 2;
+         }},
+        {"the screen changed",
+         [&](engine::GameObject&) {
+             engine->screen() = {1080, 1080};
+         }},
+    };
+    engine::GameObject& rig = scene().CreateGameObject("Rig");
+    camera->transform().SetParent(&rig.transform(), false);
+    ui::RectTransform& parent = Rect("Snap", {1000, 500});
+    engine::GameObject& target = StartedWithTarget({2, 1, 10});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.transform().SetPosition({0, 0, 0});
+        camera->fieldOfView = 60;
+        camera->orthographic = false;
+        camera->orthographicSize = 5;
+        engine->screen() = {1920, 1080};
+        ui::RectTransform& element = Rect("Element", {10, 10}, &parent.gameObject());
+        UIEntity& entity = SnappedTo(element, target);
+        Frames(1);
+        c.change(rig);
+        Frames(1);
+        const glm::vec3 seen = camera->WorldToScreenPoint(target.transform().position());
+        const engine::Screen& screen = engine->screen();
+        const glm::vec3 expected{seen.x * 1000 / static_cast<float>(screen.width),
+                                 seen.y * 500 / static_cast<float>(screen.height), 0};
+        ExpectAt(element, expected);
+        entity.isDestroyed(true);
+        Frames(1);
+    }
+}
+
+// An element's parent's rectangle is worked out from every level above it up to the canvas, the
+// canvas's scale and the screen: a change to any of them, setters or plain field writes, from one
+// frame to the next, moves the element. The target stands at the middle of the view, so the
+// element's local position is the middle of its parent's rectangle.
+TEST_F(FrameTest, ASnappedElementFollowsAChangeAnywhereUpItsParentsRectangles) {
+    struct Case {
+        const char* name;
+        // On the level above the parent, the parent and another rect.
+        RectsChange change;
+        glm::vec3 localAt;
+        glm::vec2 anchoredAt;
+    };
+    ui::CanvasScaler& scaler = canvasObject->AddComponent<ui::CanvasScaler>();
+    const Case cases[] = {
+        {"the canvas scale changed",
+         [&](ui::RectTransform&, ui::RectTransform&, ui::RectTransform&) {
+             scaler.scaleFactor = 2;
+         },
+         {480, 270, 0},
+         {480, 270}},
+        {"the screen changed",
+         [&](ui::RectTransform&, ui::RectTransform&, ui::RectTransform&) {
+             engine->screen() = {960, 540};
+         },
+         {480, 270, 0},
+         {480, 270}},
+        {"the level above the parent resized",
+         [](ui::RectTransform& middle, ui::RectTransform&, ui::RectTransform&) {
+             middle.SetSizeDelta({-920, -580});
+         },
+         {500, 250, 0},
+         {500, 250}},
+        {"the level above the parent given a size by a field write",
+         [](ui::RectTransform& middle, ui::RectTransform&, ui::RectTransform&) {
+             middle.sizeDelta = {-1420, -880};
+         },
+         {250, 100, 0},
+         {250, 100}},
+        {"the parent's anchors changed by a field write",
+         [](ui::RectTransform&, ui::RectTransform& parent, ui::RectTransform&) {
+             parent.anchorMax = {0.5f, 1};
+         },
+         {480, 540, 0},
+         {480, 540}},
+        // The parent's pivot moves its rectangle, not its size: the element's anchored
+        // position follows.
+        {"the parent's pivot changed by a field write",
+         [](ui::RectTransform&, ui::RectTransform& parent, ui::RectTransform&) {
+             parent.pivot = {0.5f, 0.5f};
+         },
+         {960, 540, 0},
+         {1920, 1080}},
+        {"the parent moved under another object",
+         [](ui::RectTransform&, ui::RectTransform& parent, ui::RectTransform& other) {
+             parent.transform().SetParent(&other.transform(), false);
+         },
+         {50, 30, 0},
+         {50, 30}},
+    };
+    ui::RectTransform& other = Rect("Other", {100, 60});
+    engine::GameObject& target = StartedWithTarget({0, 0, 10});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scaler.scaleFactor = 1;
+        engine->screen() = {1920, 1080};
+        // Both stretched over the level above: the parent spans the canvas.
+        ui::RectTransform& middle = Rect("Middle", {0, 0});
+        ui::RectTransform& parent = Rect("Parent", {0, 0}, &middle.gameObject());
+        for (ui::RectTransform* stretched : {&middle, &parent}) {
+            stretched->anchorMax = {1, 1};
+        }
+        ui::RectTransform& element = Rect("Element", {10, 10}, &parent.gameObject());
+        UIEntity& entity = SnappedTo(element, target);
+        Frames(1);
+        ExpectAt(element, {960, 540, 0});
+        c.change(middle, parent, other);
+        Frames(1);
+        ExpectAt(element, c.localAt);
+        EXPECT_NEAR(element.anchoredPosition.x, c.anchoredAt.x, 1e-2f);
+        EXPECT_NEAR(element.anchoredPosition.y, c.anchoredAt.y, 1e-2f);
+        entity.isDestroyed(true);
         Frames(1);
     }
 }
@@ -320,10 +472,7 @@ TEST_F(FrameTest, CombatSwapsTheTavernAndBattleRoots) {
 
 TEST_F(FrameTest, AFixedElementFollowsItsTargetOrStaysOverWhereItStood) {
     ui::RectTransform& parent = Rect("Snap", {1000, 500});
-    engine::GameObject& target = scene().CreateGameObject("Target");
-    target.transform().SetPosition({0, 0, 10});
-    Start();
-    Frames(1);
+    engine::GameObject& target = StartedWithTarget({0, 0, 10});
     for (const bool follow : {true, false}) {
         SCOPED_TRACE(follow);
         target.transform().SetPosition({0, 0, 10});

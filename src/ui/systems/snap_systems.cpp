@@ -1,13 +1,17 @@
 #include "ui/systems/snap_systems.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
 #include "frame/canvas_helper.hpp"
 #include "gen/game.hpp"
 #include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/same_bits.hpp"
+#include "platform/engine/screen.hpp"
+#include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
 
 namespace UI::Systems {
@@ -50,20 +54,21 @@ SnapSystemBase::SnapSystemBase(Contexts& contexts, const ecs::Matcher& matcher)
             Place(*entity, RecordOf(entity, _placed.size(), misplaced));
             Forget();
         });
-    _left = _group.OnEntityRemoved.Subscribe(
-        [this](ecs::Group<UIEntity>&, UIEntity* entity, int, ecs::IComponent*) {
-            ++_removed;
-            for (Placed& placed : _placed) {
-                if (placed.entity == entity) {
-                    placed = Placed{};
-                    break;
-                }
-            }
+    _left = _group.OnEntityRemoved.Subscribe([this](ecs::Group<UIEntity>&, UIEntity* entity, int,
+                                                    ecs::IComponent*) {
+        ++_removed;
+        // Taken out rather than cleared: the others stay in the group's order.
+        const auto found = std::find_if(_placed.begin(), _placed.end(), [&](const Placed& placed) {
+            return placed.entity == entity;
         });
+        if (found != _placed.end()) {
+            _placed.erase(found);
+        }
+    });
 }
 
 void SnapSystemBase::Forget() {
-    _parentRects.clear();
+    ++_pass;
     _viewTaken = false;
     _view.reset();
 }
@@ -120,71 +125,188 @@ void SnapSystemBase::Execute() {
         _placed.size() != static_cast<std::size_t>(_group.count())) {
         Reorder();
     }
+    // Parents no element is under any more.
+    std::erase_if(_parentRects, [&](const ParentRect& kept) { return kept.checkedIn != _pass; });
     // Rectangles and the camera change between frames, and an element placed on entering is
     // placed alone.
     Forget();
 }
 
+void SnapSystemBase::TakeView() {
+    GameContext& game = _contexts.game();
+    const engine::Camera* camera = game.hasMainCamera() ? game.mainCamera()->Value : nullptr;
+    if (camera != nullptr) {
+        const engine::Screen& screen = camera->engine().screen();
+        const std::array<std::uint64_t, 4> from{
+            (std::uint64_t{static_cast<std::uint32_t>(camera->InstanceId())} << 32) |
+                std::uint64_t{camera->orthographic},
+            camera->transform().worldVersion(),
+            (std::uint64_t{Bits(camera->fieldOfView)} << 32) | Bits(camera->orthographicSize),
+            (std::uint64_t{static_cast<std::uint32_t>(screen.width)} << 32) |
+                static_cast<std::uint32_t>(screen.height)};
+        if (!_lastView || from != _lastViewFrom) {
+            const engine::Camera::Projection view = camera->CurrentProjection();
+            if (!_lastView || !SameView(*_lastView, view)) {
+                ++_viewStamp;
+                _lastView = view;
+            }
+            _lastViewFrom = from;
+        }
+        _view = _lastView;
+    }
+    _viewTaken = true;
+}
+
 bool SnapSystemBase::PlaceAt(UIEntity& entity, Placed& placed, const glm::vec3& world) {
     ui::RectTransform* rect = entity.rect()->Value.get();
     if (!_viewTaken) {
-        GameContext& game = _contexts.game();
-        const engine::Camera* camera = game.hasMainCamera() ? game.mainCamera()->Value : nullptr;
-        if (camera != nullptr) {
-            _view = camera->CurrentProjection();
-            if (!_lastView || !SameView(*_lastView, *_view)) {
-                ++_viewStamp;
-                _lastView = _view;
-            }
-        }
-        _viewTaken = true;
+        TakeView();
     }
     if (rect == nullptr || !_view) {
         return false;
     }
     engine::Transform& own = rect->transform();
     const ui::Rect& parentRect = ParentRectOf(*rect, own.parent(), placed.parentAt);
-    std::array<std::uint32_t, 18> bits;
-    std::uint32_t* at = Put(bits.data(), world);
-    at = Put(at, glm::vec4(parentRect.x, parentRect.y, parentRect.width, parentRect.height));
-    at = Put(at, rect->anchorMin);
-    at = Put(at, rect->anchorMax);
-    at = Put(at, rect->pivot);
-    std::uint32_t* written = at;
-    at = Put(at, rect->anchoredPosition);
-    Put(at, own.localPosition());
-    if (placed.rect == rect && placed.viewStamp == _viewStamp && SameBits(placed.bits, bits)) {
+    const Inputs now{world,
+                     parentRect,
+                     rect->anchorMin,
+                     rect->anchorMax,
+                     rect->pivot,
+                     rect->anchoredPosition,
+                     own.localPosition()};
+    if (placed.rect != rect || placed.viewStamp != _viewStamp || !SameBits(placed.inputs, now)) {
+        Replace(*rect, placed, now);
+    }
+    return true;
+}
+
+void SnapSystemBase::Replace(ui::RectTransform& rect, Placed& placed, const Inputs& now) {
+    static_assert(sizeof(Inputs) == 18 * sizeof(float), "no padding bits to compare");
+    rect.SetLocalPosition(
+        Core::Helpers::CanvasHelper::WorldPosToRectPos(*_view, now.parentRect.size(), now.world),
+        now.parentRect);
+    placed.rect = &rect;
+    placed.viewStamp = _viewStamp;
+    placed.inputs = now;
+    placed.inputs.anchoredPosition = rect.anchoredPosition;
+    placed.inputs.localPosition = rect.transform().localPosition();
+}
+
+std::array<std::uint32_t, 7> SnapSystemBase::Scaling(const ui::CanvasScaler* scaler,
+                                                     const ui::RectTransform& rect) {
+    std::array<std::uint32_t, 7> bits{};
+    const engine::Screen& screen = rect.engine().screen();
+    bits[0] = static_cast<std::uint32_t>(screen.width);
+    bits[1] = static_cast<std::uint32_t>(screen.height);
+    if (scaler != nullptr) {
+        bits[2] = static_cast<std::uint32_t>(scaler->uiScaleMode);
+        bits[3] = Bits(scaler->scaleFactor);
+        Put(bits.data() + 4, scaler->referenceResolution);
+        bits[6] = Bits(scaler->matchWidthOrHeight);
+    }
+    return bits;
+}
+
+bool SnapSystemBase::Holds(const ParentRect& kept, const ui::RectTransform& rect) {
+    if (kept.structure != engine::GameObject::structureVersion()) {
+        return false;
+    }
+    if (kept.screenSized) {
         return true;
     }
-    rect->SetLocalPosition(
-        Core::Helpers::CanvasHelper::WorldPosToRectPos(*_view, parentRect.size(), world),
-        parentRect);
-    at = Put(written, rect->anchoredPosition);
-    Put(at, own.localPosition());
-    placed.rect = rect;
-    placed.viewStamp = _viewStamp;
-    placed.bits = bits;
-    return true;
+    for (const Level& level : kept.levels) {
+        std::array<std::uint32_t, 8> bits;
+        std::uint32_t* at = Put(bits.data(), level.rect->anchorMin);
+        at = Put(at, level.rect->anchorMax);
+        at = Put(at, level.rect->sizeDelta);
+        Put(at, level.rect->pivot);
+        if (!SameBits(bits, level.bits)) {
+            return false;
+        }
+    }
+    return SameBits(Scaling(kept.scaler, rect), kept.scaling);
+}
+
+void SnapSystemBase::Take(ParentRect& kept, const ui::RectTransform& rect) {
+    kept.taken = true;
+    kept.structure = engine::GameObject::structureVersion();
+    kept.levels.clear();
+    kept.screenSized = rect.parentRectTransform() == nullptr;
+    if (kept.screenSized) {
+        return;
+    }
+    kept.rect = rect.parentRect();
+    // The levels a rectangle is worked out from: up through the rect parents to a root
+    // canvas, or to an element with no rect parent, sized by the screen and its nearest canvas.
+    ui::Canvas* canvas = nullptr;
+    for (const ui::RectTransform* level = rect.parentRectTransform(); level != nullptr;) {
+        Level& taken = kept.levels.emplace_back();
+        taken.rect = level;
+        std::uint32_t* at = Put(taken.bits.data(), level->anchorMin);
+        at = Put(at, level->anchorMax);
+        at = Put(at, level->sizeDelta);
+        Put(at, level->pivot);
+        if ((canvas = level->rootCanvasHere()) != nullptr) {
+            break;
+        }
+        const ui::RectTransform* up = level->parentRectTransform();
+        if (up == nullptr) {
+            canvas = ui::Canvas::Nearest(level->gameObject());
+        }
+        level = up;
+    }
+    kept.scaler =
+        canvas == nullptr ? nullptr : canvas->rootCanvas().GetComponent<ui::CanvasScaler>();
+    kept.scaling = Scaling(kept.scaler, rect);
 }
 
 const ui::Rect& SnapSystemBase::ParentRectOf(const ui::RectTransform& rect,
                                              const engine::Transform* parent, std::size_t& at) {
+    // Most elements are under a parent already checked in this pass, where it stood before.
+    if (parent != nullptr && at < _parentRects.size()) {
+        const ParentRect& kept = _parentRects[at];
+        if (kept.parent == parent && kept.checkedIn == _pass && !kept.screenSized) {
+            return kept.rect;
+        }
+    }
+    return CheckParentRect(rect, parent, at);
+}
+
+const ui::Rect& SnapSystemBase::CheckParentRect(const ui::RectTransform& rect,
+                                                const engine::Transform* parent, std::size_t& at) {
     if (parent == nullptr) {
         _screenRect = rect.parentRect();
         return _screenRect;
     }
+    ParentRect* kept = nullptr;
     if (at < _parentRects.size() && _parentRects[at].parent == parent) {
-        return _parentRects[at].rect;
-    }
-    for (std::size_t i = 0; i < _parentRects.size(); ++i) {
-        if (_parentRects[i].parent == parent) {
-            at = i;
-            return _parentRects[i].rect;
+        kept = &_parentRects[at];
+    } else {
+        for (std::size_t i = 0; i < _parentRects.size(); ++i) {
+            if (_parentRects[i].parent == parent) {
+                at = i;
+                kept = &_parentRects[i];
+                break;
+            }
+        }
+        if (kept == nullptr) {
+            at = _parentRects.size();
+            kept = &_parentRects.emplace_back();
+            kept->parent = parent;
+            kept->checkedIn = _pass - 1;
         }
     }
-    at = _parentRects.size();
-    _parentRects.push_back({parent, rect.parentRect()});
-    return _parentRects.back().rect;
+    if (kept->checkedIn != _pass) {
+        if (!kept->taken || !Holds(*kept, rect)) {
+            Take(*kept, rect);
+        }
+        kept->checkedIn = _pass;
+    }
+    if (kept->screenSized) {
+        _screenRect = rect.parentRect();
+        return _screenRect;
+    }
+    return kept->rect;
 }
 
 SnapTargetSystem::SnapTargetSystem(Contexts& contexts)

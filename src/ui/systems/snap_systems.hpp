@@ -17,6 +17,10 @@
 #include "platform/engine/camera.hpp"
 #include "platform/ui/rect_transform.hpp"
 
+namespace ui {
+class CanvasScaler;
+}
+
 namespace UI::Systems {
 
 // Floats elements over a world position seen through the main camera: placed once when an
@@ -36,13 +40,23 @@ protected:
     // a function of these inputs alone, so an element whose inputs are the same and whose
     // rectangle still holds what was written would be given the same values again: it is left
     // as it is (most elements float over things that stand still).
+    // The target's world point, the parent's rectangle, the element's anchors and pivot, then
+    // what was written: its anchored position and its transform's local position. Whole
+    // words, compared at once.
+    struct Inputs {
+        glm::vec3 world{0, 0, 0};
+        ui::Rect parentRect;
+        glm::vec2 anchorMin{0, 0};
+        glm::vec2 anchorMax{0, 0};
+        glm::vec2 pivot{0, 0};
+        glm::vec2 anchoredPosition{0, 0};
+        glm::vec3 localPosition{0, 0, 0};
+    };
     struct Placed {
         const UIEntity* entity = nullptr;
         const ui::RectTransform* rect = nullptr;
         std::uint64_t viewStamp = 0;
-        // The target's world point, the parent's rectangle, the element's anchors and pivot,
-        // then what was written: its anchored position and its transform's local position.
-        std::array<std::uint32_t, 18> bits{};
+        Inputs inputs;
         // Where its parent's rectangle stood among those of the last pass.
         std::size_t parentAt = 0;
         // Where a target's world point was last worked out from: its parent's world placement
@@ -60,6 +74,7 @@ protected:
     // Sets the element at the world point projected into its parent's rectangle; false when
     // its rect transform is gone or there is no main camera.
     bool PlaceAt(UIEntity& entity, Placed& placed, const glm::vec3& world);
+    void Replace(ui::RectTransform& rect, Placed& placed, const Inputs& now);
 
     Contexts& _contexts;
     ecs::Group<UIEntity>& _group;
@@ -70,7 +85,7 @@ private:
     std::vector<UIEntity*> _buffer;
     // One record per element, kept in the group's order so that a pass finds each at its own
     // index; an element found elsewhere (the group changed) has the records put in order again
-    // after the pass. An element that left has its record cleared.
+    // after the pass. An element that left has its record taken out.
     std::vector<Placed> _placed;
     Placed& RecordOf(const UIEntity* entity, std::size_t at, bool& misplaced);
     void Reorder();
@@ -79,20 +94,51 @@ private:
     // Raised whenever a pass's view differs from the last one taken.
     std::uint64_t _viewStamp = 0;
     std::optional<engine::Camera::Projection> _lastView;
-    // During a frame's pass: the rectangles of the parents met so far (snapped elements share
-    // a few parents, one per list, and a rectangle is a walk up the canvas). Placing elements
-    // moves them but resizes nothing.
+    // What the last view was taken from: the camera (by instance id), its placement (by
+    // version), its settings and the screen. While they hold, the view is the same.
+    std::array<std::uint64_t, 4> _lastViewFrom{};
+    // The rectangles of the parents met in the last passes (snapped elements share a few
+    // parents, one per list, and a rectangle is a walk up the canvas). A rectangle is worked
+    // out from the layout of the elements above it up to its canvas, the canvas's scaler and
+    // the screen: what it was worked out from is kept and compared, level by level, while no
+    // object has changed parent or components (which would change the levels themselves).
+    // Checked once a pass: placing elements moves them but resizes nothing.
+    struct Level {
+        const ui::RectTransform* rect;
+        // Its anchors, size delta and pivot.
+        std::array<std::uint32_t, 8> bits;
+    };
     struct ParentRect {
-        const engine::Transform* parent;
+        const engine::Transform* parent = nullptr;
         ui::Rect rect;
+        std::uint64_t checkedIn = 0;
+        bool taken = false;
+        std::uint64_t structure = 0;
+        // The parent has no rect transform: its children are sized by the screen and their
+        // own nearest canvas, each worked out on its own.
+        bool screenSized = false;
+        std::vector<Level> levels;
+        // The scaler of the canvas the walk ends at (none without one), its settings and the
+        // screen's size.
+        const ui::CanvasScaler* scaler = nullptr;
+        std::array<std::uint32_t, 7> scaling{};
     };
     std::vector<ParentRect> _parentRects;
+    // Counts passes (and lone placings on entering) for the rectangles checked in each.
+    std::uint64_t _pass = 0;
     // An element with no parent: the screen's rectangle, read for each.
     ui::Rect _screenRect;
     // `at`: where the element's parent was found in the last pass, looked at first (a pass
     // meets the parents in the same order from frame to frame); set to where it is found.
     const ui::Rect& ParentRectOf(const ui::RectTransform& rect, const engine::Transform* parent,
                                  std::size_t& at);
+    const ui::Rect& CheckParentRect(const ui::RectTransform& rect, const engine::Transform* parent,
+                                    std::size_t& at);
+    void TakeView();
+    static std::array<std::uint32_t, 7> Scaling(const ui::CanvasScaler* scaler,
+                                                const ui::RectTransform& rect);
+    static bool Holds(const ParentRect& kept, const ui::RectTransform& rect);
+    static void Take(ParentRect& kept, const ui::RectTransform& rect);
     // During a frame's pass: the main camera's view, taken at the first element (placing
     // elements moves no camera). Unset when there is no main camera.
     bool _viewTaken = false;
