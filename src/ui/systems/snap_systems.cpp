@@ -107,32 +107,7 @@ void SnapSystemBase::Reorder() {
     _placed = std::move(ordered);
 }
 
-void SnapSystemBase::Execute() {
-    Forget();
-    _buffer.clear();
-    for (UIEntity* entity : _group) {
-        _buffer.push_back(entity);
-    }
-    // Until an element leaves during the pass, every element taken is still in the group.
-    const std::uint64_t removed = _removed;
-    bool misplaced = false;
-    for (std::size_t i = 0; i < _buffer.size(); ++i) {
-        if (_removed == removed || _group.ContainsEntity(_buffer[i])) {
-            Place(*_buffer[i], RecordOf(_buffer[i], i, misplaced));
-        }
-    }
-    if (misplaced || _removed != removed ||
-        _placed.size() != static_cast<std::size_t>(_group.count())) {
-        Reorder();
-    }
-    // Parents no element is under any more.
-    std::erase_if(_parentRects, [&](const ParentRect& kept) { return kept.checkedIn != _pass; });
-    // Rectangles and the camera change between frames, and an element placed on entering is
-    // placed alone.
-    Forget();
-}
-
-void SnapSystemBase::TakeView() {
+[[gnu::noinline]] void SnapSystemBase::TakeView() {
     GameContext& game = _contexts.game();
     const engine::Camera* camera = game.hasMainCamera() ? game.mainCamera()->Value : nullptr;
     if (camera != nullptr) {
@@ -157,7 +132,10 @@ void SnapSystemBase::TakeView() {
     _viewTaken = true;
 }
 
-bool SnapSystemBase::PlaceAt(UIEntity& entity, Placed& placed, const glm::vec3& world) {
+// Inlined into both systems' placing: most elements only compare their inputs, and the calls
+// cost as much as the comparing. What changes something stays out of line.
+[[gnu::always_inline]] inline bool SnapSystemBase::PlaceAt(UIEntity& entity, Placed& placed,
+                                                           const glm::vec3& world) {
     ui::RectTransform* rect = entity.rect()->Value.get();
     if (!_viewTaken) {
         TakeView();
@@ -180,7 +158,8 @@ bool SnapSystemBase::PlaceAt(UIEntity& entity, Placed& placed, const glm::vec3& 
     return true;
 }
 
-void SnapSystemBase::Replace(ui::RectTransform& rect, Placed& placed, const Inputs& now) {
+[[gnu::noinline]] void SnapSystemBase::Replace(ui::RectTransform& rect, Placed& placed,
+                                               const Inputs& now) {
     static_assert(sizeof(Inputs) == 18 * sizeof(float), "no padding bits to compare");
     rect.SetLocalPosition(
         Core::Helpers::CanvasHelper::WorldPosToRectPos(*_view, now.parentRect.size(), now.world),
@@ -272,8 +251,9 @@ const ui::Rect& SnapSystemBase::ParentRectOf(const ui::RectTransform& rect,
     return CheckParentRect(rect, parent, at);
 }
 
-const ui::Rect& SnapSystemBase::CheckParentRect(const ui::RectTransform& rect,
-                                                const engine::Transform* parent, std::size_t& at) {
+[[gnu::noinline]] const ui::Rect& SnapSystemBase::CheckParentRect(const ui::RectTransform& rect,
+                                                                  const engine::Transform* parent,
+                                                                  std::size_t& at) {
     if (parent == nullptr) {
         _screenRect = rect.parentRect();
         return _screenRect;
@@ -307,6 +287,32 @@ const ui::Rect& SnapSystemBase::CheckParentRect(const ui::RectTransform& rect,
         return _screenRect;
     }
     return kept->rect;
+}
+
+template <class System>
+void SnapSystemBase::PlaceAll(System& system) {
+    Forget();
+    _buffer.clear();
+    for (UIEntity* entity : _group) {
+        _buffer.push_back(entity);
+    }
+    // Until an element leaves during the pass, every element taken is still in the group.
+    const std::uint64_t removed = _removed;
+    bool misplaced = false;
+    for (std::size_t i = 0; i < _buffer.size(); ++i) {
+        if (_removed == removed || _group.ContainsEntity(_buffer[i])) {
+            system.System::Place(*_buffer[i], RecordOf(_buffer[i], i, misplaced));
+        }
+    }
+    if (misplaced || _removed != removed ||
+        _placed.size() != static_cast<std::size_t>(_group.count())) {
+        Reorder();
+    }
+    // Parents no element is under any more.
+    std::erase_if(_parentRects, [&](const ParentRect& kept) { return kept.checkedIn != _pass; });
+    // Rectangles and the camera change between frames, and an element placed on entering is
+    // placed alone.
+    Forget();
 }
 
 SnapTargetSystem::SnapTargetSystem(Contexts& contexts)
@@ -361,6 +367,15 @@ void SnapPointSystem::Place(UIEntity& entity, Placed& placed) {
         entity.isInstantSnap(false);
         entity.RemoveSnapPoint();
     }
+}
+
+// The passes.
+void SnapTargetSystem::Execute() {
+    PlaceAll(*this);
+}
+
+void SnapPointSystem::Execute() {
+    PlaceAll(*this);
 }
 
 }  // namespace UI::Systems

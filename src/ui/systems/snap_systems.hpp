@@ -33,7 +33,6 @@ public:
         _entered.Unsubscribe();
         _left.Unsubscribe();
     }
-    void Execute() override;
 
 protected:
     // What an element was last placed from and what placing it wrote, as bits. Placing is
@@ -71,6 +70,9 @@ protected:
 
     SnapSystemBase(Contexts& contexts, const ecs::Matcher& matcher);
     virtual void Place(UIEntity& entity, Placed& placed) = 0;
+    // A frame's pass over the group: `System` places each element without a virtual call.
+    template <class System>
+    void PlaceAll(System& system);
     // Sets the element at the world point projected into its parent's rectangle; false when
     // its rect transform is gone or there is no main camera.
     bool PlaceAt(UIEntity& entity, Placed& placed, const glm::vec3& world);
@@ -147,22 +149,26 @@ private:
 };
 
 // Elements over a scene object; a target that is gone ends the snapping, the element stays.
-class SnapTargetSystem : public SnapSystemBase {
+class SnapTargetSystem final : public SnapSystemBase {
 public:
     using Inject = di::Deps<Contexts>;
     explicit SnapTargetSystem(Contexts& contexts);
+    void Execute() override;
 
 protected:
+    friend class SnapSystemBase;
     void Place(UIEntity& entity, Placed& placed) override;
 };
 
 // Elements over a fixed world point.
-class SnapPointSystem : public SnapSystemBase {
+class SnapPointSystem final : public SnapSystemBase {
 public:
     using Inject = di::Deps<Contexts>;
     explicit SnapPointSystem(Contexts& contexts);
+    void Execute() override;
 
 protected:
+    friend class SnapSystemBase;
     void Place(UIEntity& entity, Placed& placed) override;
 };
 
