@@ -11,6 +11,23 @@
 
 namespace UI {
 
+namespace {
+
+// Inlined into both setups: lists set every price every frame, and the call cost as much as the
+// comparing that mostly finds nothing to change.
+[[gnu::always_inline]] inline void Show(UIPrice& price, const ui::Sprite* icon,
+                                        const std::string& text) {
+    if (ui::Text* label = price._priceText.get(); label != nullptr && label->text != text) {
+        label->SetText(text);
+    }
+    if (ui::Image* image = price._priceIcon.get()) {
+        image->SetSprite(icon);
+        image->gameObject().SetActive(icon != nullptr);
+    }
+}
+
+}  // namespace
+
 void UIPrice::Setup(const PriceInfo& info) {
     const auto bits = std::bit_cast<std::uint64_t>(info.Amount.Value());
     // Read before formatting: a format set meanwhile makes the next call format again.
@@ -21,17 +38,11 @@ void UIPrice::Setup(const PriceInfo& info) {
         _formattedVersion = version;
         _formatted = true;
     }
-    Setup(info.Currency != nullptr ? info.Currency->Icon() : nullptr, _formattedText);
+    Show(*this, info.Currency != nullptr ? info.Currency->Icon() : nullptr, _formattedText);
 }
 
 void UIPrice::Setup(const ui::Sprite* icon, const std::string& text) {
-    if (ui::Text* label = _priceText.get(); label != nullptr && label->text != text) {
-        label->SetText(text);
-    }
-    if (ui::Image* image = _priceIcon.get()) {
-        image->SetSprite(icon);
-        image->gameObject().SetActive(icon != nullptr);
-    }
+    Show(*this, icon, text);
 }
 
 void UIPrice::Fields(engine::FieldVisitor& visit) {
