@@ -1,11 +1,13 @@
 #include "platform/ui/event_system.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/field_visitor.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/hierarchy_version.hpp"
+#include "platform/engine/same_bits.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/draw_order.hpp"
 #include "platform/ui/event_handlers.hpp"
@@ -68,11 +70,8 @@ const std::vector<EventSystem::Target>& EventSystem::targets() const {
     thread_local std::vector<DrawnObject> order;
     DrawOrder(engine(), order);
     for (auto at = order.rbegin(); at != order.rend(); ++at) {
-        engine::GameObject& object = *at->object;
-        const auto* graphic = object.GetComponent<Graphic>();
-        const auto* rect = object.GetComponent<RectTransform>();
-        if (graphic != nullptr && rect != nullptr) {
-            targets_.list.push_back({&object, graphic, rect});
+        if (at->graphic != nullptr && at->rect != nullptr) {
+            targets_.list.push_back({at->object, at->graphic, at->rect});
         }
     }
     return targets_.list;
@@ -133,20 +132,23 @@ void EventSystem::Deliver() {
         bool& flag;
         ~Done() { flag = false; }
     } done{delivering_};
+    // Good for the input delivered right after the press only.
+    std::optional<PressHit> pressHit;
     while (!queue_.empty()) {
         const PointerInput input = queue_.front();
         queue_.pop_front();
+        const std::optional<PressHit> justPressed = std::exchange(pressHit, std::nullopt);
         switch (input.kind) {
             case PointerInput::Kind::NextFrame:
                 return;
             case PointerInput::Kind::Down:
-                Press(input.pointerId, input.position);
+                pressHit = Press(input.pointerId, input.position);
                 break;
             case PointerInput::Kind::Move:
                 Move(input.pointerId, input.position);
                 break;
             case PointerInput::Kind::Up:
-                Release(input.pointerId, input.position);
+                Release(input.pointerId, input.position, justPressed ? &*justPressed : nullptr);
                 break;
             case PointerInput::Kind::Scroll:
                 Scroll(input.position, input.scrollDelta);
@@ -155,7 +157,7 @@ void EventSystem::Deliver() {
     }
 }
 
-void EventSystem::Press(int id, glm::vec2 position) {
+std::optional<EventSystem::PressHit> EventSystem::Press(int id, glm::vec2 position) {
     if (pointers_.contains(id)) {
         Release(id, position);
     }
@@ -170,6 +172,7 @@ void EventSystem::Press(int id, glm::vec2 position) {
     engine::GameObject* hit = data.pointerCurrentRaycast.gameObject;
     engine::GameObject* press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         hit, [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
+    const bool downHandled = press != nullptr;
     if (press == nullptr) {
         press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     }
@@ -177,6 +180,10 @@ void EventSystem::Press(int id, glm::vec2 position) {
     data.rawPointerPress = engine::WeakRef<engine::GameObject>(hit);
     data.pointerDrag =
         engine::WeakRef<engine::GameObject>(ExecuteEvents::GetEventHandler<IDragHandler>(hit));
+    if (downHandled) {
+        return std::nullopt;
+    }
+    return PressHit{id, position, data.pointerCurrentRaycast};
 }
 
 void EventSystem::Move(int id, glm::vec2 position) {
@@ -225,18 +232,22 @@ void EventSystem::Move(int id, glm::vec2 position) {
                                          [&](IDragHandler& handler) { handler.OnDrag(data); });
 }
 
-void EventSystem::Release(int id, glm::vec2 position) {
+void EventSystem::Release(int id, glm::vec2 position, const PressHit* pressHit) {
     auto found = pointers_.find(id);
     if (found == pointers_.end()) {
         return;
     }
-    if (position != found->second.position) {
+    const bool moved = position != found->second.position;
+    if (moved) {
         Move(id, position);
     }
     PointerEventData data = found->second;
     pointers_.erase(found);
     data.delta = {0, 0};
-    data.pointerCurrentRaycast = Top(position);
+    // Nothing ran since the press tested the same point, unless a move was delivered first.
+    const bool sameAsPress = pressHit != nullptr && !moved && pressHit->pointerId == id &&
+                             engine::SameBits(pressHit->position, position);
+    data.pointerCurrentRaycast = sameAsPress ? pressHit->hit : Top(position);
     engine::GameObject* press = data.pointerPress.get();
     ExecuteEvents::Execute<IPointerUpHandler>(
         press, [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });

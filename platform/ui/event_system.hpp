@@ -4,6 +4,7 @@
 #include <deque>
 #include <glm/glm.hpp>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/component.hpp"
@@ -61,10 +62,19 @@ protected:
     void OnDestroy() override;
 
 private:
+    // What a press found under its point, while nothing can have changed it: no handler heard
+    // the press. The release of the same pointer at the same point, delivered next, finds the
+    // same without testing again.
+    struct PressHit {
+        int pointerId;
+        glm::vec2 position;
+        RaycastResult hit;
+    };
     void Deliver();
-    void Press(int id, glm::vec2 position);
+    std::optional<PressHit> Press(int id, glm::vec2 position);
     void Move(int id, glm::vec2 position);
-    void Release(int id, glm::vec2 position);
+    // `pressHit`: what the press just delivered found (see PressHit), or nullptr.
+    void Release(int id, glm::vec2 position, const PressHit* pressHit = nullptr);
     void Scroll(glm::vec2 position, glm::vec2 delta);
     // The tap-taking graphics under the point, topmost first (only the topmost with
     // `firstOnly`), appended to `results`.

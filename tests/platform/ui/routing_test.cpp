@@ -134,6 +134,56 @@ TEST_F(RoutingTest, ReleaseEndsPressesAndDragsInOrder) {
     }
 }
 
+// The release of a tap is routed by what lies under its point then: a press heard by nobody
+// changes nothing, but a down handler may move what was pressed.
+TEST_F(RoutingTest, AReleaseSeesWhatThePressChanged) {
+    class Taps : public engine::Component, public IPointerClickHandler {
+    public:
+        explicit Taps(Journal* journal) : journal_(journal) {}
+        void OnPointerClick(PointerEventData&) override {
+            journal_->push_back(gameObject().name() + " click");
+        }
+
+    protected:
+        Journal* journal_;
+    };
+    class MovesAway : public Taps, public IPointerDownHandler {
+    public:
+        using Taps::Taps;
+        void OnPointerDown(PointerEventData&) override {
+            journal_->push_back(gameObject().name() + " down");
+            GetComponent<RectTransform>()->anchoredPosition = {1500, 900};
+        }
+    };
+    struct Case {
+        const char* name;
+        bool movesAwayOnDown;
+        Journal expected;
+    };
+    const Case cases[] = {
+        {"a press nobody hears", false, {"Top click"}},
+        {"a press that moves the pressed element away", true, {"Top down"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal journal;
+        engine::GameObject& below = Element("Below", nullptr, {500, 500}, {300, 300});
+        below.AddComponent<Taps>(&journal);
+        engine::GameObject& top = Element("Top", nullptr, {500, 500}, {100, 100});
+        if (c.movesAwayOnDown) {
+            top.AddComponent<MovesAway>(&journal);
+        } else {
+            top.AddComponent<Taps>(&journal);
+        }
+        driver().Tap(glm::vec2{500, 500});
+        Frame();
+        EXPECT_EQ(journal, c.expected);
+        engine::Destroy(below);
+        engine::Destroy(top);
+        Frame();
+    }
+}
+
 TEST_F(RoutingTest, ADragTakenByAnAncestorEndsTheChildsPressWithoutAClick) {
     // A list that scrolls under a button: dragging the list must not press the button.
     class DragOnly : public engine::Component, public IDragHandler, public IBeginDragHandler {
