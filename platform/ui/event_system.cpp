@@ -74,9 +74,10 @@ Layout LayoutOf(const RectTransform& rect, const Canvas* root) {
 struct EventSystem::Placement {
     Layout layout;
     bool seen = false;
-    // The hierarchy's version when its links were looked up: a root canvas is placed on the
-    // screen alone, any other element within its rect parent's. An element with neither
-    // (below an object without a rectangle) is worked out afresh at every test.
+    // The scenes' structure version when its links were looked up (the element keeps them on
+    // the same version): a root canvas is placed on the screen alone, any other element within
+    // its rect parent's. An element with neither (below an object without a rectangle) is
+    // worked out afresh at every test.
     std::uint64_t linkedAt = ~std::uint64_t{0};
     const Canvas* root = nullptr;
     const RectTransform* parentRect = nullptr;
@@ -107,11 +108,11 @@ struct EventSystem::Placements {
             return placement.epoch;
         }
         placement.checkedAt = test;
-        const std::uint64_t hierarchy = engine::HierarchyVersion();
-        if (placement.linkedAt != hierarchy) {
-            // Most changes to the hierarchy are elsewhere: what is kept holds while the links
+        const std::uint64_t structure = engine::GameObject::structureVersion();
+        if (placement.linkedAt != structure) {
+            // Most changes to the structure are elsewhere: what is kept holds while the links
             // are the same.
-            placement.linkedAt = hierarchy;
+            placement.linkedAt = structure;
             const Canvas* root = rect.rootCanvasHere();
             const RectTransform* parentRect =
                 root == nullptr ? rect.parentRectTransform() : nullptr;
