@@ -8,10 +8,19 @@ namespace graph {
 class ConditionTask : public Task {
 public:
     /// Driven by the runtime; initialise first. False when initialise returned an error.
-    bool Check();
+    bool Check() {
+        // Inline for the usual case: transitions are checked every tick.
+        if (isInitialised() && !initialiseError()) [[likely]] {
+            return OnCheck();
+        }
+        return CheckUnprepared();
+    }
 
 protected:
     virtual bool OnCheck() = 0;
+
+private:
+    bool CheckUnprepared();
 };
 
 }  // namespace graph

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -85,6 +86,8 @@ private:
     bool Guarded(const State& state, const TaskNode& node, ActionTask* action, Step&& step);
     void Notify(void (StateListener::*notice)(const State&), const State& state);
     void Log(LogLevel level, const std::string& message) const;
+    __attribute__((noinline, cold)) void ListenerThrew(const State& state,
+                                                       const std::exception& error) const;
     /// Makes `instance` (or none) the running one.
     void Use(GraphInstance* instance);
 
