@@ -21,25 +21,34 @@ std::string Describe(const GraphAsset& graph, const State& state, const TaskNode
 }  // namespace
 
 // Runs one task step; a step that throws is logged and, for an action, ends it with failure,
-// so one broken unit does not stop the others' graphs.
+// so one broken unit does not stop the others' graphs. Inline, for the ticks; what follows a
+// throw is out of line.
 template <class Step>
-bool Owner::Guarded(const State& state, const TaskNode& node, ActionTask* action, Step&& step) {
+inline __attribute__((always_inline)) bool Owner::Guarded(const State& state, const TaskNode& node,
+                                                          ActionTask* action, Step&& step) {
     try {
         step();
         return true;
     } catch (const std::exception& error) {
-        Log(LogLevel::Error, Describe(instance_->asset(), state, node) + " threw: " + error.what());
+        StepThrew(state, node, error);
     }
     if (action != nullptr) {
-        // Its stop step may throw as well; once logged, the action stays failed.
-        try {
-            action->Fail();
-        } catch (const std::exception& error) {
-            Log(LogLevel::Error,
-                Describe(instance_->asset(), state, node) + " threw: " + error.what());
-        }
+        FailThrown(state, node, *action);
     }
     return false;
+}
+
+void Owner::StepThrew(const State& state, const TaskNode& node, const std::exception& error) const {
+    Log(LogLevel::Error, Describe(instance_->asset(), state, node) + " threw: " + error.what());
+}
+
+void Owner::FailThrown(const State& state, const TaskNode& node, ActionTask& action) const {
+    // Its stop step may throw as well; once logged, the action stays failed.
+    try {
+        action.Fail();
+    } catch (const std::exception& error) {
+        StepThrew(state, node, error);
+    }
 }
 
 Owner::Owner(Runtime& runtime, Agent& agent, Blackboard& blackboard)
@@ -188,7 +197,7 @@ inline __attribute__((always_inline)) bool Owner::Holds(const State& state, std:
     }
 }
 
-void Owner::Tick(float dt) {
+inline __attribute__((always_inline)) void Owner::TickNow(float dt) {
     if (!enabled_ || instance_ == nullptr || current_ == nullptr || !agent_.isAlive()) {
         return;
     }
@@ -232,6 +241,21 @@ void Owner::Tick(float dt) {
                 Enter(instance_->asset().states()[state.transitions[t].target]);
             }
             return;
+        }
+    }
+}
+
+void Owner::Tick(float dt) {
+    TickNow(dt);
+}
+
+void Owner::TickEach(const std::vector<Owner*>& owners, std::size_t count, float dt,
+                     float unscaledDt) {
+    // Here rather than in the runtime, so that each owner's tick is inline in the loop.
+    for (std::size_t i = 0; i < count; ++i) {
+        Owner* const owner = owners[i];
+        if (owner != nullptr && owner->enabled_) {
+            owner->TickNow(owner->unscaledTime_ ? unscaledDt : dt);
         }
     }
 }
