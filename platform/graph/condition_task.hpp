@@ -15,6 +15,8 @@ public:
         }
         return CheckUnprepared();
     }
+    /// As Check, for a caller that has seen the task initialised without an error.
+    bool CheckPrepared() { return OnCheck(); }
 
 protected:
     virtual bool OnCheck() = 0;

@@ -173,7 +173,8 @@ inline __attribute__((always_inline)) bool Owner::Holds(const State& state, std:
             return false;
         }
         bool result = false;
-        if (!Guarded(state, *transition.condition, nullptr, [&] { result = condition.Check(); })) {
+        if (!Guarded(state, *transition.condition, nullptr,
+                     [&] { result = condition.CheckPrepared(); })) {
             return false;
         }
         return result != transition.negate;
