@@ -241,6 +241,11 @@ void Physics::Step() {
             ++is;
         }
     }
+    // The same contacts as at the last step (none left as a gap either): the list and each
+    // collider's places on it stand as they are.
+    if (began.empty() && ended.empty() && current.size() == contacts_.size()) {
+        return;
+    }
     contacts_.swap(current);
     for (Collider* collider : colliders_) {
         collider->physicsContacts_.clear();

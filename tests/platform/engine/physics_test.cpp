@@ -192,9 +192,9 @@ TEST_F(PhysicsTest, ContactsFoundAgainJoinTheStandingOnesInOrder) {
     auto& zone = Add<SphereCollider>("Zone", {0, 0, 0});
     zone.isTrigger = true;
     zone.radius = 3;
-    Add<SphereCollider>("A", {1, 0, 0});
+    auto& a = Add<SphereCollider>("A", {1, 0, 0});
     auto& late = Add<SphereCollider>("Late", {10, 0, 0});
-    Add<SphereCollider>("B", {-1, 0, 0});
+    auto& b = Add<SphereCollider>("B", {-1, 0, 0});
     auto& gate = Add<SphereCollider>("Gate", {20, 0, 0});
     gate.isTrigger = true;
     engine().Frame(0.1f);
@@ -222,6 +222,16 @@ TEST_F(PhysicsTest, ContactsFoundAgainJoinTheStandingOnesInOrder) {
         {"the zone grows onto the gate",
          [&] { zone.radius = 30; },
          {"Zone:enter:Late", "Late:enter:Zone", "Zone:enter:Gate", "Gate:enter:Zone"}},
+        // Moving within the zone keeps every contact, and where each sits on the list: one
+        // that leaves afterwards still ends its own.
+        {"one moves within the zone",
+         [&] {
+             a.transform().SetPosition({2, 0, 0});
+         },
+         {}},
+        {"another leaves",
+         [&] { b.gameObject().SetActive(false); },
+         {"Zone:exit:B", "B:exit:Zone"}},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.label);
