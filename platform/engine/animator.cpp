@@ -492,7 +492,27 @@ bool Animator::GetBool(std::string_view parameter) const {
     return GetBool(named);
 }
 
+inline Animator::Parameter* Animator::Held(AnimatorParameter& parameter, ParameterType type,
+                                           AnimatorCall::Kind kind, float value) {
+    if (!bindDone_ || bound_ != controller || parameter.binding_ != binding_ ||
+        parameter.index_ >= StoredCall::kSpelled) {
+        return nullptr;
+    }
+    Parameter& found = parameters_[parameter.index_].value;
+    if (found.type != type) {
+        return nullptr;
+    }
+    calls_.Add(
+        {static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(parameter.index_), value});
+    return &found;
+}
+
 void Animator::SetFloat(AnimatorParameter& parameter, float value) {
+    if (Parameter* held =
+            Held(parameter, ParameterType::Float, AnimatorCall::Kind::SetFloat, value)) {
+        held->number = value;
+        return;
+    }
     if (Parameter* found = Find(parameter, ParameterType::Float, AnimatorCall::Kind::SetFloat,
                                 value, "SetFloat")) {
         found->number = value;
@@ -501,6 +521,11 @@ void Animator::SetFloat(AnimatorParameter& parameter, float value) {
 
 void Animator::SetInteger(AnimatorParameter& parameter, int value) {
     const float number = static_cast<float>(value);
+    if (Parameter* held =
+            Held(parameter, ParameterType::Int, AnimatorCall::Kind::SetInteger, number)) {
+        held->number = number;
+        return;
+    }
     if (Parameter* found = Find(parameter, ParameterType::Int, AnimatorCall::Kind::SetInteger,
                                 number, "SetInteger")) {
         found->number = number;
@@ -508,6 +533,11 @@ void Animator::SetInteger(AnimatorParameter& parameter, int value) {
 }
 
 void Animator::SetBool(AnimatorParameter& parameter, bool value) {
+    if (Parameter* held = Held(parameter, ParameterType::Bool, AnimatorCall::Kind::SetBool,
+                               value ? 1.0f : 0.0f)) {
+        held->flag = value;
+        return;
+    }
     if (Parameter* found = Find(parameter, ParameterType::Bool, AnimatorCall::Kind::SetBool,
                                 value ? 1.0f : 0.0f, "SetBool")) {
         found->flag = value;

@@ -203,7 +203,13 @@ void UnitView::UpdateAnimParams() {
         return;
     }
     engine::Engine& running = engine();
-    if (static_cast<long long>(std::floor(running.time().time())) % 2 == 0) {
+    // The whole seconds elapsed, rounded down, without a library call on every view and frame.
+    const double now = running.time().time();
+    auto seconds = static_cast<long long>(now);
+    if (static_cast<double>(seconds) > now) {
+        --seconds;
+    }
+    if (seconds % 2 == 0) {
         _animator->SetInteger(_binSeed, running.random().Range(0, 2));
     }
     const bool walking = _unit != nullptr && _unit->isEnabled() && _unit->hasMovementStartTime();
