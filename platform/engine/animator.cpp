@@ -36,8 +36,12 @@ const char* KindName(AnimatorCall::Kind kind) {
     return "?";
 }
 
-/// The child of `from` reached by names joined with '/'; nullptr when a name is missing.
-GameObject* FindPath(GameObject& from, std::string_view path) {
+/// The child of `from` reached by names joined with '/'; nullptr when a name is missing. Each
+/// step takes the first child of the name; `unique` tells whether every step had only one, so
+/// that the result cannot change while no object is made, named, moved or removed (a change of
+/// sibling order alone could pick another namesake).
+GameObject* FindPath(GameObject& from, std::string_view path, bool& unique) {
+    unique = true;
     GameObject* at = &from;
     while (!path.empty()) {
         const auto slash = path.find('/');
@@ -45,8 +49,11 @@ GameObject* FindPath(GameObject& from, std::string_view path) {
         GameObject* child = nullptr;
         for (Transform* candidate : at->transform().children()) {
             if (candidate->gameObject().IsNamed(name)) {
+                if (child != nullptr) {
+                    unique = false;
+                    break;
+                }
                 child = &candidate->gameObject();
-                break;
             }
         }
         if (child == nullptr) {
@@ -240,6 +247,24 @@ void Animator::Advance(Playing& playing, float dt) const {
     }
 }
 
+GameObject* Animator::ActivationTarget(const AnimatorActivationKey& key) {
+    const std::uint64_t structure = GameObject::structureVersion();
+    if (target_.key == &key && target_.structure == structure && target_.path == key.path) {
+        return target_.object;
+    }
+    bool unique = true;
+    GameObject* found = FindPath(gameObject(), key.path, unique);
+    if (unique) {
+        target_.key = &key;
+        target_.structure = structure;
+        target_.path.assign(key.path);
+        target_.object = found;
+    } else {
+        target_.key = nullptr;
+    }
+    return found;
+}
+
 void Animator::ApplyActivations(const Playing& playing, bool report) {
     if (playing.definition == nullptr || playing.definition->activations.empty()) {
         return;
@@ -256,7 +281,7 @@ void Animator::ApplyActivations(const Playing& playing, bool report) {
     if (holding == nullptr) {
         return;
     }
-    GameObject* target = FindPath(gameObject(), holding->path);
+    GameObject* target = ActivationTarget(*holding);
     if (target == nullptr) {
         if (report) {
             Warn("state \"" + playing.name + "\" animates \"" + holding->path +
@@ -402,8 +427,10 @@ Animator::Parameter* Animator::Find(std::string_view parameter, ParameterType ty
     return Settle(index, parameter, type, kind, value, call);
 }
 
-Animator::Parameter* Animator::Find(AnimatorParameter& parameter, ParameterType type,
-                                    AnimatorCall::Kind kind, float value, const char* call) {
+// Kept out of the setters, so that their usual path (Held) saves no registers for it.
+[[gnu::noinline]] Animator::Parameter* Animator::Find(AnimatorParameter& parameter,
+                                                      ParameterType type, AnimatorCall::Kind kind,
+                                                      float value, const char* call) {
     Bind();
     const std::size_t index = IndexOf(parameter);
     if (index == kMissing) {
