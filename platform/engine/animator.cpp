@@ -36,12 +36,8 @@ const char* KindName(AnimatorCall::Kind kind) {
     return "?";
 }
 
-/// The child of `from` reached by names joined with '/'; nullptr when a name is missing. Each
-/// step takes the first child of the name; `unique` tells whether every step had only one, so
-/// that the result cannot change while no object is made, named, moved or removed (a change of
-/// sibling order alone could pick another namesake).
-GameObject* FindPath(GameObject& from, std::string_view path, bool& unique) {
-    unique = true;
+/// The child of `from` reached by names joined with '/'; nullptr when a name is missing.
+GameObject* FindPath(GameObject& from, std::string_view path) {
     GameObject* at = &from;
     while (!path.empty()) {
         const auto slash = path.find('/');
@@ -49,11 +45,8 @@ GameObject* FindPath(GameObject& from, std::string_view path, bool& unique) {
         GameObject* child = nullptr;
         for (Transform* candidate : at->transform().children()) {
             if (candidate->gameObject().IsNamed(name)) {
-                if (child != nullptr) {
-                    unique = false;
-                    break;
-                }
                 child = &candidate->gameObject();
+                break;
             }
         }
         if (child == nullptr) {
@@ -247,24 +240,6 @@ void Animator::Advance(Playing& playing, float dt) const {
     }
 }
 
-GameObject* Animator::ActivationTarget(const AnimatorActivationKey& key) {
-    const std::uint64_t structure = GameObject::structureVersion();
-    if (target_.key == &key && target_.structure == structure && target_.path == key.path) {
-        return target_.object;
-    }
-    bool unique = true;
-    GameObject* found = FindPath(gameObject(), key.path, unique);
-    if (unique) {
-        target_.key = &key;
-        target_.structure = structure;
-        target_.path.assign(key.path);
-        target_.object = found;
-    } else {
-        target_.key = nullptr;
-    }
-    return found;
-}
-
 void Animator::ApplyActivations(const Playing& playing, bool report) {
     if (playing.definition == nullptr || playing.definition->activations.empty()) {
         return;
@@ -281,7 +256,7 @@ void Animator::ApplyActivations(const Playing& playing, bool report) {
     if (holding == nullptr) {
         return;
     }
-    GameObject* target = ActivationTarget(*holding);
+    GameObject* target = FindPath(gameObject(), holding->path);
     if (target == nullptr) {
         if (report) {
             Warn("state \"" + playing.name + "\" animates \"" + holding->path +

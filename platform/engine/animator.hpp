@@ -15,7 +15,6 @@
 namespace engine {
 
 class AnimatorController;
-struct AnimatorActivationKey;
 struct AnimatorStateDefinition;
 
 /// Where a layer of an animator stands: the state and its normalised time (0 at its start, 1
@@ -199,9 +198,6 @@ private:
     void Finish(Layer& layer);
     void Advance(Playing& playing, float dt) const;
     void ApplyActivations(const Playing& playing, bool report = true);
-    /// The object `key` switches, or nullptr; kept from the last call for the same key while
-    /// the objects' structure stays as it was.
-    GameObject* ActivationTarget(const AnimatorActivationKey& key);
     /// The usual call, settled without a search: through a handle found in this binding, to a
     /// known parameter of `type` whose calls the ring keeps by index. Records the call and
     /// returns the parameter; nullptr (nothing recorded) for any other call, which Find takes.
@@ -254,16 +250,6 @@ private:
     // By ring slot, for the slots whose call needed one: most calls on the hot path name a
     // known parameter and never come here.
     mutable std::vector<std::pair<std::size_t, SpelledCall>> spelled_;
-    // The object an activation key switched when last applied (a clip holds its pose every
-    // frame), with what it was found by: the key, its path and the objects' structure then.
-    // Kept only when no step of the path had a namesake.
-    struct KeptTarget {
-        const AnimatorActivationKey* key = nullptr;
-        std::uint64_t structure = 0;
-        std::string path;
-        GameObject* object = nullptr;
-    };
-    KeptTarget target_;
 };
 
 }  // namespace engine
