@@ -271,7 +271,10 @@ void Animator::ApplyActivations(const Playing& playing, bool report) {
 
 void Animator::Update() {
     Bind();
-    const float dt = engine().time().deltaTime();
+    if (running_ == nullptr) {
+        running_ = &engine();
+    }
+    const float dt = running_->time().deltaTime();
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         Layer& layer = layers_[i];
         Advance(layer.current, dt);

@@ -250,6 +250,9 @@ private:
     // By ring slot, for the slots whose call needed one: most calls on the hot path name a
     // known parameter and never come here.
     mutable std::vector<std::pair<std::size_t, SpelledCall>> spelled_;
+    // The engine of the animator's scene, found on the first Update: an object never changes
+    // scene, nor a scene its engine.
+    Engine* running_ = nullptr;
 };
 
 }  // namespace engine

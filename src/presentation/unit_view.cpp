@@ -202,7 +202,10 @@ void UnitView::UpdateAnimParams() {
     if (_animator == nullptr) {
         return;
     }
-    engine::Engine& running = engine();
+    if (_running == nullptr) {
+        _running = &engine();
+    }
+    engine::Engine& running = *_running;
     // The whole seconds elapsed, rounded down, without a library call on every view and frame.
     const double now = running.time().time();
     auto seconds = static_cast<long long>(now);
