@@ -139,12 +139,20 @@ TavernAutoplay::TavernAutoplay(Contexts& contexts, engine::Engine& engine)
 }
 
 long TavernAutoplay::ClearOne() {
-    // Asked every frame: each cover's object is kept between frames.
+    // Asked every frame: each cover's object is kept between frames, and the covers are not
+    // looked at again while nothing that decides them has changed.
+    const std::uint64_t structure = engine::GameObject::structureVersion();
+    const std::uint64_t hierarchy = engine::GameObject::hierarchyVersion();
+    if (structure == uncoveredStructure_ && hierarchy == uncoveredHierarchy_) {
+        return 0;
+    }
     for (std::size_t i = 0; i < covers_.size(); ++i) {
         if (covers_[i].Shown(engine_)) {
             return input_.ClickPath(kCovers[i].tap).done ? 1 : 0;
         }
     }
+    uncoveredStructure_ = structure;
+    uncoveredHierarchy_ = hierarchy;
     return 0;
 }
 

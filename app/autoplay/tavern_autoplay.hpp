@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "front_end/screen_input.hpp"
@@ -48,6 +49,11 @@ private:
     ScreenInput input_;
     // What covers the screen, one kept look-up each, in the order ClearOne taps them away.
     std::vector<ui::ObjectAtPath> covers_;
+    // The scenes' structure and hierarchy versions when ClearOne last found nothing covering
+    // the screen: whether each cover is there and shown depends on nothing else, so until
+    // either moves on nothing covers it still.
+    std::uint64_t uncoveredStructure_ = ~std::uint64_t{0};
+    std::uint64_t uncoveredHierarchy_ = ~std::uint64_t{0};
     double nextBubbles_ = 2.0;
     double nextBuild_ = 10.0;
     int nextSite_ = 0;

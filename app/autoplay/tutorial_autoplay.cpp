@@ -1,7 +1,5 @@
 #include "autoplay/tutorial_autoplay.hpp"
 
-#include <vector>
-
 #include "gen/game.hpp"
 #include "gen/placement.hpp"
 #include "gen/unit.hpp"
@@ -39,9 +37,8 @@ engine::GameObject* LinkedObject(const engine::GameObject& element) {
 }  // namespace
 
 Tutorial::UITutorial* TutorialAutoplay::Overlay() {
-    const std::vector<Tutorial::UITutorial*> overlays =
-        engine_.FindObjectsOfType<Tutorial::UITutorial>(true);
-    return overlays.empty() ? nullptr : overlays.front();
+    // The first of them all, without listing the rest: asked every frame.
+    return engine_.FindObjectOfType<Tutorial::UITutorial>(true);
 }
 
 bool TutorialAutoplay::MainTutorialRuns(Tutorial::UITutorial& overlay) const {

@@ -271,7 +271,10 @@ void Animator::ApplyActivations(const Playing& playing, bool report) {
 
 void Animator::Update() {
     Bind();
-    const float dt = engine().time().deltaTime();
+    if (running_ == nullptr) {
+        running_ = &engine();
+    }
+    const float dt = running_->time().deltaTime();
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         Layer& layer = layers_[i];
         Advance(layer.current, dt);
@@ -402,8 +405,10 @@ Animator::Parameter* Animator::Find(std::string_view parameter, ParameterType ty
     return Settle(index, parameter, type, kind, value, call);
 }
 
-Animator::Parameter* Animator::Find(AnimatorParameter& parameter, ParameterType type,
-                                    AnimatorCall::Kind kind, float value, const char* call) {
+// Kept out of the setters, so that their usual path (Held) saves no registers for it.
+[[gnu::noinline]] Animator::Parameter* Animator::Find(AnimatorParameter& parameter,
+                                                      ParameterType type, AnimatorCall::Kind kind,
+                                                      float value, const char* call) {
     Bind();
     const std::size_t index = IndexOf(parameter);
     if (index == kMissing) {
@@ -492,7 +497,27 @@ bool Animator::GetBool(std::string_view parameter) const {
     return GetBool(named);
 }
 
+inline Animator::Parameter* Animator::Held(AnimatorParameter& parameter, ParameterType type,
+                                           AnimatorCall::Kind kind, float value) {
+    if (!bindDone_ || bound_ != controller || parameter.binding_ != binding_ ||
+        parameter.index_ >= StoredCall::kSpelled) {
+        return nullptr;
+    }
+    Parameter& found = parameters_[parameter.index_].value;
+    if (found.type != type) {
+        return nullptr;
+    }
+    calls_.Add(
+        {static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(parameter.index_), value});
+    return &found;
+}
+
 void Animator::SetFloat(AnimatorParameter& parameter, float value) {
+    if (Parameter* held =
+            Held(parameter, ParameterType::Float, AnimatorCall::Kind::SetFloat, value)) {
+        held->number = value;
+        return;
+    }
     if (Parameter* found = Find(parameter, ParameterType::Float, AnimatorCall::Kind::SetFloat,
                                 value, "SetFloat")) {
         found->number = value;
@@ -501,6 +526,11 @@ void Animator::SetFloat(AnimatorParameter& parameter, float value) {
 
 void Animator::SetInteger(AnimatorParameter& parameter, int value) {
     const float number = static_cast<float>(value);
+    if (Parameter* held =
+            Held(parameter, ParameterType::Int, AnimatorCall::Kind::SetInteger, number)) {
+        held->number = number;
+        return;
+    }
     if (Parameter* found = Find(parameter, ParameterType::Int, AnimatorCall::Kind::SetInteger,
                                 number, "SetInteger")) {
         found->number = number;
@@ -508,6 +538,11 @@ void Animator::SetInteger(AnimatorParameter& parameter, int value) {
 }
 
 void Animator::SetBool(AnimatorParameter& parameter, bool value) {
+    if (Parameter* held = Held(parameter, ParameterType::Bool, AnimatorCall::Kind::SetBool,
+                               value ? 1.0f : 0.0f)) {
+        held->flag = value;
+        return;
+    }
     if (Parameter* found = Find(parameter, ParameterType::Bool, AnimatorCall::Kind::SetBool,
                                 value ? 1.0f : 0.0f, "SetBool")) {
         found->flag = value;

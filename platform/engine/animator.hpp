@@ -198,6 +198,11 @@ private:
     void Finish(Layer& layer);
     void Advance(Playing& playing, float dt) const;
     void ApplyActivations(const Playing& playing, bool report = true);
+    /// The usual call, settled without a search: through a handle found in this binding, to a
+    /// known parameter of `type` whose calls the ring keeps by index. Records the call and
+    /// returns the parameter; nullptr (nothing recorded) for any other call, which Find takes.
+    Parameter* Held(AnimatorParameter& parameter, ParameterType type, AnimatorCall::Kind kind,
+                    float value);
     /// Records a parameter call and returns the parameter it may change, or nullptr (warned).
     Parameter* Find(std::string_view parameter, ParameterType type, AnimatorCall::Kind kind,
                     float value, const char* call);
@@ -245,6 +250,9 @@ private:
     // By ring slot, for the slots whose call needed one: most calls on the hot path name a
     // known parameter and never come here.
     mutable std::vector<std::pair<std::size_t, SpelledCall>> spelled_;
+    // The engine of the animator's scene, found on the first Update: an object never changes
+    // scene, nor a scene its engine.
+    Engine* running_ = nullptr;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/field_visitor.hpp"
+#include "platform/engine/same_bits.hpp"
 
 namespace engine {
 
@@ -11,6 +12,15 @@ float Camera::aspect() const {
     const Screen& screen = engine().screen();
     return screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height)
                              : 1.0f;
+}
+
+float Camera::TanHalfFieldOfView() const {
+    if (!tanHalfKnown_ || !SameBits(fieldOfView, tanHalfFrom_)) {
+        tanHalf_ = std::tan(glm::radians(fieldOfView) * 0.5f);
+        tanHalfFrom_ = fieldOfView;
+        tanHalfKnown_ = true;
+    }
+    return tanHalf_;
 }
 
 Camera::Projection Camera::CurrentProjection() const {
@@ -21,7 +31,7 @@ Camera::Projection Camera::CurrentProjection() const {
     projection.position = view.position();
     projection.orthographic = orthographic;
     projection.orthographicSize = orthographicSize;
-    projection.tanHalfFieldOfView = std::tan(glm::radians(fieldOfView) * 0.5f);
+    projection.tanHalfFieldOfView = TanHalfFieldOfView();
     projection.aspect = aspect();
     projection.screen = {static_cast<float>(screen.width), static_cast<float>(screen.height)};
     return projection;
@@ -55,7 +65,7 @@ Ray Camera::ViewportPointToRay(const glm::vec2& viewport) const {
         const glm::vec3 local{x * orthographicSize * aspect(), y * orthographicSize, nearClipPlane};
         return Ray(view.position() + view.rotation() * local, view.forward());
     }
-    const float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f);
+    const float halfHeight = TanHalfFieldOfView();
     const glm::vec3 towards{x * halfHeight * aspect(), y * halfHeight, 1};
     return Ray(view.position() + view.rotation() * (towards * nearClipPlane),
                view.rotation() * towards);

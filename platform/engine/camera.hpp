@@ -57,6 +57,16 @@ public:
     static Camera* main(const Engine& engine);
 
     void Fields(FieldVisitor& visit) override;
+
+private:
+    /// The tangent of half the vertical field of view.
+    float TanHalfFieldOfView() const;
+
+    // The tangent, kept with the field of view it was worked out from (compared bit for bit):
+    // views are projected through many times a frame and the field of view rarely changes.
+    mutable float tanHalfFrom_ = 0;
+    mutable float tanHalf_ = 0;
+    mutable bool tanHalfKnown_ = false;
 };
 
 }  // namespace engine

@@ -114,6 +114,11 @@ void ParticleSystem::EmitBetween(float from, float to, float dt) {
 }
 
 void ParticleSystem::Update() {
+    // Nothing alive and nothing to emit: a step changes nothing but the playing flag.
+    if (!emitting_ && particles_.empty()) {
+        playing_ = false;
+        return;
+    }
     const float dt = engine().time().deltaTime();
     for (Particle& particle : particles_) {
         particle.remainingLifetime -= dt;

@@ -118,29 +118,13 @@ void Physics::Notify(const Contact& contact, const char* notice) {
     log_.Guarded([&] { contact.b->gameObject().SendMessage(notice, std::any(contact.a)); });
 }
 
-bool Physics::WasTouching(const Collider& a, const Collider& b) const {
-    // The shorter of the two lists is searched: a trigger may touch many, a unit one or two.
-    const bool fromA = a.physicsContacts_.size() <= b.physicsContacts_.size();
-    const Collider& from = fromA ? a : b;
-    const Collider& other = fromA ? b : a;
-    for (const std::uint32_t at : from.physicsContacts_) {
-        const Contact& contact = contacts_[at];
-        if ((contact.a == &from && contact.b == &other) ||
-            (contact.b == &from && contact.a == &other)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void Physics::Step() {
     Compact();
     ++steps_;
     // Only pairs with a trigger can touch, and triggers are few (doors, zones) while every unit
-    // brings a plain collider: each trigger is tested against every other collider once, so a
-    // step grows with triggers times colliders rather than with the square of the colliders.
-    // Pairs are visited from their earlier collider, so contacts come out in the order of the
-    // colliders, the order they are kept and announced in, without sorting.
+    // brings a plain collider: a step grows with triggers times the colliders that changed
+    // rather than with the square of the colliders. Contacts are kept and announced in the
+    // order of the colliders, each pair from its earlier collider.
     triggers_.clear();
     for (std::size_t at = 0; at < colliders_.size(); ++at) {
         if (colliders_[at]->isTrigger) {
@@ -158,6 +142,7 @@ void Physics::Step() {
     // (their order on the list is kept, a collider enabled again starts afresh) with the same
     // volumes gets the same answer as then: whether it was on the contact list.
     unchanged_.assign(colliders_.size(), 0);
+    changed_.clear();
     for (std::size_t at = 0; at < colliders_.size(); ++at) {
         Collider& collider = *colliders_[at];
         const bool changed = collider.RefreshShape();
@@ -165,38 +150,73 @@ void Physics::Step() {
                           collider.physicsStep_ + 1 == steps_ &&
                           collider.physicsWasTrigger_ == collider.isTrigger;
         unchanged_[at] = same ? 1 : 0;
+        if (!same) {
+            changed_.push_back(at);
+        }
         collider.physicsStep_ = steps_;
         collider.physicsWasTrigger_ = collider.isTrigger;
     }
-    const auto known = [this](std::size_t first, std::size_t second) {
-        return unchanged_[first] != 0 && unchanged_[second] != 0;
+    // Nothing changed and no contact was ended by a collider leaving: every answer is the last
+    // one, so the contact list, and each collider's places on it, stand as they are.
+    if (changed_.empty() &&
+        std::none_of(contacts_.begin(), contacts_.end(),
+                     [](const Contact& contact) { return contact.a == nullptr; })) {
+        return;
+    }
+    // Only the pairs with a side that changed are tested again, each once: from its earlier
+    // changed side. A changed trigger meets every other collider, a changed plain collider
+    // every trigger. Each pair is tested with the earlier collider first when that is a
+    // trigger and the trigger first otherwise, as the pairs have always been.
+    found_.clear();
+    const auto test = [this](std::size_t first, std::size_t second) {
+        const bool touch =
+            colliders_[first]->isTrigger
+                ? Collider::Overlap(colliders_[first]->shape_, colliders_[second]->shape_)
+                : Collider::Overlap(colliders_[second]->shape_, colliders_[first]->shape_);
+        if (touch) {
+            found_.emplace_back(first, second);
+        }
     };
+    const auto meet = [&](std::size_t at, std::size_t other) {
+        if (other == at || (unchanged_[other] == 0 && other < at)) {
+            return;
+        }
+        if (other < at) {
+            test(other, at);
+        } else {
+            test(at, other);
+        }
+    };
+    for (const std::size_t at : changed_) {
+        if (colliders_[at]->isTrigger) {
+            for (std::size_t other = 0; other < colliders_.size(); ++other) {
+                meet(at, other);
+            }
+        } else {
+            for (const std::size_t trigger : triggers_) {
+                meet(at, trigger);
+            }
+        }
+    }
+    std::sort(found_.begin(), found_.end());
+    // The contacts that stand (both sides as they were) are already in the order of the
+    // colliders; the found ones join them in that order.
     std::vector<Contact>& current = current_;
     current.clear();
-    std::size_t laterTrigger = 0;
-    for (std::size_t first = 0; first < colliders_.size(); ++first) {
-        Collider& collider = *colliders_[first];
-        while (laterTrigger < triggers_.size() && triggers_[laterTrigger] <= first) {
-            ++laterTrigger;
-        }
-        if (collider.isTrigger) {
-            for (std::size_t second = first + 1; second < colliders_.size(); ++second) {
-                if (known(first, second)
-                        ? WasTouching(collider, *colliders_[second])
-                        : Collider::Overlap(collider.shape_, colliders_[second]->shape_)) {
-                    current.push_back({&collider, colliders_[second]});
-                }
-            }
+    std::size_t next = 0;
+    for (const Contact& contact : contacts_) {
+        if (contact.a == nullptr || unchanged_[contact.a->physicsSlot_] == 0 ||
+            unchanged_[contact.b->physicsSlot_] == 0) {
             continue;
         }
-        for (std::size_t at = laterTrigger; at < triggers_.size(); ++at) {
-            const std::size_t trigger = triggers_[at];
-            if (known(trigger, first)
-                    ? WasTouching(collider, *colliders_[trigger])
-                    : Collider::Overlap(colliders_[trigger]->shape_, collider.shape_)) {
-                current.push_back({&collider, colliders_[trigger]});
-            }
+        const std::pair slots(contact.a->physicsSlot_, contact.b->physicsSlot_);
+        for (; next < found_.size() && found_[next] < slots; ++next) {
+            current.push_back({colliders_[found_[next].first], colliders_[found_[next].second]});
         }
+        current.push_back(contact);
+    }
+    for (; next < found_.size(); ++next) {
+        current.push_back({colliders_[found_[next].first], colliders_[found_[next].second]});
     }
     // Both lists are in the order of the colliders (closing gaps keeps that order, and a
     // collider enabled since the last step has no earlier contacts), so one pass over both
@@ -220,6 +240,11 @@ void Physics::Step() {
             ++was;
             ++is;
         }
+    }
+    // The same contacts as at the last step (none left as a gap either): the list and each
+    // collider's places on it stand as they are.
+    if (began.empty() && ended.empty() && current.size() == contacts_.size()) {
+        return;
     }
     contacts_.swap(current);
     for (Collider* collider : colliders_) {

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/collider.hpp"
@@ -80,15 +81,16 @@ private:
     // In the order of the colliders; a contact ended by a collider leaving is left as a null
     // pair until the next step.
     std::vector<Contact> contacts_;
-    // Whether two colliders touched at the last step, by that step's contact list.
-    bool WasTouching(const Collider& a, const Collider& b) const;
 
     // Steps so far; a collider notes the one it last took part in.
     std::uint64_t steps_ = 0;
     // Kept between steps so a step does not allocate: the places of the triggers on the list,
-    // whether each collider is as it was at the last step, and the contacts being found.
+    // whether each collider is as it was at the last step, the places of those that are not,
+    // the pairs tested afresh that touch (by their places), and the contacts being found.
     std::vector<std::size_t> triggers_;
     std::vector<char> unchanged_;
+    std::vector<std::size_t> changed_;
+    std::vector<std::pair<std::size_t, std::size_t>> found_;
     std::vector<Contact> current_;
 };
 

@@ -66,6 +66,20 @@ glm::vec4 Apply(const glm::mat4& m, const glm::vec4& v) {
 
 }  // namespace
 
+template <class Value, class Work>
+Value Transform::Kept(std::uint8_t which, Value& kept, const Work& work) const {
+    // A stale transform is read as it always was, so reading it works out no matrix early; a
+    // current one (whose ancestors are all current) keeps what it read last.
+    if (worldStale_) {
+        return work();
+    }
+    if ((worldKnown_ & which) == 0) {
+        kept = work();
+        worldKnown_ |= which;
+    }
+    return kept;
+}
+
 void Transform::SetLocalRotation(const glm::quat& rotation) {
     const glm::quat normalised = glm::normalize(rotation);
     if (!SameBits(localRotation_, normalised)) {
@@ -85,7 +99,11 @@ void Transform::Moved() {
 }
 
 glm::vec3 Transform::position() const {
-    return parent_ == nullptr ? localPosition_ : parent_->TransformPoint(localPosition_);
+    if (parent_ == nullptr) {
+        return localPosition_;
+    }
+    return Kept(kPositionKnown, worldPosition_,
+                [this] { return parent_->TransformPoint(localPosition_); });
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
@@ -93,7 +111,11 @@ void Transform::SetPosition(const glm::vec3& position) {
 }
 
 glm::quat Transform::rotation() const {
-    return parent_ == nullptr ? localRotation_ : parent_->rotation() * localRotation_;
+    if (parent_ == nullptr) {
+        return localRotation_;
+    }
+    return Kept(kRotationKnown, worldRotation_,
+                [this] { return parent_->rotation() * localRotation_; });
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
@@ -101,29 +123,29 @@ void Transform::SetRotation(const glm::quat& rotation) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    return parent_ == nullptr ? localScale_ : parent_->lossyScale() * localScale_;
+    if (parent_ == nullptr) {
+        return localScale_;
+    }
+    return Kept(kScaleKnown, worldScale_, [this] { return parent_->lossyScale() * localScale_; });
 }
 
-const glm::mat4& Transform::World() const {
-    if (worldStale_) {
-        // The local values are compared, not flagged, so that no way of setting them (the
-        // copier and re-parenting write them directly) can leave a stale matrix behind. The
-        // initial values make the identity, which `local_` starts as.
-        if (!SameBits(localPosition_, localFromPosition_) ||
-            !SameBits(localRotation_, localFromRotation_) ||
-            !SameBits(localScale_, localFromScale_)) {
-            local_ = Multiply(Multiply(glm::translate(glm::mat4(1), localPosition_),
-                                       glm::mat4_cast(localRotation_)),
-                              glm::scale(glm::mat4(1), localScale_));
-            localFromPosition_ = localPosition_;
-            localFromRotation_ = localRotation_;
-            localFromScale_ = localScale_;
-        }
-        world_ = parent_ == nullptr ? local_ : Multiply(parent_->World(), local_);
-        worldStale_ = false;
-        ++worldVersion_;
+void Transform::Rework() const {
+    // The local values are compared, not flagged, so that no way of setting them (the
+    // copier and re-parenting write them directly) can leave a stale matrix behind. The
+    // initial values make the identity, which `local_` starts as.
+    if (!SameBits(localPosition_, localFromPosition_) ||
+        !SameBits(localRotation_, localFromRotation_) || !SameBits(localScale_, localFromScale_)) {
+        local_ = Multiply(
+            Multiply(glm::translate(glm::mat4(1), localPosition_), glm::mat4_cast(localRotation_)),
+            glm::scale(glm::mat4(1), localScale_));
+        localFromPosition_ = localPosition_;
+        localFromRotation_ = localRotation_;
+        localFromScale_ = localScale_;
     }
-    return world_;
+    world_ = parent_ == nullptr ? local_ : Multiply(parent_->World(), local_);
+    worldStale_ = false;
+    worldKnown_ = 0;
+    ++worldVersion_;
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {

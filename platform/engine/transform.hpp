@@ -98,8 +98,15 @@ private:
     /// be worked out again. A stale transform's descendants are all stale (a matrix is only
     /// worked out after its parent's), so the walk stops at one already stale.
     void Moved();
-    /// The world matrix, worked out again first when stale.
-    const glm::mat4& World() const;
+    /// The world matrix, worked out again first when stale. Read far more often than the
+    /// placement changes, so the check is inline and the work out of line.
+    const glm::mat4& World() const {
+        if (worldStale_) {
+            Rework();
+        }
+        return world_;
+    }
+    void Rework() const;
 
     glm::vec3 localPosition_{0, 0, 0};
     glm::quat localRotation_{1, 0, 0, 0};
@@ -119,6 +126,19 @@ private:
     // Moves on each time the world matrix is worked out again, which a change anywhere up the
     // chain forces first.
     mutable std::uint64_t worldVersion_ = 0;
+    // The world position, rotation and scale, each worked out from the parent chain on its
+    // first read after the world matrix was last worked out (which forgets them), so reads in
+    // between do not walk the parents again. Kept only while the world matrix is current.
+    mutable glm::vec3 worldPosition_{0, 0, 0};
+    mutable glm::quat worldRotation_{1, 0, 0, 0};
+    mutable glm::vec3 worldScale_{1, 1, 1};
+    mutable std::uint8_t worldKnown_ = 0;
+    static constexpr std::uint8_t kPositionKnown = 1;
+    static constexpr std::uint8_t kRotationKnown = 2;
+    static constexpr std::uint8_t kScaleKnown = 4;
+    /// The world value `kept` (one of the three, `which` its bit), worked out by `work`.
+    template <class Value, class Work>
+    Value Kept(std::uint8_t which, Value& kept, const Work& work) const;
 };
 
 }  // namespace engine

@@ -17,14 +17,6 @@ void ActionTask::Start() {
     OnExecute();
 }
 
-void ActionTask::Update(float dt) {
-    if (!isRunning()) {
-        return;
-    }
-    elapsed_ += dt;
-    OnUpdate();
-}
-
 void ActionTask::Interrupt() {
     if (!isRunning()) {
         return;

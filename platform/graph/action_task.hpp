@@ -19,7 +19,14 @@ public:
     // Driven by the runtime (and by tests that run a task on its own); initialise first.
     /// Starts a run: an action whose initialise failed ends with failure at once.
     void Start();
-    void Update(float dt);
+    /// Inline: a tick updates every running action of every unit.
+    void Update(float dt) {
+        if (!isRunning()) {
+            return;
+        }
+        elapsed_ += dt;
+        OnUpdate();
+    }
     /// Leaves a running action unfinished (its state was left).
     void Interrupt();
     /// Ends a running action with failure (the runtime uses it when a step throws).

@@ -4,14 +4,11 @@
 
 namespace graph {
 
-bool ConditionTask::Check() {
+bool ConditionTask::CheckUnprepared() {
     if (!isInitialised()) {
         throw std::logic_error("A condition was checked before it was initialised");
     }
-    if (initialiseError()) {
-        return false;
-    }
-    return OnCheck();
+    return false;  // its initialise failed
 }
 
 }  // namespace graph

@@ -8,10 +8,21 @@ namespace graph {
 class ConditionTask : public Task {
 public:
     /// Driven by the runtime; initialise first. False when initialise returned an error.
-    bool Check();
+    bool Check() {
+        // Inline for the usual case: transitions are checked every tick.
+        if (isInitialised() && !initialiseError()) [[likely]] {
+            return OnCheck();
+        }
+        return CheckUnprepared();
+    }
+    /// As Check, for a caller that has seen the task initialised without an error.
+    bool CheckPrepared() { return OnCheck(); }
 
 protected:
     virtual bool OnCheck() = 0;
+
+private:
+    bool CheckUnprepared();
 };
 
 }  // namespace graph

@@ -125,7 +125,9 @@ void FSMOwner::OnStateExit(const State& state) {
     Forward(&StateListener::OnStateExit, state);
 }
 
-void FSMOwner::Forward(void (StateListener::*notice)(const State&), const State& state) {
+// Out of line, so that the update notice's usual early return sets up no frame for the loop.
+__attribute__((noinline)) void FSMOwner::Forward(void (StateListener::*notice)(const State&),
+                                                 const State& state) {
     RefreshListeners();
     const bool update = notice == &StateListener::OnStateUpdate;
     // Most objects have no listener that acts on updates: then nothing more is read.

@@ -21,25 +21,34 @@ std::string Describe(const GraphAsset& graph, const State& state, const TaskNode
 }  // namespace
 
 // Runs one task step; a step that throws is logged and, for an action, ends it with failure,
-// so one broken unit does not stop the others' graphs.
+// so one broken unit does not stop the others' graphs. Inline, for the ticks; what follows a
+// throw is out of line.
 template <class Step>
-bool Owner::Guarded(const State& state, const TaskNode& node, ActionTask* action, Step&& step) {
+inline __attribute__((always_inline)) bool Owner::Guarded(const State& state, const TaskNode& node,
+                                                          ActionTask* action, Step&& step) {
     try {
         step();
         return true;
     } catch (const std::exception& error) {
-        Log(LogLevel::Error, Describe(instance_->asset(), state, node) + " threw: " + error.what());
+        StepThrew(state, node, error);
     }
     if (action != nullptr) {
-        // Its stop step may throw as well; once logged, the action stays failed.
-        try {
-            action->Fail();
-        } catch (const std::exception& error) {
-            Log(LogLevel::Error,
-                Describe(instance_->asset(), state, node) + " threw: " + error.what());
-        }
+        FailThrown(state, node, *action);
     }
     return false;
+}
+
+void Owner::StepThrew(const State& state, const TaskNode& node, const std::exception& error) const {
+    Log(LogLevel::Error, Describe(instance_->asset(), state, node) + " threw: " + error.what());
+}
+
+void Owner::FailThrown(const State& state, const TaskNode& node, ActionTask& action) const {
+    // Its stop step may throw as well; once logged, the action stays failed.
+    try {
+        action.Fail();
+    } catch (const std::exception& error) {
+        StepThrew(state, node, error);
+    }
 }
 
 Owner::Owner(Runtime& runtime, Agent& agent, Blackboard& blackboard)
@@ -137,31 +146,117 @@ void Owner::RemoveStateListener(StateListener& listener) {
     std::erase(listeners_, &listener);
 }
 
-void Owner::Tick(float dt) {
-    if (!enabled_ || !agent_.isAlive() || instance_ == nullptr || current_ == nullptr) {
+inline bool Owner::Prepare(Task& task, const State& state, const TaskNode& node) {
+    // Conditions are prepared on every check: the first time only goes out of line, so that
+    // the rest stay a flag test.
+    if (!task.isInitialised()) [[unlikely]] {
+        [&]() __attribute__((noinline)) {
+            const Injector none;
+            const auto& error = task.Initialise(runtime_ != nullptr ? runtime_->injector() : none);
+            if (error) {
+                Log(LogLevel::Error,
+                    Describe(instance_->asset(), state, node) + " failed to initialise: " + *error);
+            }
+        }
+        ();
+    }
+    return !task.initialiseError();
+}
+
+// Inline in the tick, which tries every transition of every unit's state.
+inline __attribute__((always_inline)) bool Owner::Holds(const State& state, std::size_t index) {
+    const Transition& transition = state.transitions[index];
+    if (transition.guard == TransitionGuard::Condition) {
+        ConditionTask& condition = *tasks_.condition(state, index);
+        // A condition that cannot run never fires its transition, negated or not.
+        if (!Prepare(condition, state, *transition.condition)) {
+            return false;
+        }
+        bool result = false;
+        if (!Guarded(state, *transition.condition, nullptr,
+                     [&] { result = condition.CheckPrepared(); })) {
+            return false;
+        }
+        return result != transition.negate;
+    }
+    bool anyFailed = false;
+    ActionTask* const* const actions = tasks_.actions + state.firstAction;
+    for (std::size_t i = 0; i < state.actions.size(); ++i) {
+        const ActionTask& action = *actions[i];
+        if (action.isRunning()) {
+            return false;
+        }
+        anyFailed = anyFailed || action.status() == ActionStatus::Failure;
+    }
+    switch (transition.guard) {
+        case TransitionGuard::Succeeded:
+            return !anyFailed;
+        case TransitionGuard::Failed:
+            return anyFailed;
+        default:
+            return true;
+    }
+}
+
+inline __attribute__((always_inline)) void Owner::TickNow(float dt) {
+    if (!enabled_ || instance_ == nullptr || current_ == nullptr || !agent_.isAlive()) {
         return;
     }
-    const std::uint64_t epoch = epoch_;
     if (!entered_) {
         Enter(*current_);
         return;
     }
+    const std::uint64_t epoch = epoch_;
     const State& state = *current_;
-    for (std::size_t i = 0; i < state.actions.size(); ++i) {
-        ActionTask& action = tasks_.action(state, i);
+    // The state's actions sit side by side in the instance's table; one that has ended does
+    // nothing in its update, so only running ones are called.
+    ActionTask* const* const actions = tasks_.actions + state.firstAction;
+    const std::size_t actionCount = state.actions.size();
+    for (std::size_t i = 0; i < actionCount; ++i) {
+        ActionTask& action = *actions[i];
+        if (!action.isRunning()) {
+            continue;
+        }
         Guarded(state, state.actions[i], &action, [&] { action.Update(dt); });
         if (epoch_ != epoch) {
             return;
         }
     }
-    Notify(&StateListener::OnStateUpdate, state);
-    for (std::size_t t = 0; t < state.transitions.size() && epoch_ == epoch; ++t) {
+    // Every tick brings an update notice, and an owner mostly has one listener: told straight
+    // away, since nothing can have removed it yet.
+    if (listeners_.size() == 1) {
+        StateListener* const listener = listeners_.front();
+        try {
+            listener->OnStateUpdate(state);
+        } catch (const std::exception& error) {
+            ListenerThrew(state, error);
+        }
+    } else {
+        Notify(&StateListener::OnStateUpdate, state);
+    }
+    const std::size_t transitionCount = state.transitions.size();
+    for (std::size_t t = 0; t < transitionCount && epoch_ == epoch; ++t) {
         if (Holds(state, t) && epoch_ == epoch) {
             ExitCurrent();
             if (epoch_ == epoch) {
                 Enter(instance_->asset().states()[state.transitions[t].target]);
             }
             return;
+        }
+    }
+}
+
+void Owner::Tick(float dt) {
+    TickNow(dt);
+}
+
+void Owner::TickEach(const std::vector<Owner*>& owners, std::size_t count, float dt,
+                     float unscaledDt) {
+    // Here rather than in the runtime, so that each owner's tick is inline in the loop.
+    for (std::size_t i = 0; i < count; ++i) {
+        Owner* const owner = owners[i];
+        if (owner != nullptr && owner->enabled_) {
+            owner->TickNow(owner->unscaledTime_ ? unscaledDt : dt);
         }
     }
 }
@@ -191,66 +286,16 @@ void Owner::ExitCurrent() {
     Notify(&StateListener::OnStateExit, state);
 }
 
-bool Owner::Holds(const State& state, std::size_t index) {
-    const Transition& transition = state.transitions[index];
-    if (transition.guard == TransitionGuard::Condition) {
-        ConditionTask& condition = *tasks_.condition(state, index);
-        // A condition that cannot run never fires its transition, negated or not.
-        if (!Prepare(condition, state, *transition.condition)) {
-            return false;
-        }
-        bool result = false;
-        if (!Guarded(state, *transition.condition, nullptr, [&] { result = condition.Check(); })) {
-            return false;
-        }
-        return result != transition.negate;
-    }
-    bool anyFailed = false;
-    for (std::size_t i = 0; i < state.actions.size(); ++i) {
-        const ActionTask& action = tasks_.action(state, i);
-        if (action.isRunning()) {
-            return false;
-        }
-        anyFailed = anyFailed || action.status() == ActionStatus::Failure;
-    }
-    switch (transition.guard) {
-        case TransitionGuard::Succeeded:
-            return !anyFailed;
-        case TransitionGuard::Failed:
-            return anyFailed;
-        default:
-            return true;
-    }
-}
-
-bool Owner::Prepare(Task& task, const State& state, const TaskNode& node) {
-    // Conditions are prepared on every check: the first time only goes out of line, so that
-    // the rest stay a flag test.
-    if (!task.isInitialised()) [[unlikely]] {
-        [&]() __attribute__((noinline)) {
-            const Injector none;
-            const auto& error = task.Initialise(runtime_ != nullptr ? runtime_->injector() : none);
-            if (error) {
-                Log(LogLevel::Error,
-                    Describe(instance_->asset(), state, node) + " failed to initialise: " + *error);
-            }
-        }
-        ();
-    }
-    return !task.initialiseError();
-}
-
 void Owner::Notify(void (StateListener::*notice)(const State&), const State& state) {
     const auto tell = [&](StateListener* listener) {
         try {
             (listener->*notice)(state);
         } catch (const std::exception& error) {
-            Log(LogLevel::Error, "Graph \"" + instance_->asset().name() + "\", state \"" +
-                                     state.name + "\": a state listener threw: " + error.what());
+            ListenerThrew(state, error);
         }
     };
-    // Notices come every tick and an owner mostly has one listener: told straight away, since
-    // nothing can have removed it yet.
+    // An owner mostly has one listener: told straight away, since nothing can have removed it
+    // yet.
     if (listeners_.size() == 1) {
         tell(listeners_.front());
         return;
@@ -273,6 +318,11 @@ void Owner::Notify(void (StateListener::*notice)(const State&), const State& sta
             tell(listener);
         }
     }
+}
+
+void Owner::ListenerThrew(const State& state, const std::exception& error) const {
+    Log(LogLevel::Error, "Graph \"" + instance_->asset().name() + "\", state \"" + state.name +
+                             "\": a state listener threw: " + error.what());
 }
 
 void Owner::Log(LogLevel level, const std::string& message) const {

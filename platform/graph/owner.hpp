@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -77,14 +78,25 @@ public:
 private:
     friend class Runtime;
 
+    /// Ticks the enabled owners among the first `count` of the runtime's list, which is read
+    /// afresh at each step: a tick may add owners to its end or blank out those that went.
+    static void TickEach(const std::vector<Owner*>& owners, std::size_t count, float dt,
+                         float unscaledDt);
+    void TickNow(float dt);
     void Enter(const State& state);
     void ExitCurrent();
     bool Holds(const State& state, std::size_t transition);
     bool Prepare(Task& task, const State& state, const TaskNode& node);
     template <class Step>
     bool Guarded(const State& state, const TaskNode& node, ActionTask* action, Step&& step);
+    __attribute__((noinline, cold)) void StepThrew(const State& state, const TaskNode& node,
+                                                   const std::exception& error) const;
+    __attribute__((noinline, cold)) void FailThrown(const State& state, const TaskNode& node,
+                                                    ActionTask& action) const;
     void Notify(void (StateListener::*notice)(const State&), const State& state);
     void Log(LogLevel level, const std::string& message) const;
+    __attribute__((noinline, cold)) void ListenerThrew(const State& state,
+                                                       const std::exception& error) const;
     /// Makes `instance` (or none) the running one.
     void Use(GraphInstance* instance);
 

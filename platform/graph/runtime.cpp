@@ -33,13 +33,7 @@ void Runtime::Tick(float dt, float unscaledDt) {
             runtime.Compact();
         }
     } done{*this};
-    const std::size_t count = owners_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Owner* owner = owners_[i];
-        if (owner != nullptr && owner->isEnabled()) {
-            owner->Tick(owner->usesUnscaledTime() ? unscaledDt : dt);
-        }
-    }
+    Owner::TickEach(owners_, owners_.size(), dt, unscaledDt);
 }
 
 std::size_t Runtime::ownerCount() const {

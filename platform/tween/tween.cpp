@@ -133,10 +133,6 @@ void Tween::Kill(bool complete) {
     killed_ = true;
 }
 
-bool Tween::IsActive() const {
-    return !killed_ && !complete_ && runtime_->time != nullptr;
-}
-
 float Tween::Duration(bool includeLoops) const {
     if (!includeLoops) {
         return static_cast<float>(duration_);
@@ -337,10 +333,6 @@ void Tween::CompleteNow() {
 
 bool Tween::MatchesTarget(const engine::Object& target) const {
     return target_ == &target && !targetLife_.expired();
-}
-
-bool Tween::Unreachable(long holders) const {
-    return paused_ && holders == 1 && id_.empty() && target_ == nullptr;
 }
 
 }  // namespace tween

@@ -71,7 +71,7 @@ public:
     void Kill(bool complete = false);
 
     /// Neither killed nor complete.
-    bool IsActive() const;
+    bool IsActive() const { return !killed_ && !complete_ && runtime_->time != nullptr; }
     bool IsPlaying() const { return IsActive() && !paused_; }
     bool IsComplete() const { return complete_; }
     bool IsNested() const { return nested_; }
@@ -120,7 +120,9 @@ private:
     void CompleteNow();
     bool MatchesTarget(const engine::Object& target) const;
     /// Paused, unnamed, unbound and held by nobody but the manager: it can never run again.
-    bool Unreachable(long holders) const;
+    bool Unreachable(long holders) const {
+        return paused_ && holders == 1 && id_.empty() && target_ == nullptr;
+    }
 
     std::shared_ptr<detail::Runtime> runtime_;
     double duration_;

@@ -70,6 +70,19 @@ void TweenManager::Update() {
         // Held by the list for the whole advance: tweens made meanwhile are only added to its
         // end, and none leaves it before the advance is over.
         Tween* const tween = tweens_[i].get();
+        // What Step does first, without the call: a tween that is over or driven by its
+        // sequence does nothing, and a paused one only looks whether its target went (most
+        // of the list is paused, waiting to be played again). The clocks are there while the
+        // manager is.
+        if (tween->nested_ || tween->killed_ || tween->complete_) {
+            continue;
+        }
+        if (tween->paused_) {
+            if (!tween->TargetAlive()) {
+                tween->killed_ = true;
+            }
+            continue;
+        }
         try {
             tween->Step();
         } catch (const std::exception& error) {

@@ -1,10 +1,14 @@
 #include "platform/ui/draw_order.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/graphic.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 namespace ui {
 
@@ -22,25 +26,88 @@ struct Walked {
     std::size_t batch;
 };
 
-// Every object shown, in walk order with its batch: the batches are put in order afterwards,
-// each keeping its objects in walk order.
-void Walk(engine::GameObject& object, int depth, std::size_t batch, std::vector<Batch>& batches,
-          std::vector<Walked>& walked) {
-    if (!object.activeSelf()) {
-        return;
+// The components an object of the walk was found to have, with what identifies the object and
+// its list of components: the same object (instance ids are never reused) with an unchanged
+// list still has them.
+struct Found {
+    const engine::GameObject* object = nullptr;
+    std::int32_t instanceId = 0;
+    std::uint64_t componentsVersion = 0;
+    Canvas* canvas = nullptr;
+    Graphic* graphic = nullptr;
+    RectTransform* rect = nullptr;
+
+    bool StillOf(const engine::GameObject& of) const {
+        return object == &of && instanceId == of.InstanceId() &&
+               componentsVersion == of.componentsVersion();
     }
-    if (depth > 0) {
-        if (const auto* canvas = object.GetComponent<Canvas>();
-            canvas != nullptr && canvas->overrideSorting) {
-            batches.push_back({canvas->sortingOrder});
-            batch = batches.size() - 1;
+};
+
+// What each object was found to have, kept from walk to walk so that a walk of unchanged
+// canvases looks through no object's components: first by place in the last walk (which an
+// unchanged walk repeats), else by object, for the objects after one shown or hidden since.
+struct KeptComponents {
+    std::vector<Found> before;
+    std::vector<Found> found;
+    std::unordered_map<const engine::GameObject*, Found> byObject;
+
+    void Begin() {
+        before.swap(found);
+        found.clear();
+    }
+    void End() {
+        // Objects gone or hidden for good would otherwise stay kept for ever.
+        if (byObject.size() > 2 * found.size() + 64) {
+            byObject.clear();
+            for (const Found& kept : found) {
+                byObject.emplace(kept.object, kept);
+            }
         }
     }
-    walked.push_back({{&object, depth}, batch});
-    for (engine::Transform* child : object.transform().children()) {
-        Walk(child->gameObject(), depth + 1, batch, batches, walked);
+    const Found& Of(engine::GameObject& object) {
+        const std::size_t at = found.size();
+        if (at < before.size() && before[at].StillOf(object)) {
+            found.push_back(before[at]);
+            return found.back();
+        }
+        auto [kept, made] = byObject.try_emplace(&object);
+        if (made || !kept->second.StillOf(object)) {
+            kept->second = {&object,
+                            object.InstanceId(),
+                            object.componentsVersion(),
+                            object.GetComponent<Canvas>(),
+                            object.GetComponent<Graphic>(),
+                            object.GetComponent<RectTransform>()};
+        }
+        found.push_back(kept->second);
+        return found.back();
     }
-}
+};
+
+struct Walk {
+    std::vector<Batch>& batches;
+    std::vector<Walked>& walked;
+    KeptComponents& components;
+
+    // Every object shown, in walk order with its batch: the batches are put in order
+    // afterwards, each keeping its objects in walk order.
+    void operator()(engine::GameObject& object, int depth, std::size_t batch) {
+        if (!object.activeSelf()) {
+            return;
+        }
+        const Found& found = components.Of(object);
+        if (depth > 0) {
+            if (const Canvas* canvas = found.canvas; canvas != nullptr && canvas->overrideSorting) {
+                batches.push_back({canvas->sortingOrder});
+                batch = batches.size() - 1;
+            }
+        }
+        walked.push_back({{&object, depth, found.graphic, found.rect}, batch});
+        for (engine::Transform* child : object.transform().children()) {
+            (*this)(child->gameObject(), depth + 1, batch);
+        }
+    }
+};
 
 }  // namespace
 
@@ -49,15 +116,19 @@ void DrawOrder(const engine::Engine& engine, std::vector<DrawnObject>& order) {
     thread_local std::vector<Batch> batches;
     thread_local std::vector<Walked> walked;
     thread_local std::vector<std::size_t> sorted;
+    thread_local KeptComponents components;
     batches.clear();
     walked.clear();
+    components.Begin();
+    Walk walk{batches, walked, components};
     for (Canvas* canvas : engine.FindObjectsOfType<Canvas>()) {
         if (!canvas->isRootCanvas() || canvas->gameObject().isDestroyed()) {
             continue;
         }
         batches.push_back({canvas->sortingOrder});
-        Walk(canvas->gameObject(), 0, batches.size() - 1, batches, walked);
+        walk(canvas->gameObject(), 0, batches.size() - 1);
     }
+    components.End();
     sorted.resize(batches.size());
     for (std::size_t i = 0; i < sorted.size(); ++i) {
         sorted[i] = i;

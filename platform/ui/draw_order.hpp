@@ -9,10 +9,16 @@ class GameObject;
 
 namespace ui {
 
-/// One object on a canvas, in drawing order, with its depth below its root canvas.
+class Graphic;
+class RectTransform;
+
+/// One object on a canvas, in drawing order, with its depth below its root canvas, and its
+/// Graphic and RectTransform (nullptr when it has none).
 struct DrawnObject {
     engine::GameObject* object = nullptr;
     int depth = 0;
+    Graphic* graphic = nullptr;
+    RectTransform* rect = nullptr;
 };
 
 /// The objects shown by the active root canvases of the running scenes, in drawing order

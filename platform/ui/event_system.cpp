@@ -1,11 +1,17 @@
 #include "platform/ui/event_system.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <glm/gtc/quaternion.hpp>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/field_visitor.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/hierarchy_version.hpp"
+#include "platform/engine/same_bits.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/draw_order.hpp"
 #include "platform/ui/event_handlers.hpp"
@@ -27,7 +33,113 @@ bool BlockedByGroup(const engine::GameObject& object) {
     return false;
 }
 
+// What decides where a rectangle lies on the screen, besides the rectangles above it: its own
+// layout, scale and turn and, for a root canvas, its scale factor and the screen. Words only:
+// compared bit for bit.
+struct Layout {
+    glm::vec2 anchorMin{0, 0};
+    glm::vec2 anchorMax{0, 0};
+    glm::vec2 pivot{0, 0};
+    glm::vec2 anchoredPosition{0, 0};
+    glm::vec2 sizeDelta{0, 0};
+    glm::vec3 scale{0, 0, 0};
+    glm::quat rotation{0, 0, 0, 0};
+    float scaleFactor = 0;
+    int width = 0;
+    int height = 0;
+};
+
+Layout LayoutOf(const RectTransform& rect, const Canvas* root) {
+    Layout layout;
+    layout.anchorMin = rect.anchorMin;
+    layout.anchorMax = rect.anchorMax;
+    layout.pivot = rect.pivot;
+    layout.anchoredPosition = rect.anchoredPosition;
+    layout.sizeDelta = rect.sizeDelta;
+    layout.scale = rect.transform().localScale();
+    layout.rotation = rect.transform().localRotation();
+    if (root != nullptr) {
+        layout.scaleFactor = root->scaleFactor();
+        layout.width = rect.engine().screen().width;
+        layout.height = rect.engine().screen().height;
+    }
+    return layout;
+}
+
 }  // namespace
+
+// One rectangle's kept placement. Its epoch moves on whenever its layout, or that of any
+// rectangle above it, is seen to differ from the last look: a screen test worked out at the
+// same epoch still holds.
+struct EventSystem::Placement {
+    Layout layout;
+    bool seen = false;
+    // The scenes' structure version when its links were looked up (the element keeps them on
+    // the same version): a root canvas is placed on the screen alone, any other element within
+    // its rect parent's. An element with neither (below an object without a rectangle) is
+    // worked out afresh at every test.
+    std::uint64_t linkedAt = ~std::uint64_t{0};
+    const Canvas* root = nullptr;
+    const RectTransform* parentRect = nullptr;
+    Placement* parent = nullptr;
+    bool keepable = false;
+    // The test it was last looked at in, and the epochs of its own last change and of the last
+    // one here or above.
+    std::uint64_t checkedAt = 0;
+    std::uint64_t changedAt = 0;
+    std::uint64_t epoch = 0;
+    // The screen test, as worked out at `testEpoch`.
+    std::uint64_t testEpoch = ~std::uint64_t{0};
+    bool flat = false;
+    glm::mat3 fromScreen{1.0f};
+    Rect rect;
+};
+
+struct EventSystem::Placements {
+    std::unordered_map<const RectTransform*, Placement> kept;
+    std::uint64_t test = 0;
+    std::uint64_t epochs = 0;
+
+    Placement& Of(const RectTransform& rect) { return kept[&rect]; }
+
+    // The placement's epoch in this test, its layout and those above it looked at once.
+    std::uint64_t Check(const RectTransform& rect, Placement& placement) {
+        if (placement.checkedAt == test) {
+            return placement.epoch;
+        }
+        placement.checkedAt = test;
+        const std::uint64_t structure = engine::GameObject::structureVersion();
+        if (placement.linkedAt != structure) {
+            // Most changes to the structure are elsewhere: what is kept holds while the links
+            // are the same.
+            placement.linkedAt = structure;
+            const Canvas* root = rect.rootCanvasHere();
+            const RectTransform* parentRect =
+                root == nullptr ? rect.parentRectTransform() : nullptr;
+            if (root != placement.root || parentRect != placement.parentRect) {
+                placement.root = root;
+                placement.parentRect = parentRect;
+                placement.seen = false;
+            }
+            placement.parent = parentRect == nullptr ? nullptr : &Of(*parentRect);
+            placement.keepable = root != nullptr || parentRect != nullptr;
+        }
+        const Layout layout = LayoutOf(rect, placement.root);
+        if (!placement.keepable || !placement.seen || !engine::SameBits(layout, placement.layout)) {
+            placement.layout = layout;
+            placement.seen = true;
+            placement.changedAt = ++epochs;
+        }
+        const std::uint64_t above =
+            placement.parent == nullptr ? 0 : Check(*placement.parentRect, *placement.parent);
+        placement.epoch = std::max(placement.changedAt, above);
+        return placement.epoch;
+    }
+};
+
+EventSystem::EventSystem() : placements_(std::make_unique<Placements>()) {}
+
+EventSystem::~EventSystem() = default;
 
 void EventSystem::Awake() {
     hook_ = engine().hooks().Add(engine::FramePoint::DeliverInput, [this] { Deliver(); });
@@ -65,14 +177,15 @@ const std::vector<EventSystem::Target>& EventSystem::targets() const {
         targets_.canvases.push_back({canvas, canvas->sortingOrder, canvas->overrideSorting});
     }
     targets_.list.clear();
+    // Placements of rectangles gone or hidden for good would otherwise stay kept for ever.
+    if (placements_->kept.size() > 4 * targets_.list.capacity() + 256) {
+        placements_->kept.clear();
+    }
     thread_local std::vector<DrawnObject> order;
     DrawOrder(engine(), order);
     for (auto at = order.rbegin(); at != order.rend(); ++at) {
-        engine::GameObject& object = *at->object;
-        const auto* graphic = object.GetComponent<Graphic>();
-        const auto* rect = object.GetComponent<RectTransform>();
-        if (graphic != nullptr && rect != nullptr) {
-            targets_.list.push_back({&object, graphic, rect});
+        if (at->graphic != nullptr && at->rect != nullptr) {
+            targets_.list.push_back({at->object, at->graphic, at->rect, nullptr});
         }
     }
     return targets_.list;
@@ -82,10 +195,11 @@ void EventSystem::UiHits(glm::vec2 position, bool firstOnly,
                          std::vector<RaycastResult>& results) const {
     // Nothing changes while the graphics are tested: their common parents are placed once.
     const RectTransform::SharedReads sameLayout;
+    ++placements_->test;
     for (const Target& target : targets()) {
         engine::GameObject& object = *target.object;
-        if (!target.graphic->raycastTarget || object.isDestroyed() ||
-            !target.rect->ContainsScreenPoint(position) || BlockedByGroup(object)) {
+        if (!target.graphic->raycastTarget || object.isDestroyed() || !Holds(target, position) ||
+            BlockedByGroup(object)) {
             continue;
         }
         results.push_back({&object, nullptr, 0, position, glm::vec3(position, 0)});
@@ -93,6 +207,24 @@ void EventSystem::UiHits(glm::vec2 position, bool firstOnly,
             return;
         }
     }
+}
+
+bool EventSystem::Holds(const Target& target, glm::vec2 position) const {
+    // As RectTransform::ContainsScreenPoint, with the inverse kept.
+    if (target.placement == nullptr) {
+        target.placement = &placements_->Of(*target.rect);
+    }
+    Placement& placement = *target.placement;
+    const std::uint64_t epoch = placements_->Check(*target.rect, placement);
+    if (placement.testEpoch != epoch) {
+        const glm::mat3 toScreen = target.rect->localToScreen();
+        placement.flat = std::abs(glm::determinant(toScreen)) < 1e-12f;
+        placement.fromScreen = placement.flat ? glm::mat3(1.0f) : glm::inverse(toScreen);
+        placement.rect = target.rect->rect();
+        placement.testEpoch = epoch;
+    }
+    return !placement.flat &&
+           placement.rect.Contains(glm::vec2(placement.fromScreen * glm::vec3(position, 1.0f)));
 }
 
 std::vector<RaycastResult> EventSystem::WorldHits(glm::vec2 position) const {
@@ -133,20 +265,23 @@ void EventSystem::Deliver() {
         bool& flag;
         ~Done() { flag = false; }
     } done{delivering_};
+    // Good for the input delivered right after the press only.
+    std::optional<PressHit> pressHit;
     while (!queue_.empty()) {
         const PointerInput input = queue_.front();
         queue_.pop_front();
+        const std::optional<PressHit> justPressed = std::exchange(pressHit, std::nullopt);
         switch (input.kind) {
             case PointerInput::Kind::NextFrame:
                 return;
             case PointerInput::Kind::Down:
-                Press(input.pointerId, input.position);
+                pressHit = Press(input.pointerId, input.position);
                 break;
             case PointerInput::Kind::Move:
                 Move(input.pointerId, input.position);
                 break;
             case PointerInput::Kind::Up:
-                Release(input.pointerId, input.position);
+                Release(input.pointerId, input.position, justPressed ? &*justPressed : nullptr);
                 break;
             case PointerInput::Kind::Scroll:
                 Scroll(input.position, input.scrollDelta);
@@ -155,7 +290,7 @@ void EventSystem::Deliver() {
     }
 }
 
-void EventSystem::Press(int id, glm::vec2 position) {
+std::optional<EventSystem::PressHit> EventSystem::Press(int id, glm::vec2 position) {
     if (pointers_.contains(id)) {
         Release(id, position);
     }
@@ -170,6 +305,7 @@ void EventSystem::Press(int id, glm::vec2 position) {
     engine::GameObject* hit = data.pointerCurrentRaycast.gameObject;
     engine::GameObject* press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         hit, [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
+    const bool downHandled = press != nullptr;
     if (press == nullptr) {
         press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     }
@@ -177,6 +313,10 @@ void EventSystem::Press(int id, glm::vec2 position) {
     data.rawPointerPress = engine::WeakRef<engine::GameObject>(hit);
     data.pointerDrag =
         engine::WeakRef<engine::GameObject>(ExecuteEvents::GetEventHandler<IDragHandler>(hit));
+    if (downHandled) {
+        return std::nullopt;
+    }
+    return PressHit{id, position, data.pointerCurrentRaycast};
 }
 
 void EventSystem::Move(int id, glm::vec2 position) {
@@ -225,18 +365,22 @@ void EventSystem::Move(int id, glm::vec2 position) {
                                          [&](IDragHandler& handler) { handler.OnDrag(data); });
 }
 
-void EventSystem::Release(int id, glm::vec2 position) {
+void EventSystem::Release(int id, glm::vec2 position, const PressHit* pressHit) {
     auto found = pointers_.find(id);
     if (found == pointers_.end()) {
         return;
     }
-    if (position != found->second.position) {
+    const bool moved = position != found->second.position;
+    if (moved) {
         Move(id, position);
     }
     PointerEventData data = found->second;
     pointers_.erase(found);
     data.delta = {0, 0};
-    data.pointerCurrentRaycast = Top(position);
+    // Nothing ran since the press tested the same point, unless a move was delivered first.
+    const bool sameAsPress = pressHit != nullptr && !moved && pressHit->pointerId == id &&
+                             engine::SameBits(pressHit->position, position);
+    data.pointerCurrentRaycast = sameAsPress ? pressHit->hit : Top(position);
     engine::GameObject* press = data.pointerPress.get();
     ExecuteEvents::Execute<IPointerUpHandler>(
         press, [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });

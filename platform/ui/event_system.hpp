@@ -4,6 +4,8 @@
 #include <deque>
 #include <glm/glm.hpp>
 #include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/component.hpp"
@@ -36,6 +38,9 @@ struct PointerInput {
 /// Every handler of the receiving object hears the event, in component order.
 class EventSystem : public engine::Component {
 public:
+    EventSystem();
+    ~EventSystem() override;
+
     int pixelDragThreshold = 10;
 
     void Enqueue(const PointerInput& input) { queue_.push_back(input); }
@@ -61,10 +66,19 @@ protected:
     void OnDestroy() override;
 
 private:
+    // What a press found under its point, while nothing can have changed it: no handler heard
+    // the press. The release of the same pointer at the same point, delivered next, finds the
+    // same without testing again.
+    struct PressHit {
+        int pointerId;
+        glm::vec2 position;
+        RaycastResult hit;
+    };
     void Deliver();
-    void Press(int id, glm::vec2 position);
+    std::optional<PressHit> Press(int id, glm::vec2 position);
     void Move(int id, glm::vec2 position);
-    void Release(int id, glm::vec2 position);
+    // `pressHit`: what the press just delivered found (see PressHit), or nullptr.
+    void Release(int id, glm::vec2 position, const PressHit* pressHit = nullptr);
     void Scroll(glm::vec2 position, glm::vec2 delta);
     // The tap-taking graphics under the point, topmost first (only the topmost with
     // `firstOnly`), appended to `results`.
@@ -76,10 +90,14 @@ private:
     // hierarchy changes or a canvas's order does: building them walked every shown object for
     // each of the several hit tests of a frame. Whether each takes taps, is destroyed, holds
     // the point or is blocked by a group is asked at each test.
+    struct Placements;
+    struct Placement;
     struct Target {
         engine::GameObject* object;
         const Graphic* graphic;
         const RectTransform* rect;
+        // Its kept placement, found at its first test.
+        mutable Placement* placement = nullptr;
     };
     struct CanvasOrder {
         const Canvas* canvas;
@@ -92,12 +110,17 @@ private:
         std::vector<Target> list;
     };
     const std::vector<Target>& targets() const;
+    // Whether the target's rectangle holds the screen point, from its kept placement.
+    bool Holds(const Target& target, glm::vec2 position) const;
 
     std::deque<PointerInput> queue_;
     std::map<int, PointerEventData> pointers_;
     engine::FrameHooks::Handle hook_ = 0;
     bool delivering_ = false;
     mutable Targets targets_;
+    // Where each tested graphic lies on the screen, kept while nothing that decides it has
+    // changed: placing them again was most of what a hit test cost.
+    std::unique_ptr<Placements> placements_;
 };
 
 }  // namespace ui

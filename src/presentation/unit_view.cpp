@@ -202,8 +202,17 @@ void UnitView::UpdateAnimParams() {
     if (_animator == nullptr) {
         return;
     }
-    engine::Engine& running = engine();
-    if (static_cast<long long>(std::floor(running.time().time())) % 2 == 0) {
+    if (_running == nullptr) {
+        _running = &engine();
+    }
+    engine::Engine& running = *_running;
+    // The whole seconds elapsed, rounded down, without a library call on every view and frame.
+    const double now = running.time().time();
+    auto seconds = static_cast<long long>(now);
+    if (static_cast<double>(seconds) > now) {
+        --seconds;
+    }
+    if (seconds % 2 == 0) {
         _animator->SetInteger(_binSeed, running.random().Range(0, 2));
     }
     const bool walking = _unit != nullptr && _unit->isEnabled() && _unit->hasMovementStartTime();

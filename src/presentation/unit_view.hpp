@@ -18,6 +18,7 @@
 
 namespace engine {
 class Asset;
+class Engine;
 class GameObject;
 class Material;
 class SkinnedMeshRenderer;
@@ -103,4 +104,7 @@ private:
     std::vector<engine::SkinnedMeshRenderer*> _renderers;
     std::vector<std::shared_ptr<engine::Material>> _materials;
     engine::WeakRef<engine::GameObject> _itemView;
+    // The engine of the view's scene, found on the first Update: an object never changes
+    // scene, nor a scene its engine.
+    engine::Engine* _running = nullptr;
 };

@@ -100,7 +100,8 @@ private:
 
     // Active kinds count once used: what they make lives until the next frame's end.
     void Effects(Contexts& contexts) {
-        std::map<const UnitEffectEntity*, std::pair<int, float>> poisons;
+        // Kept by creation index: an entity destroyed this frame may be reused by the next.
+        std::map<int, std::pair<int, float>> poisons;
         for (const UnitEffectEntity* effect : contexts.unitEffect().GetEntities()) {
             if (!effect->hasTarget() || effect->target()->Value == nullptr) {
                 continue;
@@ -115,7 +116,8 @@ private:
             if (effect->isPoison()) {
                 kinds.insert("PoisonAbility(used)");
                 if (effect->hasStepCooldown() && target->hasHealth()) {
-                    poisons[effect] = {effect->stepCooldown()->Remains, target->health()->Value};
+                    poisons[effect->creationIndex()] = {effect->stepCooldown()->Remains,
+                                                        target->health()->Value};
                 }
             } else if (effect->hasTakeDamage() && effect->hasCauser() &&
                        effect->causer()->Value != nullptr &&
@@ -162,24 +164,24 @@ private:
         lastUnit_ = LiveEntity<UnitEntity>(unit);
         lastEnded_ = side->isEndCombatStep();
 
-        std::set<const UnitEntity*> defending;
+        std::set<int> defending;
         for (const UnitEntity* unit : contexts.unit().GetEntities()) {
             if (unit->isDefence()) {
-                defending.insert(unit);
+                defending.insert(unit->creationIndex());
             }
         }
-        for (const UnitEntity* was : defending_) {
+        for (const int was : defending_) {
             defencesCleared += defending.count(was) == 0 ? 1 : 0;
         }
         defending_ = std::move(defending);
     }
 
     bool wasEnded_ = false;
-    std::map<const UnitEffectEntity*, std::pair<int, float>> poisons_;
+    std::map<int, std::pair<int, float>> poisons_;
     LiveEntity<PlayerEntity> lastSide_;
     LiveEntity<UnitEntity> lastUnit_;
     bool lastEnded_ = false;
-    std::set<const UnitEntity*> defending_;
+    std::set<int> defending_;
 };
 
 TEST(BattleAutoplayTest, ThirtyMinutesFightTheBattlesOutWithEveryKindOfAbility) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -111,7 +112,7 @@ public:
                   // The motion runs its course even when the battle's end clears the step
                   // before it is back; a frame of slack for the frame it starts in.
                   using Animate = View::Systems::AnimateCombatSystem;
-                  movingUntil_[attacker->battleView()->Target] =
+                  movingUntil_[attacker->battleView()->Target->InstanceId()] =
                       engine.time().time() + 2 * Animate::RunDuration + Animate::StandDuration +
                       kFrameStep;
               });
@@ -146,11 +147,11 @@ public:
                     }
                     ++counts["placement view swapped in"];
                     const int index = placement->view()->PrefabIndex;
-                    const auto before = viewIndex_.find(placement);
+                    const auto before = viewIndex_.find(placement->creationIndex());
                     if (before != viewIndex_.end() && before->second != index) {
                         ++counts["placement view swapped for another"];
                     }
-                    viewIndex_[placement] = index;
+                    viewIndex_[placement->creationIndex()] = index;
                 });
         Removed(contexts.placement().GetGroup(PlacementMatcher::View()),
                 [this](PlacementEntity* placement) {
@@ -202,7 +203,7 @@ public:
             if (shelf != nullptr && placement->hasItemsStorage()) {
                 for (const InventoryEntity* item : placement->itemsStorage()->Items) {
                     const engine::GameObject* model = shelf->ShownObject(item);
-                    if (model != nullptr && shown_.insert(model).second) {
+                    if (model != nullptr && shown_.insert(model->InstanceId()).second) {
                         ++counts["item model shown on a shelf"];
                     }
                 }
@@ -331,7 +332,7 @@ private:
             return;
         }
         const bool holds = slot->childCount() > 0;
-        bool& held = holding_[slot];
+        bool& held = holding_[slot->InstanceId()];
         if (holds && !held) {
             ++counts[what + " shown"];
         } else if (!holds && held) {
@@ -375,8 +376,8 @@ private:
             }
             const engine::Transform* spot = bind_->spots.Home(*unit);
             // A view is made after the frame's placing, and stands on its spot from the next.
-            const bool placed = !placed_.insert(view).second;
-            const auto moving = movingUntil_.find(view);
+            const bool placed = !placed_.insert(view->InstanceId()).second;
+            const auto moving = movingUntil_.find(view->InstanceId());
             const bool still = !unit->isStep() && (moving == movingUntil_.end() ||
                                                    engine.time().time() >= moving->second);
             if (placed && inBattle && still && view->gameObject().activeSelf() && spot != nullptr) {
@@ -449,16 +450,18 @@ private:
     View::Systems::AnimateCombatSystem* animate_ = nullptr;
     View::Systems::CombatDeathViewSystem* graves_ = nullptr;
     View::Systems::TakeDamageColorFlashSystem* flash_ = nullptr;
-    std::set<const UnitView*> placed_;
+    // Objects and entities are kept by their ids, never their addresses: a view or an entity
+    // made after another was destroyed may take its memory (entities are reused).
+    std::set<std::int32_t> placed_;
     // The game time at which each view that attacked is back home.
-    std::map<const UnitView*, double> movingUntil_;
+    std::map<std::int32_t, double> movingUntil_;
     std::size_t graves_seen_ = 0;
     int idleHits_ = 0;
     int battleScenes_ = 0;
     double endedSince_ = -1;
-    std::map<const engine::Transform*, bool> holding_;
-    std::set<const engine::GameObject*> shown_;
-    std::map<const PlacementEntity*, int> viewIndex_;
+    std::map<std::int32_t, bool> holding_;
+    std::set<std::int32_t> shown_;
+    std::map<int, int> viewIndex_;
     int idleEffects_ = 0;
 };
 

@@ -373,5 +373,23 @@ TEST_F(NavMenuTest, TabIndicesFromTheSceneAreCheckedAtLoad) {
     EXPECT_TRUE(menu.HasLocked(0));
 }
 
+TEST_F(NavMenuTest, SelectingATabAgainAndAgainKeepsOneSequenceAtMost) {
+    engine::GameObject& bar = Rect("NavBar", {100, 100}).gameObject();
+    ui::RectTransform& root = Rect("Tab", {10, 10}, &bar);
+    auto& tab = root.gameObject().AddComponent<UI::UINavMenuItem>();
+    tab._root = engine::WeakRef<ui::RectTransform>(&root);
+    tab.Construct(*tweens);
+    for (int i = 0; i < 5; ++i) {
+        tab.Setup({.LastIndex = 0, .Index = 0, .IsSelected = true, .Count = 1});
+        Frames(1);
+        tab.Setup({.LastIndex = 0, .Index = 0, .IsSelected = false, .Count = 1});
+        EXPECT_EQ(tweens->activeCount(), 0U) << "after deselection " << i;
+        EXPECT_EQ(root.transform().localScale(), glm::vec3(1));
+    }
+    tab.Setup({.LastIndex = 0, .Index = 0, .IsSelected = true, .Count = 1});
+    tab.Setup({.LastIndex = 0, .Index = 0, .IsSelected = true, .Count = 1});
+    EXPECT_EQ(tweens->activeCount(), 1U) << "a selection again replaces the running sequence";
+}
+
 }  // namespace
 }  // namespace ui_testing

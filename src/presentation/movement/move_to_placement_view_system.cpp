@@ -25,6 +25,7 @@ void MoveToPlacementViewSystem::Execute() {
     }
 
     const auto clock = static_cast<float>(engine().time().time());
+    std::size_t faced = 0;
     for (UnitEntity* unit : _walking) {
         const auto& path = *unit->movementPath();
         engine::GameObject* object = unit->gameObject()->Target;
@@ -49,7 +50,7 @@ void MoveToPlacementViewSystem::Execute() {
                             ? (clock - unit->movementStartTime()->Value) / (path.TotalSize / speed)
                             : 0.0f;
         if (object != nullptr) {
-            PathFacing& facing = FacingOf(unit);
+            PathFacing& facing = FacingOf(unit, faced++);
             const PathPose pose = PoseOnPath(std::span(path.Path.data(), corners),
                                              std::span(path.LineSizes.data(), corners), t, &facing);
             object->transform().SetPosition(pose.position);
@@ -60,22 +61,27 @@ void MoveToPlacementViewSystem::Execute() {
         }
     }
     _walking.clear();
-    _facings.swap(_nextFacings);
-    _nextFacings.clear();
+    // Walkers that left the group (or have no object) keep nothing.
+    _facings.erase(_facings.begin() + static_cast<std::ptrdiff_t>(faced), _facings.end());
 }
 
-PathFacing& MoveToPlacementViewSystem::FacingOf(const UnitEntity* unit) {
-    // Walkers mostly come in last frame's order: the next one kept is the likely one.
-    const std::size_t next = _nextFacings.size();
-    auto kept = _facings.end();
-    if (next < _facings.size() && _facings[next].unit == unit) {
-        kept = _facings.begin() + static_cast<std::ptrdiff_t>(next);
-    } else {
-        kept = std::find_if(_facings.begin(), _facings.end(),
-                            [unit](const Facing& facing) { return facing.unit == unit; });
+PathFacing& MoveToPlacementViewSystem::FacingOf(const UnitEntity* unit, std::size_t walker) {
+    // Walkers mostly come in last frame's order: the one kept at this walker's place is the
+    // likely one, and is used where it lies. Any other is moved there, so that the first
+    // `walker` places always hold this frame's walkers.
+    const auto at = _facings.begin() + static_cast<std::ptrdiff_t>(walker);
+    if (walker < _facings.size() && at->unit == unit) {
+        return at->facing;
     }
-    _nextFacings.push_back(kept != _facings.end() ? *kept : Facing{unit, {}});
-    return _nextFacings.back().facing;
+    auto kept = std::find_if(at, _facings.end(),
+                             [unit](const Facing& facing) { return facing.unit == unit; });
+    if (kept == _facings.end()) {
+        _facings.push_back({unit, {}});
+        kept = _facings.end() - 1;
+    }
+    Facing& place = _facings[walker];
+    std::swap(place, *kept);
+    return place.facing;
 }
 
 }  // namespace View::Systems

@@ -24,20 +24,22 @@ public:
     void Execute() override;
 
 private:
-    // The kept facing of `unit`, carried over to this frame's list.
-    PathFacing& FacingOf(const UnitEntity* unit);
+    // The kept facing of `unit`, the `walker`-th walker of this frame to face a path, moved to
+    // that place in the list.
+    PathFacing& FacingOf(const UnitEntity* unit, std::size_t walker);
 
     ecs::Group<UnitEntity>* _group = nullptr;
     // The walkers of this frame; arrivals leave the group while the walk goes on.
     std::vector<UnitEntity*> _walking;
     // Each walker's facing as of the last frame, in the order they walked then (the group's
-    // order seldom changes): a walker found at its old place reuses it.
+    // order seldom changes): a walker found at its old place reuses it in place. A facing
+    // follows from its segment's corners alone, so one kept for another walker is never
+    // wrong, only of no use.
     struct Facing {
         const UnitEntity* unit = nullptr;
         PathFacing facing;
     };
     std::vector<Facing> _facings;
-    std::vector<Facing> _nextFacings;
 };
 
 TAVERN_REGISTER_SYSTEM(MoveToPlacementViewSystem);

@@ -19,8 +19,11 @@ void UINavMenuItem::Construct(tween::TweenManager& tweens) {
 }
 
 void UINavMenuItem::Setup(const SetupParams& params) {
+    // The tab's running sequence stops for good: it is never played again, and a sequence only
+    // paused would stay with the tweens for the tab's whole life, one more at each selection.
     if (_sequence != nullptr) {
-        _sequence->Pause();
+        _sequence->Kill();
+        _sequence.reset();
     }
     engine::GameObject* panel = _targetPanel.get();
     if (panel != nullptr) {

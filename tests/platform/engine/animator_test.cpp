@@ -367,6 +367,46 @@ TEST_F(AnimatorTest, AStateCanSwitchObjectsBelowTheAnimatorOnAndOff) {
     EXPECT_FALSE(box.activeSelf());
 }
 
+TEST_F(AnimatorTest, AHeldPoseFollowsItsPathAsObjectsAreRenamedAddedReorderedAndMoved) {
+    controller_->layers[0].states.push_back({"Close", 0.5f, false, {{1.0f, "Root/Box", false}}});
+    GameObject& root = scene().CreateGameObject("Root", &animator().transform());
+    GameObject& first = scene().CreateGameObject("Box", &root.transform());
+    animator().Play("Close", 0, 1);
+    ASSERT_FALSE(first.activeSelf());
+    // Each step switches everything back on, changes the objects, runs a frame and tells which
+    // object the held pose switched off again (none: nullptr).
+    auto step = [&](const std::vector<GameObject*>& objects) {
+        for (GameObject* object : objects) {
+            object->SetActive(true);
+        }
+        engine().Frame(0.1f);
+        GameObject* off = nullptr;
+        for (GameObject* object : objects) {
+            if (!object->activeSelf()) {
+                EXPECT_EQ(off, nullptr) << "one object at most is switched";
+                off = object;
+            }
+        }
+        return off;
+    };
+
+    EXPECT_EQ(step({&first}), &first) << "the pose holds every frame";
+    first.SetName("Crate");
+    EXPECT_EQ(step({&first}), nullptr) << "renamed away from the path";
+    first.SetName("Box");
+    EXPECT_EQ(step({&first}), &first) << "renamed back onto it";
+    GameObject& second = scene().CreateGameObject("Box", &root.transform());
+    EXPECT_EQ(step({&first, &second}), &first) << "the first of two namesakes";
+    second.transform().SetSiblingIndex(0);
+    EXPECT_EQ(step({&first, &second}), &second) << "namesakes reordered";
+    second.transform().SetParent(&animator().transform());
+    EXPECT_EQ(step({&first, &second}), &first) << "the namesake moved off the path";
+    Destroy(first);
+    engine().Frame(0);
+    GameObject& third = scene().CreateGameObject("Box", &root.transform());
+    EXPECT_EQ(step({&second, &third}), &third) << "a new object where a destroyed one was";
+}
+
 TEST_F(AnimatorTest, ControllerFromAnAssetFile) {
     WriteFile("panel.json", R"({"type": "AnimatorController", "id": "anim.panel", "fields": {
         "layers": [{"name": "Base", "states": [{"name": "Open", "length": 0.3},

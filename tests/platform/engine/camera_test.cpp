@@ -42,6 +42,12 @@ TEST_F(CameraTest, WorldPointsLandOnTheScreenOfAKnownCamera) {
         SCOPED_TRACE(test.label);
         EXPECT_THAT(camera_->WorldToScreenPoint(test.world), Near(test.screen));
     }
+    // Narrowed after projecting: half as high and wide, so the point on the right lands on
+    // the edge; widened back, where it was.
+    camera_->fieldOfView = glm::degrees(2 * std::atan(0.5f));
+    EXPECT_THAT(camera_->WorldToScreenPoint({10, 0, 10}), Near(glm::vec3(1000, 250, 10)));
+    camera_->fieldOfView = 90;
+    EXPECT_THAT(camera_->WorldToScreenPoint({10, 0, 10}), Near(glm::vec3(750, 250, 10)));
 
     // Moved up and looking down at the origin.
     camera_->transform().SetPosition({0, 10, -10});

@@ -184,6 +184,64 @@ TEST_F(PhysicsTest, CollidersLeavingAndComingBackKeepTheOrderOfContacts) {
     EXPECT_EQ(JournalWith("Zone:").size(), 3u);
 }
 
+// Only the pairs with a side that changed are tested again: what they find joins the contacts
+// that stand in the order of the colliders, a pair whose two sides both moved counts once, and
+// contacts that stand are not announced again.
+TEST_F(PhysicsTest, ContactsFoundAgainJoinTheStandingOnesInOrder) {
+    auto& early = Add<SphereCollider>("Early", {10, 0, 0});
+    auto& zone = Add<SphereCollider>("Zone", {0, 0, 0});
+    zone.isTrigger = true;
+    zone.radius = 3;
+    auto& a = Add<SphereCollider>("A", {1, 0, 0});
+    auto& late = Add<SphereCollider>("Late", {10, 0, 0});
+    auto& b = Add<SphereCollider>("B", {-1, 0, 0});
+    auto& gate = Add<SphereCollider>("Gate", {20, 0, 0});
+    gate.isTrigger = true;
+    engine().Frame(0.1f);
+    EXPECT_THAT(JournalWith(":enter:"),
+                ElementsAre("Zone:enter:A", "A:enter:Zone", "Zone:enter:B", "B:enter:Zone"));
+
+    const struct {
+        const char* label;
+        std::function<void()> change;
+        std::vector<std::string> heard;
+    } steps[] = {
+        {"one before the zone and one after it come in",
+         [&] {
+             late.transform().SetPosition({0, 0, 0});
+             early.transform().SetPosition({0, 0, 0});
+         },
+         {"Early:enter:Zone", "Zone:enter:Early", "Zone:enter:Late", "Late:enter:Zone"}},
+        {"nothing moves", [] {}, {}},
+        {"a trigger and a collider leave together and meet",
+         [&] {
+             late.transform().SetPosition({30, 0, 0});
+             gate.transform().SetPosition({30, 0, 0});
+         },
+         {"Zone:exit:Late", "Late:exit:Zone", "Late:enter:Gate", "Gate:enter:Late"}},
+        {"the zone grows onto the gate",
+         [&] { zone.radius = 30; },
+         {"Zone:enter:Late", "Late:enter:Zone", "Zone:enter:Gate", "Gate:enter:Zone"}},
+        // Moving within the zone keeps every contact, and where each sits on the list: one
+        // that leaves afterwards still ends its own.
+        {"one moves within the zone",
+         [&] {
+             a.transform().SetPosition({2, 0, 0});
+         },
+         {}},
+        {"another leaves",
+         [&] { b.gameObject().SetActive(false); },
+         {"Zone:exit:B", "B:exit:Zone"}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.label);
+        Journal().clear();
+        step.change();
+        engine().Frame(0.1f);
+        EXPECT_EQ(Journal(), step.heard);
+    }
+}
+
 // Volumes are kept between frames and a pair whose sides are as they were keeps its answer:
 // every way of changing a side, its own or up its parents, must still begin a contact in the
 // very next frame.

@@ -121,17 +121,29 @@ TEST_F(TransformTest, AGrandchildReadBeforeAChangeSeesItAfter) {
         child.SetParent(&parent, false);
         grandchild.SetParent(&child, false);
         grandchild.SetLocalPosition({1, 1, 1});
+        // Read while current, so every level keeps its world values.
+        (void)grandchild.localToWorldMatrix();
         (void)grandchild.position();
+        (void)grandchild.rotation();
+        (void)grandchild.lossyScale();
         c.apply();
         // Worked out from the local values alone, up the chain.
         glm::mat4 expected(1);
+        glm::quat turned(1, 0, 0, 0);
+        glm::vec3 scaled(1);
         for (const Transform* at = &grandchild; at != nullptr; at = at->parent()) {
             expected = glm::translate(glm::mat4(1), at->localPosition()) *
                        glm::mat4_cast(at->localRotation()) *
                        glm::scale(glm::mat4(1), at->localScale()) * expected;
+            turned = at->localRotation() * turned;
+            scaled = at->localScale() * scaled;
         }
         SCOPED_TRACE(c.change);
+        // Current again before the world values are read: none of the kept ones may stand.
+        (void)grandchild.localToWorldMatrix();
         ExpectNear(grandchild.position(), glm::vec3(expected * glm::vec4(0, 0, 0, 1)));
+        ExpectSameRotation(grandchild.rotation(), turned);
+        ExpectNear(grandchild.lossyScale(), scaled);
         ExpectNear(grandchild.TransformPoint({1, 0, 0}),
                    glm::vec3(expected * glm::vec4(1, 0, 0, 1)));
     }

@@ -56,6 +56,29 @@ TEST_F(TargetLifetimeTest, ATweenOnADestroyedTargetStopsWithoutTouchingIt) {
     EXPECT_EQ(tweens().activeCount(), 0u);
 }
 
+TEST_F(TargetLifetimeTest, APausedTweenWaitsWithItsTargetAndEndsWhenTheTargetGoes) {
+    auto& object = scene().CreateGameObject("Menu item");
+    Glow& glow = object.AddComponent<Glow>();
+    auto made = GlowTween(glow);
+    made->OnComplete(Note("done"));
+    engine().Frame(0.25f);
+    made->Pause();
+    Frames(4, 0.25f);
+    EXPECT_TRUE(made->IsActive());
+    EXPECT_EQ(glow.writes, 1) << "a paused tween does not move";
+    EXPECT_EQ(tweens().activeCount(), 1u);
+
+    engine::Destroy(object);
+    EXPECT_TRUE(made->IsActive()) << "it ends at the next advance";
+    engine().Frame(0.25f);
+    EXPECT_FALSE(made->IsActive());
+    EXPECT_EQ(tweens().activeCount(), 0u);
+    made->Play();
+    Frames(4, 0.25f);
+    EXPECT_EQ(glow.writes, 1);
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(TargetLifetimeTest, AMoveWaitingInItsDelayNeverReadsADestroyedTransform) {
     auto& object = scene().CreateGameObject("View");
     Move(tweens(), object.transform(), {1, 2, 3}, 0.5f)->SetDelay(1.0f);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,71 @@ TEST_F(DrawOrderTest, NestedCanvasesThatOverrideSortingDrawAmongTheRoots) {
     EXPECT_EQ(Names(order),
               (std::vector<std::string>{"Canvas@0", "A@1", "Popup@2", "PopupItem@3", "Inherits@2",
                                         "After@1", "Tie@0", "Second@0", "SecondItem@1"}));
+}
+
+// What the walk found on each object is kept for the next: a component gained or lost, or an
+// object made in the place of one gone, must show in the very next order.
+TEST_F(DrawOrderTest, EachObjectsComponentsFollowItsChanges) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::GameObject&)> change;
+        bool graphic;
+        bool rect;
+        // Drawn after "After", its root canvas's last child, on the canvas it gained.
+        bool lifted;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](engine::GameObject&) {}, false, true, false},
+        {"a graphic gained", [](engine::GameObject& plain) { plain.AddComponent<Image>(); }, true,
+         true, false},
+        {"its rectangle lost",
+         [this](engine::GameObject& plain) {
+             engine::Destroy(*plain.GetComponent<RectTransform>());
+             Frame();
+         },
+         false, false, false},
+        {"a canvas drawn above the rest gained",
+         [](engine::GameObject& plain) {
+             Canvas& lifted = plain.AddComponent<Canvas>();
+             lifted.overrideSorting = true;
+             lifted.sortingOrder = 5;
+         },
+         false, true, true},
+        {"made anew in its place",
+         [this](engine::GameObject& plain) {
+             engine::Destroy(plain);
+             Frame();
+             Element("Plain", nullptr, {10, 10}, {10, 10}, false).transform().SetAsFirstSibling();
+         },
+         false, true, false},
+        {"made anew in its place with a graphic",
+         [this](engine::GameObject& plain) {
+             engine::Destroy(plain);
+             Frame();
+             Element("Plain", nullptr, {10, 10}, {10, 10}).transform().SetAsFirstSibling();
+         },
+         true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (engine::Transform* child : canvasObject().transform().children()) {
+            engine::Destroy(child->gameObject());
+        }
+        Frame();
+        Element("Plain", nullptr, {10, 10}, {10, 10}, false);
+        Element("After", nullptr, {20, 20}, {10, 10});
+        DrawOrder(engine());
+
+        c.change(canvasObject().transform().GetChild(0).gameObject());
+        const std::vector<DrawnObject> order = DrawOrder(engine());
+        ASSERT_EQ(order.size(), 3u);
+        const DrawnObject& plain = order[c.lifted ? 2 : 1];
+        EXPECT_EQ(plain.object->name(), "Plain");
+        EXPECT_EQ(plain.graphic, plain.object->GetComponent<Graphic>());
+        EXPECT_EQ(plain.graphic != nullptr, c.graphic);
+        EXPECT_EQ(plain.rect, plain.object->GetComponent<RectTransform>());
+        EXPECT_EQ(plain.rect != nullptr, c.rect);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "platform/engine/camera.hpp"
 #include "platform/engine/collider.hpp"
@@ -130,6 +131,155 @@ TEST_F(RoutingTest, ReleaseEndsPressesAndDragsInOrder) {
         }
         EXPECT_EQ(journal, c.expected);
         engine::Destroy(surface);
+        Frame();
+    }
+}
+
+// Where each graphic lies on the screen may be kept between hit tests: a change to the layout
+// of a rectangle above it must move it at the next test, even when the test before looked only
+// at a sibling drawn above it.
+TEST_F(RoutingTest, AHitTestAfterAChangeToWhereAGraphicLiesSeesIt) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::GameObject& panel)> change;
+        // Tested first after the change, where "B" lies then: "B" is drawn above "A".
+        std::optional<glm::vec2> probe;
+        glm::vec2 point;
+        const char* top;  // nullptr: nothing
+    };
+    const auto rectOf = [](engine::GameObject& object) -> RectTransform& {
+        return *object.GetComponent<RectTransform>();
+    };
+    CanvasScaler& scaler = canvasObject().AddComponent<CanvasScaler>();
+    const Case cases[] = {
+        {"nothing changed", [](engine::GameObject&) {}, std::nullopt, {400, 500}, "A"},
+        {"the panel moved by its field",
+         [&](engine::GameObject& panel) {
+             rectOf(panel).anchoredPosition = {900, 500};
+         },
+         std::nullopt,
+         {400, 500},
+         nullptr},
+        {"the panel moved, a sibling above tested first",
+         [&](engine::GameObject& panel) {
+             rectOf(panel).anchoredPosition = {900, 500};
+         },
+         glm::vec2{1000, 500},
+         {800, 500},
+         "A"},
+        {"the panel resized by its field",
+         [&](engine::GameObject& panel) {
+             rectOf(panel).sizeDelta = {200, 200};
+         },
+         std::nullopt,
+         {400, 500},
+         nullptr},
+        {"the panel scaled",
+         [](engine::GameObject& panel) {
+             panel.transform().SetLocalScale({0.5f, 0.5f, 1});
+         },
+         std::nullopt,
+         {400, 500},
+         nullptr},
+        {"the panel turned half round",
+         [&](engine::GameObject& panel) { rectOf(panel).SetZAngle(180); },
+         std::nullopt,
+         {400, 500},
+         "B"},
+        {"the canvas scaled up",
+         [&](engine::GameObject&) { scaler.scaleFactor = 2; },
+         std::nullopt,
+         {400, 500},
+         nullptr},
+        {"the graphic moved to another panel, its own change the latest",
+         [this](engine::GameObject& panel) {
+             engine::GameObject& far = Element("Far", nullptr, {1500, 500}, {400, 400}, false);
+             Element("C", &far, {200, 200}, {100, 100});
+             EventSystem& system = *EventSystem::current(engine());
+             ASSERT_EQ(system.Top({1500, 500}).gameObject->name(), "C");
+             engine::GameObject& a = panel.transform().GetChild(0).gameObject();
+             a.GetComponent<RectTransform>()->sizeDelta = {120, 120};
+             ASSERT_EQ(system.Top({400, 500}).gameObject->name(), "A");
+             a.transform().SetParent(&far.transform(), false);
+         },
+         std::nullopt,
+         {400, 500},
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject& panel = Element("Panel", nullptr, {500, 500}, {400, 400}, false);
+        Element("A", &panel, {100, 200}, {100, 100});
+        Element("B", &panel, {300, 200}, {100, 100});
+        EventSystem& system = *EventSystem::current(engine());
+        ASSERT_EQ(system.Top({400, 500}).gameObject->name(), "A");
+        ASSERT_EQ(system.Top({600, 500}).gameObject->name(), "B");
+
+        c.change(panel);
+        if (c.probe) {
+            const RaycastResult probed = system.Top(*c.probe);
+            ASSERT_TRUE(probed.isValid());
+            EXPECT_EQ(probed.gameObject->name(), "B");
+        }
+        const RaycastResult top = system.Top(c.point);
+        if (c.top == nullptr) {
+            EXPECT_FALSE(top.isValid()) << top.gameObject->name();
+        } else {
+            ASSERT_TRUE(top.isValid());
+            EXPECT_EQ(top.gameObject->name(), c.top);
+        }
+        scaler.scaleFactor = 1;
+        engine::Destroy(panel);
+        Frame();
+    }
+}
+
+// The release of a tap is routed by what lies under its point then: a press heard by nobody
+// changes nothing, but a down handler may move what was pressed.
+TEST_F(RoutingTest, AReleaseSeesWhatThePressChanged) {
+    class Taps : public engine::Component, public IPointerClickHandler {
+    public:
+        explicit Taps(Journal* journal) : journal_(journal) {}
+        void OnPointerClick(PointerEventData&) override {
+            journal_->push_back(gameObject().name() + " click");
+        }
+
+    protected:
+        Journal* journal_;
+    };
+    class MovesAway : public Taps, public IPointerDownHandler {
+    public:
+        using Taps::Taps;
+        void OnPointerDown(PointerEventData&) override {
+            journal_->push_back(gameObject().name() + " down");
+            GetComponent<RectTransform>()->anchoredPosition = {1500, 900};
+        }
+    };
+    struct Case {
+        const char* name;
+        bool movesAwayOnDown;
+        Journal expected;
+    };
+    const Case cases[] = {
+        {"a press nobody hears", false, {"Top click"}},
+        {"a press that moves the pressed element away", true, {"Top down"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal journal;
+        engine::GameObject& below = Element("Below", nullptr, {500, 500}, {300, 300});
+        below.AddComponent<Taps>(&journal);
+        engine::GameObject& top = Element("Top", nullptr, {500, 500}, {100, 100});
+        if (c.movesAwayOnDown) {
+            top.AddComponent<MovesAway>(&journal);
+        } else {
+            top.AddComponent<Taps>(&journal);
+        }
+        driver().Tap(glm::vec2{500, 500});
+        Frame();
+        EXPECT_EQ(journal, c.expected);
+        engine::Destroy(below);
+        engine::Destroy(top);
         Frame();
     }
 }
