@@ -35,9 +35,11 @@ public:
     /// creation order): objects made meanwhile wait for the next pass, as do those that get
     /// work again behind the pass's position; those that get it ahead of it are visited.
     /// `visit` returns false for an object that is switched off. Objects found without work or
-    /// switched off leave the list when the pass ends, unless switched on again by then.
+    /// switched off leave the list when the pass ends, unless switched on again by then. With
+    /// `from`, the pass starts at the first listed object made at `from` or later, as a pass
+    /// taken up again after an object goes on from the one after it.
     template <class Visit>
-    void Run(std::uint64_t limit, Visit&& visit);
+    void Run(std::uint64_t limit, Visit&& visit, std::uint64_t from = 0);
 
 private:
     Counter pending_;
@@ -71,7 +73,7 @@ void PassList::Drop(std::uint64_t oldest, Doomed&& doomed) {
 }
 
 template <class Visit>
-void PassList::Run(std::uint64_t limit, Visit&& visit) {
+void PassList::Run(std::uint64_t limit, Visit&& visit, std::uint64_t from) {
     struct Running {
         bool& flag;
         ~Running() { flag = false; }
@@ -85,7 +87,14 @@ void PassList::Run(std::uint64_t limit, Visit&& visit) {
     // were not listed.
     bool leaving = false;
     std::uint64_t firstLeaving = 0;
-    for (at_ = 0; at_ < objects_.size(); ++at_) {
+    at_ = 0;
+    if (from > 0) {
+        at_ = static_cast<std::size_t>(
+            std::partition_point(objects_.begin(), objects_.end(),
+                                 [&](const GameObject* listed) { return listed->order_ < from; }) -
+            objects_.begin());
+    }
+    for (; at_ < objects_.size(); ++at_) {
         GameObject& object = *objects_[at_];
         if (object.order_ >= limit) {
             break;

@@ -116,6 +116,15 @@ void Scene::Forget(const AddressSet<GameObject>& gone, std::uint64_t oldest) {
     // from the oldest of them on, as every list is in the engine's order and what goes is
     // mostly new (effects, popups, list items).
     const auto doomed = [&](const GameObject* object) { return gone.Contains(object); };
+    // The Update walk's list loses their components and stays known (an unknown one may hold
+    // components gone already, and is not read). A walk in progress only loses objects made
+    // after it began (a copy whose injection failed), which it never lists.
+    if (updatersKnown_) {
+        EraseFrom(
+            updaters_, oldest,
+            [](const Updater& listed) { return listed.component->gameObject_->order_; },
+            [&](const Updater& listed) { return doomed(listed.component->gameObject_); });
+    }
     startPass_.Drop(oldest, [&](const GameObject& object) { return doomed(&object); });
     updatePass_.Drop(oldest, [&](const GameObject& object) { return doomed(&object); });
     EraseFrom(
@@ -169,6 +178,8 @@ void Scene::ApplyActivation(const ActiveStates& before) {
         }
     }
     if (!switchedOn.empty()) {
+        // Their components may be called again.
+        updatersKnown_ = false;
         startPass_.AddAll(switchedOn);
         updatePass_.AddAll(std::move(switchedOn));
     }
@@ -381,37 +392,111 @@ void Scene::StartNewComponents() {
         }
         VisitEnabled(
             object, Each, [](const Component& component) { return !component.started_; },
-            [&](Component& component, std::size_t) {
+            [&](Component& component, std::size_t k) {
                 // Marked first, so a Start that fails is still not run twice.
                 component.started_ = true;
                 --object.unstarted_;
+                NoteStarted(object, k);
                 Call([&] { component.Start(); });
             });
         return true;
     });
 }
 
-void Scene::UpdateComponents() {
-    updatePass_.Run(nextOrder_, [&](GameObject& object) {
+void Scene::NoteStarted(GameObject& object, std::size_t index) {
+    // Past the 64th component there are no marks: each is listed.
+    if (!updatersKnown_ || (index < 64 && (object.updaters_ >> index & 1) == 0)) {
+        return;
+    }
+    // An object that starts components is active and has work: the update pass lists it.
+    const auto place = std::upper_bound(
+        updaters_.begin(), updaters_.end(), std::pair{object.order_, index},
+        [](const std::pair<std::uint64_t, std::size_t>& key, const Updater& listed) {
+            return key < std::pair{listed.component->gameObject_->order_, listed.index};
+        });
+    updaters_.insert(place, {object.components_[index].get(), index});
+}
+
+void Scene::ListUpdaters(std::uint64_t limit) {
+    updaters_.clear();
+    updatePass_.Run(limit, [&](GameObject& object) {
         if (!object.activeInHierarchy()) {
             return false;
         }
-        // Only the components that may do something are looked at.
-        VisitEnabled(
-            object, [&](std::size_t from) { return object.NextUpdater(from); },
-            [](const Component& component) {
-                return component.started_ && !component.updateIsEmpty_;
-            },
-            [&](Component& component, std::size_t k) {
-                Call([&] { component.Update(); });
-                // The base Update ran: nothing to do in later frames.
-                if (component.updateIsEmpty_) {
-                    --object.updating_;
-                    object.SetUpdater(k, false);
-                }
-            });
+        const std::size_t count = object.components_.size();
+        for (std::size_t k = object.NextUpdater(0); k < count; k = object.NextUpdater(k + 1)) {
+            Component* component = object.components_[k].get();
+            if (component->started_) {
+                updaters_.push_back({component, k});
+            }
+        }
         return true;
     });
+    updatersKnown_ = true;
+}
+
+void Scene::UpdateObject(GameObject& object, std::size_t from) {
+    // Only the components that may do something are looked at.
+    VisitEnabled(
+        object, [&](std::size_t k) { return object.NextUpdater(std::max(k, from)); },
+        [](const Component& component) { return component.started_ && !component.updateIsEmpty_; },
+        [&](Component& component, std::size_t k) {
+            Call([&] { component.Update(); });
+            // The base Update ran: nothing to do in later frames.
+            if (component.updateIsEmpty_) {
+                --object.updating_;
+                object.SetUpdater(k, false);
+            }
+        });
+}
+
+void Scene::UpdateComponents() {
+    // Objects made meanwhile wait for the next walk.
+    const std::uint64_t limit = nextOrder_;
+    if (!updatersKnown_) {
+        ListUpdaters(limit);
+    }
+    bool emptied = false;
+    for (std::size_t i = 0; i < updaters_.size(); ++i) {
+        const Updater at = updaters_[i];
+        Component& component = *at.component;
+        GameObject& object = *component.gameObject_;
+        // As the pass checks them: the calls before may have switched either off.
+        if (!component.enabled_ || component.destroyRequested_ || !component.started_ ||
+            component.updateIsEmpty_ || !object.live_) {
+            continue;
+        }
+        object.RefreshHierarchyState();
+        if (object.destroyedInHierarchy_ || !object.activeInHierarchy_) {
+            continue;
+        }
+        Call([&] { component.Update(); });
+        if (component.updateIsEmpty_) {
+            --object.updating_;
+            object.SetUpdater(at.index, false);
+            emptied = true;
+        }
+        if (!updatersKnown_) {
+            // The call switched objects on: the walk goes on object by object, from the next
+            // component of this one.
+            UpdateObject(object, at.index + 1);
+            updatePass_.Run(
+                limit,
+                [&](GameObject& next) {
+                    if (!next.activeInHierarchy()) {
+                        return false;
+                    }
+                    UpdateObject(next, 0);
+                    return true;
+                },
+                object.order_ + 1);
+            return;
+        }
+    }
+    if (emptied) {
+        std::erase_if(updaters_,
+                      [](const Updater& listed) { return listed.component->updateIsEmpty_; });
+    }
 }
 
 void Scene::SendFocus(bool focused) {

@@ -95,6 +95,13 @@ private:
 
     void StartNewComponents();
     void UpdateComponents();
+    /// Lists, for the Update walk, the components of the update pass's objects that may be
+    /// called, in the engine's order.
+    void ListUpdaters(std::uint64_t limit);
+    /// Notes a component just started, for the Update walk: it may be called from now on.
+    void NoteStarted(GameObject& object, std::size_t index);
+    /// The Update walk of one object, from its component `from` on.
+    void UpdateObject(GameObject& object, std::size_t from);
     /// Applies the deferred destroys; false when there were none.
     bool ApplyDestroys();
     void SendFocus(bool focused);
@@ -123,6 +130,19 @@ private:
     // something: a frame's passes visit only these.
     PassList startPass_{&GameObject::unstarted_, &GameObject::startListed_};
     PassList updatePass_{&GameObject::updating_, &GameObject::updateListed_};
+    // What the Update walk calls, each component with its index on its object, in the walk's
+    // order: the started components that may do something, of the objects the update pass
+    // found active. Once listed, a frame's walk calls down this list and checks each entry
+    // as the pass would, instead of going object by object. A component that starts is added
+    // in place and an object that goes takes its components along; an object switched on, or
+    // a component that goes, makes the list unknown: a walk in progress then goes on object by
+    // object from where it is, and the next walk lists it again.
+    struct Updater {
+        Component* component;
+        std::size_t index;
+    };
+    std::vector<Updater> updaters_;
+    bool updatersKnown_ = false;
     // What the type searches found, kept until a component of the type comes or goes.
     mutable ComponentIndex index_;
     std::vector<WeakRef<GameObject>> pendingObjects_;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine_fixture.hpp"
@@ -227,20 +230,22 @@ TEST_F(LifecycleTest, AnObjectSwitchedOffByALaterUpdateStaysOffUntilSwitchedOnAg
                                                     "A:Update", "B:Update"));
 }
 
-TEST_F(LifecycleTest, ObjectsSwitchedOnByAnUpdateUpdateInThatPassOnlyAheadOfIt) {
-    // Switches its targets on in its first Update.
-    class Switcher : public Component {
-    public:
-        std::vector<GameObject*> targets;
+// Switches its targets on in its first Update, noting "switch" in each.
+class Switcher : public Component {
+public:
+    std::vector<GameObject*> targets;
 
-    protected:
-        void Update() override {
-            for (GameObject* target : targets) {
-                target->SetActive(true);
-            }
-            targets.clear();
+protected:
+    void Update() override {
+        Journal().push_back("switch");
+        for (GameObject* target : targets) {
+            target->SetActive(true);
         }
-    };
+        targets.clear();
+    }
+};
+
+TEST_F(LifecycleTest, ObjectsSwitchedOnByAnUpdateUpdateInThatPassOnlyAheadOfIt) {
     GameObject& a = scene().CreateGameObject("A");
     GameObject& b = scene().CreateGameObject("B");
     GameObject& c = scene().CreateGameObject("C");
@@ -260,6 +265,119 @@ TEST_F(LifecycleTest, ObjectsSwitchedOnByAnUpdateUpdateInThatPassOnlyAheadOfIt) 
     engine().Frame(0.1f);
     EXPECT_THAT(JournalWith(":Update"),
                 ElementsAre("B:Update", "C:Update", "A:Update", "B:Update", "C:Update"));
+}
+
+TEST_F(LifecycleTest, AnUpdateThatTakesItsOwnObjectOutOfPlaySkipsTheObjectsLaterComponents) {
+    class Acts : public Component {
+    public:
+        std::function<void(GameObject& parent, GameObject& object)> action;
+
+    protected:
+        void Update() override {
+            if (action) {
+                std::exchange(action, nullptr)(gameObject().transform().parent()->gameObject(),
+                                               gameObject());
+            }
+        }
+    };
+    GameObject& hidden = scene().CreateGameObject("Hidden");
+    hidden.SetActive(false);
+    GameObject& other = scene().CreateGameObject("Other");
+
+    const struct {
+        const char* name;
+        std::function<void(GameObject& parent, GameObject& object)> action;
+        int updates;
+    } cases[] = {
+        {"switches its object off", [](GameObject&, GameObject& a) { a.SetActive(false); }, 1},
+        {"switches its parent off", [](GameObject& p, GameObject&) { p.SetActive(false); }, 1},
+        {"moves it under a hidden object",
+         [&](GameObject&, GameObject& a) { a.transform().SetParent(&hidden.transform()); }, 1},
+        {"destroys its object", [](GameObject&, GameObject& a) { Destroy(a); }, 1},
+        {"destroys its parent", [](GameObject& p, GameObject&) { Destroy(p); }, 1},
+        // The hierarchy changes elsewhere: the object's later components still update.
+        {"switches another object off", [&](GameObject&, GameObject&) { other.SetActive(false); },
+         2},
+        {"gives another object a component",
+         [&](GameObject&, GameObject&) { other.AddComponent<Probe>(); }, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& parent = scene().CreateGameObject("P");
+        GameObject& a = scene().CreateGameObject("A", &parent.transform());
+        a.AddComponent<Probe>();
+        auto& acts = a.AddComponent<Acts>();
+        a.AddComponent<Probe>();
+        const WeakRef<GameObject> made[] = {WeakRef<GameObject>(&parent), WeakRef<GameObject>(&a)};
+        engine().Frame(0.1f);
+        acts.action = c.action;
+        Journal().clear();
+        engine().Frame(0.1f);
+        EXPECT_EQ(JournalWith("A:Update").size(), static_cast<std::size_t>(c.updates));
+        // Out of the way of the next case, whatever this one left.
+        for (const WeakRef<GameObject>& left : made) {
+            if (GameObject* object = left.get()) {
+                Destroy(*object);
+            }
+        }
+        engine().Frame(0.1f);
+    }
+}
+
+// Notes its label in every Update.
+class Labelled : public Component {
+public:
+    explicit Labelled(std::string label = "") : label_(std::move(label)) {}
+
+protected:
+    void Update() override { Journal().push_back(label_); }
+
+private:
+    std::string label_;
+};
+
+TEST_F(LifecycleTest, ComponentsStartedLaterUpdateInTheirPlaceAmongTheOthers) {
+    GameObject& a = scene().CreateGameObject("A");
+    GameObject& b = scene().CreateGameObject("B");
+    GameObject& c = scene().CreateGameObject("C");
+    a.AddComponent<Labelled>("a1");
+    b.AddComponent<Labelled>("b1");
+    c.AddComponent<Labelled>("c1");
+    engine().Frame(0.1f);
+    engine().Frame(0.1f);
+    // Started in one frame, in the middle of an object and of the walk.
+    b.AddComponent<Labelled>("b2");
+    a.AddComponent<Labelled>("a2");
+    b.AddComponent<Labelled>("b3");
+    engine().Frame(0.1f);
+    Journal().clear();
+    engine().Frame(0.1f);
+    EXPECT_THAT(Journal(), ElementsAre("a1", "a2", "b1", "b2", "b3", "c1"));
+}
+
+TEST_F(LifecycleTest, AfterAnUpdateSwitchesObjectsOnTheRestOfItsObjectStillUpdatesOnce) {
+    GameObject& behind = scene().CreateGameObject("Behind");
+    GameObject& b = scene().CreateGameObject("B");
+    GameObject& ahead = scene().CreateGameObject("Ahead");
+    GameObject& last = scene().CreateGameObject("Last");
+    behind.AddComponent<Labelled>("behind");
+    b.AddComponent<Labelled>("b1");
+    auto& switcher = b.AddComponent<Switcher>();
+    b.AddComponent<Labelled>("b2");
+    ahead.AddComponent<Labelled>("ahead");
+    last.AddComponent<Labelled>("last");
+    engine().Frame(0.1f);
+    behind.SetActive(false);
+    ahead.SetActive(false);
+    engine().Frame(0.1f);
+    switcher.targets = {&ahead, &behind};
+    Journal().clear();
+
+    engine().Frame(0.1f);
+    EXPECT_THAT(Journal(), ElementsAre("b1", "switch", "b2", "ahead", "last"));
+    Journal().clear();
+    engine().Frame(0.1f);
+    EXPECT_THAT(Journal(), ElementsAre("behind", "b1", "switch", "b2", "ahead", "last"));
 }
 
 TEST_F(LifecycleTest, DestroyedObjectStaysUntilTheFrameEnds) {
@@ -334,6 +452,23 @@ TEST_F(LifecycleTest, DestroyingOneComponentKeepsTheObject) {
     EXPECT_EQ(object.GetComponent<Probe>(), nullptr);
     EXPECT_EQ(scene().objects().size(), 1u);
     EXPECT_THROW(Destroy(object.transform()), std::invalid_argument);
+}
+
+TEST_F(LifecycleTest, ComponentsAndObjectsDestroyedTogetherLeaveTheOthersUpdating) {
+    GameObject& a = scene().CreateGameObject("A");
+    GameObject& b = scene().CreateGameObject("B");
+    GameObject& c = scene().CreateGameObject("C");
+    Labelled& gone = a.AddComponent<Labelled>("a1");
+    a.AddComponent<Labelled>("a2");
+    b.AddComponent<Labelled>("b");
+    c.AddComponent<Labelled>("c");
+    engine().Frame(0.1f);
+    Destroy(gone);
+    Destroy(b);
+    engine().Frame(0.1f);
+    Journal().clear();
+    engine().Frame(0.1f);
+    EXPECT_THAT(Journal(), ElementsAre("a2", "c"));
 }
 
 TEST_F(LifecycleTest, FailingUpdateIsLoggedAndTheOthersStillRun) {
