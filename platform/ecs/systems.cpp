@@ -4,12 +4,21 @@
 
 namespace ecs {
 
+namespace {
+
+// The flag of every execute system that has none of its own.
+constexpr bool kAlwaysPending = true;
+
+}  // namespace
+
 Systems& Systems::Add(ISystem& system) {
     if (auto* initialize = dynamic_cast<IInitializeSystem*>(&system)) {
         initialize_.push_back(initialize);
     }
     if (auto* execute = dynamic_cast<IExecuteSystem*>(&system)) {
         execute_.push_back(execute);
+        const bool* pending = execute->pendingFlag();
+        executePending_.push_back(pending != nullptr ? pending : &kAlwaysPending);
     }
     if (auto* cleanup = dynamic_cast<ICleanupSystem*>(&system)) {
         cleanup_.push_back(cleanup);
@@ -35,7 +44,9 @@ void Systems::Initialize() {
 
 void Systems::Execute() {
     for (std::size_t i = 0; i < execute_.size(); ++i) {
-        execute_[i]->Execute();
+        if (*executePending_[i]) {
+            execute_[i]->Execute();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "frame/systems_container.hpp"
 
 #include <exception>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 
@@ -12,30 +13,41 @@ namespace Core {
 SystemsContainer::SystemsContainer(bool enableDebug, engine::Log& log)
     : _enableDebug(enableDebug), _log(log) {}
 
+namespace {
+
+// The flag of every entry that has none of its own.
+constexpr bool kAlwaysPending = true;
+
+}  // namespace
+
 void SystemsContainer::Add(ecs::ISystem& system) {
-    AddEntry(system, false, {});
+    AddEntry(system, nullptr);
 }
 
 void SystemsContainer::Add(ecs::ISystem& system, std::weak_ptr<const void> lifetime) {
-    AddEntry(system, true, std::move(lifetime));
+    _lifetimes.push_back(std::move(lifetime));
+    AddEntry(system, &_lifetimes.back());
 }
 
-void SystemsContainer::AddEntry(ecs::ISystem& system, bool hosted,
-                                std::weak_ptr<const void> lifetime) {
+void SystemsContainer::AddEntry(ecs::ISystem& system, const std::weak_ptr<const void>* lifetime) {
     ecs::Systems::Add(system);
     const auto name = static_cast<std::uint32_t>(_names.size());
     _names.push_back(SimpleTypeName(typeid(system)));
-    Append(_initialize, system, name, hosted, lifetime);
-    Append(_execute, system, name, hosted, lifetime);
-    Append(_cleanup, system, name, hosted, lifetime);
+    Append(_initialize, system, name, lifetime);
+    Append(_execute, system, name, lifetime);
+    Append(_cleanup, system, name, lifetime);
 }
 
 template <class TPhase>
 void SystemsContainer::Append(std::vector<Entry<TPhase>>& list, ecs::ISystem& system,
-                              std::uint32_t name, bool hosted,
-                              const std::weak_ptr<const void>& lifetime) {
+                              std::uint32_t name, const std::weak_ptr<const void>* lifetime) {
     if (auto* phase = dynamic_cast<TPhase*>(&system)) {
-        list.push_back(Entry<TPhase>{phase, name, hosted, lifetime});
+        const bool* pending = nullptr;
+        if constexpr (std::is_same_v<TPhase, ecs::IExecuteSystem>) {
+            pending = phase->pendingFlag();
+        }
+        list.push_back(
+            Entry<TPhase>{phase, pending != nullptr ? pending : &kAlwaysPending, lifetime, name});
     }
 }
 
@@ -43,14 +55,21 @@ void SystemsContainer::Append(std::vector<Entry<TPhase>>& list, ecs::ISystem& sy
 template <class TPhase, class TCall>
 void SystemsContainer::Run(const std::vector<Entry<TPhase>>& list, std::string_view prefix,
                            TCall call) {
+    // Set once, at construction: read here rather than after every call.
+    const bool debug = _enableDebug;
     for (std::size_t i = 0; i < list.size(); ++i) {
         // Copied out: the call may append to the list and move its entries.
         const Entry<TPhase>& entry = list[i];
         TPhase* system = entry.system;
-        if (entry.hosted && entry.lifetime.expired()) {
+        // The lifetime first: an expired system's flag is gone with it.
+        if (entry.lifetime != nullptr && entry.lifetime->expired()) {
             continue;
         }
-        if (_enableDebug) {
+        if (!debug) {
+            if (!*entry.pending) {
+                continue;
+            }
+        } else {
             _log.Info(std::string(prefix) + _names[entry.name]);
         }
         try {
