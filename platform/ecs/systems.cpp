@@ -42,11 +42,21 @@ void Systems::Initialize() {
     }
 }
 
+// The idle systems between two calls are passed over by pointer (nothing runs that could add
+// to the list meanwhile); across a call, by index.
 void Systems::Execute() {
-    for (std::size_t i = 0; i < execute_.size(); ++i) {
-        if (*executePending_[i]) {
-            execute_[i]->Execute();
+    std::size_t next = 0;
+    for (;;) {
+        const bool* const* at = executePending_.data() + next;
+        const bool* const* const end = executePending_.data() + executePending_.size();
+        while (at != end && !**at) {
+            ++at;
         }
+        if (at == end) {
+            return;
+        }
+        next = static_cast<std::size_t>(at - executePending_.data()) + 1;
+        execute_[next - 1]->Execute();
     }
 }
 

@@ -51,26 +51,39 @@ void SystemsContainer::Append(std::vector<Entry<TPhase>>& list, ecs::ISystem& sy
     }
 }
 
-// By index, reading the length before each step: a system may add systems to its own layer.
+// Between two calls nothing can change the list, so the entries to skip are passed over by
+// pointer; across a call, by index, reading the length again: a system may add systems to its
+// own layer (and so move the entries).
 template <class TPhase, class TCall>
 void SystemsContainer::Run(const std::vector<Entry<TPhase>>& list, std::string_view prefix,
                            TCall call) {
     // Set once, at construction: read here rather than after every call.
     const bool debug = _enableDebug;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        // Copied out: the call may append to the list and move its entries.
-        const Entry<TPhase>& entry = list[i];
-        TPhase* system = entry.system;
+    const auto skipped = [debug](const Entry<TPhase>& entry) {
         // The lifetime first: an expired system's flag is gone with it.
         if (entry.lifetime != nullptr && entry.lifetime->expired()) {
-            continue;
+            return true;
         }
-        if (!debug) {
-            if (!*entry.pending) {
-                continue;
-            }
+        if constexpr (std::is_same_v<TPhase, ecs::IExecuteSystem>) {
+            return !debug && !*entry.pending;
         } else {
-            _log.Info(std::string(prefix) + _names[entry.name]);
+            return false;
+        }
+    };
+    std::size_t next = 0;
+    for (;;) {
+        const Entry<TPhase>* at = list.data() + next;
+        const Entry<TPhase>* const end = list.data() + list.size();
+        while (at != end && skipped(*at)) {
+            ++at;
+        }
+        if (at == end) {
+            return;
+        }
+        next = static_cast<std::size_t>(at - list.data()) + 1;
+        TPhase* system = at->system;
+        if (debug) {
+            _log.Info(std::string(prefix) + _names[at->name]);
         }
         try {
             call(*system);
