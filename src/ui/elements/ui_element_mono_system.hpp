@@ -274,10 +274,22 @@ private:
         int k = 0;
         for (const Slot* slot : order) {
             if (UIEntityLinkedElement<T>* element = slot->link.Element.get()) {
-                element->transform().SetSiblingIndex(_startSortingIndex + k);
+                PlaceAt(element->transform(), _startSortingIndex + k);
                 ++k;
             }
         }
+    }
+
+    // Moving an element to where it already stands leaves its siblings as they were, yet
+    // would count as a change of the hierarchy and have all that is cached on it worked out
+    // again: most sorts after one element came or went find the others in place.
+    static void PlaceAt(engine::Transform& transform, int index) {
+        const engine::Transform* parent = transform.parent();
+        if (parent != nullptr &&
+            transform.GetSiblingIndex() == std::clamp(index, 0, parent->childCount() - 1)) {
+            return;
+        }
+        transform.SetSiblingIndex(index);
     }
 
     Contexts* _contexts = nullptr;
