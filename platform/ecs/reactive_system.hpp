@@ -12,7 +12,8 @@ namespace ecs {
 // Handles, once per Execute(), the entities its collectors gathered since the last run. It may
 // own several collectors, also of different contexts, feeding one batch: TEntity is then an
 // interface the entity classes share. Subclasses that call Execute() on themselves need
-// `using ReactiveSystem::Execute;`, since their batch Execute hides it.
+// `using ReactiveSystem::Execute;`, since their batch Execute hides it. A subclass whose own
+// Execute() does more than the batch run must override pendingFlag() to return nullptr.
 template <class TEntity>
 class ReactiveSystem : public IReactiveSystem {
 public:
@@ -84,6 +85,9 @@ public:
         }
         ReleaseBuffer();
     }
+
+    // The run above does nothing while the flag is clear, so the lists need not call it.
+    const bool* pendingFlag() const override { return &collected_; }
 
     const std::vector<std::unique_ptr<ICollector>>& collectors() const { return collectors_; }
 

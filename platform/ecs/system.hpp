@@ -18,6 +18,11 @@ public:
 class IExecuteSystem : public virtual ISystem {
 public:
     virtual void Execute() = 0;
+    // A system whose Execute() returns at once, doing nothing, while a flag it owns is false
+    // may hand that flag out: the lists running it read it (asked once, when the system is
+    // added, so it must live as long as the system) and skip the call while it is false.
+    // nullptr, the default, has every run call Execute().
+    virtual const bool* pendingFlag() const { return nullptr; }
 };
 
 // Runs every frame after every execute system.

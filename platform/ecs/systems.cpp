@@ -4,12 +4,21 @@
 
 namespace ecs {
 
+namespace {
+
+// The flag of every execute system that has none of its own.
+constexpr bool kAlwaysPending = true;
+
+}  // namespace
+
 Systems& Systems::Add(ISystem& system) {
     if (auto* initialize = dynamic_cast<IInitializeSystem*>(&system)) {
         initialize_.push_back(initialize);
     }
     if (auto* execute = dynamic_cast<IExecuteSystem*>(&system)) {
         execute_.push_back(execute);
+        const bool* pending = execute->pendingFlag();
+        executePending_.push_back(pending != nullptr ? pending : &kAlwaysPending);
     }
     if (auto* cleanup = dynamic_cast<ICleanupSystem*>(&system)) {
         cleanup_.push_back(cleanup);
@@ -33,9 +42,21 @@ void Systems::Initialize() {
     }
 }
 
+// The idle systems between two calls are passed over by pointer (nothing runs that could add
+// to the list meanwhile); across a call, by index.
 void Systems::Execute() {
-    for (std::size_t i = 0; i < execute_.size(); ++i) {
-        execute_[i]->Execute();
+    std::size_t next = 0;
+    for (;;) {
+        const bool* const* at = executePending_.data() + next;
+        const bool* const* const end = executePending_.data() + executePending_.size();
+        while (at != end && !**at) {
+            ++at;
+        }
+        if (at == end) {
+            return;
+        }
+        next = static_cast<std::size_t>(at - executePending_.data()) + 1;
+        execute_[next - 1]->Execute();
     }
 }
 

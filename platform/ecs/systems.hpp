@@ -33,6 +33,8 @@ protected:
 private:
     std::vector<IInitializeSystem*> initialize_;
     std::vector<IExecuteSystem*> execute_;
+    // Beside execute_: each system's pendingFlag(), so an idle one costs no call.
+    std::vector<const bool*> executePending_;
     std::vector<ICleanupSystem*> cleanup_;
     std::vector<ITearDownSystem*> tearDown_;
     std::vector<std::shared_ptr<ISystem>> owned_;

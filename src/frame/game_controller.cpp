@@ -56,7 +56,10 @@ void GameController::Construct(di::Container& container, std::vector<BaseFeature
     }
 
     _layeredSystems = std::move(layers);
-    _layersOrder.assign(std::begin(kLayers), std::end(kLayers));
+    _layersInOrder.clear();
+    for (OrderingLayerType layer : kLayers) {
+        _layersInOrder.push_back(_layeredSystems.at(layer).get());
+    }
     _systemsCounter = counter;
     log.Info("Loaded systems: " + std::to_string(_systemsCounter));
 }
@@ -86,17 +89,17 @@ SystemsContainer* GameController::layer(OrderingLayerType layer) const {
 }
 
 void GameController::Start() {
-    for (OrderingLayerType layer : _layersOrder) {
-        _layeredSystems.at(layer)->Initialize();
+    for (SystemsContainer* layer : _layersInOrder) {
+        layer->Initialize();
     }
 }
 
 void GameController::Update() {
-    for (OrderingLayerType layer : _layersOrder) {
-        _layeredSystems.at(layer)->Execute();
+    for (SystemsContainer* layer : _layersInOrder) {
+        layer->Execute();
     }
-    for (OrderingLayerType layer : _layersOrder) {
-        _layeredSystems.at(layer)->Cleanup();
+    for (SystemsContainer* layer : _layersInOrder) {
+        layer->Cleanup();
     }
     if (_enableDebug) {
         engine().log().Info("GameController: End systems update");

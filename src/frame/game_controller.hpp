@@ -50,7 +50,8 @@ private:
 
     bool _enableDebug = false;
     Layers _layeredSystems;
-    std::vector<OrderingLayerType> _layersOrder;
+    // The containers in layer order, looked up once: the loop runs them every frame.
+    std::vector<SystemsContainer*> _layersInOrder;
     std::int32_t _systemsCounter = 0;
 };
 

@@ -86,6 +86,8 @@ public:
     }
 
     ecs::ICollector* collector() const { return _collector.get(); }
+    // Run does nothing while this is false.
+    const bool* pendingFlag() const { return &_collected; }
 
 private:
     void ReleaseBuffer() {

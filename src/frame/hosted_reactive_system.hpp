@@ -15,7 +15,8 @@ namespace Core {
 
 // A system hosted by `THost` (a scene component or a configuration asset) that collects
 // entities whose components changed and handles them as one batch per frame. A subclass
-// calls InitContext from its injected Construct.
+// calls InitContext from its injected Construct. A subclass whose own Execute() does more
+// than the batch run must override pendingFlag() to return nullptr.
 template <class TEntity, class THost>
 class HostedReactiveSystem : public THost, public ecs::IReactiveSystem {
 public:
@@ -26,6 +27,7 @@ public:
         _pass.Run([this](TEntity* entity) { return Filter(entity); },
                   [this](std::vector<TEntity*>& entities) { Execute(entities); });
     }
+    const bool* pendingFlag() const override { return _pass.pendingFlag(); }
 
     // "ReactiveSystem(SetupUnitViewSystem)".
     std::string ToString() const override {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ namespace Core {
 class SystemsContainer : public ecs::Systems {
 public:
     SystemsContainer(bool enableDebug, engine::Log& log);
+    // The entries point into the container's own lifetimes.
+    SystemsContainer(const SystemsContainer&) = delete;
+    SystemsContainer& operator=(const SystemsContainer&) = delete;
 
     // Appends the system to each phase list it supports; duplicates are kept.
     void Add(ecs::ISystem& system);
@@ -36,26 +40,33 @@ public:
     bool enableDebug() const { return _enableDebug; }
 
 private:
-    // Kept small, the loop runs over every entry every frame: the name, read only to log,
-    // is kept apart.
+    // Kept small (32 bytes), the loop runs over every entry every frame: the name, read only
+    // to log, and the lifetimes are kept apart.
     template <class TPhase>
     struct Entry {
         TPhase* system;
+        // Read before each call, which is skipped while it is false (unless each call is
+        // logged): in the execute list the system's pendingFlag() (a call would do nothing),
+        // else, and for a system without one, a flag that is always set.
+        const bool* pending;
+        // A hosted system's object lifetime, read first (once it expired the system is
+        // skipped and its flag not read); nullptr for the others.
+        const std::weak_ptr<const void>* lifetime;
         std::uint32_t name;
-        bool hosted;
-        std::weak_ptr<const void> lifetime;
     };
 
     template <class TPhase>
     void Append(std::vector<Entry<TPhase>>& list, ecs::ISystem& system, std::uint32_t name,
-                bool hosted, const std::weak_ptr<const void>& lifetime);
+                const std::weak_ptr<const void>* lifetime);
     template <class TPhase, class TCall>
     void Run(const std::vector<Entry<TPhase>>& list, std::string_view prefix, TCall call);
-    void AddEntry(ecs::ISystem& system, bool hosted, std::weak_ptr<const void> lifetime);
+    void AddEntry(ecs::ISystem& system, const std::weak_ptr<const void>* lifetime);
 
     bool _enableDebug;
     engine::Log& _log;
     std::vector<std::string> _names;
+    // One per hosted system; a deque, so the entries' pointers stay valid as it grows.
+    std::deque<std::weak_ptr<const void>> _lifetimes;
     std::vector<Entry<ecs::IInitializeSystem>> _initialize;
     std::vector<Entry<ecs::IExecuteSystem>> _execute;
     std::vector<Entry<ecs::ICleanupSystem>> _cleanup;

@@ -12,6 +12,7 @@
 #include "frame/feature.hpp"
 #include "frame/mono_system.hpp"
 #include "frame/system_registry.hpp"
+#include "frame/systems_container.hpp"
 #include "platform/di/resolve_error.hpp"
 #include "platform/ecs/system.hpp"
 #include "tests/support/headless_fixture.hpp"
@@ -70,6 +71,21 @@ public:
 class Failing : public ecs::IExecuteSystem {
 public:
     void Execute() override { throw std::runtime_error("system failed"); }
+};
+
+// Has work only while `pending` is set; a run notes itself and clears it.
+class OnDemand : public ecs::IExecuteSystem {
+public:
+    explicit OnDemand(Calls& calls) : calls_(calls) {}
+    void Execute() override {
+        calls_.list.push_back("exec D");
+        pending = false;
+    }
+    const bool* pendingFlag() const override { return &pending; }
+    bool pending = false;
+
+private:
+    Calls& calls_;
 };
 
 class NotASystem {};
@@ -273,6 +289,24 @@ TEST_F(GameControllerTest, AThrowingSystemIsLoggedEveryFrameAndTheOthersRun) {
               std::vector<std::string>(3, "system failed"));
     EXPECT_EQ(std::count(calls.list.begin(), calls.list.end(), "exec A"), 3);
     EXPECT_EQ(std::count(calls.list.begin(), calls.list.end(), "exec L"), 3);
+}
+
+TEST_F(GameControllerTest, ASystemWithoutWorkIsSkippedUnlessEachCallIsLogged) {
+    for (bool debug : {false, true}) {
+        SCOPED_TRACE(debug);
+        calls.list.clear();
+        OnDemand system(calls);
+        Core::SystemsContainer layer(debug, engine->log());
+        layer.Add(system);
+        layer.Execute();
+        system.pending = true;
+        layer.Execute();
+        layer.Execute();
+        EXPECT_EQ(calls.list.size(), debug ? 3u : 1u);
+        const std::vector<std::string> lines = LogLines();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "Execute system: OnDemand"),
+                  debug ? 3 : 0);
+    }
 }
 
 TEST_F(GameControllerTest, HostedSystemsJoinOnlyIfActiveWhenTheLoopIsBuilt) {

@@ -6,6 +6,7 @@
 #include "frame/system_registry.hpp"
 #include "gen/inventory.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/hierarchy_version.hpp"
 #include "platform/ui/graphic.hpp"
 #include "ui/elements/ui_element_mono_system.hpp"
 #include "ui/elements/ui_list_builder.hpp"
@@ -92,6 +93,22 @@ TEST_F(ListsTest, ALinkMadeAfterARemovalTakesTheFreedPlaceInTheOrder) {
     EXPECT_EQ(Children(),
               (std::vector<std::string>{"Header", "Footer", "Item1", "Item4", "Item3"}));
     (void)a;
+}
+
+// The order is set again after every change of the set, yet an element already in its place
+// is not moved: that would count as a change of the hierarchy all the same.
+TEST_F(ListsTest, ASortThatFindsEveryElementInPlaceLeavesTheHierarchyAlone) {
+    CountList& list = MakeList();
+    Start();
+    Item(1);
+    InventoryEntity* last = Item(2);
+    Frames(1);
+    last->RemoveCount();
+    const std::uint64_t before = engine::HierarchyVersion();
+    list.Execute();
+    EXPECT_EQ(engine::HierarchyVersion(), before);
+    Frames(1);
+    EXPECT_EQ(Children(), (std::vector<std::string>{"Header", "Footer", "Item1"}));
 }
 
 TEST_F(ListsTest, AnEntityInAndOutInOneFrameGetsNoElement) {

@@ -21,7 +21,9 @@ public:
     using Inject = di::Deps<Contexts>;
     explicit StepCooldownSystem(Contexts& contexts);
 
+    // Releases the players held by the previous run even when nothing was collected.
     void Execute() override;
+    const bool* pendingFlag() const override { return nullptr; }
 
 protected:
     bool Filter(PlayerEntity* player) override;

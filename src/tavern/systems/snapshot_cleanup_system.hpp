@@ -35,7 +35,12 @@ private:
 template <class TEntity>
 class GroupCleanupSystem : public SnapshotCleanupSystem<TEntity> {
 public:
-    void Cleanup() override { this->CleanEach(_group); }
+    void Cleanup() override {
+        // Most frames find the group empty: nothing to copy or walk.
+        if (_group.count() > 0) {
+            this->CleanEach(_group);
+        }
+    }
 
 protected:
     explicit GroupCleanupSystem(ecs::Group<TEntity>& group) : _group(group) {}
@@ -48,7 +53,11 @@ private:
 template <class TEntity>
 class ContextCleanupSystem : public SnapshotCleanupSystem<TEntity> {
 public:
-    void Cleanup() override { this->CleanEach(_context.GetEntities()); }
+    void Cleanup() override {
+        if (_context.count() > 0) {
+            this->CleanEach(_context.GetEntities());
+        }
+    }
 
 protected:
     explicit ContextCleanupSystem(ecs::Context<TEntity>& context) : _context(context) {}

@@ -13,8 +13,10 @@ namespace UI {
 class UIStepUnitMarker : public UIElementMonoSystem<PlayerEntity> {
 public:
     ecs::Group<PlayerEntity>& Group() override;
-    // A step unit whose battle view comes after its step began gets its marker then.
+    // A step unit whose battle view comes after its step began gets its marker then: the
+    // list is brought up to date every run, not only when it changed.
     void Execute() override;
+    const bool* pendingFlag() const override { return nullptr; }
 
     void Fields(engine::FieldVisitor& visit) override;
 

@@ -109,7 +109,12 @@ public:
                 }
             });
         }
+        _pending = _updateItems || !_addedOrder.empty() || _isDirty;
     }
+
+    // A list with nothing added, nothing to sort and no elements to refresh has nothing to
+    // do: the loop need not call it. (`_updateItems` is read as set when the list is loaded.)
+    const bool* pendingFlag() const override { return &_pending; }
 
     // For a panel that changed what its Filter accepts.
     void UpdateElements() {
@@ -191,6 +196,7 @@ private:
     void OnAdded(T* entity) {
         if (!HasLink(entity) && _addedEntities.insert(entity).second) {
             _addedOrder.push_back(entity);
+            _pending = true;
         }
     }
 
@@ -213,6 +219,7 @@ private:
             return;
         }
         _isDirty = true;
+        _pending = true;
         engine::GameObject& copy =
             InstantiateElement(*_diContainer, *original, parent != nullptr ? *parent : transform());
         UIEntity* uiEntity = CreateElementEntity(*_contexts, copy, _rootCanvas);
@@ -248,6 +255,7 @@ private:
             return;
         }
         _isDirty = true;
+        _pending = true;
         Slot& slot = _slots[found->second];
         if (UIEntityLinkedElement<T>* element = slot.link.Element.get()) {
             element->ForceClear();
@@ -274,10 +282,22 @@ private:
         int k = 0;
         for (const Slot* slot : order) {
             if (UIEntityLinkedElement<T>* element = slot->link.Element.get()) {
-                element->transform().SetSiblingIndex(_startSortingIndex + k);
+                PlaceAt(element->transform(), _startSortingIndex + k);
                 ++k;
             }
         }
+    }
+
+    // Moving an element to where it already stands leaves its siblings as they were, yet
+    // would count as a change of the hierarchy and have all that is cached on it worked out
+    // again: most sorts after one element came or went find the others in place.
+    static void PlaceAt(engine::Transform& transform, int index) {
+        const engine::Transform* parent = transform.parent();
+        if (parent != nullptr &&
+            transform.GetSiblingIndex() == std::clamp(index, 0, parent->childCount() - 1)) {
+            return;
+        }
+        transform.SetSiblingIndex(index);
     }
 
     Contexts* _contexts = nullptr;
@@ -289,6 +309,8 @@ private:
     std::unordered_set<T*> _addedEntities;
     std::vector<T*> _addedOrder;
     bool _isDirty = false;
+    // Whether the next Execute has anything to do; see pendingFlag().
+    bool _pending = true;
     std::vector<ecs::Subscription> _subscriptions;
 };
 

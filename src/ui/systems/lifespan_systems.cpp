@@ -35,6 +35,10 @@ LifespanSystem::LifespanSystem(Contexts& contexts, engine::Engine& engine)
           UIMatcher::AllOf({UIMatcher::Lifespan(), UIMatcher::LifespanStartTime()}))) {}
 
 void LifespanSystem::Execute() {
+    // Most frames have no timed element: nothing to copy or walk.
+    if (_timed.count() == 0) {
+        return;
+    }
     const float now = Now(_engine);
     _buffer.assign(_timed.begin(), _timed.end());
     for (UIEntity* entity : _buffer) {
@@ -48,6 +52,9 @@ DestroyUIEntitySystem::DestroyUIEntitySystem(Contexts& contexts)
     : _destroyed(contexts.uI().GetGroup(UIMatcher::Destroyed())) {}
 
 void DestroyUIEntitySystem::Cleanup() {
+    if (_destroyed.count() == 0) {
+        return;
+    }
     _buffer.assign(_destroyed.begin(), _destroyed.end());
     for (UIEntity* entity : _buffer) {
         if (entity->hasRect()) {

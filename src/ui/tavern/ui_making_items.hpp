@@ -38,7 +38,9 @@ public:
     using ConstructDeps = di::Deps<Contexts, di::Container>;
     void Construct(Contexts& contexts, di::Container& container);
 
+    // Refreshes the buttons every run, not only when placements were collected.
     void Execute() override;
+    const bool* pendingFlag() const override { return nullptr; }
 
     // The button of `placement`'s slot `index`, nullptr when there is none.
     UIMakingItemView* Button(PlacementEntity* placement, int index) const;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ecs/systems.hpp"
+#include "test_context.hpp"
 
 namespace ecs_test {
 namespace {
@@ -51,6 +52,79 @@ TEST(SystemsTest, ObjectsJoinEachPhaseListTheySupportInOrder) {
                                                "inner.Execute", "first.Execute", "first.Cleanup",
                                                "all.Cleanup", "inner.Cleanup", "first.Cleanup",
                                                "all.TearDown"}));
+}
+
+// Reacts to names; `name` tells its batches apart in `calls`. With `everyRun` it also notes
+// every run of its own, as a system doing more than its batch would.
+class NamedBatches : public ecs::ReactiveSystem<TestEntity> {
+public:
+    NamedBatches(TestContext& context, std::string name, bool everyRun = false)
+        : ReactiveSystem(context.CreateCollector(ecs::Matcher::AllOf({Name}))),
+          name_(std::move(name)),
+          everyRun_(everyRun) {}
+
+    void Execute() override {
+        if (everyRun_) {
+            calls.push_back(name_ + ".run");
+        }
+        ReactiveSystem::Execute();
+    }
+    const bool* pendingFlag() const override {
+        return everyRun_ ? nullptr : ReactiveSystem::pendingFlag();
+    }
+
+protected:
+    bool Filter(TestEntity*) override { return true; }
+    void Execute(std::vector<TestEntity*>& entities) override {
+        for (TestEntity* entity : entities) {
+            calls.push_back(name_ + ":" + entity->name().value);
+        }
+    }
+
+private:
+    std::string name_;
+    bool everyRun_;
+};
+
+// Names the entity it is given on its next run.
+class Namer : public ecs::IExecuteSystem {
+public:
+    void Execute() override {
+        if (next != nullptr) {
+            next->AddName("n" + std::to_string(++named));
+            next = nullptr;
+        }
+    }
+    TestEntity* next = nullptr;
+    int named = 0;
+};
+
+// A reactive system idle since its last run is not called, yet it still handles what an
+// earlier system of the same run collected for it, and a later one's gathering waits for the
+// next run; a system doing more than its batch runs every time.
+TEST(SystemsTest, IdleReactiveSystemsStillSeeWhatIsCollectedBeforeTheirTurn) {
+    calls.clear();
+    TestContext context;
+    NamedBatches before(context, "before");
+    NamedBatches every(context, "every", true);
+    Namer namer;
+    NamedBatches after(context, "after");
+    auto nested = std::make_shared<ecs::Systems>();
+    NamedBatches inner(context, "inner");
+    nested->Add(inner);
+
+    ecs::Systems systems;
+    systems.Add(before).Add(every).Add(namer).Add(after).Add(nested);
+    systems.Execute();
+    EXPECT_EQ(calls, (std::vector<std::string>{"every.run"}));
+
+    calls.clear();
+    namer.next = context.CreateEntity();
+    systems.Execute();
+    systems.Execute();
+    systems.Execute();
+    EXPECT_EQ(calls, (std::vector<std::string>{"every.run", "after:n1", "inner:n1", "before:n1",
+                                               "every.run", "every:n1", "every.run"}));
 }
 
 }  // namespace
