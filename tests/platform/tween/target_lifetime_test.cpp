@@ -73,9 +73,9 @@ TEST_F(TargetLifetimeTest, APausedTweenWaitsWithItsTargetAndEndsWhenTheTargetGoe
     engine().Frame(0.25f);
     EXPECT_FALSE(made->IsActive());
     EXPECT_EQ(tweens().activeCount(), 0u);
+    // The glow is gone with its object: a touch would be a use after free the sanitizer reports.
     made->Play();
     Frames(4, 0.25f);
-    EXPECT_EQ(glow.writes, 1);
     EXPECT_TRUE(calls.empty());
 }
 
