@@ -111,7 +111,8 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void Remove(const Component& component);
     /// The first component from index `from` on that may do something in Update. Inline: the
-    /// Update pass asks it once per component it calls, and once more per object.
+    /// Update pass asks it of every object when it lists the updaters again, and when a change
+    /// mid-pass makes it walk the rest object by object.
     std::size_t NextUpdater(std::size_t from) const {
         if (from >= 64) {
             return from;
