@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "autoplay/objectives_autoplay.hpp"
 #include "combat/ability.hpp"
+#include "frame/number_format.hpp"
 #include "game_host.hpp"
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
@@ -53,6 +55,7 @@
 #include "ui/tavern/ui_making_item_view.hpp"
 #include "ui/tavern/ui_making_items.hpp"
 #include "ui/tavern/ui_next_building.hpp"
+#include "ui/tavern/ui_next_building_item.hpp"
 #include "ui/tavern/ui_revenue.hpp"
 
 namespace tavern::app {
@@ -566,6 +569,85 @@ TEST_F(TavernScreensTest, ASiteIsLockedByItsFlagOrByTheRankItNeeds) {
         EXPECT_EQ(Below(marker, "Locker/Rank").activeSelf(), c.locked && true);
         EXPECT_EQ(Below(marker, "Price").activeSelf(), !c.locked);
     }
+}
+
+// A marker writes its widgets again only when something it shows them from changed: each of
+// those inputs, changed alone, shows on every marker in the very next frame, and a marker set
+// up for another site shows that site at once.
+TEST_F(TavernScreensTest, MarkersShowEachChangeOfWhatTheyAreWrittenFromInItsFrame) {
+    Start();
+    GameEntity* terrace = Site("point.terrace");  // needs player rank 2
+    PlayerEntity* player = contexts().player().localEntity();
+    auto& markers = Get<UI::UINextBuilding>("Lists/BuildMarkers");
+    auto& prices = Get<UI::UIPlacementPointPrice>("Lists/PointPrices");
+    auto& variant = const_cast<PlacementScriptableEntity&>(
+        *terrace->placementPoint()->Value->Variants().front());
+    const Core::Types::NumberFormat format = Core::Types::NumberFormat::Current();
+    const Core::Types::CurrencyNumber price = variant.PriceAmount;
+    // What an element of `list` for `site` shows, worked out afresh.
+    const auto check = [&](const UI::UIElementMonoSystem<GameEntity>& list, GameEntity* site,
+                           engine::GameObject& element) {
+        const PlacementPoint& point = *site->placementPoint()->Value;
+        const bool locked = site->isLock() || (point.HasRequiresRank() &&
+                                               player->rank()->Value < point.RequiresRank());
+        EXPECT_EQ(Below(element, "Price").activeSelf(), !locked) << point.Id();
+        EXPECT_EQ(Below(element, "Price/Text").GetComponent<ui::Text>()->text,
+                  Core::Components::Placement::ContextExtensions::GetNextBuildPrice(
+                      contexts().placement(), point, *point.Variants().front())
+                      .Amount.ToShortString())
+            << point.Id();
+        if (&list == &markers) {
+            EXPECT_EQ(Below(element, "Locker").activeSelf(), locked) << point.Id();
+            EXPECT_EQ(Below(element, "Locker/Rank").activeSelf(), locked && point.HasRequiresRank())
+                << point.Id();
+        }
+    };
+    const auto checkAll = [&] {
+        for (const UI::UIElementMonoSystem<GameEntity>* list :
+             {static_cast<UI::UIElementMonoSystem<GameEntity>*>(&markers),
+              static_cast<UI::UIElementMonoSystem<GameEntity>*>(&prices)}) {
+            for (GameEntity* site : list->LinkedEntities()) {
+                check(*list, site, list->FindLink(site)->Element.get()->gameObject());
+            }
+        }
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"the rank raised to the site's", [&] { player->ReplaceRank(2); }},
+        {"the price of what the site builds",
+         [&] { variant.PriceAmount = Core::Types::CurrencyNumber(1500); }},
+        {"the number format",
+         [] {
+             Core::Types::NumberFormat::SetCurrent({",", "-"});
+         }},
+        {"the site's lock flag set", [&] { terrace->isLock(true); }},
+        {"the site's lock flag cleared", [&] { terrace->isLock(false); }},
+        {"the rank lowered below the site's", [&] { player->ReplaceRank(1); }},
+    };
+    Frames(1);
+    checkAll();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        Frames(1);
+        checkAll();
+    }
+
+    // A marker taken for another site: the back room is open and shows its price, unlike the
+    // terrace at rank 1.
+    GameEntity* backRoom = Site("point.table_3");
+    const auto* link = markers.FindLink(terrace);
+    ASSERT_NE(link, nullptr);
+    auto* element = link->Element.get();
+    element->Setup(link->UiEntity, backRoom);
+    check(markers, backRoom, element->gameObject());
+    element->Setup(link->UiEntity, terrace);
+    check(markers, terrace, element->gameObject());
+    Core::Types::NumberFormat::SetCurrent(format);
+    variant.PriceAmount = price;
 }
 
 TEST_F(TavernScreensTest, TheGaugeAndTheLadderFollowTheRankAndTheRewards) {

@@ -1,10 +1,13 @@
 #include "ui/tavern/ui_next_building_item.hpp"
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "gen/placement.hpp"
 #include "gen/player.hpp"
 #include "gen/ui.hpp"
+#include "model/assets/inventory_scriptable_entity.hpp"
 #include "platform/engine/field_visitor.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/ui/graphic.hpp"
@@ -21,6 +24,9 @@ void UINextBuildingItem::Setup(UIEntity* uiEntity, GameEntity* target) {
         uiEntity->ReplaceSnapTarget(engine::WeakRef<engine::GameObject>(
             &target->placementPointView()->Value->UiSnapPoint().gameObject()));
     }
+    // A marker taken for another site writes everything again, even where the new site's
+    // entity sits at the old one's address.
+    _shown.reset();
     UpdateState();
 }
 
@@ -30,14 +36,29 @@ void UINextBuildingItem::UpdateState() {
         return;
     }
     const PlacementPoint& point = *site->placementPoint()->Value;
-    if (UIPrice* price = _price.get(); price != nullptr && !point.Variants().empty()) {
+    UIPrice* price = _price.get();
+    ui::Text* text = _lockerText.get();
+    engine::GameObject* locker = _locker.get();
+    Shown now;
+    now.site = site;
+    now.point = &point;
+    now.price = price;
+    now.lockerText = text;
+    now.locker = locker;
+    PriceInfo info;
+    if (price != nullptr && !point.Variants().empty()) {
         const PlacementScriptableEntity& variant = *point.Variants().front();
         if (_built == nullptr || _builtFrom != &variant) {
             _built = &GetEntitiesWithAsset(_contexts->placement(), &variant);
             _builtFrom = &variant;
         }
-        price->Setup(Core::Components::Placement::ContextExtensions::GetNextBuildPrice(
-            point, variant, _built->size()));
+        info = Core::Components::Placement::ContextExtensions::GetNextBuildPrice(point, variant,
+                                                                                 _built->size());
+        now.priced = true;
+        now.amountBits = std::bit_cast<std::uint64_t>(info.Amount.Value());
+        now.currency = info.Currency;
+        now.icon = info.Currency != nullptr ? info.Currency->Icon() : nullptr;
+        now.formatVersion = Core::Types::NumberFormat::Version();
     }
     bool locked = site->isLock();
     if (!locked && point.HasRequiresRank()) {
@@ -45,7 +66,17 @@ void UINextBuildingItem::UpdateState() {
         const int rank = player != nullptr && player->hasRank() ? player->rank()->Value : 0;
         locked = rank < point.RequiresRank();
     }
-    if (ui::Text* text = _lockerText.get()) {
+    now.locked = locked;
+    now.hasRequiresRank = point.HasRequiresRank();
+    now.requiresRank = point.RequiresRank();
+    if (_shown == now) {
+        return;
+    }
+    _shown = now;
+    if (now.priced) {
+        price->Setup(info);
+    }
+    if (text != nullptr) {
         if (_rankShown != point.RequiresRank()) {
             _rankShown = point.RequiresRank();
             _rankText = std::to_string(point.RequiresRank());
@@ -55,10 +86,10 @@ void UINextBuildingItem::UpdateState() {
         }
         text->gameObject().SetActive(locked && point.HasRequiresRank());
     }
-    if (engine::GameObject* locker = _locker.get()) {
+    if (locker != nullptr) {
         locker->SetActive(locked);
     }
-    if (UIPrice* price = _price.get()) {
+    if (price != nullptr) {
         price->gameObject().SetActive(!locked);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "ui/elements/ui_entity_linked_element.hpp"
 
 class PlacementEntity;
+class PlacementPoint;
 class PlacementScriptableEntity;
 
 namespace ui {
@@ -22,7 +24,8 @@ namespace UI {
 class UIPrice;
 
 // One build marker, pinned over its site: the build price, or the lock with the rank the site
-// needs. It reads the site again at every refresh of its list.
+// needs. It reads the site again at every refresh of its list, and writes its widgets only when
+// what they show was worked out differently from the last refresh.
 class UINextBuildingItem : public UIEntityLinkedElement<GameEntity> {
 public:
     using ConstructDeps = di::Deps<Contexts>;
@@ -47,6 +50,27 @@ private:
     // The rank text last written, kept while the site asks for the same rank.
     std::optional<int> _rankShown;
     std::string _rankText;
+
+    // Everything the widgets were last written from. The marker is the only writer of its
+    // widgets, so while these are the same to the bit the widgets already show them.
+    struct Shown {
+        const GameEntity* site = nullptr;
+        const PlacementPoint* point = nullptr;
+        const UIPrice* price = nullptr;
+        const ui::Text* lockerText = nullptr;
+        const engine::GameObject* locker = nullptr;
+        const void* currency = nullptr;
+        const void* icon = nullptr;
+        std::uint64_t amountBits = 0;
+        std::uint64_t formatVersion = 0;
+        std::int32_t requiresRank = 0;
+        bool priced = false;
+        bool hasRequiresRank = false;
+        bool locked = false;
+
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+    std::optional<Shown> _shown;
 };
 
 }  // namespace UI
