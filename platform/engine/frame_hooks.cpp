@@ -8,26 +8,41 @@ namespace engine {
 
 FrameHooks::Handle FrameHooks::Add(FramePoint point, std::function<void()> hook) {
     const Handle handle = nextHandle_++;
-    hooks_.push_back({handle, point, std::move(hook)});
+    hooks_.push_back(std::make_unique<Hook>(Hook{handle, point, std::move(hook)}));
     return handle;
 }
 
 void FrameHooks::Remove(Handle handle) {
-    std::erase_if(hooks_, [&](const Hook& hook) { return hook.handle == handle; });
-}
-
-bool FrameHooks::Contains(Handle handle) const {
-    return std::any_of(hooks_.begin(), hooks_.end(),
-                       [&](const Hook& hook) { return hook.handle == handle; });
+    if (handle == 0) {
+        return;
+    }
+    if (running_ == 0) {
+        std::erase_if(hooks_,
+                      [&](const std::unique_ptr<Hook>& hook) { return hook->handle == handle; });
+        return;
+    }
+    for (const std::unique_ptr<Hook>& hook : hooks_) {
+        if (hook->handle == handle) {
+            hook->handle = 0;
+            removedWhileRunning_ = true;
+        }
+    }
 }
 
 void FrameHooks::Run(FramePoint point, Log& log) {
-    // A copy, so hooks may add or remove hooks while running; removed ones do not run.
-    const std::vector<Hook> hooks = hooks_;
-    for (const Hook& hook : hooks) {
-        if (hook.point == point && Contains(hook.handle)) {
+    // Only the hooks there when the run began; nothing is erased until the outermost run ends,
+    // so their places stay.
+    const std::size_t count = hooks_.size();
+    ++running_;
+    for (std::size_t i = 0; i < count; ++i) {
+        Hook& hook = *hooks_[i];
+        if (hook.handle != 0 && hook.point == point) {
             log.Guarded(hook.run);
         }
+    }
+    if (--running_ == 0 && removedWhileRunning_) {
+        removedWhileRunning_ = false;
+        std::erase_if(hooks_, [](const std::unique_ptr<Hook>& hook) { return hook->handle == 0; });
     }
 }
 

@@ -67,5 +67,29 @@ TEST_F(EngineFrameTest, RemovedHookNoLongerRunsAndAFailingHookIsLogged) {
     EXPECT_EQ(engine().log().Count(LogType::Exception), 2u);
 }
 
+// Hooks that change the hooks while they run: one removed (itself, or one still to come) runs
+// no more from then on, one added runs from the next frame on, and one added and removed in
+// the same frame never runs.
+TEST_F(EngineFrameTest, HooksChangedByARunningHookTakeEffectAsTheyAreMade) {
+    FrameHooks& hooks = engine().hooks();
+    FrameHooks::Handle self = 0;
+    FrameHooks::Handle later = 0;
+    FrameHooks::Handle fleeting = 0;
+    const auto note = [&](const char* what) { return [&, what] { Note(engine(), what); }; };
+    self = hooks.Add(FramePoint::AfterUpdate, [&] {
+        Note(engine(), "self");
+        hooks.Remove(self);
+        hooks.Remove(later);
+        hooks.Add(FramePoint::AfterUpdate, note("added"));
+        fleeting = hooks.Add(FramePoint::AfterUpdate, note("fleeting"));
+        hooks.Remove(fleeting);
+    });
+    later = hooks.Add(FramePoint::AfterUpdate, note("later"));
+    hooks.Add(FramePoint::AfterUpdate, note("kept"));
+    engine().Frame(0.1f);
+    engine().Frame(0.1f);
+    EXPECT_THAT(Journal(), ElementsAre("self 1", "kept 1", "kept 2", "added 2"));
+}
+
 }  // namespace
 }  // namespace engine::testing
