@@ -25,11 +25,11 @@ engine::Animator* AnimatorBoolStates::Driven() {
     return own_;
 }
 
-engine::AnimatorParameter& AnimatorBoolStates::Watch(std::size_t index) {
+engine::AnimatorParameter& AnimatorBoolStates::Rewatch(std::size_t index) {
     const std::string& parameter = rules[index].parameter;
     if (index >= watched_.size()) {
         watched_.push_back(std::make_unique<Watched>(parameter));
-    } else if (watched_[index]->name != parameter) {
+    } else {
         watched_[index] = std::make_unique<Watched>(parameter);
     }
     return watched_[index]->handle;
@@ -42,7 +42,12 @@ void AnimatorBoolStates::Update() {
     }
     for (std::size_t i = 0; i < rules.size(); ++i) {
         const Rule& rule = rules[i];
-        if (driven->GetBool(Watch(i)) != rule.value) {
+        // The rule names the parameter it named last frame, nearly always: that check is
+        // all a frame does here, without a call.
+        engine::AnimatorParameter& parameter =
+            i < watched_.size() && watched_[i]->name == rule.parameter ? watched_[i]->handle
+                                                                       : Rewatch(i);
+        if (driven->GetBool(parameter) != rule.value) {
             continue;
         }
         if (!driven->IsCurrentState(layer, rule.state)) {

@@ -39,8 +39,8 @@ private:
     // The animator on this object when none is set, found again only after the object's
     // components changed (it is read every frame).
     engine::Animator* Driven();
-    /// The handle for rule `index`'s parameter, made again when the rule names another.
-    engine::AnimatorParameter& Watch(std::size_t index);
+    /// Makes the handle for rule `index`'s parameter anew, for a rule new or naming another.
+    engine::AnimatorParameter& Rewatch(std::size_t index);
 
     // A rule's parameter as read every frame: a handle over a copy of the name that stays put
     // (the rules may be changed or moved at any time).
