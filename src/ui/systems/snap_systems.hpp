@@ -76,7 +76,8 @@ protected:
     // Sets the element at the world point projected into its parent's rectangle; false when
     // its rect transform is gone or there is no main camera.
     bool PlaceAt(UIEntity& entity, Placed& placed, const glm::vec3& world);
-    void Replace(ui::RectTransform& rect, Placed& placed, const Inputs& now);
+    void Replace(ui::RectTransform& rect, Placed& placed, const glm::vec3& world,
+                 const ui::Rect& parentRect);
 
     Contexts& _contexts;
     ecs::Group<UIEntity>& _group;
