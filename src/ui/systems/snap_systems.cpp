@@ -333,7 +333,7 @@ void SnapSystemBase::PlaceAll(System& system) {
     bool misplaced = false;
     for (std::size_t i = 0; i < _buffer.size(); ++i) {
         if (_removed == removed || _group.ContainsEntity(_buffer[i])) {
-            system.System::Place(*_buffer[i], RecordOf(_buffer[i], i, misplaced));
+            system.PlaceOne(*_buffer[i], RecordOf(_buffer[i], i, misplaced));
         }
     }
     if (misplaced || _removed != removed ||
@@ -350,7 +350,7 @@ void SnapSystemBase::PlaceAll(System& system) {
 SnapTargetSystem::SnapTargetSystem(Contexts& contexts)
     : SnapSystemBase(contexts, UIMatcher::AllOf({UIMatcher::Rect(), UIMatcher::SnapTarget()})) {}
 
-void SnapTargetSystem::Place(UIEntity& entity, Placed& placed) {
+[[gnu::always_inline]] inline void SnapTargetSystem::PlaceOne(UIEntity& entity, Placed& placed) {
     engine::GameObject* target =
         Slot<UI::Components::SnapTargetComponent>(entity, UIComponentsLookup::SnapTarget)
             ->Target.get();
@@ -390,10 +390,14 @@ void SnapTargetSystem::Place(UIEntity& entity, Placed& placed) {
     }
 }
 
+void SnapTargetSystem::Place(UIEntity& entity, Placed& placed) {
+    PlaceOne(entity, placed);
+}
+
 SnapPointSystem::SnapPointSystem(Contexts& contexts)
     : SnapSystemBase(contexts, UIMatcher::AllOf({UIMatcher::Rect(), UIMatcher::SnapPoint()})) {}
 
-void SnapPointSystem::Place(UIEntity& entity, Placed& placed) {
+[[gnu::always_inline]] inline void SnapPointSystem::PlaceOne(UIEntity& entity, Placed& placed) {
     if (!PlaceAt(entity, placed,
                  Slot<UI::Components::SnapPointComponent>(entity, UIComponentsLookup::SnapPoint)
                      ->Value)) {
@@ -403,6 +407,10 @@ void SnapPointSystem::Place(UIEntity& entity, Placed& placed) {
         entity.isInstantSnap(false);
         entity.RemoveSnapPoint();
     }
+}
+
+void SnapPointSystem::Place(UIEntity& entity, Placed& placed) {
+    PlaceOne(entity, placed);
 }
 
 // The passes.

@@ -70,7 +70,7 @@ protected:
 
     SnapSystemBase(Contexts& contexts, const ecs::Matcher& matcher);
     virtual void Place(UIEntity& entity, Placed& placed) = 0;
-    // A frame's pass over the group: `System` places each element without a virtual call.
+    // A frame's pass over the group: `System` places each element in line.
     template <class System>
     void PlaceAll(System& system);
     // Sets the element at the world point projected into its parent's rectangle; false when
@@ -159,6 +159,8 @@ public:
 protected:
     friend class SnapSystemBase;
     void Place(UIEntity& entity, Placed& placed) override;
+    // Place's work, in line in a frame's pass.
+    void PlaceOne(UIEntity& entity, Placed& placed);
 };
 
 // Elements over a fixed world point.
@@ -171,6 +173,8 @@ public:
 protected:
     friend class SnapSystemBase;
     void Place(UIEntity& entity, Placed& placed) override;
+    // Place's work, in line in a frame's pass.
+    void PlaceOne(UIEntity& entity, Placed& placed);
 };
 
 TAVERN_REGISTER_SYSTEM(SnapTargetSystem);
