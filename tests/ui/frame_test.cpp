@@ -147,6 +147,38 @@ TEST_F(FrameTest, SnappedElementsFollowTheCameraAndTheirParentFromFrameToFrame) 
          },
          {500, 250, 0},
          {500, 250, 0}},
+        // Each of an element's own layout values, written alone as a field: any one of them
+        // that differs from what placing it wrote has it placed again. The anchors and pivot
+        // start at the lower left; one only moves the element with the others set apart from
+        // there, which a frame before does.
+        {"the element's anchored position written as a field",
+         [](ui::RectTransform& element, ui::RectTransform&, ui::RectTransform&) {
+             element.anchoredPosition = {-300, 100};
+         },
+         {500, 250, 0},
+         {500, 250, 0}},
+        {"the element's lower anchor written as a field",
+         [](ui::RectTransform& element, ui::RectTransform&, ui::RectTransform&) {
+             element.anchorMin = {0.5f, 0.5f};
+         },
+         {500, 250, 0},
+         {500, 250, 0}},
+        {"the element's upper anchor written as a field, its pivot at the upper right",
+         [&](ui::RectTransform& element, ui::RectTransform&, ui::RectTransform&) {
+             element.pivot = {1, 1};
+             Frames(1);
+             element.anchorMax = {1, 1};
+         },
+         {500, 250, 0},
+         {500, 250, 0}},
+        {"the element's pivot written as a field, its anchors apart",
+         [&](ui::RectTransform& element, ui::RectTransform&, ui::RectTransform&) {
+             element.anchorMax = {1, 1};
+             Frames(1);
+             element.pivot = {1, 0.5f};
+         },
+         {500, 250, 0},
+         {500, 250, 0}},
     };
     ui::RectTransform& parent = Rect("Snap", {1000, 500});
     ui::RectTransform& other = Rect("Other", {100, 60});

@@ -1,7 +1,9 @@
 #include "ui/systems/snap_systems.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 #include "frame/canvas_helper.hpp"
@@ -32,6 +34,28 @@ std::uint32_t* Put(std::uint32_t* at, const glm::vec<N, float>& value) {
 
 // Inputs are compared bit for bit: one that compares the same gives the same placing.
 using engine::SameBits;
+
+// An element's components, read in line: the generated accessors are calls, and an element
+// whose inputs stand still costs little more than these reads.
+template <class Component>
+Component* Slot(const UIEntity& entity, int index) {
+    return static_cast<Component*>(entity.GetComponent(index));
+}
+
+// The bits in which two values differ, ored into one word: zero when they hold the same bits
+// (as SameBits), so that many are compared with one test. Pairs of floats are taken as one
+// 64-bit word.
+std::uint64_t Differ(const glm::vec2& a, const glm::vec2& b) {
+    return std::bit_cast<std::uint64_t>(a) ^ std::bit_cast<std::uint64_t>(b);
+}
+
+std::uint64_t Differ(const glm::vec3& a, const glm::vec3& b) {
+    return Differ(glm::vec2(a), glm::vec2(b)) | (Bits(a.z) ^ Bits(b.z));
+}
+
+std::uint64_t Differ(const ui::Rect& a, const ui::Rect& b) {
+    return Differ(a.min(), b.min()) | Differ(a.size(), b.size());
+}
 
 bool SameView(const engine::Camera::Projection& a, const engine::Camera::Projection& b) {
     return SameBits(a.inverseRotation.x, b.inverseRotation.x) &&
@@ -136,31 +160,39 @@ void SnapSystemBase::Reorder() {
 // cost as much as the comparing. What changes something stays out of line.
 [[gnu::always_inline]] inline bool SnapSystemBase::PlaceAt(UIEntity& entity, Placed& placed,
                                                            const glm::vec3& world) {
-    ui::RectTransform* rect = entity.rect()->Value.get();
+    ui::RectTransform* rect =
+        Slot<UI::Components::RectComponent>(entity, UIComponentsLookup::Rect)->Value.get();
     if (!_viewTaken) {
         TakeView();
     }
     if (rect == nullptr || !_view) {
         return false;
     }
-    engine::Transform& own = rect->transform();
+    const engine::Transform& own = rect->gameObject().transform();
     const ui::Rect& parentRect = ParentRectOf(*rect, own.parent(), placed.parentAt);
-    const Inputs now{world,
-                     parentRect,
-                     rect->anchorMin,
-                     rect->anchorMax,
-                     rect->pivot,
-                     rect->anchoredPosition,
-                     own.localPosition()};
-    if (placed.rect != rect || placed.viewStamp != _viewStamp || !SameBits(placed.inputs, now)) {
-        Replace(*rect, placed, now);
+    // Compared where they stand; gathered again only for placing.
+    const Inputs& was = placed.inputs;
+    const std::uint64_t differ =
+        Differ(was.world, world) | Differ(was.parentRect, parentRect) |
+        Differ(was.anchorMin, rect->anchorMin) | Differ(was.anchorMax, rect->anchorMax) |
+        Differ(was.pivot, rect->pivot) | Differ(was.anchoredPosition, rect->anchoredPosition) |
+        Differ(was.localPosition, own.localPosition());
+    if (placed.rect != rect || placed.viewStamp != _viewStamp || differ != 0) {
+        Replace(*rect, placed, world, parentRect);
     }
     return true;
 }
 
 [[gnu::noinline]] void SnapSystemBase::Replace(ui::RectTransform& rect, Placed& placed,
-                                               const Inputs& now) {
+                                               const glm::vec3& world, const ui::Rect& parentRect) {
     static_assert(sizeof(Inputs) == 18 * sizeof(float), "no padding bits to compare");
+    const Inputs now{world,
+                     parentRect,
+                     rect.anchorMin,
+                     rect.anchorMax,
+                     rect.pivot,
+                     rect.anchoredPosition,
+                     rect.transform().localPosition()};
     rect.SetLocalPosition(
         Core::Helpers::CanvasHelper::WorldPosToRectPos(*_view, now.parentRect.size(), now.world),
         now.parentRect);
@@ -301,7 +333,7 @@ void SnapSystemBase::PlaceAll(System& system) {
     bool misplaced = false;
     for (std::size_t i = 0; i < _buffer.size(); ++i) {
         if (_removed == removed || _group.ContainsEntity(_buffer[i])) {
-            system.System::Place(*_buffer[i], RecordOf(_buffer[i], i, misplaced));
+            system.PlaceOne(*_buffer[i], RecordOf(_buffer[i], i, misplaced));
         }
     }
     if (misplaced || _removed != removed ||
@@ -318,8 +350,10 @@ void SnapSystemBase::PlaceAll(System& system) {
 SnapTargetSystem::SnapTargetSystem(Contexts& contexts)
     : SnapSystemBase(contexts, UIMatcher::AllOf({UIMatcher::Rect(), UIMatcher::SnapTarget()})) {}
 
-void SnapTargetSystem::Place(UIEntity& entity, Placed& placed) {
-    engine::GameObject* target = entity.snapTarget()->Target.get();
+[[gnu::always_inline]] inline void SnapTargetSystem::PlaceOne(UIEntity& entity, Placed& placed) {
+    engine::GameObject* target =
+        Slot<UI::Components::SnapTargetComponent>(entity, UIComponentsLookup::SnapTarget)
+            ->Target.get();
     if (target == nullptr) {
         entity.RemoveSnapTarget();
         return;
@@ -350,23 +384,33 @@ void SnapTargetSystem::Place(UIEntity& entity, Placed& placed) {
     if (!PlaceAt(entity, placed, world)) {
         return;
     }
-    if (entity.isInstantSnap()) {
+    if (entity.HasComponent(UIComponentsLookup::InstantSnap)) {
         entity.isInstantSnap(false);
         entity.RemoveSnapTarget();
     }
 }
 
+void SnapTargetSystem::Place(UIEntity& entity, Placed& placed) {
+    PlaceOne(entity, placed);
+}
+
 SnapPointSystem::SnapPointSystem(Contexts& contexts)
     : SnapSystemBase(contexts, UIMatcher::AllOf({UIMatcher::Rect(), UIMatcher::SnapPoint()})) {}
 
-void SnapPointSystem::Place(UIEntity& entity, Placed& placed) {
-    if (!PlaceAt(entity, placed, entity.snapPoint()->Value)) {
+[[gnu::always_inline]] inline void SnapPointSystem::PlaceOne(UIEntity& entity, Placed& placed) {
+    if (!PlaceAt(entity, placed,
+                 Slot<UI::Components::SnapPointComponent>(entity, UIComponentsLookup::SnapPoint)
+                     ->Value)) {
         return;
     }
-    if (entity.isInstantSnap()) {
+    if (entity.HasComponent(UIComponentsLookup::InstantSnap)) {
         entity.isInstantSnap(false);
         entity.RemoveSnapPoint();
     }
+}
+
+void SnapPointSystem::Place(UIEntity& entity, Placed& placed) {
+    PlaceOne(entity, placed);
 }
 
 // The passes.

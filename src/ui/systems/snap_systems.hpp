@@ -70,13 +70,14 @@ protected:
 
     SnapSystemBase(Contexts& contexts, const ecs::Matcher& matcher);
     virtual void Place(UIEntity& entity, Placed& placed) = 0;
-    // A frame's pass over the group: `System` places each element without a virtual call.
+    // A frame's pass over the group: `System` places each element in line.
     template <class System>
     void PlaceAll(System& system);
     // Sets the element at the world point projected into its parent's rectangle; false when
     // its rect transform is gone or there is no main camera.
     bool PlaceAt(UIEntity& entity, Placed& placed, const glm::vec3& world);
-    void Replace(ui::RectTransform& rect, Placed& placed, const Inputs& now);
+    void Replace(ui::RectTransform& rect, Placed& placed, const glm::vec3& world,
+                 const ui::Rect& parentRect);
 
     Contexts& _contexts;
     ecs::Group<UIEntity>& _group;
@@ -158,6 +159,8 @@ public:
 protected:
     friend class SnapSystemBase;
     void Place(UIEntity& entity, Placed& placed) override;
+    // Place's work, in line in a frame's pass.
+    void PlaceOne(UIEntity& entity, Placed& placed);
 };
 
 // Elements over a fixed world point.
@@ -170,6 +173,8 @@ public:
 protected:
     friend class SnapSystemBase;
     void Place(UIEntity& entity, Placed& placed) override;
+    // Place's work, in line in a frame's pass.
+    void PlaceOne(UIEntity& entity, Placed& placed);
 };
 
 TAVERN_REGISTER_SYSTEM(SnapTargetSystem);
