@@ -24,11 +24,16 @@ void CreateDataFolder(const fs::path& folder) {
 
 void CheckDataFolder(const fs::path& folder, const fs::path& saveFile) {
     std::error_code ec;
-    // Something else under the save's name could be neither loaded nor replaced: the run's
+    // Something else under the save's name, or under a name the save is written through (its
+    // temporary files and its backup), could be neither loaded nor replaced: the run's
     // progress would be lost at its end.
-    const fs::file_status save = fs::symlink_status(saveFile, ec);
-    if (fs::exists(save) && !fs::is_regular_file(save)) {
-        throw AppError(saveFile.string() + " is not a file; move it away to play");
+    for (const char* suffix : {"", ".tmp", ".bak", ".bak.tmp"}) {
+        fs::path file = saveFile;
+        file += suffix;
+        const fs::file_status status = fs::symlink_status(file, ec);
+        if (fs::exists(status) && !fs::is_regular_file(status)) {
+            throw AppError(file.string() + " is not a file; move it away to play");
+        }
     }
     // A probe under a name the game never uses tells whether the save can be written, before
     // minutes of play are simulated for nothing.

@@ -203,14 +203,25 @@ TEST_F(DamagedSaveTest, ABadSaveWithAGoodBackupLoadsTheBackupAndSaysThePlaySince
     EXPECT_EQ(Read(data / "SavedData.dat.bad"), "{\"Version\":1,\"Contexts\":{}}");
 }
 
+// A folder under a name the save is written through would fail the save after the play.
 TEST_F(DamagedSaveTest, ASaveFileThatIsAFolderStopsTheRunBeforeItPlays) {
-    const fs::path data = Root() / "folder";
-    fs::remove_all(data);
-    fs::create_directories(data / "SavedData.dat");
-    const Result run = Play(data, 0.5);
-    EXPECT_EQ(run.code, 1);
-    EXPECT_NE(run.err.find("SavedData.dat is not a file"), std::string::npos) << run.err;
-    EXPECT_EQ(run.out.find("[0:"), std::string::npos) << run.out;
+    for (const char* name :
+         {"SavedData.dat", "SavedData.dat.bak", "SavedData.dat.tmp", "SavedData.dat.bak.tmp"}) {
+        SCOPED_TRACE(name);
+        const fs::path data = Root() / "folder";
+        fs::remove_all(data);
+        fs::create_directories(data);
+        Write(data / "SavedData.dat", real_);
+        fs::remove(data / name);
+        fs::create_directories(data / name);
+        const Result run = Play(data, 0.5);
+        EXPECT_EQ(run.code, 1);
+        EXPECT_NE(run.err.find(std::string(name) + " is not a file"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find("[0:"), std::string::npos) << run.out;
+        if (std::string(name) != "SavedData.dat") {
+            EXPECT_EQ(Read(data / "SavedData.dat"), real_);
+        }
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "data_folder_lock.hpp"
 #include "run_command.hpp"
+#include "run_observer.hpp"
 
 extern char** environ;
 
@@ -35,14 +36,14 @@ protected:
         fs::remove_all(data_, ignored);
     }
 
-    int Run(double minutes) {
+    int Run(double minutes, RunObserver* observer = nullptr) {
         RunOptions options;
         options.minutes = minutes;
         options.assets = TAVERN_DEFAULT_ASSETS_DIR;
         options.data = data_;
         out_.str({});
         err_.str({});
-        return RunGame(options, out_, err_);
+        return RunGame(options, out_, err_, observer);
     }
 
     fs::path data_;
@@ -134,9 +135,14 @@ TEST_F(StopAndLockTest, ASecondProgramOnALockedFolderChangesNothingAndFails) {
 
 TEST_F(StopAndLockTest, ASaveThatFailsIsNeverReportedAsSaved) {
     ASSERT_EQ(Run(0.1), 0) << err_.str();
-    // The temporary file of the next save cannot be made: a folder holds its name.
-    fs::create_directories(data_ / "SavedData.dat.tmp" / "in-the-way");
-    EXPECT_EQ(Run(0.1), 1);
+    // The temporary file of the next save cannot be made: once the run is under way, a folder
+    // takes its name.
+    struct InTheWay : RunObserver {
+        fs::path folder;
+        void Started(GameHost&) override { fs::create_directories(folder); }
+    } inTheWay;
+    inTheWay.folder = data_ / "SavedData.dat.tmp" / "in-the-way";
+    EXPECT_EQ(Run(0.1, &inTheWay), 1);
     EXPECT_EQ(out_.str().find("tavern: saved"), std::string::npos) << out_.str();
     EXPECT_NE(err_.str().find("the game was not saved"), std::string::npos) << err_.str();
 }
