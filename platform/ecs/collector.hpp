@@ -12,6 +12,7 @@
 #include "platform/ecs/group.hpp"
 #include "platform/ecs/matcher.hpp"
 #include "platform/ecs/ordered_set.hpp"
+#include "platform/ecs/pending_flag.hpp"
 #include "platform/rtti/cached_cast.hpp"
 
 namespace ecs {
@@ -67,11 +68,12 @@ public:
 
     // Points `flag` at this collector: it is set whenever an entity is collected (and now, when
     // some are held already), so an owner that clears it can tell at a glance that nothing
-    // came since. One owner per collector; nullptr detaches.
-    void SetCollectedFlag(bool* flag) {
+    // came since. One owner per collector; nullptr detaches. The flag object, not where its
+    // value is, is kept: a system list may move the value while the collector keeps setting it.
+    void SetCollectedFlag(PendingFlag* flag) {
         collectedFlag_ = flag;
         if (flag != nullptr && count() > 0) {
-            *flag = true;
+            flag->Set(true);
         }
     }
 
@@ -91,12 +93,12 @@ protected:
     // Every implementation calls this whenever it adds an entity to its collection.
     void NoteCollected() {
         if (collectedFlag_ != nullptr) {
-            *collectedFlag_ = true;
+            collectedFlag_->Set(true);
         }
     }
 
 private:
-    bool* collectedFlag_ = nullptr;
+    PendingFlag* collectedFlag_ = nullptr;
 };
 
 // Collects the entities that enter and/or leave one or more groups of a context. Active from

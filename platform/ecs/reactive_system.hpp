@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ecs/collector.hpp"
+#include "platform/ecs/pending_flag.hpp"
 #include "platform/ecs/system.hpp"
 
 namespace ecs {
@@ -56,10 +57,10 @@ public:
     void Execute() override {
         // Most runs find nothing: the collectors flag whatever they collect, so an unflagged
         // run skips asking each of them.
-        if (!collected_) {
+        if (!collected_.value()) {
             return;
         }
-        collected_ = false;
+        collected_.Set(false);
         try {
             for (auto& collector : collectors_) {
                 if (collector->count() == 0) {
@@ -79,7 +80,7 @@ public:
             }
         } catch (...) {
             // Collectors after the failing one still hold their entities.
-            collected_ = true;
+            collected_.Set(true);
             ReleaseBuffer();
             throw;
         }
@@ -87,7 +88,7 @@ public:
     }
 
     // The run above does nothing while the flag is clear, so the lists need not call it.
-    const bool* pendingFlag() const override { return &collected_; }
+    PendingFlag* pendingFlag() override { return &collected_; }
 
     const std::vector<std::unique_ptr<ICollector>>& collectors() const { return collectors_; }
 
@@ -120,7 +121,7 @@ private:
     std::vector<std::unique_ptr<ICollector>> collectors_;
     std::vector<TEntity*> buffer_;
     // Set by the collectors on every entity collected; cleared as a run takes them.
-    bool collected_ = true;
+    PendingFlag collected_{true};
 };
 
 }  // namespace ecs

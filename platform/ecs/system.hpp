@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ecs/pending_flag.hpp"
+
 namespace ecs {
 
 // Marker of every system; an object joins each phase list whose interface it implements.
@@ -20,9 +22,9 @@ public:
     virtual void Execute() = 0;
     // A system whose Execute() returns at once, doing nothing, while a flag it owns is false
     // may hand that flag out: the lists running it read it (asked once, when the system is
-    // added, so it must live as long as the system) and skip the call while it is false.
-    // nullptr, the default, has every run call Execute().
-    virtual const bool* pendingFlag() const { return nullptr; }
+    // added; the flag must be a member, living as long as the system) and skip the call while
+    // it is false. nullptr, the default, has every run call Execute().
+    virtual PendingFlag* pendingFlag() { return nullptr; }
 };
 
 // Runs every frame after every execute system.

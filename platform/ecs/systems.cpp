@@ -4,21 +4,13 @@
 
 namespace ecs {
 
-namespace {
-
-// The flag of every execute system that has none of its own.
-constexpr bool kAlwaysPending = true;
-
-}  // namespace
-
 Systems& Systems::Add(ISystem& system) {
     if (auto* initialize = dynamic_cast<IInitializeSystem*>(&system)) {
         initialize_.push_back(initialize);
     }
     if (auto* execute = dynamic_cast<IExecuteSystem*>(&system)) {
         execute_.push_back(execute);
-        const bool* pending = execute->pendingFlag();
-        executePending_.push_back(pending != nullptr ? pending : &kAlwaysPending);
+        executePending_.push_back(pendingCells_.Add(execute->pendingFlag()));
     }
     if (auto* cleanup = dynamic_cast<ICleanupSystem*>(&system)) {
         cleanup_.push_back(cleanup);
@@ -42,21 +34,12 @@ void Systems::Initialize() {
     }
 }
 
-// The idle systems between two calls are passed over by pointer (nothing runs that could add
-// to the list meanwhile); across a call, by index.
+// By index, the length read again after each call: a system may add systems to the list it
+// runs in.
 void Systems::Execute() {
-    std::size_t next = 0;
-    for (;;) {
-        const bool* const* at = executePending_.data() + next;
-        const bool* const* const end = executePending_.data() + executePending_.size();
-        while (at != end && !**at) {
-            ++at;
-        }
-        if (at == end) {
-            return;
-        }
-        next = static_cast<std::size_t>(at - executePending_.data()) + 1;
-        execute_[next - 1]->Execute();
+    for (std::size_t next = NextPendingExecute(0); next != execute_.size();
+         next = NextPendingExecute(next + 1)) {
+        execute_[next]->Execute();
     }
 }
 

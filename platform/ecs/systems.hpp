@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ecs/pending_flag_block.hpp"
 #include "platform/ecs/system.hpp"
 
 namespace ecs {
@@ -29,11 +30,25 @@ protected:
     const std::vector<IExecuteSystem*>& executeSystems() const { return execute_; }
     const std::vector<ICleanupSystem*>& cleanupSystems() const { return cleanup_; }
     const std::vector<ITearDownSystem*>& tearDownSystems() const { return tearDown_; }
+    // The first execute system from index `from` on that may have work (its pendingFlag() is
+    // set, or it has none); executeSystems().size() when there is none. Reads the flags of
+    // the idle ones in between side by side.
+    std::size_t NextPendingExecute(std::size_t from) const {
+        for (std::size_t next = from;; ++next) {
+            next = pendingCells_.NextSet(next);
+            // The cell of a flag another list holds is always set: the flag itself decides.
+            if (next == execute_.size() || *executePending_[next]) {
+                return next;
+            }
+        }
+    }
 
 private:
     std::vector<IInitializeSystem*> initialize_;
     std::vector<IExecuteSystem*> execute_;
-    // Beside execute_: each system's pendingFlag(), so an idle one costs no call.
+    // Beside execute_: a cell each, set while the system may have work, so an idle one costs
+    // no call; and where to read its flag, in its cell unless another list holds it.
+    PendingFlagBlock pendingCells_;
     std::vector<const bool*> executePending_;
     std::vector<ICleanupSystem*> cleanup_;
     std::vector<ITearDownSystem*> tearDown_;

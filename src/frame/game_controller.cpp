@@ -36,8 +36,10 @@ void GameController::Construct(di::Container& container, std::vector<BaseFeature
             if (system == nullptr) {
                 continue;
             }
-            feature->Add(*system);
+            // The layer first: the first list a system joins keeps its pending flag, and the
+            // layer reads it every frame, beside the flags of the layer's other systems.
             layers.at(type.layer)->Add(*system);
+            feature->Add(*system);
             ++counter;
         }
     }

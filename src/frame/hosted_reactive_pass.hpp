@@ -6,6 +6,7 @@
 
 #include "platform/ecs/collector.hpp"
 #include "platform/ecs/entity.hpp"
+#include "platform/ecs/pending_flag.hpp"
 
 namespace Core {
 
@@ -29,7 +30,7 @@ public:
         }
         _collector = std::move(collector);
         _buffer.clear();
-        _collected = true;
+        _collected.Set(true);
         if (_collector) {
             _collector->SetCollectedFlag(&_collected);
         }
@@ -57,10 +58,10 @@ public:
     template <class TFilter, class TExecute>
     void Run(TFilter&& filter, TExecute&& execute) {
         // The collector flags whatever it collects: an unflagged run has nothing to look at.
-        if (!_collected || !_collector) {
+        if (!_collected.value() || !_collector) {
             return;
         }
-        _collected = false;
+        _collected.Set(false);
         if (_collector->count() == 0) {
             return;
         }
@@ -78,7 +79,7 @@ public:
             }
         } catch (...) {
             // The collector may still hold what the failing run did not take.
-            _collected = true;
+            _collected.Set(true);
             ReleaseBuffer();
             throw;
         }
@@ -87,7 +88,7 @@ public:
 
     ecs::ICollector* collector() const { return _collector.get(); }
     // Run does nothing while this is false.
-    const bool* pendingFlag() const { return &_collected; }
+    ecs::PendingFlag* pendingFlag() { return &_collected; }
 
 private:
     void ReleaseBuffer() {
@@ -100,7 +101,7 @@ private:
     std::unique_ptr<ecs::ICollector> _collector;
     std::vector<TEntity*> _buffer;
     // Set by the collector on every entity collected; cleared as a run takes them.
-    bool _collected = true;
+    ecs::PendingFlag _collected{true};
 };
 
 }  // namespace Core

@@ -27,7 +27,7 @@ public:
         _pass.Run([this](TEntity* entity) { return Filter(entity); },
                   [this](std::vector<TEntity*>& entities) { Execute(entities); });
     }
-    const bool* pendingFlag() const override { return _pass.pendingFlag(); }
+    ecs::PendingFlag* pendingFlag() override { return _pass.pendingFlag(); }
 
     // "ReactiveSystem(SetupUnitViewSystem)".
     std::string ToString() const override {

@@ -13,13 +13,6 @@ namespace Core {
 SystemsContainer::SystemsContainer(bool enableDebug, engine::Log& log)
     : _enableDebug(enableDebug), _log(log) {}
 
-namespace {
-
-// The flag of every entry that has none of its own.
-constexpr bool kAlwaysPending = true;
-
-}  // namespace
-
 void SystemsContainer::Add(ecs::ISystem& system) {
     AddEntry(system, nullptr);
 }
@@ -42,48 +35,37 @@ template <class TPhase>
 void SystemsContainer::Append(std::vector<Entry<TPhase>>& list, ecs::ISystem& system,
                               std::uint32_t name, const std::weak_ptr<const void>* lifetime) {
     if (auto* phase = dynamic_cast<TPhase*>(&system)) {
-        const bool* pending = nullptr;
-        if constexpr (std::is_same_v<TPhase, ecs::IExecuteSystem>) {
-            pending = phase->pendingFlag();
-        }
-        list.push_back(
-            Entry<TPhase>{phase, pending != nullptr ? pending : &kAlwaysPending, lifetime, name});
+        list.push_back(Entry<TPhase>{phase, lifetime, name});
     }
 }
 
-// Between two calls nothing can change the list, so the entries to skip are passed over by
-// pointer; across a call, by index, reading the length again: a system may add systems to its
-// own layer (and so move the entries).
+// By index, reading the length again after each call: a system may add systems to its own
+// layer (and so move the entries).
 template <class TPhase, class TCall>
 void SystemsContainer::Run(const std::vector<Entry<TPhase>>& list, std::string_view prefix,
                            TCall call) {
     // Set once, at construction: read here rather than after every call.
     const bool debug = _enableDebug;
-    const auto skipped = [debug](const Entry<TPhase>& entry) {
-        // The lifetime first: an expired system's flag is gone with it.
-        if (entry.lifetime != nullptr && entry.lifetime->expired()) {
-            return true;
+    // Unless each call is logged, the execute entries whose system would do nothing are passed
+    // over by their flags, which the plain list keeps side by side; so only an entry about to
+    // be called has its lifetime, scattered with its object, looked at.
+    constexpr bool kByFlags = std::is_same_v<TPhase, ecs::IExecuteSystem>;
+    const auto first = [this, debug](std::size_t from) {
+        if constexpr (kByFlags) {
+            if (!debug) {
+                return NextPendingExecute(from);
+            }
         }
-        if constexpr (std::is_same_v<TPhase, ecs::IExecuteSystem>) {
-            return !debug && !*entry.pending;
-        } else {
-            return false;
-        }
+        return from;
     };
-    std::size_t next = 0;
-    for (;;) {
-        const Entry<TPhase>* at = list.data() + next;
-        const Entry<TPhase>* const end = list.data() + list.size();
-        while (at != end && skipped(*at)) {
-            ++at;
+    for (std::size_t next = first(0); next < list.size(); next = first(next + 1)) {
+        const Entry<TPhase>& entry = list[next];
+        if (entry.lifetime != nullptr && entry.lifetime->expired()) {
+            continue;
         }
-        if (at == end) {
-            return;
-        }
-        next = static_cast<std::size_t>(at - list.data()) + 1;
-        TPhase* system = at->system;
+        TPhase* system = entry.system;
         if (debug) {
-            _log.Info(std::string(prefix) + _names[at->name]);
+            _log.Info(std::string(prefix) + _names[entry.name]);
         }
         try {
             call(*system);

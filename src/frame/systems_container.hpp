@@ -40,17 +40,14 @@ public:
     bool enableDebug() const { return _enableDebug; }
 
 private:
-    // Kept small (32 bytes), the loop runs over every entry every frame: the name, read only
-    // to log, and the lifetimes are kept apart.
+    // The name, read only to log, and the lifetimes are kept apart. The execute entries are
+    // those of the plain list, in the same order (every add goes through AddEntry): its
+    // pending flags tell which of them to call.
     template <class TPhase>
     struct Entry {
         TPhase* system;
-        // Read before each call, which is skipped while it is false (unless each call is
-        // logged): in the execute list the system's pendingFlag() (a call would do nothing),
-        // else, and for a system without one, a flag that is always set.
-        const bool* pending;
-        // A hosted system's object lifetime, read first (once it expired the system is
-        // skipped and its flag not read); nullptr for the others.
+        // A hosted system's object lifetime, read only for an entry about to be called (once
+        // it expired the system is skipped); nullptr for the others.
         const std::weak_ptr<const void>* lifetime;
         std::uint32_t name;
     };

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/base_feature.hpp"
@@ -76,16 +78,39 @@ public:
 // Has work only while `pending` is set; a run notes itself and clears it.
 class OnDemand : public ecs::IExecuteSystem {
 public:
-    explicit OnDemand(Calls& calls) : calls_(calls) {}
+    explicit OnDemand(Calls& calls, std::string name = "D")
+        : calls_(calls), name_(std::move(name)) {}
     void Execute() override {
-        calls_.list.push_back("exec D");
-        pending = false;
+        calls_.list.push_back("exec " + name_);
+        pending.Set(false);
     }
-    const bool* pendingFlag() const override { return &pending; }
-    bool pending = false;
+    ecs::PendingFlag* pendingFlag() override { return &pending; }
+    ecs::PendingFlag pending{false};
 
 private:
     Calls& calls_;
+    std::string name_;
+};
+
+// On its first run adds `count` systems to its own layer, every third one with work.
+class Spawner : public ecs::IExecuteSystem {
+public:
+    Spawner(Calls& calls, Core::SystemsContainer& layer, int count)
+        : calls_(calls), layer_(layer), count_(count) {}
+    void Execute() override {
+        const int count = std::exchange(count_, 0);
+        for (int i = 0; i < count; ++i) {
+            spawned.push_back(std::make_unique<OnDemand>(calls_, std::to_string(i)));
+            spawned.back()->pending.Set(i % 3 == 0);
+            layer_.Add(*spawned.back());
+        }
+    }
+    std::vector<std::unique_ptr<OnDemand>> spawned;
+
+private:
+    Calls& calls_;
+    Core::SystemsContainer& layer_;
+    int count_;
 };
 
 class NotASystem {};
@@ -165,6 +190,18 @@ public:
 class HostedLate : public HostedLateBase {
 protected:
     std::string label() const override { return "HL:" + gameObject().name(); }
+};
+
+// Always has work; left out of the catalogue, so it runs in Basic.
+class HostedPending : public HostedBase {
+public:
+    ecs::PendingFlag* pendingFlag() override { return &pending_; }
+
+protected:
+    std::string label() const override { return "P:" + gameObject().name(); }
+
+private:
+    ecs::PendingFlag pending_{true};
 };
 
 // Left out of the system catalogue on purpose.
@@ -299,7 +336,7 @@ TEST_F(GameControllerTest, ASystemWithoutWorkIsSkippedUnlessEachCallIsLogged) {
         Core::SystemsContainer layer(debug, engine->log());
         layer.Add(system);
         layer.Execute();
-        system.pending = true;
+        system.pending.Set(true);
         layer.Execute();
         layer.Execute();
         EXPECT_EQ(calls.list.size(), debug ? 3u : 1u);
@@ -307,6 +344,30 @@ TEST_F(GameControllerTest, ASystemWithoutWorkIsSkippedUnlessEachCallIsLogged) {
         EXPECT_EQ(std::count(lines.begin(), lines.end(), "Execute system: OnDemand"),
                   debug ? 3 : 0);
     }
+}
+
+// The systems a system adds to its own layer run in the same pass when they have work, each by
+// its own flag, past the first cache line of flags too; the flags already there stay theirs.
+TEST_F(GameControllerTest, SystemsAddedDuringAPassRunByTheirOwnFlags) {
+    Core::SystemsContainer layer(false, engine->log());
+    OnDemand first(calls, "first");
+    Spawner spawner(calls, layer, 100);
+    layer.Add(first);
+    layer.Add(spawner);
+    layer.Execute();
+    std::vector<std::string> expected;
+    for (int i = 0; i < 100; i += 3) {
+        expected.push_back("exec " + std::to_string(i));
+    }
+    EXPECT_THAT(calls.list, ElementsAreArray(expected));
+
+    calls.list.clear();
+    layer.Execute();
+    EXPECT_THAT(calls.list, ElementsAre());
+    first.pending.Set(true);
+    spawner.spawned[70]->pending.Set(true);
+    layer.Execute();
+    EXPECT_THAT(calls.list, ElementsAre("exec first", "exec 70"));
 }
 
 TEST_F(GameControllerTest, HostedSystemsJoinOnlyIfActiveWhenTheLoopIsBuilt) {
@@ -337,13 +398,16 @@ TEST_F(GameControllerTest, AHostedSystemMissingFromTheCatalogueRunsInBasic) {
                                         "clean U:unlisted", "clean H:basic", "clean HL:late"));
 }
 
+// With work pending or without a flag at all.
 TEST_F(GameControllerTest, AHostedSystemWhoseObjectWasDestroyedIsSkipped) {
     HostedBasic& doomed = AddHosted<HostedBasic>("doomed");
+    HostedPending& doomedPending = AddHosted<HostedPending>("doomed");
     AddHosted<HostedBasic>("kept");
     container.Start();
     AddGameController();
     Frames(1);
     engine::Destroy(doomed.gameObject());
+    engine::Destroy(doomedPending.gameObject());
     Frames(1);  // the object goes at the end of this frame
     calls.list.clear();
     Frames(1);

@@ -23,7 +23,7 @@ public:
 
     // Releases the players held by the previous run even when nothing was collected.
     void Execute() override;
-    const bool* pendingFlag() const override { return nullptr; }
+    ecs::PendingFlag* pendingFlag() override { return nullptr; }
 
 protected:
     bool Filter(PlayerEntity* player) override;

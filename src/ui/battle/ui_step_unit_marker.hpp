@@ -16,7 +16,7 @@ public:
     // A step unit whose battle view comes after its step began gets its marker then: the
     // list is brought up to date every run, not only when it changed.
     void Execute() override;
-    const bool* pendingFlag() const override { return nullptr; }
+    ecs::PendingFlag* pendingFlag() override { return nullptr; }
 
     void Fields(engine::FieldVisitor& visit) override;
 

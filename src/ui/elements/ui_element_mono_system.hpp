@@ -14,6 +14,7 @@
 #include "platform/di/deps.hpp"
 #include "platform/ecs/event.hpp"
 #include "platform/ecs/group.hpp"
+#include "platform/ecs/pending_flag.hpp"
 #include "platform/ecs/system.hpp"
 #include "platform/engine/field_visitor.hpp"
 #include "platform/engine/game_object.hpp"
@@ -109,12 +110,12 @@ public:
                 }
             });
         }
-        _pending = _updateItems || !_addedOrder.empty() || _isDirty;
+        _pending.Set(_updateItems || !_addedOrder.empty() || _isDirty);
     }
 
     // A list with nothing added, nothing to sort and no elements to refresh has nothing to
     // do: the loop need not call it. (`_updateItems` is read as set when the list is loaded.)
-    const bool* pendingFlag() const override { return &_pending; }
+    ecs::PendingFlag* pendingFlag() override { return &_pending; }
 
     // For a panel that changed what its Filter accepts.
     void UpdateElements() {
@@ -196,7 +197,7 @@ private:
     void OnAdded(T* entity) {
         if (!HasLink(entity) && _addedEntities.insert(entity).second) {
             _addedOrder.push_back(entity);
-            _pending = true;
+            _pending.Set(true);
         }
     }
 
@@ -219,7 +220,7 @@ private:
             return;
         }
         _isDirty = true;
-        _pending = true;
+        _pending.Set(true);
         engine::GameObject& copy =
             InstantiateElement(*_diContainer, *original, parent != nullptr ? *parent : transform());
         UIEntity* uiEntity = CreateElementEntity(*_contexts, copy, _rootCanvas);
@@ -255,7 +256,7 @@ private:
             return;
         }
         _isDirty = true;
-        _pending = true;
+        _pending.Set(true);
         Slot& slot = _slots[found->second];
         if (UIEntityLinkedElement<T>* element = slot.link.Element.get()) {
             element->ForceClear();
@@ -310,7 +311,7 @@ private:
     std::vector<T*> _addedOrder;
     bool _isDirty = false;
     // Whether the next Execute has anything to do; see pendingFlag().
-    bool _pending = true;
+    ecs::PendingFlag _pending{true};
     std::vector<ecs::Subscription> _subscriptions;
 };
 

@@ -40,7 +40,7 @@ public:
 
     // Refreshes the buttons every run, not only when placements were collected.
     void Execute() override;
-    const bool* pendingFlag() const override { return nullptr; }
+    ecs::PendingFlag* pendingFlag() override { return nullptr; }
 
     // The button of `placement`'s slot `index`, nullptr when there is none.
     UIMakingItemView* Button(PlacementEntity* placement, int index) const;

@@ -69,7 +69,7 @@ public:
         }
         ReactiveSystem::Execute();
     }
-    const bool* pendingFlag() const override {
+    ecs::PendingFlag* pendingFlag() override {
         return everyRun_ ? nullptr : ReactiveSystem::pendingFlag();
     }
 
@@ -125,6 +125,31 @@ TEST(SystemsTest, IdleReactiveSystemsStillSeeWhatIsCollectedBeforeTheirTurn) {
     systems.Execute();
     EXPECT_EQ(calls, (std::vector<std::string>{"every.run", "after:n1", "inner:n1", "before:n1",
                                                "every.run", "every:n1", "every.run"}));
+}
+
+// The first list a reactive system joins keeps its flag, which its collector goes on raising;
+// a later list reads the same flag, still there once the first list is gone.
+TEST(SystemsTest, AReactiveSystemInTwoListsIsRunByBothAfterTheFirstIsGone) {
+    calls.clear();
+    TestContext context;
+    Namer namer;
+    NamedBatches batches(context, "batches");
+    auto first = std::make_unique<ecs::Systems>();
+    first->Add(batches);
+    ecs::Systems second;
+    second.Add(namer).Add(batches);
+
+    namer.next = context.CreateEntity();
+    second.Execute();  // names it, then the batch runs
+    first->Execute();  // nothing new
+    namer.next = context.CreateEntity();
+    namer.Execute();
+    first->Execute();
+    first.reset();
+    namer.next = context.CreateEntity();
+    second.Execute();
+    second.Execute();
+    EXPECT_EQ(calls, (std::vector<std::string>{"batches:n1", "batches:n2", "batches:n3"}));
 }
 
 }  // namespace
