@@ -77,12 +77,10 @@ void UINextBuildingItem::UpdateState() {
         price->Setup(info);
     }
     if (text != nullptr) {
-        if (_rankShown != point.RequiresRank()) {
-            _rankShown = point.RequiresRank();
-            _rankText = std::to_string(point.RequiresRank());
-        }
-        if (text->text != _rankText) {
-            text->SetText(_rankText);
+        // Reached only when what the marker shows changed: the text is worked out here.
+        const std::string rank = std::to_string(point.RequiresRank());
+        if (text->text != rank) {
+            text->SetText(rank);
         }
         text->gameObject().SetActive(locked && point.HasRequiresRank());
     }

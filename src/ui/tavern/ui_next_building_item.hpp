@@ -47,9 +47,6 @@ private:
     // so it is looked up once per variant rather than at every refresh.
     const PlacementScriptableEntity* _builtFrom = nullptr;
     const ecs::OrderedSet<PlacementEntity*>* _built = nullptr;
-    // The rank text last written, kept while the site asks for the same rank.
-    std::optional<int> _rankShown;
-    std::string _rankText;
 
     // Everything the widgets were last written from. The marker is the only writer of its
     // widgets, so while these are the same to the bit the widgets already show them.
