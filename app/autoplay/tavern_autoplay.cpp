@@ -146,10 +146,19 @@ long TavernAutoplay::ClearOne() {
     if (structure == uncoveredStructure_ && hierarchy == uncoveredHierarchy_) {
         return 0;
     }
+    // A cover may itself lie under another one (a lootbox's reveal over the items popup of the
+    // same reward): its tap is refused, and the one on top is tapped instead.
+    bool shown = false;
     for (std::size_t i = 0; i < covers_.size(); ++i) {
         if (covers_[i].Shown(engine_)) {
-            return input_.ClickPath(kCovers[i].tap).done ? 1 : 0;
+            if (input_.ClickPath(kCovers[i].tap).done) {
+                return 1;
+            }
+            shown = true;
         }
+    }
+    if (shown) {
+        return 0;
     }
     uncoveredStructure_ = structure;
     uncoveredHierarchy_ = hierarchy;

@@ -102,5 +102,39 @@ TEST_F(TavernAutoplayTest, ACoverIsTappedAwayTheFirstStepItShows) {
     }
 }
 
+// A rank reward holding a lootbox shows its items popup and, over it, the lootbox's reveal: the
+// popup's Close is covered, so the reveal is what gets tapped, and then the popup.
+TEST_F(TavernAutoplayTest, ACoverUnderAnotherWaitsWhileTheOneOnTopIsTapped) {
+    engine::GameObject& popup = Element("Panel", &Element("ItemsPopup", strategy_));
+    engine::GameObject& close = Element("Close", &popup);
+    close.AddComponent<ui::Image>();
+    int closed = 0;
+    close.AddComponent<ui::Button>().onClick.AddListener([&] { ++closed; });
+    engine::GameObject& reveal =
+        Element("Panel", &Element("LootboxReveal", &Element("Meta", strategy_)));
+    reveal.AddComponent<ui::Image>();
+    int revealed = 0;
+    reveal.AddComponent<ui::Button>().onClick.AddListener([&] {
+        ++revealed;
+        reveal.SetActive(false);
+    });
+    Contexts contexts;
+    TavernAutoplay autoplay(contexts, *engine_);
+    engine_->Frame(1.0f / 60);
+
+    // A tap reaches its control in the frame after it.
+    EXPECT_EQ(autoplay.ClearScreen(), 1);
+    engine_->Frame(1.0f / 60);
+    EXPECT_EQ(revealed, 1);
+    EXPECT_EQ(closed, 0);
+    while (autoplay.Clearing()) {
+        EXPECT_EQ(autoplay.ClearScreen(), 0);
+        engine_->Frame(1.0f / 60);
+    }
+    EXPECT_EQ(autoplay.ClearScreen(), 1);
+    engine_->Frame(1.0f / 60);
+    EXPECT_EQ(closed, 1) << "the popup, uncovered, is closed next";
+}
+
 }  // namespace
 }  // namespace tavern::app
