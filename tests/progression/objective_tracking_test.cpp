@@ -103,6 +103,23 @@ TEST_F(TrackingTest, ARankGoalAlreadyMetCompletesAtTheNextChangeWithFullProgress
     EXPECT_FLOAT_EQ(objective.progress()->Amount, 1.0F);
 }
 
+// A load puts back the objective with the rank it started from and, in the same frame, the
+// player's rank as a change: that is no step, so a goal already met still waits for a real one.
+TEST_F(TrackingTest, ARestoredRankGoalAlreadyMetStillWaitsForTheNextChange) {
+    player().ReplaceRank(6);
+    Frames(1);
+    ObjectiveEntity& objective = Add("objective.rank5");
+    objective.ReplacePlayerRankTask(5, 6);
+    objective.ReplaceProgress(0.0F);
+    player().ReplaceRank(6);
+    Frames(2);
+    EXPECT_FALSE(objective.isComplete());
+    EXPECT_FLOAT_EQ(objective.progress()->Amount, 0.0F);
+    player().ReplaceRank(7);
+    Frames(1);
+    EXPECT_TRUE(objective.isComplete());
+}
+
 TEST_F(TrackingTest, TasksOnAnEmptySiteWaitForItsPlacementAndThenTrackIt) {
     GameEntity& site = Site("point.second");
     ObjectiveEntity& rank = Started("objective.second_rank2");

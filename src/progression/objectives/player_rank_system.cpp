@@ -24,6 +24,11 @@ void PlayerRankSystem::ItemListener::OnRank(PlayerEntity*, std::int32_t rank) {
         return;
     }
     const auto& task = *Objective.playerRankTask();
+    // The rank tracking started from is no step: a load puts the player's rank back as a
+    // change, and a goal already met when the objective came waits for a real one.
+    if (rank == task.StartRank) {
+        return;
+    }
     Objective.ReplaceProgress(
         ObjectiveProgress::Fraction(static_cast<double>(rank) - task.StartRank,
                                     static_cast<double>(task.TargetRank) - task.StartRank));
