@@ -2,6 +2,7 @@
 // (currency, loot, fusing, serving, zones), and the progress rules at their edges.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,20 +105,41 @@ TEST_F(TrackingTest, ARankGoalAlreadyMetCompletesAtTheNextChangeWithFullProgress
 }
 
 // A load puts back the objective with the rank it started from and, in the same frame, the
-// player's rank as a change: that is no step, so a goal already met still waits for a real one.
-TEST_F(TrackingTest, ARestoredRankGoalAlreadyMetStillWaitsForTheNextChange) {
+// rank or level it is tracking as a change: that is no step, so a goal already met when the
+// objective came still waits for a real one, as it does in the running game.
+TEST_F(TrackingTest, ARestoredGoalAlreadyMetStillWaitsForTheNextChange) {
+    PlacementEntity& hall = Build("placement.hall", "point.plain");
+    hall.ReplaceLevel(30);
     player().ReplaceRank(6);
     Frames(1);
-    ObjectiveEntity& objective = Add("objective.rank5");
-    objective.ReplacePlayerRankTask(5, 6);
-    objective.ReplaceProgress(0.0F);
-    player().ReplaceRank(6);
-    Frames(2);
-    EXPECT_FALSE(objective.isComplete());
-    EXPECT_FLOAT_EQ(objective.progress()->Amount, 0.0F);
-    player().ReplaceRank(7);
-    Frames(1);
-    EXPECT_TRUE(objective.isComplete());
+    struct Case {
+        const char* id;
+        std::function<void(ObjectiveEntity&)> restore;
+        std::function<void(int)> change;
+    };
+    const Case cases[] = {
+        {"objective.rank5",
+         [](ObjectiveEntity& objective) { objective.ReplacePlayerRankTask(5, 6); },
+         [this](int step) { player().ReplaceRank(6 + step); }},
+        {"objective.plain_rank3",
+         [](ObjectiveEntity& objective) {
+             objective.ReplacePlacementRankTask(objective.placementRankTask()->Target, 3, 4);
+         },
+         [&hall](int step) { hall.ReplaceLevel(30 + step); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ObjectiveEntity& objective = Add(c.id);
+        c.restore(objective);
+        objective.ReplaceProgress(0.0F);
+        c.change(0);
+        Frames(2);
+        EXPECT_FALSE(objective.isComplete());
+        EXPECT_FLOAT_EQ(objective.progress()->Amount, 0.0F);
+        c.change(1);
+        Frames(1);
+        EXPECT_TRUE(objective.isComplete());
+    }
 }
 
 TEST_F(TrackingTest, TasksOnAnEmptySiteWaitForItsPlacementAndThenTrackIt) {

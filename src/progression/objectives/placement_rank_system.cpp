@@ -10,7 +10,8 @@ namespace Objectives::Systems {
 
 PlacementRankSystem::ListenerItem::ListenerItem(ObjectiveEntity& objective,
                                                 PlacementEntity& placement)
-    : ListenerItemBase(objective, placement) {
+    : ListenerItemBase(objective, placement),
+      _startLevel(placement.hasLevel() ? placement.level()->Value : 0) {
     placement.AddPlacementLevelListener(this);
 }
 
@@ -26,6 +27,10 @@ void PlacementRankSystem::ListenerItem::Stop() {
 void PlacementRankSystem::ListenerItem::OnLevel(PlacementEntity* entity, std::int32_t level) {
     if (!ObjectiveOpen() || !Objective.hasPlacementRankTask()) {
         Stop();
+        return;
+    }
+    // A goal already met when the objective came waits for a real change, after a load too.
+    if (level == _startLevel) {
         return;
     }
     const auto& task = *Objective.placementRankTask();

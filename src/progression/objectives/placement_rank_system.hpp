@@ -35,6 +35,8 @@ public:
 
     private:
         void Stop();
+        // The level when tracking began: a load puts it back as a change, which is no step.
+        std::int32_t _startLevel;
     };
 
     // Waits for a placement on the task's empty site, then hands the objective on.
