@@ -261,7 +261,7 @@ CanvasSnapshot TakeSnapshot(engine::Engine& engine, Contexts& contexts,
             ControlView view;
             view.number = static_cast<int>(snapshot.controls.size()) + 1;
             view.path = ui::UiDriver::PathOf(*control);
-            view.object = const_cast<engine::GameObject*>(control);
+            view.object = engine::WeakRef(const_cast<engine::GameObject*>(control));
             view.interactable = control->GetComponent<ui::Selectable>()->IsInteractable();
             view.locked = Locked(*control);
             if (const auto* slider = control->GetComponent<ui::Slider>()) {
@@ -293,8 +293,8 @@ CanvasSnapshot TakeSnapshot(engine::Engine& engine, Contexts& contexts,
         if (label != labels.end()) {
             control.label = Join(label->second, " ");
         } else {
-            control.label =
-                RecordName(*control.object, texts, names).value_or(control.object->name());
+            control.label = RecordName(*control.object.get(), texts, names)
+                                .value_or(control.object.get()->name());
             // A name taken from a shown text is not shown twice.
             extra.erase(std::remove(extra.begin(), extra.end(), control.label), extra.end());
         }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/object.hpp"
+
 namespace engine {
 class Engine;
 class GameObject;
@@ -20,9 +22,10 @@ namespace tavern::app {
 // A button or slider of the canvas, numbered in tree order from 1.
 struct ControlView {
     int number = 0;
-    // The scene path, and the object itself (valid until the next frame).
+    // The scene path, and the object itself: null once it is deleted (the screen may have
+    // played frames since it was read, as a save does).
     std::string path;
-    engine::GameObject* object = nullptr;
+    engine::WeakRef<engine::GameObject> object;
     // The text of its "Label", else its object name; then what else it shows, in brackets.
     std::string label;
     bool slider = false;

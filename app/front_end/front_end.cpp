@@ -71,6 +71,10 @@ std::string FrontEnd::Covered(long number, const ui::TapResult& tap) const {
     return control + " is covered by " + tap.took;
 }
 
+std::string FrontEnd::Gone(long number) {
+    return "control " + std::to_string(number) + " is no longer on the screen";
+}
+
 std::string FrontEnd::Range() const {
     if (last_.controls.empty()) {
         return "the screen shows no controls";
@@ -105,7 +109,11 @@ ActionOutcome FrontEnd::Click(long number) {
         return Refused("control " + std::to_string(number) + " is a slider: slide " +
                        std::to_string(number) + " V");
     }
-    const ui::TapResult tap = ui::UiDriver(host_.engine()).Click(*control->object);
+    engine::GameObject* object = control->object.get();
+    if (object == nullptr) {
+        return Refused(Gone(number));
+    }
+    const ui::TapResult tap = ui::UiDriver(host_.engine()).Click(*object);
     if (!tap.delivered) {
         return Refused(Covered(number, tap));
     }
@@ -127,8 +135,12 @@ ActionOutcome FrontEnd::Slide(long number, double value) {
                        Number(control->minValue) + " to " + Number(control->maxValue) + ", not " +
                        Number(value));
     }
+    engine::GameObject* object = control->object.get();
+    if (object == nullptr) {
+        return Refused(Gone(number));
+    }
     const ui::TapResult tap =
-        ui::UiDriver(host_.engine()).Slide(*control->object, static_cast<float>(value));
+        ui::UiDriver(host_.engine()).Slide(*object, static_cast<float>(value));
     if (!tap.delivered) {
         return Refused(Covered(number, tap));
     }

@@ -49,6 +49,7 @@ public:
 private:
     ActionOutcome Settled(ActionOutcome outcome);
     std::string Range() const;
+    static std::string Gone(long number);
     std::string Covered(long number, const ui::TapResult& tap) const;
 
     GameHost& host_;

@@ -173,6 +173,35 @@ TEST_F(FrontEndTest, AClickAndASlideReachTheirControlsThroughThePointerRouting) 
     EXPECT_NEAR(front.last().Control(static_cast<int>(music))->value, 0.25, 0.01);
 }
 
+// A save plays a frame without printing the screen again, so the next command may name a
+// control that frame took away (a guest's mood bubble that ended): it is refused, not pressed.
+TEST_F(FrontEndTest, AControlGoneSinceTheScreenWasReadIsRefused) {
+    FrontEnd& front = Start();
+    ASSERT_TRUE(front.Click(Number("NavBar/Options")).done);
+    front.Look();
+    const long options = Number("NavBar/Options");
+    const long music = Number("OptionsPanel/Music");
+    ASSERT_NE(options, 0);
+    ASSERT_NE(music, 0) << front.last().Render();
+    for (const long number : {options, music}) {
+        engine::Destroy(*ui::UiDriver(host_->engine())
+                             .Find(front.last().Control(static_cast<int>(number))->path));
+    }
+    front.Wait(kFrameStep);
+
+    const struct {
+        ActionOutcome outcome;
+        long number;
+    } refusals[] = {{front.Click(options), options}, {front.Slide(music, 0.5), music}};
+    for (const auto& refusal : refusals) {
+        EXPECT_FALSE(refusal.outcome.done);
+        EXPECT_EQ(refusal.outcome.message,
+                  "control " + std::to_string(refusal.number) + " is no longer on the screen");
+    }
+    front.Look();
+    EXPECT_EQ(Number("OptionsPanel/Music"), 0) << front.last().Render();
+}
+
 TEST_F(FrontEndTest, ATapReachesTheWorldObjectThroughTheMainCamera) {
     FrontEnd& front = Start();
     EXPECT_FALSE(host_->contexts().uI().hasSelection());
