@@ -17,4 +17,17 @@ std::chrono::minutes SystemLocalClock::UtcOffset(std::chrono::system_clock::time
     return std::chrono::duration_cast<std::chrono::minutes>(std::chrono::seconds(local.tm_gmtoff));
 }
 
+double SecondsBetween(std::chrono::system_clock::time_point since,
+                      std::chrono::system_clock::time_point until) {
+    using Seconds = std::chrono::duration<double>;
+    std::chrono::system_clock::rep ticks = 0;
+    if (__builtin_sub_overflow(until.time_since_epoch().count(), since.time_since_epoch().count(),
+                               &ticks)) {
+        // Centuries apart, where a double's rounding of either end loses nothing that counts.
+        return Seconds(until.time_since_epoch()).count() -
+               Seconds(since.time_since_epoch()).count();
+    }
+    return Seconds(std::chrono::system_clock::duration(ticks)).count();
+}
+
 }  // namespace Storage

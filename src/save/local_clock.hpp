@@ -22,4 +22,10 @@ public:
     std::chrono::minutes UtcOffset(std::chrono::system_clock::time_point time) const override;
 };
 
+// The seconds from `since` to `until`, below zero when `until` comes first. Any two moments
+// the clock holds give their span, even those further apart than its ticks can count (a save
+// stamped centuries ago).
+double SecondsBetween(std::chrono::system_clock::time_point since,
+                      std::chrono::system_clock::time_point until);
+
 }  // namespace Storage

@@ -217,6 +217,15 @@ INSTANTIATE_TEST_SUITE_P(
                       // A cap of 0 leaves nothing to fill: a full bar.
                       AwayCase{0, 600, "away 00:10:00", "up to 0h 0m", 1}));
 
+// Further back than the clock's ticks span from now: still the whole span, and a full bar.
+TEST_F(OfflinePopupTest, ALeaveCenturiesAgoReadsAsItsWholeSpan) {
+    Build(28800);
+    player->ReplaceLastLeave(std::chrono::sys_days(std::chrono::year(1700) / 1 / 1));
+    Return(0);
+    EXPECT_EQ(popup->_afkTime.get()->text, "away 118407:12:00:00");
+    EXPECT_FLOAT_EQ(popup->_fillImage.get()->fillAmount, 1);
+}
+
 TEST_F(OfflinePopupTest, OnlyAWatchedAdGivesTheAmountsOnceMore) {
     Build(28800);
     Return(3600, 30, 4);

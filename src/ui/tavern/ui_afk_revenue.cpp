@@ -1,7 +1,6 @@
 #include "ui/tavern/ui_afk_revenue.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "frame/string_extensions.hpp"
@@ -122,8 +121,7 @@ void UIAFKRevenue::Show(const GameEventEntity& event) {
     double away = 0;
     if (player != nullptr && player->hasLastLeave()) {
         // A leave stamped in the future (a clock set back since) is no time away.
-        away = std::max(
-            0.0, std::chrono::duration<double>(_clock->Now() - player->lastLeave()->Time).count());
+        away = std::max(0.0, Storage::SecondsBetween(player->lastLeave()->Time, _clock->Now()));
     }
     const double cap = _afkSystem != nullptr ? _afkSystem->MaxTimeInSeconds() : 0;
     if (ui::Text* text = _afkTime.get()) {

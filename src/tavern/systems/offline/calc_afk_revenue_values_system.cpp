@@ -1,7 +1,6 @@
 #include "tavern/systems/offline/calc_afk_revenue_values_system.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "gen/contexts.hpp"
@@ -73,9 +72,9 @@ void CalcAFKRevenueValuesSystem::Execute(std::vector<PlayerEntity*>& entities) {
 double CalcAFKRevenueValuesSystem::MinutesAway(const PlayerEntity& player) const {
     // Both ends are instants, so a change of time zone or daylight saving in between moves
     // nothing; a clock set back reads as no time away.
-    const std::chrono::duration<double> away = _clock->Now() - player.lastLeave()->Time;
+    const double away = SecondsBetween(player.lastLeave()->Time, _clock->Now());
     const double seconds =
-        std::clamp(away.count(), 0.0, static_cast<double>(std::max(0, _maxTimeInSeconds)));
+        std::clamp(away, 0.0, static_cast<double>(std::max(0, _maxTimeInSeconds)));
     return seconds / 60.0;
 }
 

@@ -40,8 +40,9 @@ protected:
     }
 
     // The load: the local player comes back flagged Loaded with the time of its last save.
-    void Load(std::chrono::system_clock::duration away) {
-        player().ReplaceLastLeave(clock_.now - away);
+    void Load(std::chrono::system_clock::duration away) { LoadLeftAt(clock_.now - away); }
+    void LoadLeftAt(std::chrono::system_clock::time_point left) {
+        player().ReplaceLastLeave(left);
         player().isLoaded(true);
         Run(*system_);
     }
@@ -83,8 +84,23 @@ TEST_F(OfflineRevenueTest, ThirtyMinutesAtFourSeatsEarnThirtyVisits) {
 }
 
 TEST_F(OfflineRevenueTest, ALongerAbsenceCountsAsTheLongestThatCounts) {
-    Load(std::chrono::hours(30));
-    EXPECT_EQ(Revenue(*hall_), 10 * (120 * 0.25 * 4));
+    using std::chrono::sys_days;
+    using std::chrono::year;
+    const struct {
+        const char* name;
+        std::chrono::system_clock::time_point left;
+    } cases[] = {
+        {"thirty hours", clock_.now - std::chrono::hours(30)},
+        {"the epoch", std::chrono::system_clock::time_point{}},
+        // Further back than the clock's ticks span from now.
+        {"the year 1700", sys_days(year(1700) / 1 / 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        hall_->ReplaceRevenue(CurrencyNumber(0));
+        LoadLeftAt(c.left);
+        EXPECT_EQ(Revenue(*hall_), 10 * (120 * 0.25 * 4));
+    }
 }
 
 TEST_F(OfflineRevenueTest, TooShortOrNegativeAbsencesAddNothing) {
