@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app_error.hpp"
+#include "save/save_file_store.hpp"
 
 namespace tavern::app {
 
@@ -22,14 +23,12 @@ void CreateDataFolder(const fs::path& folder) {
     }
 }
 
-void CheckDataFolder(const fs::path& folder, const fs::path& saveFile) {
+void CheckDataFolder(const fs::path& folder) {
     std::error_code ec;
     // Something else under the save's name, or under a name the save is written through (its
     // temporary files and its backup), could be neither loaded nor replaced: the run's
     // progress would be lost at its end.
-    for (const char* suffix : {"", ".tmp", ".bak", ".bak.tmp"}) {
-        fs::path file = saveFile;
-        file += suffix;
+    for (const fs::path& file : Storage::SaveFileStore::WrittenPaths(folder)) {
         const fs::file_status status = fs::symlink_status(file, ec);
         if (fs::exists(status) && !fs::is_regular_file(status)) {
             throw AppError(file.string() + " is not a file; move it away to play");

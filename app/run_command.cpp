@@ -29,7 +29,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err,
         CreateDataFolder(options.data);
         const DataFolderLock lock(options.data);
         const std::filesystem::path saveFile = options.data / kSaveFile;
-        CheckDataFolder(options.data, saveFile);
+        CheckDataFolder(options.data);
 
         HostSettings hostSettings{options.assets, options.data, options.seed};
         hostSettings.debugTools = options.debugTools;

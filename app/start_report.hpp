@@ -1,6 +1,9 @@
 #pragma once
 
 #include <iosfwd>
+#include <string_view>
+
+#include "save/save_file_store.hpp"
 
 namespace Storage {
 class ContextsToSaveModelService;
@@ -11,7 +14,7 @@ namespace tavern::app {
 class RunSession;
 
 // The save file in the data folder.
-inline constexpr const char* kSaveFile = "SavedData.dat";
+inline constexpr std::string_view kSaveFile = Storage::SaveFileStore::kFileName;
 
 // Which file the game came from, and what was found on the way: the player hears of every
 // file set aside, of play lost to a backup, and of records the content no longer knows.

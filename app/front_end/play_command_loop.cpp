@@ -51,7 +51,7 @@ int Play(const RunOptions& options, const MakeReader& makeReader, std::ostream& 
         CreateDataFolder(options.data);
         const DataFolderLock lock(options.data);
         const std::filesystem::path saveFile = options.data / kSaveFile;
-        CheckDataFolder(options.data, saveFile);
+        CheckDataFolder(options.data);
 
         HostSettings hostSettings{options.assets, options.data, options.seed};
         hostSettings.clock = settings.clock;

@@ -9,8 +9,18 @@
 
 namespace Storage {
 
+std::array<std::filesystem::path, 4> SaveFileStore::WrittenPaths(
+    const std::filesystem::path& folder) {
+    const std::filesystem::path save = folder / kFileName;
+    std::array<std::filesystem::path, 4> paths{save, save, save, save};
+    paths[1] += kTemporarySuffix;
+    paths[2] += kBackupSuffix;
+    paths[3] += kBackupTemporarySuffix;
+    return paths;
+}
+
 SaveFileStore::SaveFileStore(std::filesystem::path folder, FileOperations& files)
-    : _path(std::move(folder) / "SavedData.dat"), _files(files) {}
+    : _path(std::move(folder) / kFileName), _files(files) {}
 
 std::filesystem::path SaveFileStore::Sibling(std::string_view suffix) const {
     std::filesystem::path sibling = _path;
@@ -19,10 +29,10 @@ std::filesystem::path SaveFileStore::Sibling(std::string_view suffix) const {
 }
 
 std::filesystem::path SaveFileStore::BackupPath() const {
-    return Sibling(".bak");
+    return Sibling(kBackupSuffix);
 }
 std::filesystem::path SaveFileStore::TemporaryPath() const {
-    return Sibling(".tmp");
+    return Sibling(kTemporarySuffix);
 }
 
 bool SaveFileStore::HasSave() const {
@@ -50,7 +60,7 @@ void SaveFileStore::Write(std::string_view text,
         const bool known = _written && *_written == std::hash<std::string_view>{}(previous);
         if (known || loads(previous)) {
             // Through a temporary file of its own, so the backup too is whole at every moment.
-            const std::filesystem::path backupTemporary = Sibling(".bak.tmp");
+            const std::filesystem::path backupTemporary = Sibling(kBackupTemporarySuffix);
             _files.WriteDurably(backupTemporary, previous);
             _files.Rename(backupTemporary, BackupPath());
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -17,6 +18,12 @@ class FileOperations;
 // "SavedData.dat.bad" (or ".bad2", ...).
 class SaveFileStore {
 public:
+    // The save's name in its data folder.
+    static constexpr std::string_view kFileName = "SavedData.dat";
+    // Every path a save in `folder` is written under: the save, its temporary file, its backup
+    // and the backup's temporary file. Anything but a file at one of them fails the next save.
+    static std::array<std::filesystem::path, 4> WrittenPaths(const std::filesystem::path& folder);
+
     SaveFileStore(std::filesystem::path folder, FileOperations& files);
 
     const std::filesystem::path& SaveFilePath() const { return _path; }
@@ -45,6 +52,10 @@ private:
     std::filesystem::path FreeName(const std::filesystem::path& file,
                                    std::string_view suffix) const;
     std::filesystem::path Sibling(std::string_view suffix) const;
+
+    static constexpr std::string_view kTemporarySuffix = ".tmp";
+    static constexpr std::string_view kBackupSuffix = ".bak";
+    static constexpr std::string_view kBackupTemporarySuffix = ".bak.tmp";
 
     std::filesystem::path _path;
     FileOperations& _files;

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
