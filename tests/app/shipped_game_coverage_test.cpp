@@ -542,6 +542,11 @@ private:
         }
         ++fighters;
         bosses += unit.IsBoss ? 1 : 0;
+        // A fighter without health falls at the first hit, and one without damage cannot win.
+        if (!unit.HasHealth || unit.HealthMaxValue <= 0 || !unit.HasDamage ||
+            unit.DamageValue <= 0 || !unit.HasArmor) {
+            faults.push_back(unit.id() + " lacks health, damage or armour");
+        }
         if (unit.ViewVariants().empty()) {
             faults.push_back(unit.id() + " has no view variant");
         }
@@ -731,7 +736,8 @@ TEST_F(ShippedGameCoverageTest, TenAutoplayedMinutesUseEverySystemAndCarryEveryC
     }
 }
 
-TEST_F(ShippedGameCoverageTest, TheBattleSpotsCoverEveryPartyAndLevelAndEveryFighterHasALook) {
+TEST_F(ShippedGameCoverageTest,
+       TheBattleSpotsCoverEveryPartyAndLevelAndEveryFighterHasALookAndStats) {
     BattleContentProbe probe;
     ASSERT_EQ(Run(0.01, probe), 0) << out_.str() << err_.str();
     EXPECT_THAT(probe.faults, ::testing::IsEmpty());
