@@ -19,6 +19,9 @@ void StoreDataTrigger::Construct(Contexts& contexts,
 
 void StoreDataTrigger::TryLoad() {
     if (_saveContextsStateService->IsLoading()) {
+        // A load began before this one (a developer's): its rebuild marks the player Loaded,
+        // and the game saves again once it is done.
+        _lockSaveProcess = false;
         return;
     }
     if (_saveContextsStateService->HasSave() && _saveContextsStateService->Load()) {

@@ -137,6 +137,39 @@ TEST_F(StoreDataTriggerTest, AFocusLossBetweenTheLoadAndTheRebuildSavesNothing) 
     EXPECT_EQ(FileOperations().ReadAll(folder.path() / "SavedData.dat.bak"), before);
 }
 
+TEST_F(StoreDataTriggerTest, ALoadBegunBeforeTheDelayIsRebuiltOnceAndSavingResumesAfterIt) {
+    {
+        SaveWorld saved(folder.path());
+        BuildRichState(saved);
+        saved.service->Persist();
+    }
+    const std::filesystem::path file = folder.path() / "SavedData.dat";
+    const std::string before = FileOperations().ReadAll(file);
+    SaveWorld world(folder.path());
+    Start(world);
+    // The developer's "Load", in the update step after the loop's third frame: its rebuild is
+    // still pending when the trigger's own load is due, in the fourth frame's delayed calls.
+    engine::GameObject& developer = world.engine.activeScene()->CreateGameObject("Developer");
+    int updates = 0;
+    bool loaded = false;
+    developer.AddComponent<FocusLoser>().onUpdate = [&] {
+        if (++updates == 3) {
+            loaded = world.service->Load();
+        }
+    };
+    Frames(8);
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(world.service->IsLoading());
+    EXPECT_EQ(LoadedPhases(), 1);
+    EXPECT_EQ(world.player().rank()->Value, 9);
+
+    world.clock.Advance(std::chrono::minutes(1));
+    world.engine.SetFocus(false);
+    EXPECT_EQ(world.service->SavesWritten(), 1U);
+    EXPECT_TRUE(FileOperations().ReadAll(file) != before);
+    EXPECT_EQ(world.player().lastLeave()->Time, At(60));
+}
+
 TEST_F(StoreDataTriggerTest, AFileThatDoesNotLoadStartsANewGameAndKeepsTheFile) {
     FileOperations().WriteDurably(folder.path() / "SavedData.dat", "{\"Contexts\":");
     SaveWorld world(folder.path());
