@@ -226,6 +226,15 @@ TEST_F(OfflinePopupTest, ALeaveCenturiesAgoReadsAsItsWholeSpan) {
     EXPECT_FLOAT_EQ(popup->_fillImage.get()->fillAmount, 1);
 }
 
+TEST_F(OfflinePopupTest, AwayTextsWithoutTheirKeysShowNothing) {
+    texts = l10n::LocalisationTable{};
+    Build(28800);
+    Return(18189);
+    EXPECT_TRUE(root->activeSelf());
+    EXPECT_EQ(popup->_afkTime.get()->text, "");
+    EXPECT_EQ(popup->_afkTimeMax.get()->text, "");
+}
+
 TEST_F(OfflinePopupTest, OnlyAWatchedAdGivesTheAmountsOnceMore) {
     Build(28800);
     Return(3600, 30, 4);

@@ -36,7 +36,8 @@ constexpr const char* kTimeTag = "<TIME>";
 
 std::string WithTime(const l10n::LocalisationTable& texts, const char* key,
                      const std::string& time) {
-    std::string text = texts.GetText(key).value_or(kTimeTag);
+    // A key without a text shows nothing, as every label does: there is no tag to fill in.
+    std::string text = texts.GetText(key).value_or("");
     if (const auto at = text.find(kTimeTag); at != std::string::npos) {
         text.replace(at, std::string(kTimeTag).size(), time);
     }
