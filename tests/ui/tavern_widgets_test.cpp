@@ -137,6 +137,9 @@ TEST_F(TavernWidgetsTest, TheServiceWorkerStripFollowsEachLocalPlayerAndAttaches
     PlayerEntity* loaded = LocalPlayer({}, 3);
     Frames(2);
     EXPECT_FALSE(first.gameObject().activeSelf());
+    // The load's player may be the old one's entity, reused: it is listened to all the same.
+    EXPECT_EQ(loaded, player);
+    EXPECT_TRUE(loaded->hasServiceWorkersListener());
     ecs::OrderedSet<UnitEntity*> units;
     units.insert(contexts.unit().CreateEntity());
     units.insert(contexts.unit().CreateEntity());

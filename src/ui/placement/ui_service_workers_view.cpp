@@ -23,22 +23,28 @@ void UIServiceWorkersView::Construct(Contexts& contexts) {
 
 void UIServiceWorkersView::OnDestroy() {
     _observer.reset();
-    if (_player != nullptr && _player->isEnabled() && _player->hasServiceWorkersListener()) {
+    if (Listened()) {
         _player->RemoveServiceWorkersListener(this);
     }
     _player = nullptr;
+}
+
+bool UIServiceWorkersView::Listened() const {
+    return _player != nullptr && _player->isEnabled() &&
+           _player->creationIndex() == _playerCreation && _player->hasServiceWorkersListener();
 }
 
 void UIServiceWorkersView::OnPlayer(PlayerEntity* player) {
     if (player == nullptr || !player->isEnabled() || !player->hasServiceWorkers()) {
         return;
     }
-    // Once per player: a player made by a load is followed as well.
-    if (player != _player) {
-        if (_player != nullptr && _player->isEnabled() && _player->hasServiceWorkersListener()) {
+    // Once per player: a player made by a load is followed as well, in a reused entity too.
+    if (player != _player || player->creationIndex() != _playerCreation) {
+        if (Listened()) {
             _player->RemoveServiceWorkersListener(this);
         }
         _player = player;
+        _playerCreation = player->creationIndex();
         player->AddServiceWorkersListener(this);
     }
     OnServiceWorkers(player, player->serviceWorkers()->Units, player->serviceWorkers()->Capacity);

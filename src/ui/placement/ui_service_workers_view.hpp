@@ -43,9 +43,12 @@ protected:
 
 private:
     CommandEntity* NewCommand() const;
+    // Whether the player listened to is still the one registered with (entities are reused).
+    bool Listened() const;
 
     Contexts* _contexts = nullptr;
     PlayerEntity* _player = nullptr;
+    int _playerCreation = -1;
     std::unique_ptr<Common::GroupUpdateObserver<PlayerEntity>> _observer;
 };
 
