@@ -82,6 +82,32 @@ TEST_F(InventoryScreenTest, AnEquipmentTileOpensItsPanelWhoseAbilitiesFollowAnUp
     EXPECT_TRUE(GameErrors().empty()) << GameErrors().front();
 }
 
+// A piece fused from its panel is gone from it, though the panel stays open: the entity it was
+// may come back as the next piece the player gets, and a tap on Upgrade must not upgrade (and
+// charge for) that one.
+TEST_F(InventoryScreenTest, APieceFusedFromItsPanelIsGoneFromItAndItsEntityReusedIsLeftAlone) {
+    Start(kArmedDagger);
+    Give("item.equipment.dagger");
+    OpenInventory();
+    InventoryEntity* dagger = Find(TileOf("item.equipment.dagger"))
+                                  ->GetComponent<UI::UIInventoryItemView>()
+                                  ->TargetEntity();
+    ASSERT_TRUE(Tap(TileOf("item.equipment.dagger")).ok());
+    Frames(10);
+    ASSERT_TRUE(Tap(kPanel + "/Fuse").ok());
+    ASSERT_FALSE(dagger->isEnabled());
+    ASSERT_TRUE(Shown(kPanel));
+
+    InventoryEntity* leather = GiveInto(dagger, "item.equipment.leather");
+    ASSERT_NE(leather, nullptr);
+    SetBalance("item.silver", 100);
+    ASSERT_TRUE(Tap(kPanel + "/Upgrade").ok());
+    Frames(2);
+    EXPECT_EQ(leather->level()->Value, 1);
+    EXPECT_DOUBLE_EQ(Balance("item.silver"), 100);
+    EXPECT_TRUE(GameErrors().empty()) << GameErrors().front();
+}
+
 // The chooser's info pane lists the same descriptions for the item tapped.
 TEST_F(InventoryScreenTest, TheChoosersInfoPaneDescribesTheTappedItemsAbilities) {
     Start(kArmedDagger);

@@ -161,6 +161,23 @@ protected:
         Frames(2);
         ClosePopup();
     }
+    // Gives pieces of `id` until one is made in the entity that `gone` was (destroyed entities
+    // are handed out again, last destroyed first) and returns it, or nullptr; the others are
+    // given too. For the cases where a screen still holds a destroyed entity.
+    InventoryEntity* GiveInto(const InventoryEntity* gone, const std::string& id) {
+        InventoryEntity* found = nullptr;
+        for (int i = 0; i < 256 && found == nullptr; ++i) {
+            InventoryEntity& gain = *Core::Components::ContextsExtensions::CreateEntity(
+                contexts().inventory(), player(), Definition(id));
+            gain.isGive(true);
+            if (&gain == gone) {
+                found = &gain;
+            }
+        }
+        Frames(2);
+        ClosePopup();
+        return found;
+    }
     // Closes the popup of received items unless a reveal still covers it.
     void ClosePopup() {
         if (Shown(kItemsPopup) && driver().Click(std::string(kItemsPopup) + "/Close").ok()) {

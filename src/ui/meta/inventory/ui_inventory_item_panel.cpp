@@ -38,7 +38,7 @@ void UIInventoryItemPanel::Open() {
 
 void UIInventoryItemPanel::Setup(InventoryEntity* item) {
     CleanupEntity();
-    _entity = item;
+    _entity = CoreCombat::LiveEntity<InventoryEntity>(item);
     if (item == nullptr) {
         return;
     }
@@ -116,14 +116,14 @@ CommandEntity& UIInventoryItemPanel::NewCommand() {
 }
 
 void UIInventoryItemPanel::ClickUpgrade() {
-    if (_entity != nullptr && _entity->isEnabled()) {
-        NewCommand().AddUpgradeEquipment(_entity);
+    if (InventoryEntity* item = _entity.Get()) {
+        NewCommand().AddUpgradeEquipment(item);
     }
 }
 
 void UIInventoryItemPanel::ClickFuse() {
-    if (_entity != nullptr && _entity->isEnabled()) {
-        NewCommand().AddDestructItem(_entity, 1);
+    if (InventoryEntity* item = _entity.Get()) {
+        NewCommand().AddDestructItem(item, 1);
     }
 }
 
@@ -133,12 +133,12 @@ void UIInventoryItemPanel::Close() {
 }
 
 void UIInventoryItemPanel::CleanupEntity() {
-    if (_entity != nullptr && _entity->isEnabled()) {
-        TAVERN_REMOVE_LISTENER(_entity, InventoryLevelListener, this);
-        TAVERN_REMOVE_LISTENER(_entity, InventoryRankListener, this);
-        TAVERN_REMOVE_LISTENER(_entity, InventoryPriceListener, this);
+    if (InventoryEntity* item = _entity.Get()) {
+        TAVERN_REMOVE_LISTENER(item, InventoryLevelListener, this);
+        TAVERN_REMOVE_LISTENER(item, InventoryRankListener, this);
+        TAVERN_REMOVE_LISTENER(item, InventoryPriceListener, this);
     }
-    _entity = nullptr;
+    _entity = {};
 }
 
 void UIInventoryItemPanel::Fields(engine::FieldVisitor& visit) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/battle/live_entity.hpp"
 #include "gen/contexts.hpp"
 #include "gen/inventory.hpp"
 #include "platform/di/deps.hpp"
@@ -41,7 +42,7 @@ public:
     void Close();
     void ClickUpgrade();
     void ClickFuse();
-    InventoryEntity* Item() const { return _entity; }
+    InventoryEntity* Item() const { return _entity.Get(); }
 
     void OnLevel(InventoryEntity* item, std::int32_t level) override;
     void OnRank(InventoryEntity* item, std::int32_t rank) override;
@@ -67,7 +68,9 @@ private:
 
     Contexts* _contexts = nullptr;
     const l10n::LocalisationTable* _texts = nullptr;
-    InventoryEntity* _entity = nullptr;
+    // Known by its creation index as well: a piece fused from this panel is destroyed while the
+    // panel still shows it, and its entity may come back as another piece.
+    CoreCombat::LiveEntity<InventoryEntity> _entity;
     engine::WeakRef<UIListBuilder> _abilityList;
 };
 
