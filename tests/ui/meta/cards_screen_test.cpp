@@ -3,6 +3,7 @@
 #include <string>
 
 #include "autoplay/meta_autoplay.hpp"
+#include "gen/command.hpp"
 #include "gen/unit.hpp"
 #include "meta_screen_fixture.hpp"
 #include "model/assets/inventory_scriptable_entity.hpp"
@@ -198,6 +199,39 @@ TEST_F(CardsScreenTest, EquipmentIsFittedFromTheSlotChooserAndMovesBetweenCharac
     Frames(10);
     Choose("item.card.barmaid");
     EXPECT_EQ(Fitted("WeaponSlot"), "") << "moving the sword emptied the barmaid's slot";
+    EXPECT_TRUE(GameErrors().empty()) << GameErrors().front();
+}
+
+// The chooser's info pane keeps the piece last tapped while the chooser is closed. When that
+// piece is fused meanwhile and its entity comes back as another weapon, Confirm without a new
+// tap fits nothing: the pane no longer has a piece.
+TEST_F(CardsScreenTest, ConfirmAfterTheShownPieceWasFusedFitsNothing) {
+    Start();
+    Give("item.equipment.dagger");
+    OpenCards();
+    Choose("item.card.barmaid");
+    ASSERT_TRUE(Tap(kPanel + "/WeaponSlot").ok());
+    InventoryEntity* dagger = Find(ChooserTile("item.equipment.dagger"))
+                                  ->GetComponent<UI::UIEntityLinkedElement<InventoryEntity>>()
+                                  ->TargetEntity();
+    ASSERT_TRUE(Tap(ChooserTile("item.equipment.dagger")).ok());
+    EXPECT_EQ(TextOf(kChooser + "/Info/Name"), "Dagger");
+    ASSERT_TRUE(Tap(kChooser + "/Close").ok());
+
+    // Fused as the inventory's item panel does.
+    CommandEntity& fuse = *contexts().command().CreateEntity();
+    fuse.AddPlayer(&player());
+    fuse.AddDestructItem(dagger, 1);
+    Frames(2);
+    ASSERT_FALSE(dagger->isEnabled());
+    InventoryEntity* sword = GiveInto(dagger, "item.equipment.sword");
+    ASSERT_NE(sword, nullptr);
+
+    ASSERT_TRUE(Tap(kPanel + "/WeaponSlot").ok());
+    ASSERT_TRUE(Tap(kChooser + "/Confirm").ok());
+    Frames(2);
+    EXPECT_EQ(Fitted("WeaponSlot"), "");
+    EXPECT_FALSE(sword->hasTargetUnit() && sword->targetUnit()->Value != nullptr);
     EXPECT_TRUE(GameErrors().empty()) << GameErrors().front();
 }
 

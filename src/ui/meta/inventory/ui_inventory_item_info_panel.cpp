@@ -38,7 +38,7 @@ void UIInventoryItemInfoPanel::OnEnable() {
 void UIInventoryItemInfoPanel::Setup(InventoryEntity* item) {
     CleanupEntity();
     ShowEmptyHiddens(true);
-    _entity = item;
+    _entity = CoreCombat::LiveEntity<InventoryEntity>(item);
     const InventoryScriptableEntity* definition = item->hasAsset() ? item->asset()->Value : nullptr;
     if (ui::Image* icon = _icon.get(); icon != nullptr && definition != nullptr) {
         icon->SetSprite(definition->Icon());
@@ -92,17 +92,17 @@ void UIInventoryItemInfoPanel::OnRank(InventoryEntity* /*item*/, std::int32_t ra
 
 void UIInventoryItemInfoPanel::ClickChoose() {
     auto* chooser = GetComponent<UIChooseItem>();
-    if (_entity != nullptr && chooser != nullptr) {
-        chooser->ChooseItemApply(_entity);
+    if (InventoryEntity* item = _entity.Get(); item != nullptr && chooser != nullptr) {
+        chooser->ChooseItemApply(item);
     }
 }
 
 void UIInventoryItemInfoPanel::CleanupEntity() {
-    if (_entity != nullptr && _entity->isEnabled()) {
-        TAVERN_REMOVE_LISTENER(_entity, InventoryLevelListener, this);
-        TAVERN_REMOVE_LISTENER(_entity, InventoryRankListener, this);
+    if (InventoryEntity* item = _entity.Get()) {
+        TAVERN_REMOVE_LISTENER(item, InventoryLevelListener, this);
+        TAVERN_REMOVE_LISTENER(item, InventoryRankListener, this);
     }
-    _entity = nullptr;
+    _entity = {};
 }
 
 void UIInventoryItemInfoPanel::ShowEmptyHiddens(bool shown) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "combat/battle/live_entity.hpp"
 #include "gen/contexts.hpp"
 #include "gen/inventory.hpp"
 #include "platform/di/deps.hpp"
@@ -36,7 +37,7 @@ public:
 
     void Setup(InventoryEntity* item);
     void ClickChoose();
-    InventoryEntity* Item() const { return _entity; }
+    InventoryEntity* Item() const { return _entity.Get(); }
 
     void OnLevel(InventoryEntity* item, std::int32_t level) override;
     void OnRank(InventoryEntity* item, std::int32_t rank) override;
@@ -63,7 +64,9 @@ private:
 
     Contexts* _contexts = nullptr;
     const l10n::LocalisationTable* _texts = nullptr;
-    InventoryEntity* _entity = nullptr;
+    // Known by its creation index as well: the pane keeps its piece while the chooser is
+    // closed, and a piece fused meanwhile may come back as another one.
+    CoreCombat::LiveEntity<InventoryEntity> _entity;
 };
 
 }  // namespace UI
