@@ -4,6 +4,7 @@
 #include "platform/engine/game_object.hpp"
 #include "ui/choosers/choose_requests.hpp"
 #include "ui/choosers/i_choose_item_list.hpp"
+#include "ui/meta/inventory/ui_inventory_item_info_panel.hpp"
 
 namespace UI {
 
@@ -43,6 +44,12 @@ void UIChooseItem::ChooseItemApply(InventoryEntity* item) {
 }
 
 void UIChooseItem::Open() {
+    // The info pane beside the list is empty until a tile is tapped. This object stays active,
+    // so the pane's own reset on becoming active never comes again: without this, it would
+    // still show the piece of an earlier request, and Confirm would fit that piece.
+    if (auto* info = GetComponent<UIInventoryItemInfoPanel>()) {
+        info->Clear();
+    }
     if (engine::GameObject* root = _root.get()) {
         root->SetActive(true);
     }

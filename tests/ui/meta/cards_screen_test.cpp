@@ -202,6 +202,37 @@ TEST_F(CardsScreenTest, EquipmentIsFittedFromTheSlotChooserAndMovesBetweenCharac
     EXPECT_TRUE(GameErrors().empty()) << GameErrors().front();
 }
 
+// Each request opens the chooser with an empty info pane, though the chooser's object stays
+// active: the piece tapped for the weapon slot is not offered again for the armour slot, and
+// Confirm before a tap fits nothing.
+TEST_F(CardsScreenTest, TheChooserOpensWithAnEmptyInfoPane) {
+    Start();
+    Give("item.equipment.dagger");
+    Give("item.equipment.leather");
+    OpenCards();
+    Choose("item.card.barmaid");
+    ASSERT_TRUE(Tap(kPanel + "/WeaponSlot").ok());
+    EXPECT_FALSE(Shown(kChooser + "/Info"));
+    ASSERT_TRUE(Tap(ChooserTile("item.equipment.dagger")).ok());
+    EXPECT_TRUE(Shown(kChooser + "/Info"));
+    ASSERT_TRUE(Tap(kChooser + "/Close").ok());
+
+    ASSERT_TRUE(Tap(kPanel + "/ArmorSlot").ok());
+    EXPECT_FALSE(Shown(kChooser + "/Info"));
+    ASSERT_TRUE(Tap(kChooser + "/Confirm").ok());
+    Frames(2);
+    EXPECT_EQ(Fitted("WeaponSlot"), "");
+    EXPECT_EQ(Fitted("ArmorSlot"), "");
+
+    // A tile tapped now fills the pane and is fitted.
+    ASSERT_TRUE(Tap(ChooserTile("item.equipment.leather")).ok());
+    EXPECT_EQ(TextOf(kChooser + "/Info/Name"), "Leather jerkin");
+    ASSERT_TRUE(Tap(kChooser + "/Confirm").ok());
+    Frames(2);
+    EXPECT_EQ(Fitted("ArmorSlot"), "item.equipment.leather");
+    EXPECT_TRUE(GameErrors().empty()) << GameErrors().front();
+}
+
 // The chooser's info pane keeps the piece last tapped while the chooser is closed. When that
 // piece is fused meanwhile and its entity comes back as another weapon, Confirm without a new
 // tap fits nothing: the pane no longer has a piece.

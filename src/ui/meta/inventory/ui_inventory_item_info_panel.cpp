@@ -31,6 +31,10 @@ void UIInventoryItemInfoPanel::Construct(Contexts& contexts, const l10n::Localis
 }
 
 void UIInventoryItemInfoPanel::OnEnable() {
+    Clear();
+}
+
+void UIInventoryItemInfoPanel::Clear() {
     CleanupEntity();
     ShowEmptyHiddens(false);
 }

@@ -36,6 +36,8 @@ public:
     UIInventoryItemInfoPanel();
 
     void Setup(InventoryEntity* item);
+    // Shows no piece: forgets the one shown and hides what only a piece fills.
+    void Clear();
     void ClickChoose();
     InventoryEntity* Item() const { return _entity.Get(); }
 
