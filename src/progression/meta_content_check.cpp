@@ -84,29 +84,45 @@ void CheckByRarity(const LootRandomItemsByRarity& loot) {
 
 void CheckLootbox(const Lootbox& box, const IItemsProvider& catalogue) {
     std::set<int> grades;
+    std::set<int> counted;
     for (const auto& chance : box.Chances()) {
         if (chance.Chance > 0.0f) {
             grades.insert(static_cast<int>(chance.Rarity));
         }
+        counted.insert(static_cast<int>(chance.Rarity));
     }
     // A walk that rounds past the end takes the least likely entry.
     grades.insert(static_cast<int>(box.Walk(1.0f)));
+    // Pity can give a rarity the roll never selects, once its counter is due; only the
+    // rarities of the chances have counters.
+    std::set<int> pity;
+    for (const auto& assure : box.AssureItems()) {
+        const int grade = static_cast<int>(assure.Rarity);
+        if (counted.contains(grade) && !grades.contains(grade)) {
+            pity.insert(grade);
+        }
+    }
     std::vector<LootType> kinds;
     if (box.Type() == LootType::All) {
         kinds = {LootType::OnlyUnits, LootType::OnlyEquipments};
     } else {
         kinds = {box.Type()};
     }
-    for (int grade : grades) {
-        for (LootType kind : kinds) {
-            if (Lootbox::Candidates(catalogue, static_cast<BasicRarityType>(grade), kind).empty()) {
-                Refuse(box, "_chances",
-                       "can give rarity " + GradeName(grade) + ", but the catalogue has no " +
-                           (kind == LootType::OnlyEquipments ? "equipment" : "unit card") +
-                           " of it or of a lower rarity down to rare");
+    const auto check = [&](const char* field, const std::set<int>& selectable) {
+        for (int grade : selectable) {
+            for (LootType kind : kinds) {
+                if (Lootbox::Candidates(catalogue, static_cast<BasicRarityType>(grade), kind)
+                        .empty()) {
+                    Refuse(box, field,
+                           "can give rarity " + GradeName(grade) + ", but the catalogue has no " +
+                               (kind == LootType::OnlyEquipments ? "equipment" : "unit card") +
+                               " of it or of a lower rarity down to rare");
+                }
             }
         }
-    }
+    };
+    check("_chances", grades);
+    check("_assureItems", pity);
 }
 
 void CheckAnonymousPieces(const engine::AssetDatabase& assets, const IItemsProvider& catalogue) {

@@ -40,6 +40,7 @@ public:
     const ui::Sprite* ImageClose() const override { return _imageClose; }
 
     const std::vector<LootboxRarityChance>& Chances() const { return _chances; }
+    const std::vector<LootboxRarityAssure>& AssureItems() const { return _assureItems; }
     LootType Type() const { return _lootType; }
 
     // The rarity a pity rule guarantees with these counters; nothing when none is due.
