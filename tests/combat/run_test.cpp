@@ -10,6 +10,7 @@
 #include "model/assets/inventory_scriptable_entity.hpp"
 #include "progression/loot/bundle_loot.hpp"
 #include "progression/loot/dungeon_leveling_currency_loot.hpp"
+#include "progression/loot/loot_grant.hpp"
 #include "progression/loot_item.hpp"
 #include "tavern/systems/inventory/stack_currency_system.hpp"
 #include "tests/combat/combat_fixture.hpp"
@@ -245,6 +246,28 @@ TEST_F(RunTest, ARunPaysTheLootOfItsCompletedLevelsUnlessItsPartyDied) {
         EXPECT_EQ(player->dungeonLevel()->Value, c.dungeonLevel);
         EXPECT_DOUBLE_EQ(balance() - before, c.paid);
     }
+}
+
+// A loot whose give the content cannot make, as an empty list of candidates.
+class SkippedLoot : public LootItem {
+protected:
+    void OnTakeLoot(Contexts&, PlayerEntity&, SeededRandom&, GameEventEntity&) const override {
+        Meta::LootGrant::Skip("SkippedLoot \"" + id() + "\" has nothing to give");
+    }
+};
+
+TEST_F(RunTest, AZoneRewardTheContentCannotMakeIsSkippedWithOneLine) {
+    RegisterAssetType<SkippedLoot>("SkippedLoot");
+    LoadAssets(R"([{"type": "SkippedLoot", "id": "loot.nothing", "fields": {"_id": "nothing"}}])");
+    Asset<BattleLevel>("level.rats")._loot = {&Asset<LootItem>("loot.nothing")};
+    PlayZone(1, Cards(2));
+    Frames(2);
+    engine->log().Clear();
+    WinBattle();
+    ASSERT_FALSE(RunOn());
+    const std::vector<std::string> warnings = LogLines(engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1U);
+    EXPECT_NE(warnings[0].find("loot.nothing"), std::string::npos) << warnings[0];
 }
 
 TEST_F(RunTest, PartyUnitsKeepTheirWoundsWithinARunAndHealForTheNext) {

@@ -13,7 +13,8 @@ namespace CoreCombat::Systems {
 EndPlayZoneSystem::EndPlayZoneSystem(Contexts& contexts, engine::Engine& engine)
     : ReactiveSystem(contexts.player().CreateCollector(PlayerMatcher::EndPlayZone())),
       _contexts(contexts),
-      _random(engine.random()) {}
+      _random(engine.random()),
+      _log(engine.log()) {}
 
 bool EndPlayZoneSystem::Filter(PlayerEntity* player) {
     return player->hasEndPlayZone() && player->hasCombatUnits() && player->hasZonePoint() &&
@@ -33,7 +34,7 @@ void EndPlayZoneSystem::Execute(std::vector<PlayerEntity*>& players) {
         const auto items = player->zoneRewards()->Items;
         for (const LootItem* item : items) {
             if (item != nullptr) {
-                GrantZoneReward(*item, _contexts, *local, random);
+                GrantZoneReward(*item, _contexts, *local, random, _log);
             }
         }
     }

@@ -11,8 +11,9 @@
 class Contexts;
 
 namespace engine {
-class Random;
 class Engine;
+class Log;
+class Random;
 }  // namespace engine
 
 namespace CoreCombat::Systems {
@@ -34,6 +35,7 @@ protected:
 private:
     Contexts& _contexts;
     engine::Random& _random;
+    engine::Log& _log;
 };
 
 }  // namespace CoreCombat::Systems

@@ -1,12 +1,12 @@
 #include "combat/run/zone_reward_grant.hpp"
 
-#include "progression/loot_item.hpp"
+#include "progression/loot/loot_grant.hpp"
 
 namespace CoreCombat::Systems {
 
 void GrantZoneReward(const LootItem& item, Contexts& contexts, PlayerEntity& player,
-                     SeededRandom& random) {
-    item.TakeLoot(contexts, player, random, nullptr);
+                     SeededRandom& random, engine::Log& log) {
+    Meta::LootGrant::Take(item, contexts, player, random, log);
 }
 
 }  // namespace CoreCombat::Systems

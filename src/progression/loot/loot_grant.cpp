@@ -33,8 +33,13 @@ SeededRandom LootGrant::Seed(engine::Random& random) {
 }
 
 GameEventEntity& LootGrant::Take(const LootItem& loot, Contexts& contexts, PlayerEntity& player) {
-    LogScope scope(_log);
-    return loot.TakeLoot(contexts, player, _random, nullptr);
+    return Take(loot, contexts, player, _random, _log);
+}
+
+GameEventEntity& LootGrant::Take(const LootItem& loot, Contexts& contexts, PlayerEntity& player,
+                                 SeededRandom& random, engine::Log& log) {
+    LogScope scope(log);
+    return loot.TakeLoot(contexts, player, random, nullptr);
 }
 
 void LootGrant::Skip(const std::string& text) {

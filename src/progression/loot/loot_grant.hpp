@@ -31,6 +31,10 @@ public:
 
     // Takes `loot` for `player` with this grant's generator; returns the new loot event.
     GameEventEntity& Take(const LootItem& loot, Contexts& contexts, PlayerEntity& player);
+    // The same with a generator of the caller's (one that several takes share), a skipped give
+    // written to `log`.
+    static GameEventEntity& Take(const LootItem& loot, Contexts& contexts, PlayerEntity& player,
+                                 SeededRandom& random, engine::Log& log);
 
     SeededRandom& random() { return _random; }
 
