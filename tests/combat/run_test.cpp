@@ -182,18 +182,21 @@ TEST_F(RunTest, ARunPaysTheLootOfItsCompletedLevelsUnlessItsPartyDied) {
     wallet.isPrimaryItem(true);
     const auto balance = [&] { return wallet.currency()->Value.Value(); };
 
-    enum class End { LeaveInBattle, PartyDies, WinLastLine };
+    enum class End { LeaveInBattle, PartyDies, PartyDiesAsItLeaves, WinLastLine };
     struct Case {
         const char* name;
         End end;
         int dungeonLevel;  // after the run
         double paid;
+        bool success;  // the run's end as its listeners see it
     };
     // In this order: the dungeon level the win raises stays for later runs.
     const std::vector<Case> cases = {
-        {"left in the crypt's battle: the loot stop's gold", End::LeaveInBattle, 1, 100},
-        {"party dead in the crypt's battle: nothing", End::PartyDies, 1, 0},
-        {"the cave finished: its gold at dungeon level 2", End::WinLastLine, 2, 150},
+        {"left in the crypt's battle: the loot stop's gold", End::LeaveInBattle, 1, 100, true},
+        {"party dead in the crypt's battle: nothing", End::PartyDies, 1, 0, false},
+        // The leave was asked for before the party fell, and comes after the run has ended.
+        {"party dead as it leaves: still lost", End::PartyDiesAsItLeaves, 1, 0, false},
+        {"the cave finished: its gold at dungeon level 2", End::WinLastLine, 2, 150, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -236,12 +239,23 @@ TEST_F(RunTest, ARunPaysTheLootOfItsCompletedLevelsUnlessItsPartyDied) {
                 EXPECT_FALSE(player->hasZoneRewards());
                 Leave();
                 break;
+            case End::PartyDiesAsItLeaves:
+                for (InventoryEntity* card : cards) {
+                    UnitOf(card).isDied(true);
+                }
+                Command().isLeaveDungeon(true);
+                Frames(1);
+                EXPECT_FALSE(player->hasZoneRewards());
+                EXPECT_TRUE(opponent->isWinner());
+                Command().isLeaveCombat(true);
+                Frames(1);
+                break;
             case End::WinLastLine:
                 WinBattle();
                 break;
         }
         lateProbe.action = nullptr;
-        EXPECT_EQ(ended, std::optional<bool>(c.end != End::PartyDies));
+        EXPECT_EQ(ended, std::optional<bool>(c.success));
         EXPECT_FALSE(RunOn());
         EXPECT_EQ(player->dungeonLevel()->Value, c.dungeonLevel);
         EXPECT_DOUBLE_EQ(balance() - before, c.paid);

@@ -12,7 +12,9 @@ LeaveDungeonSystem::LeaveDungeonSystem(Contexts& contexts)
 
 bool LeaveDungeonSystem::Check(CommandEntity& command) {
     const PlayerEntity& player = ActingPlayer(command);
-    return player.hasZonePoint() && player.hasCombatUnits();
+    // A run that has already ended in this frame (its party has just fallen, or it finished)
+    // is not left once more: leaving would turn a lost run into a won one.
+    return player.hasZonePoint() && player.hasCombatUnits() && !player.hasEndPlayZone();
 }
 
 bool LeaveDungeonSystem::Carry(CommandEntity& command) {
