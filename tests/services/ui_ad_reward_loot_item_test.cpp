@@ -119,6 +119,33 @@ TEST_F(UIAdRewardLootItemTest, AWatchedAdGrantsTheLootAfterItsReportThenTheButto
     EXPECT_EQ(Shown(), "00:03:20");
 }
 
+// A button whose object is switched off still follows the shared entry of its use: once
+// another button's ad was watched it waits too, so no notice can show a second ad through it.
+TEST_F(UIAdRewardLootItemTest, AHiddenButtonFollowsTheRewardOfAnotherButtonOfItsUse) {
+    Start();
+    Ads::UIAdRewardLootItem& hidden = AddButton();
+    engine::GameObject* hiddenReady = readyView;
+    ui::Text* hiddenTimer = timerText;
+    Ads::UIAdRewardLootItem& shown = AddButton();
+    Step();
+    ASSERT_TRUE(hidden.IsAvailable());
+    hidden.gameObject().SetActive(false);
+
+    shown.OnClick();
+    Step(4);
+    ASSERT_EQ(loot.taken, 1);
+    clock.now += seconds(10);
+    Step();
+    EXPECT_FALSE(hidden.IsAvailable());
+    EXPECT_FALSE(hiddenReady->activeSelf());
+    EXPECT_TRUE(hiddenTimer->gameObject().activeSelf());
+    EXPECT_EQ(hiddenTimer->text, "00:04:50");
+
+    hidden.gameObject().SendMessage("OnClick");
+    Step(4);
+    EXPECT_EQ(loot.taken, 1);
+}
+
 TEST_F(UIAdRewardLootItemTest, AFailedOrClosedAdGrantsNothingAndLeavesTheMapAlone) {
     Start();
     adNetwork.Script("unit-loot", {.show = sdk::ShowOutcome::Skipped});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/di/deps.hpp"
@@ -28,7 +29,9 @@ class RewardedAdItem;
 
 // The free-loot button: watching its rewarded ad takes the configured loot, then the button
 // waits out the use's cooldown, counted from the reward time kept on the local player (and so
-// in the save). It is recomputed each frame once the local player has its reward times.
+// in the save). It is recomputed each frame once the local player has its reward times, also
+// while its object is switched off: buttons of one use share its entry, so one hidden while
+// another is watched must not keep offering the ad.
 class UIAdRewardLootItem : public engine::Component {
 public:
     UIAdRewardLootItem();
@@ -55,6 +58,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Refresh();
+
     Contexts* _contexts = nullptr;
     IAdItemsManager* _adItemsManager = nullptr;
     engine::Engine* _engine = nullptr;
@@ -62,6 +67,8 @@ private:
     std::shared_ptr<RewardedAdItem> _adItem;
     ecs::Subscription _rewardSubscription;
     bool _isAvailable = false;
+    std::uint64_t _hiddenRefresh = 0;
+    std::shared_ptr<const void> _alive;
 };
 
 }  // namespace Ads
