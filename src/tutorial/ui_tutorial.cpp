@@ -77,13 +77,14 @@ void UITutorial::Construct(Contexts& contexts, tween::TweenManager& tweens) {
     for (const TutorialDialogItem& item : _dialogItems) {
         _items.emplace(item.ViewType, item);
     }
+    if (auto* owner = gameObject().GetComponent<graph::FSMOwner>()) {
+        // The editor's graph waits for the load, which tells it where to resume; it never
+        // starts on its own, not even once an overlay switched off here is switched on.
+        owner->DeferStart();
+    }
     // An overlay switched off in the scene runs no tutorial until the next start.
     if (!gameObject().activeInHierarchy()) {
         return;
-    }
-    if (auto* owner = gameObject().GetComponent<graph::FSMOwner>()) {
-        // The editor's graph waits for the load, which tells it where to resume.
-        owner->DeferStart();
     }
     _observer = Common::GroupObserverExtensions::CreateUpdateObserver(
         contexts.player(), PlayerMatcher::AllOf({PlayerMatcher::Local(), PlayerMatcher::Loaded()}));

@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/field_visitor.hpp"
+#include "platform/graph/state_machine_asset.hpp"
 #include "tutorial/save_point.hpp"
 #include "tutorial/tutorial_activator.hpp"
 #include "tutorial/ui_tutorial.hpp"
@@ -63,6 +67,46 @@ TEST_F(TutorialDriverTest, SavePointsCountStepsOverTheWholeHistoryAndARestartRes
     Frames(6);
     EXPECT_EQ(owner.currentStateName(), "End");
     EXPECT_THAT(TutorialSteps(), ElementsAre(0, 1, 2, 3)) << "the third point passed again";
+}
+
+// Reads editor fields from JSON, every reference naming `asset`.
+template <class T>
+void ReadFields(T& target, nlohmann::json fields, engine::Object& asset) {
+    class OneAsset : public engine::ReferenceCodec {
+    public:
+        explicit OneAsset(engine::Object& named) : _named(named) {}
+        nlohmann::json Encode(const engine::Object*, const void*) override { return nullptr; }
+        engine::Object* Decode(const nlohmann::json&, const void*&) override { return &_named; }
+
+    private:
+        engine::Object& _named;
+    } codec(asset);
+    engine::FieldVisitor visit(engine::FieldVisitor::Mode::Read, fields, codec, "test", "fields");
+    target.Fields(visit);
+}
+
+// The scene names the main graph on the overlay's owner; with the overlay switched off when it
+// is injected, switching it on later starts nothing, and neither does a load.
+TEST_F(TutorialDriverTest, AnOverlaySwitchedOffAtInjectionNeverStartsTheTutorial) {
+    graph::StateMachineAsset asset;
+    ReadFields(asset, nlohmann::json::parse(kMainGraph), asset);
+    asset.Build(registry);
+    engine::GameObject& object = scene().CreateGameObject("Tutorial");
+    objects.push_back(&object);
+    object.SetActive(false);
+    auto& owner = object.AddComponent<graph::FSMOwner>();
+    ReadFields(owner, {{"Graph", "graph.tutorial"}}, asset);
+    container.Inject(owner);
+    owner.SetUnscaledTime(true);
+    container.Inject(object.AddComponent<Tutorial::UITutorial>());
+    Frames(1);
+
+    object.SetActive(true);
+    Frames(4);
+    Load();
+    Frames(4);
+    EXPECT_TRUE(TutorialSteps().empty());
+    EXPECT_EQ(owner.currentGraph(), nullptr);
 }
 
 TEST_F(TutorialDriverTest, ALoadWhilePausedResumesTheGameAtFullSpeed) {
