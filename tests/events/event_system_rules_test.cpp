@@ -410,6 +410,12 @@ TEST(FlagEventsTest, FlagsFireOnChangesOnlyAndTheGroupOrderHolds) {
     unit->isDied(false);
     systems.Execute();
     EXPECT_EQ(log.Take(), (Strings{"died removed"}));
+
+    // Set and cleared within one run: only the clearing is told.
+    unit->isDied(true);
+    unit->isDied(false);
+    systems.Execute();
+    EXPECT_EQ(log.Take(), (Strings{"died removed"}));
 }
 
 }  // namespace
