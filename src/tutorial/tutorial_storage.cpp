@@ -9,7 +9,8 @@ namespace Tutorial {
 
 int ReadTutorialCounter(const PlayerEntity& player, const std::string& key, engine::Log& log) {
     try {
-        return player.GetStorageValue(key, std::int32_t{0});
+        // The read names the stored value's type in the log, a trace of what a save gave back.
+        return player.GetStorageValue(key, std::int32_t{0}, &log);
     } catch (const std::exception& error) {
         log.Warning("Tutorial: the stored \"" + key + "\" does not read as a whole number (" +
                     error.what() + "); counting from 0");

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include <nlohmann/json.hpp>
@@ -59,6 +60,9 @@ TEST_F(TutorialDriverTest, SavePointsCountStepsOverTheWholeHistoryAndARestartRes
     EXPECT_EQ(player->safePointState()->FSMState, "Third");
     EXPECT_EQ(analytics.events[1].parameters[0].first, "step_name");
     EXPECT_EQ(std::get<std::string>(analytics.events[1].parameters[0].second), "Second");
+    // Each read of a stored counter names its type; the first point found none to read.
+    const auto info = LogLines(engine::LogType::Info);
+    EXPECT_EQ(std::count(info.begin(), info.end(), "result type is: int64"), 2);
 
     // Quit after the second save point: the next start resumes after it and counts on.
     player->ReplaceSafePointState("Second");
