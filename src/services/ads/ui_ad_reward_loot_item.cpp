@@ -33,9 +33,8 @@ void UIAdRewardLootItem::Construct(Contexts& contexts, IAdItemsManager& adItemsM
         _adItem->OnReward.Subscribe([this](RewardedAdItem& sender) { OnReward(sender); });
     // Update runs only while the object is active; the frames it is switched off are
     // recomputed here, after the updates.
-    _alive = std::make_shared<char>();
-    _hiddenRefresh = engine.hooks().Add(
-        engine::FramePoint::AfterUpdate, [this, alive = std::weak_ptr<const void>(_alive)] {
+    _hiddenRefresh =
+        engine.hooks().Add(engine::FramePoint::AfterUpdate, [this, alive = lifetime()] {
             if (!alive.expired() && !gameObject().activeInHierarchy()) {
                 Refresh();
             }
@@ -44,7 +43,6 @@ void UIAdRewardLootItem::Construct(Contexts& contexts, IAdItemsManager& adItemsM
 
 void UIAdRewardLootItem::OnDestroy() {
     _rewardSubscription.Unsubscribe();
-    _alive.reset();
     if (_engine != nullptr && _hiddenRefresh != 0) {
         _engine->hooks().Remove(_hiddenRefresh);
         _hiddenRefresh = 0;

@@ -68,7 +68,6 @@ private:
     ecs::Subscription _rewardSubscription;
     bool _isAvailable = false;
     std::uint64_t _hiddenRefresh = 0;
-    std::shared_ptr<const void> _alive;
 };
 
 }  // namespace Ads
