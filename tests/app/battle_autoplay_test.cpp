@@ -15,8 +15,8 @@
 #include "combat/ability.hpp"
 #include "combat/ability_usage_context.hpp"
 #include "combat/actions/battle_action.hpp"
-#include "combat/battle/live_entity.hpp"
 #include "combat/effects/skip_stunned_unit_system.hpp"
+#include "frame/live_entity.hpp"
 #include "game_host.hpp"
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
@@ -32,7 +32,7 @@ namespace tavern::app {
 namespace {
 
 namespace fs = std::filesystem;
-using CoreCombat::LiveEntity;
+using Common::LiveEntity;
 
 class BattleProbe : public RunObserver {
 public:

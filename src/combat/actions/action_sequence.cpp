@@ -14,15 +14,15 @@ namespace CoreCombat {
 
 ActionSequence::ActionSequence(Contexts& contexts, tween::TweenManager& tweens, UnitEntity& unit)
     : _origin(std::make_shared<Origin>(
-          Origin{&contexts, LiveEntity<UnitEntity>(&unit), CurrentBattle(contexts)})),
+          Origin{&contexts, Common::LiveEntity<UnitEntity>(&unit), CurrentBattle(contexts)})),
       _sequence(tweens.CreateSequence()) {
     _sequence->SetId(StepSequence::Id());
 }
 
-LiveEntity<PlayerEntity> ActionSequence::CurrentBattle(Contexts& contexts) {
+Common::LiveEntity<PlayerEntity> ActionSequence::CurrentBattle(Contexts& contexts) {
     const GameEntity* game = contexts.game().localEntity();
-    return LiveEntity<PlayerEntity>(game != nullptr && game->hasCombat() ? game->combat()->Player2
-                                                                         : nullptr);
+    return Common::LiveEntity<PlayerEntity>(
+        game != nullptr && game->hasCombat() ? game->combat()->Player2 : nullptr);
 }
 
 UnitEntity* ActionSequence::Origin::Unit() const {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "combat/battle/live_entity.hpp"
+#include "frame/live_entity.hpp"
 
 class Contexts;
 class PlayerEntity;
@@ -37,14 +37,14 @@ public:
 
     // The computer side of the battle on the local Game entity: what tells one battle from
     // the next.
-    static LiveEntity<PlayerEntity> CurrentBattle(Contexts& contexts);
+    static Common::LiveEntity<PlayerEntity> CurrentBattle(Contexts& contexts);
 
 private:
     // What the timeline was started for, checked again when each step comes.
     struct Origin {
         Contexts* contexts;
-        LiveEntity<UnitEntity> unit;
-        LiveEntity<PlayerEntity> battle;
+        Common::LiveEntity<UnitEntity> unit;
+        Common::LiveEntity<PlayerEntity> battle;
 
         // The unit, while it and its battle are still the ones the timeline was made for.
         UnitEntity* Unit() const;

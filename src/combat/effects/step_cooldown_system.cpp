@@ -16,10 +16,10 @@ StepCooldownSystem::StepCooldownSystem(Contexts& contexts)
 void StepCooldownSystem::Execute() {
     // Held in the previous frame: their strikes have landed, the step may pass now (the step
     // system comes next in this pass and clears the flag before this one sees it again).
-    std::vector<LiveEntity<PlayerEntity>> due = std::move(_held);
+    std::vector<Common::LiveEntity<PlayerEntity>> due = std::move(_held);
     _held.clear();
     ReactiveSystem::Execute();
-    for (const LiveEntity<PlayerEntity>& held : due) {
+    for (const Common::LiveEntity<PlayerEntity>& held : due) {
         PlayerEntity* player = held.Get();
         if (player != nullptr && BattleAction::InRunningBattle(_contexts, *player)) {
             player->isEndCombatStep(true);

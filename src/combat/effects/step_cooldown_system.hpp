@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "combat/battle/live_entity.hpp"
+#include "frame/live_entity.hpp"
 #include "frame/system_registry.hpp"
 #include "gen/player.hpp"
 #include "platform/di/deps.hpp"
@@ -35,7 +35,7 @@ private:
 
     Contexts& _contexts;
     // Sides whose step end waits for this frame's strikes.
-    std::vector<LiveEntity<PlayerEntity>> _held;
+    std::vector<Common::LiveEntity<PlayerEntity>> _held;
 };
 
 }  // namespace CoreCombat::Systems

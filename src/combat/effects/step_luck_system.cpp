@@ -20,7 +20,7 @@ bool StepLuckSystem::Filter(PlayerEntity* player) {
 }
 
 void StepLuckSystem::Execute(std::vector<PlayerEntity*>& players) {
-    const LiveEntity<PlayerEntity> battle = ActionSequence::CurrentBattle(_contexts);
+    const Common::LiveEntity<PlayerEntity> battle = ActionSequence::CurrentBattle(_contexts);
     for (PlayerEntity* player : players) {
         UnitEntity* unit = BattleAction::UnitAt(*player, player->stepUnit()->Index);
         const bool second = _luckyUnit.Is(unit) && _luckyBattle.Get() == battle.Get();
@@ -33,7 +33,7 @@ void StepLuckSystem::Execute(std::vector<PlayerEntity*>& players) {
             player->isEndCombatStep(false);
             unit->isStep(false);
             player->isCombatStep(true);
-            _luckyUnit = LiveEntity<UnitEntity>(unit);
+            _luckyUnit = Common::LiveEntity<UnitEntity>(unit);
             _luckyBattle = battle;
         }
     }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "combat/battle/live_entity.hpp"
+#include "frame/live_entity.hpp"
 #include "frame/system_registry.hpp"
 #include "gen/player.hpp"
 #include "gen/unit.hpp"
@@ -35,8 +35,8 @@ private:
     Contexts& _contexts;
     engine::Random& _random;
     // The unit acting again on luck, and its battle: its second action ends the step.
-    LiveEntity<UnitEntity> _luckyUnit;
-    LiveEntity<PlayerEntity> _luckyBattle;
+    Common::LiveEntity<UnitEntity> _luckyUnit;
+    Common::LiveEntity<PlayerEntity> _luckyBattle;
 };
 
 }  // namespace CoreCombat::Systems

@@ -23,28 +23,25 @@ void UIServiceWorkersView::Construct(Contexts& contexts) {
 
 void UIServiceWorkersView::OnDestroy() {
     _observer.reset();
-    if (Listened()) {
-        _player->RemoveServiceWorkersListener(this);
-    }
-    _player = nullptr;
+    StopListening();
 }
 
-bool UIServiceWorkersView::Listened() const {
-    return _player != nullptr && _player->isEnabled() &&
-           _player->creationIndex() == _playerCreation && _player->hasServiceWorkersListener();
+void UIServiceWorkersView::StopListening() {
+    PlayerEntity* player = _player.Get();
+    if (player != nullptr && player->hasServiceWorkersListener()) {
+        player->RemoveServiceWorkersListener(this);
+    }
+    _player = {};
 }
 
 void UIServiceWorkersView::OnPlayer(PlayerEntity* player) {
     if (player == nullptr || !player->isEnabled() || !player->hasServiceWorkers()) {
         return;
     }
-    // Once per player: a player made by a load is followed as well, in a reused entity too.
-    if (player != _player || player->creationIndex() != _playerCreation) {
-        if (Listened()) {
-            _player->RemoveServiceWorkersListener(this);
-        }
-        _player = player;
-        _playerCreation = player->creationIndex();
+    // Once per player: a player made by a load is followed as well.
+    if (!_player.Is(player)) {
+        StopListening();
+        _player = Common::LiveEntity<PlayerEntity>(player);
         player->AddServiceWorkersListener(this);
     }
     OnServiceWorkers(player, player->serviceWorkers()->Units, player->serviceWorkers()->Capacity);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/group_update_observer.hpp"
+#include "frame/live_entity.hpp"
 #include "gen/player/i_service_workers_listener.hpp"
 #include "platform/di/deps.hpp"
 #include "platform/engine/component.hpp"
@@ -43,12 +44,11 @@ protected:
 
 private:
     CommandEntity* NewCommand() const;
-    // Whether the player listened to is still the one registered with (entities are reused).
-    bool Listened() const;
+    void StopListening();
 
     Contexts* _contexts = nullptr;
-    PlayerEntity* _player = nullptr;
-    int _playerCreation = -1;
+    // Known by its creation index as well: a load's player may come in the old one's entity.
+    Common::LiveEntity<PlayerEntity> _player;
     std::unique_ptr<Common::GroupUpdateObserver<PlayerEntity>> _observer;
 };
 

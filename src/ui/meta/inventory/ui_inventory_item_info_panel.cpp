@@ -42,7 +42,7 @@ void UIInventoryItemInfoPanel::Clear() {
 void UIInventoryItemInfoPanel::Setup(InventoryEntity* item) {
     CleanupEntity();
     ShowEmptyHiddens(true);
-    _entity = CoreCombat::LiveEntity<InventoryEntity>(item);
+    _entity = Common::LiveEntity<InventoryEntity>(item);
     const InventoryScriptableEntity* definition = item->hasAsset() ? item->asset()->Value : nullptr;
     if (ui::Image* icon = _icon.get(); icon != nullptr && definition != nullptr) {
         icon->SetSprite(definition->Icon());

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "combat/battle/live_entity.hpp"
+#include "frame/live_entity.hpp"
 #include "gen/contexts.hpp"
 #include "gen/inventory.hpp"
 #include "platform/di/deps.hpp"
@@ -68,7 +68,7 @@ private:
     const l10n::LocalisationTable* _texts = nullptr;
     // Known by its creation index as well: the pane keeps its piece while the chooser is
     // closed, and a piece fused meanwhile may come back as another one.
-    CoreCombat::LiveEntity<InventoryEntity> _entity;
+    Common::LiveEntity<InventoryEntity> _entity;
 };
 
 }  // namespace UI

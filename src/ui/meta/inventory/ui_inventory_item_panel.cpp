@@ -38,7 +38,7 @@ void UIInventoryItemPanel::Open() {
 
 void UIInventoryItemPanel::Setup(InventoryEntity* item) {
     CleanupEntity();
-    _entity = CoreCombat::LiveEntity<InventoryEntity>(item);
+    _entity = Common::LiveEntity<InventoryEntity>(item);
     if (item == nullptr) {
         return;
     }

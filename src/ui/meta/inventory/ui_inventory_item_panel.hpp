@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/battle/live_entity.hpp"
+#include "frame/live_entity.hpp"
 #include "gen/contexts.hpp"
 #include "gen/inventory.hpp"
 #include "platform/di/deps.hpp"
@@ -70,7 +70,7 @@ private:
     const l10n::LocalisationTable* _texts = nullptr;
     // Known by its creation index as well: a piece fused from this panel is destroyed while the
     // panel still shows it, and its entity may come back as another piece.
-    CoreCombat::LiveEntity<InventoryEntity> _entity;
+    Common::LiveEntity<InventoryEntity> _entity;
     engine::WeakRef<UIListBuilder> _abilityList;
 };
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace CoreCombat {
+namespace Common {
 
 // A reference to an entity that outlasts the frame: it gives the entity only while it is still
 // the same one. Entity objects are reused once destroyed, so the pointer alone may come to
@@ -28,4 +28,4 @@ private:
     std::int32_t _creation = -1;
 };
 
-}  // namespace CoreCombat
+}  // namespace Common
