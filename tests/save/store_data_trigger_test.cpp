@@ -56,6 +56,16 @@ protected:
         return static_cast<int>(std::count(seen.begin(), seen.end(), true));
     }
 
+    // A save of a rich state left in the folder by an earlier session; its text.
+    std::string SavedBefore() {
+        {
+            SaveWorld saved(folder.path());
+            BuildRichState(saved);
+            saved.service->Persist();
+        }
+        return FileOperations().ReadAll(folder.path() / "SavedData.dat");
+    }
+
     TempFolder folder;
     SystemsLoop loop;
     std::vector<bool> seen;
@@ -89,11 +99,7 @@ TEST_F(StoreDataTriggerTest, WithoutASaveANewGameBeginsAfterTheDelayAndTheFirstF
 }
 
 TEST_F(StoreDataTriggerTest, WithASaveTheRebuiltPlayerIsLoadedForOneExecutePhase) {
-    {
-        SaveWorld saved(folder.path());
-        BuildRichState(saved);
-        saved.service->Persist();
-    }
+    SavedBefore();
     SaveWorld world(folder.path());
     Start(world);
     Frames(4);  // the load runs in the fourth frame's delayed calls, the rebuild in its cleanup
@@ -105,13 +111,8 @@ TEST_F(StoreDataTriggerTest, WithASaveTheRebuiltPlayerIsLoadedForOneExecutePhase
 }
 
 TEST_F(StoreDataTriggerTest, AFocusLossBetweenTheLoadAndTheRebuildSavesNothing) {
-    {
-        SaveWorld saved(folder.path());
-        BuildRichState(saved);
-        saved.service->Persist();
-    }
+    const std::string before = SavedBefore();
     const std::filesystem::path file = folder.path() / "SavedData.dat";
-    const std::string before = FileOperations().ReadAll(file);
     SaveWorld world(folder.path());
     // Loses focus in the update step of the frame whose delayed calls ran the load, before the
     // loop's cleanup phase rebuilds.
@@ -138,13 +139,8 @@ TEST_F(StoreDataTriggerTest, AFocusLossBetweenTheLoadAndTheRebuildSavesNothing) 
 }
 
 TEST_F(StoreDataTriggerTest, ALoadBegunBeforeTheDelayIsRebuiltOnceAndSavingResumesAfterIt) {
-    {
-        SaveWorld saved(folder.path());
-        BuildRichState(saved);
-        saved.service->Persist();
-    }
+    const std::string before = SavedBefore();
     const std::filesystem::path file = folder.path() / "SavedData.dat";
-    const std::string before = FileOperations().ReadAll(file);
     SaveWorld world(folder.path());
     Start(world);
     // The developer's "Load", in the update step after the loop's third frame: its rebuild is
