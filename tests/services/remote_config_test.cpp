@@ -100,6 +100,20 @@ TEST_F(FirebaseRemoteConfigLoaderTest, ALoadSetsTheDefaultsKeptSoFarThenTheFileV
     EXPECT_EQ(loader.GetKeysByPrefix("ca"), std::vector<std::string>{"cap"});
 }
 
+TEST_F(FirebaseRemoteConfigLoaderTest, ALaterLoadSetsOnlyTheDefaultsGivenForIt) {
+    loader.SetConfigValue("early", std::int64_t{3});
+    Load();
+    ASSERT_EQ(loader.GetLongValue("early"), 3);
+    loader.SetConfigValue("between", std::int64_t{4});
+    subscriptions.push_back(
+        broker.Receive<RemoteConfiguration::Signals::InitializeDefaultConfigSignal>(
+            [this](const auto&) { loader.SetConfigValue("again", std::int64_t{5}); }));
+    Load();
+    EXPECT_EQ(loader.GetLongValue("early"), 0);
+    EXPECT_EQ(loader.GetLongValue("between"), 0);
+    EXPECT_EQ(loader.GetLongValue("again"), 5);
+}
+
 TEST_F(FirebaseRemoteConfigLoaderTest, AFailingStepIsLoggedAndEndsTheLoad) {
     struct Case {
         const char* name;

@@ -43,6 +43,11 @@ bool FirebaseRemoteConfigLoader::Stage(const char* what, F&& stage) {
 }
 
 void FirebaseRemoteConfigLoader::OnFixDependencies() {
+    // Each load sets the defaults given for it; the first also those set before any load.
+    if (_loadBegun) {
+        _config.clear();
+    }
+    _loadBegun = true;
     if (!Stage("the defaults signal",
                [this] { _broker->Publish(Signals::InitializeDefaultConfigSignal{}); })) {
         return;

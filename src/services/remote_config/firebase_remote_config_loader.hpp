@@ -56,6 +56,7 @@ private:
     std::optional<rx::Disposable> _subscription;
     std::shared_ptr<const void> _alive = std::make_shared<char>();
     std::map<std::string, ConfigSetting> _config;
+    bool _loadBegun = false;
 };
 
 }  // namespace RemoteConfiguration
