@@ -50,7 +50,8 @@ void SystemsContainer::Run(const std::vector<Entry<TPhase>>& list, std::string_v
     // over by their flags, which the plain list keeps side by side; so only an entry about to
     // be called has its lifetime, scattered with its object, looked at.
     constexpr bool kByFlags = std::is_same_v<TPhase, ecs::IExecuteSystem>;
-    const auto first = [this, debug](std::size_t from) {
+    // Captured only as the phase uses them: the other phases' lists are walked one by one.
+    const auto first = [&](std::size_t from) {
         if constexpr (kByFlags) {
             if (!debug) {
                 return NextPendingExecute(from);

@@ -57,14 +57,15 @@ void FirebaseRemoteConfigLoader::OnFixDependencies() {
         return;
     }
     sdk::RemoteConfig::Defaults defaults;
-    for (const auto& [key, value] : _config) {
+    for (const auto& setting : _config) {
+        const std::string& key = setting.first;
         std::visit(
             [&defaults, &key](const auto& held) {
                 if constexpr (!std::is_same_v<std::decay_t<decltype(held)>, std::monostate>) {
                     defaults.emplace(key, held);
                 }
             },
-            value);
+            setting.second);
     }
     const std::weak_ptr<const void> alive = _alive;
     Stage("setting the defaults", [&] {
