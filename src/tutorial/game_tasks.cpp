@@ -292,6 +292,7 @@ template <class TEntity>
 void FindEntityLinkedElementAction<TEntity>::ReadParameters(graph::Parameters& params) {
     params.Read("Entity", Entity);
     params.Read("Parent", Parent);
+    params.Read("SearchName", SearchName);
     params.Read("Out", Out);
 }
 
@@ -304,7 +305,8 @@ void FindEntityLinkedElementAction<TEntity>::OnUpdate() {
     }
     for (auto* element :
          parent->gameObject().GetComponentsInChildren<UI::UIEntityLinkedElement<TEntity>>(false)) {
-        if (element->TargetEntity() == entity) {
+        if (element->TargetEntity() == entity &&
+            (SearchName.empty() || element->gameObject().name() == SearchName)) {
             Out.Set(RectValue(element->gameObject().template GetComponent<ui::RectTransform>()));
             EndAction(true);
             return;
@@ -312,6 +314,7 @@ void FindEntityLinkedElementAction<TEntity>::OnUpdate() {
     }
 }
 
+template class FindEntityLinkedElementAction<GameEntity>;
 template class FindEntityLinkedElementAction<PlacementEntity>;
 template class FindEntityLinkedElementAction<UnitEntity>;
 template class FindEntityLinkedElementAction<ObjectiveEntity>;

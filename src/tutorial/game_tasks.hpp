@@ -162,13 +162,15 @@ protected:
     void OnUpdate() override;
 };
 
-// Waits for the first active element linked to `Entity` in `Parent` or below, and writes its
-// transform.
+// Waits for the first active element linked to `Entity` in `Parent` or below (of those named
+// `SearchName`, when it is set: one entity can have elements of several lists under the same
+// parent), and writes its transform.
 template <class TEntity>
 class FindEntityLinkedElementAction : public TutorialActionBase {
 public:
     graph::Bindable<TEntity*> Entity;
     graph::Bindable<RectValue> Parent;
+    std::string SearchName;
     graph::Out<RectValue> Out;
     void ReadParameters(graph::Parameters& params) override;
 
@@ -176,6 +178,7 @@ protected:
     void OnExecute() override { OnUpdate(); }
     void OnUpdate() override;
 };
+using FindLinkedElementByGameEntity = FindEntityLinkedElementAction<GameEntity>;
 using FindLinkedElementByPlacement = FindEntityLinkedElementAction<PlacementEntity>;
 using FindLinkedElementByUnit = FindEntityLinkedElementAction<UnitEntity>;
 using FindLinkedElementByObjective = FindEntityLinkedElementAction<ObjectiveEntity>;

@@ -101,6 +101,7 @@ void RegisterTutorialTasks(graph::ContainerTaskRegistry& registry, engine::Engin
     registry.Register<MoveCameraToPointEntity>("MoveCameraToPointEntity");
     registry.Register<MoveCameraToUnit>("MoveCameraToUnit");
     registry.Register<LookAtTargetUnit>("LookAtTargetUnit");
+    registry.Register<FindLinkedElementByGameEntity>("FindLinkedElementByGameEntity");
     registry.Register<FindLinkedElementByPlacement>("FindLinkedElementByPlacement");
     registry.Register<FindLinkedElementByUnit>("FindLinkedElementByUnit");
     registry.Register<FindLinkedElementByObjective>("FindLinkedElementByObjective");

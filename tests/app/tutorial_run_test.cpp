@@ -170,5 +170,39 @@ TEST(TutorialRunTest, AQuitAfterTheSecondSavePointResumesAfterItAndStillEnds) {
     fs::remove_all(options.data);
 }
 
+// A quit at any other save point (the objective's comes in the same frame as the collected
+// revenue's): the next run starts after it, and what the tutorial points at there is what it
+// waits for (after a load the build markers are not in a new game's order).
+struct ResumeCase {
+    int quitAfter;
+    const char* startState;
+};
+
+class TutorialResumeTest : public ::testing::TestWithParam<ResumeCase> {};
+
+TEST_P(TutorialResumeTest, ResumesAfterItsSavePointAndStillEnds) {
+    const ResumeCase& param = GetParam();
+    RunOptions options =
+        FreshRun("tavern_tutorial_resume_at_" + std::to_string(param.quitAfter), 0.5, false);
+    OverlayFollower first(param.quitAfter);
+    RunFollowed(options, first);
+    EXPECT_EQ(first.storedStep, param.quitAfter);
+
+    options.minutes = 1;
+    OverlayFollower second;
+    RunFollowed(options, second);
+    EXPECT_EQ(second.startState, param.startState);
+    EXPECT_EQ(second.endState, "End");
+    EXPECT_THAT(TutorialSteps(options.data),
+                ElementsAre(Step{0, "Welcomed"}, Step{1, "Built"}, Step{2, "Served"},
+                            Step{3, "Collected"}, Step{4, "ObjectiveGiven"}, Step{5, "Finished"}));
+    EXPECT_FALSE(second.cameraLocked);
+    fs::remove_all(options.data);
+}
+
+INSTANTIATE_TEST_SUITE_P(SavePoints, TutorialResumeTest,
+                         ::testing::Values(ResumeCase{1, "Welcomed"}, ResumeCase{3, "Served"},
+                                           ResumeCase{5, "ObjectiveGiven"}));
+
 }  // namespace
 }  // namespace tavern::app
