@@ -94,6 +94,14 @@ bool TutorialAutoplay::Step() {
         tap(catcher->gameObject());
         return true;
     }
+    // A game loaded during the tutorial may show its offline revenue over the world, where a
+    // marker that only points asks for a tap: the player collects it first.
+    if (offlinePopup_.Shown(engine_)) {
+        if (const engine::GameObject* collect = offlineCollect_.Find(engine_)) {
+            tap(*collect);
+        }
+        return true;
+    }
     // A marker that only points: the player taps what it points at, and again after a while
     // when the game has not answered.
     if (engine::GameObject* object = MarkedEntityObject(marked->gameObject()); object != nullptr) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/ui_driver.hpp"
+
 namespace engine {
 class Engine;
 class GameObject;
@@ -14,9 +16,9 @@ namespace tavern::app {
 // Follows the tutorial overlay as a player does: while a dialog shows its tap label it taps the
 // dialog; while a marker catches taps it taps the catcher (which passes the tap on to the
 // marked element); a marker that only points is followed by tapping the scene object of the
-// entity its element stands for (again every two seconds while it points). While the main tutorial
-// runs, the rest of the play waits, so that what the tutorial waits for is what the player was
-// shown.
+// entity its element stands for (again every two seconds while it points), once the offline
+// revenue a load shows over the world is collected. While the main tutorial runs, the rest of
+// the play waits, so that what the tutorial waits for is what the player was shown.
 class TutorialAutoplay {
 public:
     explicit TutorialAutoplay(engine::Engine& engine) : engine_(engine) {}
@@ -36,6 +38,8 @@ private:
     double nextTap_ = 0;
     const engine::GameObject* pointedAt_ = nullptr;
     double nextPointedTap_ = 0;
+    ui::ObjectAtPath offlinePopup_{"Canvas/Strategy/TavernScreens/OfflineRevenue/Popup"};
+    ui::ObjectAtPath offlineCollect_{"Canvas/Strategy/TavernScreens/OfflineRevenue/Popup/Collect"};
 };
 
 }  // namespace tavern::app

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -22,6 +24,22 @@ inline RunOptions FreshRun(const std::string& name, double minutes, bool autopla
         std::filesystem::path(::testing::TempDir()) / (name + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(options.data);
     return options;
+}
+
+// Moves the time the save says the player left far into the past; the game counts at most its
+// longest absence.
+inline void LeftLongAgo(const std::filesystem::path& save) {
+    std::ifstream in(save, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    in.close();
+    const std::string key = R"("LastLeave":"{\"Time\":\")";
+    const std::size_t at = text.find(key);
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::size_t start = at + key.size();
+    const std::size_t end = text.find("\\\"", start);
+    ASSERT_NE(end, std::string::npos) << text;
+    text.replace(start, end - start, "2000-01-01T00:00:00+00:00");
+    std::ofstream(save, std::ios::binary | std::ios::trunc) << text;
 }
 
 }  // namespace tavern::app

@@ -1,5 +1,7 @@
 #include "run_command.hpp"
 
+#include "fresh_run.hpp"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -98,22 +100,6 @@ TEST_F(RunCommandTest, FiveAutoplayedMinutesGrowTheTavernAndASecondRunLoadsTheSa
     EXPECT_GE(NumberAfter(ProgressLine(second, "1:00"), "placements "),
               NumberAfter(end, "placements "))
         << second;
-}
-
-// Moves the time the save says the player left far into the past; the game counts at most its
-// longest absence.
-void LeftLongAgo(const fs::path& save) {
-    std::ifstream in(save, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    in.close();
-    const std::string key = R"("LastLeave":"{\"Time\":\")";
-    const std::size_t at = text.find(key);
-    ASSERT_NE(at, std::string::npos) << text;
-    const std::size_t start = at + key.size();
-    const std::size_t end = text.find("\\\"", start);
-    ASSERT_NE(end, std::string::npos) << text;
-    text.replace(start, end - start, "2000-01-01T00:00:00+00:00");
-    std::ofstream(save, std::ios::binary | std::ios::trunc) << text;
 }
 
 TEST_F(RunCommandTest, TheTimeAwayIsPaidAsOfflineRevenueWhenTheSaveIsLoaded) {

@@ -22,6 +22,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/graph/fsm_owner.hpp"
 #include "run_observer.hpp"
+#include "start_report.hpp"
 #include "tutorial/save_point.hpp"
 #include "tutorial/ui_tutorial.hpp"
 #include "ui/input/ui_input_handler.hpp"
@@ -172,21 +173,27 @@ TEST(TutorialRunTest, AQuitAfterTheSecondSavePointResumesAfterItAndStillEnds) {
 
 // A quit at any other save point (the objective's comes in the same frame as the collected
 // revenue's): the next run starts after it, and what the tutorial points at there is what it
-// waits for (after a load the build markers are not in a new game's order).
+// waits for (after a load the build markers are not in a new game's order), also when a long
+// absence shows the offline revenue over the world.
 struct ResumeCase {
     int quitAfter;
     const char* startState;
+    bool leftLongAgo;
 };
 
 class TutorialResumeTest : public ::testing::TestWithParam<ResumeCase> {};
 
 TEST_P(TutorialResumeTest, ResumesAfterItsSavePointAndStillEnds) {
     const ResumeCase& param = GetParam();
-    RunOptions options =
-        FreshRun("tavern_tutorial_resume_at_" + std::to_string(param.quitAfter), 0.5, false);
+    RunOptions options = FreshRun("tavern_tutorial_resume_at_" + std::to_string(param.quitAfter) +
+                                      (param.leftLongAgo ? "_away" : ""),
+                                  0.5, false);
     OverlayFollower first(param.quitAfter);
     RunFollowed(options, first);
     EXPECT_EQ(first.storedStep, param.quitAfter);
+    if (param.leftLongAgo) {
+        LeftLongAgo(options.data / kSaveFile);
+    }
 
     options.minutes = 1;
     OverlayFollower second;
@@ -201,8 +208,11 @@ TEST_P(TutorialResumeTest, ResumesAfterItsSavePointAndStillEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SavePoints, TutorialResumeTest,
-                         ::testing::Values(ResumeCase{1, "Welcomed"}, ResumeCase{3, "Served"},
-                                           ResumeCase{5, "ObjectiveGiven"}));
+                         ::testing::Values(ResumeCase{1, "Welcomed", false},
+                                           ResumeCase{1, "Welcomed", true},
+                                           ResumeCase{3, "Served", false},
+                                           ResumeCase{3, "Served", true},
+                                           ResumeCase{5, "ObjectiveGiven", false}));
 
 }  // namespace
 }  // namespace tavern::app
