@@ -212,7 +212,11 @@ INSTANTIATE_TEST_SUITE_P(SavePoints, TutorialResumeTest,
                                            ResumeCase{1, "Welcomed", true},
                                            ResumeCase{3, "Served", false},
                                            ResumeCase{3, "Served", true},
-                                           ResumeCase{5, "ObjectiveGiven", false}));
+                                           ResumeCase{5, "ObjectiveGiven", false}),
+                         [](const auto& info) {
+                             return std::string(info.param.startState) +
+                                    (info.param.leftLongAgo ? "AfterALongAbsence" : "");
+                         });
 
 }  // namespace
 }  // namespace tavern::app
