@@ -171,6 +171,30 @@ TEST(TutorialRunTest, AQuitAfterTheSecondSavePointResumesAfterItAndStillEnds) {
     fs::remove_all(options.data);
 }
 
+// A guest of the tutorial left waiting gives up its order and walks out unserved: that is no
+// served guest, and its seat has nothing to collect, so the tutorial sends another guest rather
+// than moving on to a revenue that cannot come.
+TEST(TutorialRunTest, AGuestThatLeavesUnservedIsFollowedByAnotherOne) {
+    RunOptions options = FreshRun("tavern_tutorial_guest_left", 0.5, false);
+    OverlayFollower builds(2);
+    RunFollowed(options, builds);
+    ASSERT_EQ(builds.storedStep, 2);
+
+    options.minutes = 1.5;
+    OverlayFollower waits(2);
+    RunFollowed(options, waits);
+    EXPECT_EQ(waits.storedStep, 2) << "no guest was served";
+
+    options.minutes = 1;
+    OverlayFollower serves;
+    RunFollowed(options, serves);
+    EXPECT_EQ(serves.endState, "End");
+    EXPECT_THAT(TutorialSteps(options.data),
+                ElementsAre(Step{0, "Welcomed"}, Step{1, "Built"}, Step{2, "Served"},
+                            Step{3, "Collected"}, Step{4, "ObjectiveGiven"}, Step{5, "Finished"}));
+    fs::remove_all(options.data);
+}
+
 // A quit at any other save point (the objective's comes in the same frame as the collected
 // revenue's): the next run starts after it, and what the tutorial points at there is what it
 // waits for (after a load the build markers are not in a new game's order), also when a long
