@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "frame/i_entity_value.hpp"
 #include "frame/sub_group_collector.hpp"
-#include "model/i_entity_value.hpp"
 #include "platform/ecs/collector.hpp"
 #include "platform/ecs/context.hpp"
 #include "platform/ecs/entity.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/i_entity_value.hpp"
+#include "frame/i_entity_value.hpp"
 
 class UnitEntity;
 
