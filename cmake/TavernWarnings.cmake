@@ -15,7 +15,8 @@ if(TAVERN_SANITIZE)
   target_link_options(tavern_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# tavern_add_tests(<name> SOURCES ... LIBS ...): one GoogleTest executable per library.
+# tavern_add_tests(<name> SOURCES ... LIBS ...): one GoogleTest executable, its cases found by
+# ctest. A library's tests may be split into several, one per part (tests/tavern, tests/ui).
 function(tavern_add_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
