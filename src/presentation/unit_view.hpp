@@ -10,10 +10,10 @@
 #include "gen/unit/i_movement_view_listener.hpp"
 #include "gen/unit/i_unit_placement_listener.hpp"
 #include "gen/unit/i_unit_placement_removed_listener.hpp"
+#include "model/assets/unit_view_socket.hpp"
 #include "platform/engine/animator.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/object.hpp"
-#include "presentation/unit_view_socket.hpp"
 #include "tavern/systems/i_entity_game_object_listener.hpp"
 
 namespace engine {

@@ -6,7 +6,7 @@
 
 #include "gen/assets/inventory_scriptable_entity_base.hpp"
 #include "model/assets/definition_identifier.hpp"
-#include "presentation/unit_view_socket.hpp"
+#include "model/assets/unit_view_socket.hpp"
 
 class Ability;
 class EquipmentSlot;
