@@ -257,6 +257,44 @@ TEST_F(PlacementPanelTest, BuyMaxWithoutAWalletReadsZeroAndAWalletMadeLaterIsFol
     EXPECT_NE(Text("Upgrade/Price/Text"), single) << "the balance buys several levels";
 }
 
+// With buy-max on, the balance sets how many levels the upgrade buys: its price and the revenue
+// preview both follow each change of the balance, as a fresh toggle of buy-max shows them.
+TEST_F(PlacementPanelTest, BuyMaxPriceAndRevenuePreviewFollowTheBalance) {
+    PlacementEntity* bar = Placement("placement.bar");
+    ASSERT_NE(bar, nullptr);
+    InventoryEntity* gold = Wallet("item.gold");
+    ASSERT_NE(gold, nullptr);
+    gold->ReplaceCurrency(Core::Types::CurrencyNumber(0));
+    TapWorld(*bar);
+    ASSERT_TRUE(driver_->Click(std::string(kPanel) + "Max").ok());
+    Frames(2);
+    ASSERT_TRUE(Panel().MaxState());
+    const double one = bar->price()->Amount.Value();
+    struct Case {
+        const char* what;
+        double balance;
+    };
+    const Case cases[] = {
+        {"many levels", 1e6},
+        {"just one", one},
+        {"just below one", one * 0.999},
+        {"many again", 1e6},
+    };
+    for (const Case& c : cases) {
+        gold->ReplaceCurrency(Core::Types::CurrencyNumber(c.balance));
+        Frames(2);
+        const std::string price = Text("Upgrade/Price/Text");
+        const std::string preview = Text("BaseRevenueNext/Text");
+        ASSERT_TRUE(driver_->Click(std::string(kPanel) + "Max").ok());
+        Frames(2);
+        ASSERT_TRUE(driver_->Click(std::string(kPanel) + "Max").ok());
+        Frames(2);
+        ASSERT_TRUE(Panel().MaxState());
+        EXPECT_EQ(price, Text("Upgrade/Price/Text")) << c.what;
+        EXPECT_EQ(preview, Text("BaseRevenueNext/Text")) << c.what;
+    }
+}
+
 TEST_F(PlacementPanelTest, TheGuestRankNoticeOffersOpenAndAClosingClose) {
     PlacementEntity* bar = Placement("placement.bar");
     ASSERT_NE(bar, nullptr);

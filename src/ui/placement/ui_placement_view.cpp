@@ -460,11 +460,20 @@ void UIPlacementView::OnRank(PlacementEntity* /*entity*/, int32_t value) {
 
 void UIPlacementView::OnPrice(PlacementEntity* /*entity*/, const CurrencyNumber& /*amount*/,
                               const InventoryScriptableEntity* /*currency*/) {
-    RefreshPrice();
+    RefreshBuyMax();
 }
 
 void UIPlacementView::OnCurrency(InventoryEntity* /*entity*/, const CurrencyNumber& /*value*/) {
+    RefreshBuyMax();
+}
+
+void UIPlacementView::RefreshBuyMax() {
     RefreshPrice();
+    // With buy-max on, the price and the balance set how many levels are bought, and the
+    // revenue preview is that of those levels.
+    if (_maxState) {
+        RefreshRevenuePreview();
+    }
 }
 
 void UIPlacementView::OnGuestsCapacityPrice(PlacementEntity* /*entity*/, const PriceInfo& price) {

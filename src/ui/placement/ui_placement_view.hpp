@@ -173,6 +173,7 @@ private:
 
     void RefreshPrice();
     void RefreshRevenuePreview();
+    void RefreshBuyMax();
     void UpdateGuestsRankButton();
     void UpdateWorkersGradeButton(int32_t capacity);
     void ApplyWorkers(const ecs::OrderedSet<UnitEntity*>& units, int32_t capacity);
