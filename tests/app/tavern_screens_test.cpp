@@ -571,6 +571,42 @@ TEST_F(TavernScreensTest, ASiteIsLockedByItsFlagOrByTheRankItNeeds) {
     }
 }
 
+// The build panel left open on a site follows what decides whether it can be built: the player's
+// rank reached and the site's lock lifted or set while it is open show at once.
+TEST_F(TavernScreensTest, AnOpenBuildPanelFollowsTheRankAndTheLockOfItsSite) {
+    Start();
+    GameEntity* terrace = Site("point.terrace");  // needs player rank 2
+    PlayerEntity* player = contexts().player().localEntity();
+    player->ReplaceRank(1);
+    terrace->isLock(true);
+    Select(terrace);
+    Frames(1);
+    ASSERT_TRUE(Shown("BuildPanel/Panel/Lock"));
+    struct Case {
+        const char* what;
+        int rank;
+        bool lockFlag;
+        bool rankText;
+        bool locked;
+    };
+    const Case cases[] = {
+        {"the flag lifted, the rank still short", 1, false, true, true},
+        {"the rank reached", 2, false, false, false},
+        {"the flag set again", 2, true, false, true},
+        {"the flag lifted again", 2, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->ReplaceRank(c.rank);
+        terrace->isLock(c.lockFlag);
+        Frames(1);
+        EXPECT_EQ(Shown("BuildPanel/Panel/Rank"), c.rankText);
+        EXPECT_EQ(Shown("BuildPanel/Panel/Lock"), c.locked);
+        EXPECT_EQ(Shown("BuildPanel/Panel/Price"), !c.locked);
+        EXPECT_EQ(Get<ui::Button>("BuildPanel/Panel/Build").interactable, !c.locked);
+    }
+}
+
 // A marker writes its widgets again only when something it shows them from changed: each of
 // those inputs, changed alone, shows on every marker in the very next frame, and a marker set
 // up for another site shows that site at once.

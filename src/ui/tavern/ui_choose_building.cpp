@@ -68,6 +68,30 @@ void UIChooseBuilding::Construct(Contexts& contexts, const l10n::LocalisationTab
                                 Close();
                             }
                         });
+    // The open panel shows whether its site can be built now: a rank reached or a lock lifted
+    // while it is open shows at once, as on the site's marker.
+    _rankChanged =
+        contexts.player()
+            .GetGroup(PlayerMatcher::Rank())
+            .OnEntityUpdated.Subscribe([this](ecs::Group<PlayerEntity>&, PlayerEntity* player, int,
+                                              ecs::IComponent*, ecs::IComponent*) {
+                if (_isOpen && player == _contexts->player().localEntity()) {
+                    Open();
+                }
+            });
+    auto& locked = contexts.game().GetGroup(
+        GameMatcher::AllOf({GameMatcher::PlacementPoint(), GameMatcher::Lock()}));
+    auto followLock = [this](GameEntity* site) {
+        if (_isOpen && site == _pointEntity) {
+            Open();
+        }
+    };
+    _lockAdded =
+        locked.OnEntityAdded.Subscribe([followLock](ecs::Group<GameEntity>&, GameEntity* site, int,
+                                                    ecs::IComponent*) { followLock(site); });
+    _lockRemoved =
+        locked.OnEntityRemoved.Subscribe([followLock](ecs::Group<GameEntity>&, GameEntity* site,
+                                                      int, ecs::IComponent*) { followLock(site); });
     if (engine::Animator* animator = _animator.get(); animator != nullptr && !_paramName.empty()) {
         animator->SetBool(_paramName, false);
     }
@@ -79,6 +103,9 @@ void UIChooseBuilding::OnDestroy() {
     _selectionRemoved.Unsubscribe();
     _placementAdded.Unsubscribe();
     _pointRemoved.Unsubscribe();
+    _rankChanged.Unsubscribe();
+    _lockAdded.Unsubscribe();
+    _lockRemoved.Unsubscribe();
 }
 
 void UIChooseBuilding::OnSelection() {

@@ -85,6 +85,9 @@ private:
     ecs::Subscription _selectionRemoved;
     ecs::Subscription _placementAdded;
     ecs::Subscription _pointRemoved;
+    ecs::Subscription _rankChanged;
+    ecs::Subscription _lockAdded;
+    ecs::Subscription _lockRemoved;
 };
 
 }  // namespace UI
