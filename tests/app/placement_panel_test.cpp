@@ -295,6 +295,42 @@ TEST_F(PlacementPanelTest, BuyMaxPriceAndRevenuePreviewFollowTheBalance) {
     }
 }
 
+// The player's service workers earn at every servable placement: the bar's panel shows its
+// revenue again when one comes or goes while it is open.
+TEST_F(PlacementPanelTest, TheBarsRevenueFollowsTheServiceWorkersWhileItsPanelIsOpen) {
+    PlacementEntity* bar = Placement("placement.bar");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isServable());
+    PlayerEntity& player = *host_->contexts().player().localEntity();
+    ASSERT_TRUE(player.hasServiceWorkers());
+    TapWorld(*bar);
+    ASSERT_EQ(Panel().Target(), bar);
+    // The character cards a new game hands out, as a run gives them.
+    host_->startingCards().Give(host_->contexts(), player);
+    Frames(10);
+    ASSERT_FALSE(host_->startingCards().cards().empty());
+    const InventoryScriptableEntity* card = host_->startingCards().cards().front();
+    ASSERT_EQ(Panel().Target(), bar);
+    struct Case {
+        const char* what;
+        bool attach;
+    };
+    for (const Case& c : {Case{"a service worker comes", true}, Case{"it goes", false}}) {
+        SCOPED_TRACE(c.what);
+        const std::size_t before = player.serviceWorkers()->Units.size();
+        CommandEntity* command = host_->contexts().command().CreateEntity();
+        command->AddPlayer(&player);
+        if (c.attach) {
+            command->AddAttachServiceWorker(-1, card);
+        } else {
+            command->AddDetachServiceWorker(static_cast<int>(before) - 1);
+        }
+        Frames(2);
+        ASSERT_NE(player.serviceWorkers()->Units.size(), before);
+        EXPECT_EQ(Text("BaseRevenue/Text"), bar->GetBaseRevenue(host_->contexts()).ToShortString());
+    }
+}
+
 TEST_F(PlacementPanelTest, TheGuestRankNoticeOffersOpenAndAClosingClose) {
     PlacementEntity* bar = Placement("placement.bar");
     ASSERT_NE(bar, nullptr);

@@ -214,6 +214,7 @@ void UIPlacementView::Setup(PlacementEntity* entity) {
     _player = LocalPlayer();
     if (_player != nullptr) {
         _player->AddPlayerRankListener(this);
+        _player->AddServiceWorkersListener(this);
     }
 
     ShowOwner(_uiServiceWorkers, entity->isServable());
@@ -307,6 +308,9 @@ void UIPlacementView::Cleanup() {
     }
     if (_player != nullptr && _player->isEnabled() && _player->hasPlayerRankListener()) {
         _player->RemovePlayerRankListener(this);
+    }
+    if (_player != nullptr && _player->isEnabled() && _player->hasServiceWorkersListener()) {
+        _player->RemoveServiceWorkersListener(this);
     }
     ReleaseWallet();
     _player = nullptr;
@@ -548,6 +552,15 @@ void UIPlacementView::OnRank(PlayerEntity* /*entity*/, int32_t /*value*/) {
         const auto& price = *_target->itemMakingRankPrice();
         ShowRankGate(_gradeMakingItemRankButton.get(), LocalPlayer(), price.PlayerRank,
                      price.Amount, price.Currency);
+    }
+}
+
+void UIPlacementView::OnServiceWorkers(PlayerEntity* /*entity*/,
+                                       const ecs::OrderedSet<UnitEntity*>& /*units*/,
+                                       int32_t /*capacity*/) {
+    // The player's service workers earn their share at every servable placement.
+    if (HasTarget() && _target->isServable()) {
+        RefreshRevenuePreview();
     }
 }
 

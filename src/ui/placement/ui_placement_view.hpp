@@ -18,6 +18,7 @@
 #include "gen/placement/i_workers_capacity_price_listener.hpp"
 #include "gen/placement/i_workers_listener.hpp"
 #include "gen/player/i_player_rank_listener.hpp"
+#include "gen/player/i_service_workers_listener.hpp"
 #include "platform/di/deps.hpp"
 #include "platform/ecs/event.hpp"
 #include "platform/engine/component.hpp"
@@ -82,6 +83,7 @@ class UIPlacementView : public engine::Component,
                         public IGuestsRankListener,
                         public IGuestsRankPriceListener,
                         public IPlayerRankListener,
+                        public IServiceWorkersListener,
                         public IItemMakingRankListener,
                         public IItemMakingRankPriceListener {
 public:
@@ -110,6 +112,8 @@ public:
     void OnGuestsRankPrice(PlacementEntity* entity, const Core::Types::CurrencyNumber& amount,
                            const InventoryScriptableEntity* currency, int32_t playerRank) override;
     void OnRank(PlayerEntity* entity, int32_t value) override;
+    void OnServiceWorkers(PlayerEntity* entity, const ecs::OrderedSet<UnitEntity*>& units,
+                          int32_t capacity) override;
     void OnItemMakingRank(PlacementEntity* entity, int32_t value) override;
     void OnItemMakingRankPrice(PlacementEntity* entity, const Core::Types::CurrencyNumber& amount,
                                const InventoryScriptableEntity* currency,
