@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "autoplay/offline_popup_paths.hpp"
 #include "gen/command.hpp"
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
@@ -48,7 +49,7 @@ const std::string kReveals[] = {kMeta + "LootboxReveal/Panel", kMeta + "NewCardR
 // What covers the tavern while it is shown: the meta autoplay starts a visit only without them.
 const std::string kCovers[] = {kItemsPopup,
                                "Canvas/Strategy/Notice",
-                               "Canvas/Strategy/TavernScreens/OfflineRevenue/Popup",
+                               kOfflinePopup,
                                "Canvas/Strategy/TavernScreens/BuildPanel/Panel",
                                "Canvas/Strategy/TavernScreens/RankPanel",
                                "Canvas/Strategy/TavernScreens/OptionsPanel",

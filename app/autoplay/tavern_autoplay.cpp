@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "autoplay/offline_popup_paths.hpp"
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
 #include "gen/placement.hpp"
@@ -45,8 +46,7 @@ struct Cover {
     const char* tap;
 };
 constexpr Cover kCovers[] = {
-    {"Canvas/Strategy/TavernScreens/OfflineRevenue/Popup",
-     "Canvas/Strategy/TavernScreens/OfflineRevenue/Popup/Collect"},
+    {kOfflinePopup, kOfflineCollect},
     {"Canvas/Strategy/ItemsPopup/Panel", "Canvas/Strategy/ItemsPopup/Panel/Close"},
     {"Canvas/Strategy/Notice", "Canvas/Strategy/Notice/Success"},
     {"Canvas/Strategy/DungeonUI/Dungeon/Chooser/Root",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "autoplay/offline_popup_paths.hpp"
 #include "platform/ui/ui_driver.hpp"
 
 namespace engine {
@@ -38,8 +39,8 @@ private:
     double nextTap_ = 0;
     const engine::GameObject* pointedAt_ = nullptr;
     double nextPointedTap_ = 0;
-    ui::ObjectAtPath offlinePopup_{"Canvas/Strategy/TavernScreens/OfflineRevenue/Popup"};
-    ui::ObjectAtPath offlineCollect_{"Canvas/Strategy/TavernScreens/OfflineRevenue/Popup/Collect"};
+    ui::ObjectAtPath offlinePopup_{kOfflinePopup};
+    ui::ObjectAtPath offlineCollect_{kOfflineCollect};
 };
 
 }  // namespace tavern::app

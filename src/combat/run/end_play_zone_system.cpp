@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "combat/run/zone_reward_grant.hpp"
 #include "gen/contexts.hpp"
 #include "platform/engine/engine.hpp"
+#include "progression/loot/loot_grant.hpp"
 #include "tavern/seeded_random.hpp"
 
 namespace CoreCombat::Systems {
@@ -34,7 +34,9 @@ void EndPlayZoneSystem::Execute(std::vector<PlayerEntity*>& players) {
         const auto items = player->zoneRewards()->Items;
         for (const LootItem* item : items) {
             if (item != nullptr) {
-                GrantZoneReward(*item, _contexts, *local, random, _log);
+                // A take from the outside: the loot makes its own event, and a give the
+                // content cannot make is skipped with a line in the log.
+                Meta::LootGrant::Take(*item, _contexts, *local, random, _log);
             }
         }
     }
