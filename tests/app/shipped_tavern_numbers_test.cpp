@@ -28,6 +28,7 @@
 #include "gen/unit.hpp"
 #include "model/assets/inventory_scriptable_entity.hpp"
 #include "model/assets/placement_scriptable_entity.hpp"
+#include "model/contexts_extensions.hpp"
 #include "model/core_entity_indices.hpp"
 #include "platform/engine/asset_database.hpp"
 #include "platform/graph/blackboard_component.hpp"
@@ -401,6 +402,33 @@ TEST_F(ShippedTavernNumbersTest, AWorkersLevelsAddItsCurveToThePlacementsRevenue
         EXPECT_NEAR(bar.GetBaseRevenue(contexts()).Value(), c.revenue, 1e-6);
         EXPECT_NEAR(bar.GetBaseRevenue(contexts()).Value(), ExpectedRevenue(bar), 1e-9);
     }
+
+    // A rare cook (rarity level 2) of rank 2 in the bar's second slot adds 1 x 2 x 2 and his
+    // revenue bonus. Rank 2 takes three copies of his card.
+    const InventoryScriptableEntity& cook = Asset<InventoryScriptableEntity>("item.card.cook");
+    InventoryEntity& copies =
+        *Core::Components::ContextsExtensions::CreateEntity(contexts().inventory(), player(), cook);
+    copies.ReplaceCount(2);
+    copies.isGive(true);
+    SetBalance("item.gold", 400);
+    Command().AddUpgradeWorkersCapacity(&bar);
+    Frames(2);
+    InventoryEntity& cookCard = *Core::Components::ContextExtensions::GetEntityWithPrimaryItem(
+        contexts().inventory(), player(), cook);
+    ASSERT_EQ(cookCard.count()->Value, 3);
+    Command().AddUpgradeUnitRank(&cookCard);
+    Frames(2);
+    EXPECT_EQ(cookCard.rank()->Value, 2);
+    EXPECT_EQ(cookCard.count()->Value, 1);
+    Command().AddAttachWorker(-1, &cook, &bar);
+    Frames(2);
+    ASSERT_EQ(bar.workers()->Units.size(), 2U);
+    double bonuses = 0;
+    for (const UnitEntity* worker : bar.workers()->Units) {
+        bonuses += worker->revenueBonus()->Value;
+    }
+    EXPECT_NEAR(bar.GetBaseRevenue(contexts()).Value() - bonuses, 3 + 10 * 1.1 + 1 * 2 * 2, 1e-9);
+    EXPECT_NEAR(bar.GetBaseRevenue(contexts()).Value(), ExpectedRevenue(bar), 1e-9);
 }
 
 // A quarter of a visit per seat and minute away, whole visits only, for at most eight hours:
@@ -586,6 +614,52 @@ TEST_F(ShippedTavernNumbersTest, GuestsArriveAndActOnTheShippedTimes) {
     for (std::size_t i = 1; i < arrivals.size(); ++i) {
         EXPECT_GE(arrivals[i] - arrivals[i - 1], 4 / 1.25 - 1.0 / 30) << i;
     }
+}
+
+// A bar at level 12 (rank 2) rebuilt at guests rank 2 is saved and loaded with all its
+// numbers: one seat at 75, revenue scale 5, so 5 x (3 x 10 x 2 + 3 x 2) = 330 a visit, and an
+// hour away brings floor(60 x 0.25 x 1) = 15 visits. The load gives no reviews again for the
+// bar's rank.
+TEST_F(ShippedTavernNumbersTest, ARebuiltBarKeepsItsNumbersThroughALoadAndEarnsByThem) {
+    Start();
+    PlacementEntity& bar = *On("point.bar");
+    SetBalance("item.gold", 100000);
+    SetBalance("item.reviews", 25);
+    for (int i = 0; i < 3; ++i) {
+        Command().AddUpgradeGuestsCapacity(&bar);
+        Frames(1);
+    }
+    Command().AddUpgradeGuestsRank(&bar);
+    Frames(1);
+    for (int level = 1; level < 12; ++level) {
+        Command().AddUpgradePlacement(&bar, false);
+        Frames(1);
+    }
+    ASSERT_EQ(bar.level()->Value, 12);
+    ASSERT_EQ(bar.guestsRank()->Value, 2);
+    EXPECT_DOUBLE_EQ(bar.GetBaseRevenue(contexts()).Value(), 330);
+    const double price = bar.price()->Amount.Value();
+    const double held = bar.hasRevenue() ? bar.revenue()->Amount.Value() : 0;
+    Frames(1);
+    const double reviews = Balance("item.reviews");
+    host_->Quit();
+    host_.reset();
+
+    clock_.Advance(std::chrono::hours(1));
+    Start();
+    PlacementEntity& loaded = *On("point.bar");
+    EXPECT_EQ(loaded.level()->Value, 12);
+    EXPECT_EQ(loaded.rank()->Value, 2);
+    EXPECT_DOUBLE_EQ(loaded.price()->Amount.Value(), price);
+    EXPECT_EQ(loaded.guestsRank()->Value, 2);
+    EXPECT_EQ(loaded.guests()->Capacity, 1);
+    EXPECT_DOUBLE_EQ(loaded.guestsCapacityPrice()->Price.Amount.Value(), 75);
+    EXPECT_DOUBLE_EQ(loaded.guestsRankPrice()->Amount.Value(), 155);
+    EXPECT_EQ(loaded.guestsRankPrice()->PlayerRank, 5);
+    EXPECT_DOUBLE_EQ(loaded.revenueScale()->Value.Value(), 5);
+    EXPECT_DOUBLE_EQ(loaded.GetBaseRevenue(contexts()).Value(), 330);
+    EXPECT_DOUBLE_EQ(loaded.revenue()->Amount.Value(), held + 15 * 330);
+    EXPECT_DOUBLE_EQ(Balance("item.reviews"), reviews);
 }
 
 }  // namespace
