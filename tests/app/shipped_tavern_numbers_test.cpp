@@ -554,6 +554,37 @@ TEST_F(ShippedTavernNumbersTest, TheKitchenMakesItsDishesInTimeAndByItsRank) {
         EXPECT_DOUBLE_EQ(kitchen.itemMakingRankPrice()->Amount.Value(), r.nextPrice);
     }
     makeAndTake(3);
+
+    // A rare cook at the kitchen makes the dishes himself, and his revenue joins their price.
+    host_->startingCards().Give(contexts(), player());
+    Frames(2);
+    Command().AddAttachWorker(-1, &Asset<InventoryScriptableEntity>("item.card.cook"), &kitchen);
+    Frames(2);
+    ASSERT_EQ(kitchen.workers()->Units.size(), 1U);
+    const double kitchenRevenue = kitchen.GetBaseRevenue(contexts()).Value();
+    EXPECT_NEAR(kitchenRevenue - (*kitchen.workers()->Units.begin())->revenueBonus()->Value,
+                1 * 1 * 2, 1e-9);
+    std::set<int> seen;
+    for (InventoryEntity* item : contexts().inventory().GetEntities()) {
+        seen.insert(item->creationIndex());
+    }
+    int priced = 0;
+    for (int frame = 0; frame < 60 * 30 && priced < 6; ++frame) {
+        Frames(1);
+        for (InventoryEntity* item : contexts().inventory().GetEntities()) {
+            if (!seen.insert(item->creationIndex()).second || item->hasPlayer() ||
+                !item->hasAsset() || !item->hasPrice()) {
+                continue;
+            }
+            const std::string id = item->asset()->Value->Id();
+            if (id == "item.stew" || id == "item.bread") {
+                EXPECT_DOUBLE_EQ(item->price()->Amount.Value(),
+                                 (id == "item.stew" ? 3 : 2) + kitchenRevenue);
+                ++priced;
+            }
+        }
+    }
+    EXPECT_EQ(priced, 6) << "two takes of three dishes each";
 }
 
 // Guests come 4 to 8 s apart divided by 1.25 to the player's rank (3.2 s at the least at
