@@ -693,5 +693,50 @@ TEST_F(ShippedTavernNumbersTest, ARebuiltBarKeepsItsNumbersThroughALoadAndEarnsB
     EXPECT_DOUBLE_EQ(Balance("item.reviews"), reviews);
 }
 
+// Offline, a bar's visits are priced with the workers it was saved with: a barmaid at level
+// 10 makes each of an hour's floor(60 x 0.25 x 3) = 45 visits worth 3 + 10 x 1.1 and her
+// revenue bonus, which her abilities give back to her in the load's frame before the time
+// away is priced.
+TEST_F(ShippedTavernNumbersTest, OfflineVisitsArePricedWithTheSavedWorkers) {
+    Start();
+    PlacementEntity& bar = *On("point.bar");
+    const InventoryScriptableEntity& barmaid =
+        Asset<InventoryScriptableEntity>("item.card.barmaid");
+    host_->startingCards().Give(contexts(), player());
+    Frames(2);
+    InventoryEntity& card = *Core::Components::ContextExtensions::GetEntityWithPrimaryItem(
+        contexts().inventory(), player(), barmaid);
+    SetBalance("item.silver", 360);
+    Command().AddUpgradeUnit(&card, true);
+    Command().AddAttachWorker(-1, &barmaid, &bar);
+    Frames(2);
+    ASSERT_EQ(card.level()->Value, 10);
+    ASSERT_EQ(bar.workers()->Units.size(), 1U);
+    const double perVisit = bar.GetBaseRevenue(contexts()).Value();
+    EXPECT_NEAR(perVisit, 3 + 10 * 1.1 + 0.2, 1e-6);
+    if (bar.hasRevenue()) {
+        bar.RemoveRevenue();
+    }
+    host_->Quit();
+    host_.reset();
+
+    clock_.Advance(std::chrono::hours(1));
+    HostSettings settings;
+    settings.assets = TAVERN_DEFAULT_ASSETS_DIR;
+    settings.data = data_ / "data";
+    settings.clock = &clock_;
+    host_ = std::make_unique<GameHost>(settings);
+    // The barmaid may collect it soon after: the most the bar held is what the load paid.
+    double most = 0;
+    for (int frame = 0; frame < 15; ++frame) {
+        Frames(1);
+        if (const PlacementEntity* loaded = On("point.bar");
+            loaded != nullptr && loaded->hasRevenue()) {
+            most = std::max(most, loaded->revenue()->Amount.Value());
+        }
+    }
+    EXPECT_DOUBLE_EQ(most, 45 * perVisit);
+}
+
 }  // namespace
 }  // namespace tavern::app

@@ -303,12 +303,12 @@ TEST(ShippedInstallersTest, TheListRunsAsItStandsAndEachInstallerBindsItsFeature
             listed.emplace_back(
                 host.engine().assetTypes().NameOf(dynamic_cast<const engine::Asset&>(*installer)));
         }
-        EXPECT_THAT(listed, ::testing::ElementsAre(
-                                "CommonInstaller", "CoreInstaller", "ViewInstaller",
-                                "AudioInstaller", "StorageInstaller", "ObjectivesInstaller",
-                                "MetaInstaller", "CoreCombatInstaller", "CoreAbilitiesInstaller",
-                                "UIInstaller", "AdsInstaller", "AnalyticsInstaller",
-                                "RemoteConfigInstaller", "TutorialInstaller"));
+        EXPECT_THAT(listed,
+                    ::testing::ElementsAre(
+                        "CommonInstaller", "CoreInstaller", "ViewInstaller", "AudioInstaller",
+                        "CoreCombatInstaller", "CoreAbilitiesInstaller", "StorageInstaller",
+                        "ObjectivesInstaller", "MetaInstaller", "UIInstaller", "AdsInstaller",
+                        "AnalyticsInstaller", "RemoteConfigInstaller", "TutorialInstaller"));
 
         std::vector<std::string> features;
         for (Core::BaseFeature* feature : host.container().ResolveAll<Core::BaseFeature>()) {
@@ -317,10 +317,10 @@ TEST(ShippedInstallersTest, TheListRunsAsItStandsAndEachInstallerBindsItsFeature
         EXPECT_THAT(features,
                     ::testing::ElementsAre(
                         "Common::CommonFeature", "Core::CoreFeature", "View::ViewFeature",
-                        "Audio::AudioFeature", "Storage::StorageFeature",
-                        "Objectives::ObjectivesFeature", "Meta::MetaFeature",
-                        "CoreCombat::CoreCombatFeature", "CoreAbilities::CoreAbilitiesFeature",
-                        "UI::UIFeature", "Ads::AdsFeature", "Analytics::AnalyticsFeature"));
+                        "Audio::AudioFeature", "CoreCombat::CoreCombatFeature",
+                        "CoreAbilities::CoreAbilitiesFeature", "Storage::StorageFeature",
+                        "Objectives::ObjectivesFeature", "Meta::MetaFeature", "UI::UIFeature",
+                        "Ads::AdsFeature", "Analytics::AnalyticsFeature"));
         EXPECT_TRUE(
             host.engine().log().Contains("Loaded features: " + std::to_string(features.size())));
     }
