@@ -648,9 +648,9 @@ TEST_F(ShippedTavernNumbersTest, GuestsArriveAndActOnTheShippedTimes) {
 }
 
 // A bar at level 12 (rank 2) rebuilt at guests rank 2 is saved and loaded with all its
-// numbers: one seat at 75, revenue scale 5, so 5 x (3 x 10 x 2 + 3 x 2) = 330 a visit, and an
-// hour away brings floor(60 x 0.25 x 1) = 15 visits. The load gives no reviews again for the
-// bar's rank.
+// numbers (and the kitchen with its making rank): one seat at 75, revenue scale 5, so 5 x (3 x 10 x
+// 2 + 3 x 2) = 330 a visit, and an hour away brings floor(60 x 0.25 x 1) = 15 visits. The load
+// gives no reviews again for the bar's rank.
 TEST_F(ShippedTavernNumbersTest, ARebuiltBarKeepsItsNumbersThroughALoadAndEarnsByThem) {
     Start();
     PlacementEntity& bar = *On("point.bar");
@@ -669,6 +669,15 @@ TEST_F(ShippedTavernNumbersTest, ARebuiltBarKeepsItsNumbersThroughALoadAndEarnsB
     ASSERT_EQ(bar.level()->Value, 12);
     ASSERT_EQ(bar.guestsRank()->Value, 2);
     EXPECT_DOUBLE_EQ(bar.GetBaseRevenue(contexts()).Value(), 330);
+    // The bar's second worker slot and the kitchen's making rank 3 come back too.
+    Command().AddUpgradeWorkersCapacity(&bar);
+    Frames(1);
+    PlacementEntity& kitchen = *On("point.kitchen");
+    for (int i = 0; i < 2; ++i) {
+        Command().AddUpgradeItemsMakingCapacity(&kitchen);
+        Frames(1);
+    }
+    ASSERT_EQ(kitchen.itemMakingRank()->Value, 3);
     const double price = bar.price()->Amount.Value();
     const double held = bar.hasRevenue() ? bar.revenue()->Amount.Value() : 0;
     Frames(1);
@@ -691,6 +700,10 @@ TEST_F(ShippedTavernNumbersTest, ARebuiltBarKeepsItsNumbersThroughALoadAndEarnsB
     EXPECT_DOUBLE_EQ(loaded.GetBaseRevenue(contexts()).Value(), 330);
     EXPECT_DOUBLE_EQ(loaded.revenue()->Amount.Value(), held + 15 * 330);
     EXPECT_DOUBLE_EQ(Balance("item.reviews"), reviews);
+    EXPECT_EQ(loaded.workers()->Capacity, 2);
+    const PlacementEntity& kitchenLoaded = *On("point.kitchen");
+    EXPECT_EQ(kitchenLoaded.itemMakingRank()->Value, 3);
+    EXPECT_DOUBLE_EQ(kitchenLoaded.itemMakingRankPrice()->Amount.Value(), 600);
 }
 
 // Offline, a bar's visits are priced with the workers it was saved with: a barmaid at level
