@@ -3,7 +3,8 @@
 // its work (the battle views' in the dungeon runs it plays), every kind of command the
 // autoplayer taps must have been carried out, and the game must have logged no error. The
 // shipped battle content is checked on its own: spots for every party and level, each one
-// tappable through the battle camera, and a battle look for every template that can fight.
+// tappable through the battle camera, and a battle look for every template that can fight; so
+// are the objectives the game hands out: each one can be seen and claimed.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -32,10 +33,12 @@
 #include "gen/player.hpp"
 #include "gen/unit.hpp"
 #include "model/assets/inventory_scriptable_entity.hpp"
+#include "model/assets/objective_scriptable_entity.hpp"
 #include "model/assets/unit_scriptable_entity.hpp"
 #include "platform/ecs/event.hpp"
 #include "platform/engine/animator.hpp"
 #include "platform/engine/animator_controller.hpp"
+#include "platform/engine/asset_database.hpp"
 #include "platform/engine/audio_clip.hpp"
 #include "platform/engine/audio_source.hpp"
 #include "platform/engine/camera.hpp"
@@ -58,6 +61,8 @@
 #include "presentation/placements/setup_view_by_guest_rank_system.hpp"
 #include "presentation/props/storage_view.hpp"
 #include "presentation/unit_view.hpp"
+#include "progression/objectives/generate_objectives_system.hpp"
+#include "progression/objectives/objectives_config.hpp"
 #include "run_command.hpp"
 
 namespace tavern::app {
@@ -581,6 +586,35 @@ private:
     std::set<const UnitScriptableEntity*> checked_;
 };
 
+// Reads the objectives the opening and the generator's pool hand out, as the game has them once
+// its scene is up.
+class ObjectiveContentProbe : public RunObserver {
+public:
+    std::vector<std::string> faults;
+    int objectives = 0;
+
+    void Started(GameHost& host) override {
+        const engine::AssetDatabase& assets = host.engine().assets();
+        std::vector<const ObjectiveScriptableEntity*> handedOut;
+        for (const auto* config : assets.FindAll<Objectives::Scriptables::ObjectivesConfig>()) {
+            handedOut.insert(handedOut.end(), config->FirstObjectives().begin(),
+                             config->FirstObjectives().end());
+        }
+        for (const auto* generator :
+             assets.FindAll<Objectives::Systems::GenerateObjectivesSystem>()) {
+            handedOut.insert(handedOut.end(), generator->Pool().begin(), generator->Pool().end());
+        }
+        for (const ObjectiveScriptableEntity* objective : handedOut) {
+            ++objectives;
+            // The quests tab lists no daily objective and nothing else claims one: handed out,
+            // it would hold one of the player's few slots for good once done.
+            if (objective->IsDaily) {
+                faults.push_back(objective->id() + " is daily: never listed, never claimed");
+            }
+        }
+    }
+};
+
 class ShippedGameCoverageTest : public ::testing::Test {
 protected:
     // Its own folder per process: test runs of other checkouts may share the temporary folder.
@@ -746,6 +780,13 @@ TEST_F(ShippedGameCoverageTest,
     EXPECT_GE(probe.enemySpots, probe.longestEnemyList);
     EXPECT_GT(probe.fighters, 0);
     EXPECT_GT(probe.bosses, 0);
+}
+
+TEST_F(ShippedGameCoverageTest, EveryObjectiveHandedOutIsOneTheQuestsTabListsAndClaims) {
+    ObjectiveContentProbe probe;
+    ASSERT_EQ(Run(0.01, probe), 0) << out_.str() << err_.str();
+    EXPECT_GT(probe.objectives, 0);
+    EXPECT_THAT(probe.faults, ::testing::IsEmpty());
 }
 
 }  // namespace
