@@ -4,7 +4,8 @@
 // autoplayer taps must have been carried out, and the game must have logged no error. The
 // shipped battle content is checked on its own: spots for every party and level, each one
 // tappable through the battle camera, and a battle look for every template that can fight; so
-// are the objectives the game hands out: each one can be seen and claimed.
+// are the objectives the game hands out: each one can be seen and claimed; and every named
+// definition has its name and description in the texts.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@
 #include "gen/placement.hpp"
 #include "gen/player.hpp"
 #include "gen/unit.hpp"
+#include "model/assets/definition_identifier.hpp"
 #include "model/assets/inventory_scriptable_entity.hpp"
 #include "model/assets/objective_scriptable_entity.hpp"
 #include "model/assets/unit_scriptable_entity.hpp"
@@ -49,6 +51,7 @@
 #include "platform/engine/renderer.hpp"
 #include "platform/engine/scene.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/l10n/localisation_table.hpp"
 #include "presentation/battle/animate_combat_system.hpp"
 #include "presentation/battle/bind_units_system.hpp"
 #include "presentation/battle/combat_death_view_system.hpp"
@@ -64,6 +67,7 @@
 #include "progression/objectives/generate_objectives_system.hpp"
 #include "progression/objectives/objectives_config.hpp"
 #include "run_command.hpp"
+#include "tavern/scriptable_info.hpp"
 
 namespace tavern::app {
 namespace {
@@ -615,6 +619,33 @@ public:
     }
 };
 
+// Reads the texts of every named definition (its identifier forms the keys) as the game has
+// them once its scene is up: a key without a text shows as nothing where it is named.
+class DefinitionTextsProbe : public RunObserver {
+public:
+    std::vector<std::string> missing;
+    int definitions = 0;
+
+    void Started(GameHost& host) override {
+        const engine::AssetDatabase& assets = host.engine().assets();
+        const auto& texts = host.container().Resolve<l10n::LocalisationTable>();
+        const auto check = [&](const std::string& name, const std::string& descr) {
+            ++definitions;
+            for (const std::string& key : {name, descr}) {
+                if (!texts.GetText(key)) {
+                    missing.push_back(key);
+                }
+            }
+        };
+        for (const ScriptableInfo* info : assets.FindAll<ScriptableInfo>()) {
+            check(info->ViewNameId(), info->ViewDescriptionId());
+        }
+        for (const DefinitionIdentifier* definition : assets.FindAll<DefinitionIdentifier>()) {
+            check(definition->ViewNameId(), definition->ViewDescriptionId());
+        }
+    }
+};
+
 class ShippedGameCoverageTest : public ::testing::Test {
 protected:
     // Its own folder per process: test runs of other checkouts may share the temporary folder.
@@ -780,6 +811,13 @@ TEST_F(ShippedGameCoverageTest,
     EXPECT_GE(probe.enemySpots, probe.longestEnemyList);
     EXPECT_GT(probe.fighters, 0);
     EXPECT_GT(probe.bosses, 0);
+}
+
+TEST_F(ShippedGameCoverageTest, EveryNamedDefinitionHasItsNameAndDescriptionInTheTexts) {
+    DefinitionTextsProbe probe;
+    ASSERT_EQ(Run(0.01, probe), 0) << out_.str() << err_.str();
+    EXPECT_GT(probe.definitions, 0);
+    EXPECT_THAT(probe.missing, ::testing::IsEmpty());
 }
 
 TEST_F(ShippedGameCoverageTest, EveryObjectiveHandedOutIsOneTheQuestsTabListsAndClaims) {
