@@ -87,7 +87,9 @@ TEST_F(ShopScreenTest, APurchaseTheWalletCantPayShowsTheNoticeAndChangesNothing)
     for (const std::string& button : buttons) {
         ASSERT_TRUE(Tap(button).ok()) << button;
         EXPECT_TRUE(Shown("Canvas/Strategy/Notice"));
-        EXPECT_EQ(TextOf("Canvas/Strategy/Notice/Message"), "You need more gems.");
+        // One notice for every price: the iron chest's is in gold, the others' in gems.
+        EXPECT_EQ(TextOf("Canvas/Strategy/Notice/Message"), "You cannot afford that yet.")
+            << button;
         ASSERT_TRUE(Tap("Canvas/Strategy/Notice/Success").ok());
         Frames(10);
     }
