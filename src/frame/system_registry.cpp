@@ -42,14 +42,6 @@ const SystemClass& SystemRegistry::Require(const std::type_info& type,
     return *entry;
 }
 
-std::vector<const SystemClass*> SystemRegistry::Classes() const {
-    std::vector<const SystemClass*> all;
-    for (const auto& entry : classes_) {
-        all.push_back(entry.get());
-    }
-    return all;
-}
-
 std::vector<const SystemClass*> SystemRegistry::PlainSystems() const {
     std::vector<const SystemClass*> plain;
     for (const auto& entry : classes_) {

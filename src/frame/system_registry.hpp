@@ -56,8 +56,6 @@ public:
     // class is not registered.
     const SystemClass& Require(const std::type_info& type, std::string_view role) const;
 
-    // Every registered class, by name.
-    std::vector<const SystemClass*> Classes() const;
     // The classes the core installer binds: not a list, not hosted by a scene object or an
     // asset.
     std::vector<const SystemClass*> PlainSystems() const;

@@ -28,7 +28,6 @@ public:
     // Where the build marker of the empty site pins: the UI snap point, else the site itself.
     engine::Transform& UiSnapPoint() const;
     GameEntity* pointEntity() const { return _pointEntity; }
-    PlacementEntity* ownerEntity() const { return _ownerEntity; }
 
     void OnGameObject(PlacementEntity* entity, engine::GameObject* target) override;
 

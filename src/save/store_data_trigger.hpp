@@ -23,8 +23,6 @@ public:
     void TryLoad();
     void TrySave();
 
-    bool isSaveLocked() const { return _lockSaveProcess; }
-
 protected:
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;

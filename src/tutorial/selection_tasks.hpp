@@ -22,8 +22,6 @@ public:
     void Construct(Contexts& contexts) { _contexts = &contexts; }
     void ReadParameters(graph::Parameters& params) override;
 
-    bool hasListener() const { return _hasListener; }
-
 protected:
     std::optional<std::string> OnInitialise() override {
         _hasListener = false;

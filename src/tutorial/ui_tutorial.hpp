@@ -74,7 +74,6 @@ public:
     TutorialCallbacks OnClickMarkedItem;
 
     ui::RectTransform* markedTarget() const { return _markedTarget.get(); }
-    engine::GameObject* highlightedObject() const { return _highlighedObject.get(); }
     DialogViewType viewType() const { return _viewType; }
     const std::map<DialogViewType, TutorialDialogItem>& items() const { return _items; }
 

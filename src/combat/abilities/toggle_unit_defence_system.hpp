@@ -22,8 +22,6 @@ public:
     void Fields(engine::FieldVisitor& visit) override;
     using ScriptableReactiveSystem::Execute;
 
-    const Ability* DefenceAbility() const { return _defenceAbility; }
-
 protected:
     std::unique_ptr<ecs::ICollector> GetTrigger(ecs::Context<UnitEntity>& context) override;
     bool Filter(UnitEntity* entity) override;

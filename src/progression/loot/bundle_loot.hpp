@@ -16,8 +16,6 @@ public:
     const ui::Sprite* ImageClose() const override { return _imageClose; }
 
     const std::vector<const LootItem*>& Items() const { return _items; }
-    // For content built in code (the benchmarks' catalogue).
-    void SetItems(std::vector<const LootItem*> items) { _items = std::move(items); }
 
 protected:
     void OnTakeLoot(Contexts& contexts, PlayerEntity& player, SeededRandom& random,

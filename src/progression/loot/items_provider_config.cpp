@@ -16,11 +16,6 @@ void ItemsProviderConfig::Fields(engine::FieldVisitor& visit) {
     }
 }
 
-void ItemsProviderConfig::SetItems(Items items) {
-    _allItems = std::move(items);
-    BuildRarityMap();
-}
-
 void ItemsProviderConfig::BuildRarityMap() {
     for (Items& list : _rarityMap) {
         list.clear();

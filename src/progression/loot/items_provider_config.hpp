@@ -7,8 +7,8 @@
 #include "platform/engine/asset.hpp"
 #include "progression/items_provider.hpp"
 
-// The catalogue as a configuration asset: `_allItems`, grouped by grade when it is read (or
-// set in code), each group in catalogue order. Templates without a rarity are in no group.
+// The catalogue as a configuration asset: `_allItems`, grouped by grade when it is read,
+// each group in catalogue order. Templates without a rarity are in no group.
 class ItemsProviderConfig : public engine::Asset, public IItemsProvider {
 public:
     using Interfaces = di::Types<IItemsProvider>;
@@ -19,7 +19,6 @@ public:
     ItemsProviderConfig& operator=(const ItemsProviderConfig&) = delete;
 
     void Fields(engine::FieldVisitor& visit) override;
-    void SetItems(Items items);
 
     const Items& AllItems() const override { return _allItems; }
     const Items& GetItemsByRarity(BasicRarityType rarity) const override;

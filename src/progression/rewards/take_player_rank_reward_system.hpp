@@ -31,7 +31,6 @@ public:
 
     // The reward of a rank.
     const LootItem* RewardOf(std::int32_t rank) const;
-    const std::vector<const LootItem*>& RewardsPath() const { return _rewardsPath; }
     const LootItem* RewardItem() const { return _rewardItem; }
 
 protected:

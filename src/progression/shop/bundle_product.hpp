@@ -16,8 +16,6 @@ public:
     void OnPurchase(Contexts& contexts, PlayerEntity& player,
                     engine::Engine& engine) const override;
 
-    const std::vector<const LootItem*>& Loots() const { return _loots; }
-
 private:
     std::vector<const LootItem*> _loots;
 };

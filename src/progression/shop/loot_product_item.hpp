@@ -18,7 +18,6 @@ public:
                     engine::Engine& engine) const override;
 
     const LootItem* Item() const { return _item; }
-    bool UseIncreasedPrice() const { return _useIncreasedPrice; }
 
 private:
     void RaisePrice(Contexts& contexts) const;

@@ -25,7 +25,6 @@ public:
 
     virtual void Show() = 0;
 
-    void RaiseClick() { OnClick.Dispatch(*this); }
     void RaiseClose();
     void RaiseSuccess() { OnSuccess.Dispatch(*this); }
     void RaiseFail();

@@ -30,7 +30,6 @@ public:
     void Close();
 
     IChooseItemList* List() const;
-    engine::GameObject* Requester() const { return _requester.get(); }
 
     void Fields(engine::FieldVisitor& visit) override;
 

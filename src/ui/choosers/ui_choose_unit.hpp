@@ -30,7 +30,6 @@ public:
     void ChooseCharacter(UIEntityLinkedElement<InventoryEntity>* element);
     void DetachCharacter();
 
-    int ItemIndex() const { return _itemIndex; }
     bool IsOpen() const;
 
     void Fields(engine::FieldVisitor& visit) override;

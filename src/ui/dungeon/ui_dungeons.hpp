@@ -115,7 +115,6 @@ public:
     // For readers such as tests and the autoplay.
     const std::vector<InventoryEntity*>& Party() const { return _choosedUnits; }
     const std::vector<RewardItem>& Rewards() const { return _rewards; }
-    const ILevelsProviderItem* ZoneItem() const { return _zoneItem; }
     UIDungeonsItem* Node(glm::ivec2 index) const;
     int LinkCount() const { return static_cast<int>(_lines.size()); }
 

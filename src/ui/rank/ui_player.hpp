@@ -50,7 +50,6 @@ public:
     void TryTakeReward(int index);
 
     const std::vector<UIPlayerRankRewardItem*>& Items() const { return _items; }
-    int LastAnimatedRank() const { return _lastAnimatedRank; }
 
     void Fields(engine::FieldVisitor& visit) override;
 

@@ -75,7 +75,6 @@ public:
     void RequestChooseSlotItem(const EquipmentSlot* slot);
     // Opens the description bubble of the i-th ability, or closes it when it is open.
     void ShowDescr(int abilityItemIndex);
-    int DescrAbilityIndex() const { return _descrAbilityIndex; }
     InventoryEntity* Card() const { return _cardItem; }
     bool MaxState() const { return _maxState; }
 

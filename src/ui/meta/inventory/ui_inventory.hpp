@@ -22,7 +22,6 @@ public:
     void SetupFilter(const ChooseItemFilterParams& filter) override;
     void ClearFilter();
     void ChooseItem(UIEntityLinkedElement<InventoryEntity>& element);
-    const ChooseItemFilterParams& CurrentFilter() const { return _filter; }
 
     void Fields(engine::FieldVisitor& visit) override;
 

@@ -68,7 +68,6 @@ public:
     void Next();
     void SkipAnimation();
     void Close();
-    bool IsSkipTimerRunning() const { return _skipWaitSequence.IsRunning(); }
 
     void Fields(engine::FieldVisitor& visit) override;
 
