@@ -52,7 +52,6 @@ public:
     /// Creates the non-lazy objects in binding order. Non-lazy bindings added later are
     /// created at once.
     void Start();
-    bool IsStarted() const { return started_; }
 
     /// The one object bound to `T` (under `id`), here or in a parent; created on first use.
     template <class T>

@@ -46,7 +46,6 @@ public:
     // Debug aid: when false, destroyed entities are never handed out again, so a stale
     // reference keeps pointing at a disabled entity instead of at someone else's.
     void SetReuseEntities(bool reuse) { reuseEntities_ = reuse; }
-    bool reusesEntities() const { return reuseEntities_; }
     // Destroyed, fully released entities waiting to be handed out again.
     int reusableEntitiesCount() const { return static_cast<int>(reusable_.size()); }
 

@@ -12,10 +12,6 @@ struct Bounds {
     glm::vec3 extents() const { return size * 0.5f; }
     glm::vec3 min() const { return center - extents(); }
     glm::vec3 max() const { return center + extents(); }
-
-    static Bounds FromMinMax(const glm::vec3& min, const glm::vec3& max) {
-        return {(min + max) * 0.5f, max - min};
-    }
 };
 
 }  // namespace engine

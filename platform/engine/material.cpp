@@ -70,16 +70,6 @@ void Material::SetFloat(std::string_view property, float value) {
     floats_.insert_or_assign(std::string(property), value);
 }
 
-void Material::SetTexture(std::string_view property, Texture* texture) {
-    for (TextureProperty& slot : textures_) {
-        if (slot.name == property) {
-            slot.texture = texture;
-            return;
-        }
-    }
-    textures_.push_back({std::string(property), texture});
-}
-
 void Material::Fields(FieldVisitor& visit) {
     visit("shader", shader);
     visit("colors", colors_);

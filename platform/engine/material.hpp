@@ -52,7 +52,6 @@ public:
     /// Setting a property the material lacks adds it.
     void SetColor(std::string_view property, const glm::vec4& color);
     void SetFloat(std::string_view property, float value);
-    void SetTexture(std::string_view property, Texture* texture);
 
     const std::map<std::string, glm::vec4, std::less<>>& colors() const { return colors_; }
     const std::map<std::string, float, std::less<>>& floats() const { return floats_; }

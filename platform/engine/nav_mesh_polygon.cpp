@@ -64,9 +64,7 @@ NavMeshPolygon::NavMeshPolygon(std::vector<glm::vec3> corners) : corners_(std::m
             -kEpsilon) {
             throw std::invalid_argument("is not convex");
         }
-        centroid_ += corners_[i];
     }
-    centroid_ /= static_cast<float>(count);
 }
 
 float NavMeshPolygon::HeightAt(float x, float z) const {

@@ -15,7 +15,6 @@ public:
     explicit NavMeshPolygon(std::vector<glm::vec3> corners);
 
     const std::vector<glm::vec3>& corners() const { return corners_; }
-    glm::vec3 centroid() const { return centroid_; }
 
     /// The floor height at (x, z) on the polygon's plane.
     float HeightAt(float x, float z) const;
@@ -26,7 +25,6 @@ public:
 private:
     std::vector<glm::vec3> corners_;
     glm::vec3 normal_{0, 1, 0};
-    glm::vec3 centroid_{0, 0, 0};
 };
 
 /// Twice the signed area of the triangle (a, b, c) seen from above: positive when c lies to

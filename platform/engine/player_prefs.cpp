@@ -23,11 +23,4 @@ bool PlayerPrefs::HasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
 }
 
-void PlayerPrefs::DeleteKey(std::string_view key) {
-    const auto found = values_.find(key);
-    if (found != values_.end()) {
-        values_.erase(found);
-    }
-}
-
 }  // namespace engine

@@ -14,7 +14,6 @@ public:
     /// No value when the key has none.
     std::optional<std::string> GetString(std::string_view key) const;
     bool HasKey(std::string_view key) const;
-    void DeleteKey(std::string_view key);
     /// Removes every value.
     void DeleteAll() { values_.clear(); }
 

@@ -164,14 +164,6 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1));
 }
 
-glm::vec3 Transform::TransformDirection(const glm::vec3& local) const {
-    return rotation() * local;
-}
-
-glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {
-    return glm::inverse(rotation()) * world;
-}
-
 glm::vec3 Transform::forward() const {
     return rotation() * glm::vec3(0, 0, 1);
 }

@@ -63,7 +63,6 @@ public:
     /// Editor field "UnscaledTime": the graphs tick on unscaled time (they run on while the
     /// game is paused).
     void SetUnscaledTime(bool unscaled);
-    bool usesUnscaledTime() const { return unscaledTime_; }
 
     bool isAlive() const override { return !isDestroyed(); }
 

@@ -55,7 +55,6 @@ public:
 
     /// Ticks on unscaled time: its tasks keep counting while the game is paused.
     void SetUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
-    bool usesUnscaledTime() const { return unscaledTime_; }
 
     const GraphAsset* currentGraph() const;
     /// Graphs run from an asset have no parent; nested graphs do not exist in this runtime.

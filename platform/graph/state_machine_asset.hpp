@@ -22,7 +22,6 @@ public:
 
     /// Builds the graph; raises GraphLoadError naming the asset's identifier.
     void Build(const TaskRegistry& registry);
-    bool isBuilt() const { return graph_ != nullptr; }
     /// Raises std::logic_error before Build.
     const GraphAsset& graph() const;
 

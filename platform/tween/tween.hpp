@@ -74,11 +74,9 @@ public:
     bool IsActive() const { return !killed_ && !complete_ && runtime_->time != nullptr; }
     bool IsPlaying() const { return IsActive() && !paused_; }
     bool IsComplete() const { return complete_; }
-    bool IsNested() const { return nested_; }
     /// One loop, or every loop (infinite for endless loops); the delay is not counted.
     float Duration(bool includeLoops = true) const;
     const TweenId& id() const { return id_; }
-    TimeMode timeMode() const { return timeMode_; }
 
 protected:
     Tween(std::shared_ptr<detail::Runtime> runtime, double duration);

@@ -32,18 +32,6 @@ Canvas& Canvas::rootCanvas() {
     return *links().root;
 }
 
-int Canvas::effectiveSortingOrder() const {
-    const Canvas* at = this;
-    while (!at->overrideSorting) {
-        const Canvas* up = at->parentCanvas();
-        if (up == nullptr) {
-            break;
-        }
-        at = up;
-    }
-    return at->sortingOrder;
-}
-
 float Canvas::scaleFactor() const {
     const CanvasScaler* scaler = links().scaler;
     if (scaler == nullptr) {

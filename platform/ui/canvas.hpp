@@ -21,8 +21,6 @@ public:
     Canvas* parentCanvas() const;
     bool isRootCanvas() const { return parentCanvas() == nullptr; }
     Canvas& rootCanvas();
-    /// The order this canvas draws in: its own when root or overriding, else its parent's.
-    int effectiveSortingOrder() const;
     /// Canvas units -> pixels, from the root's CanvasScaler (1 without one).
     float scaleFactor() const;
 

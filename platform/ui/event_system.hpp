@@ -44,7 +44,6 @@ public:
     int pixelDragThreshold = 10;
 
     void Enqueue(const PointerInput& input) { queue_.push_back(input); }
-    bool HasPendingInput() const { return !queue_.empty(); }
 
     /// Everything under a screen point, best first.
     std::vector<RaycastResult> RaycastAll(glm::vec2 position) const;

@@ -15,10 +15,6 @@ float Graphic::effectiveAlpha() const {
     return result;
 }
 
-RectTransform* Graphic::rectTransform() const {
-    return GetComponent<RectTransform>();
-}
-
 void Graphic::Fields(engine::FieldVisitor& visit) {
     visit("color", color);
     visit("raycastTarget", raycastTarget);

@@ -21,7 +21,6 @@ public:
     void SetAlpha(float alpha) { color.a = alpha; }
     /// Its own alpha times that of every CanvasGroup above it.
     float effectiveAlpha() const;
-    RectTransform* rectTransform() const;
 
     void Fields(engine::FieldVisitor& visit) override;
 };

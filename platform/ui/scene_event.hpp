@@ -53,7 +53,6 @@ public:
     void AddListener(std::function<void(Value...)> handler) {
         _handlers.push_back(std::move(handler));
     }
-    void RemoveAllListeners() { _handlers.clear(); }
 
     void Invoke(Value... value) const {
         std::any dynamic;

@@ -62,10 +62,6 @@ void Slider::SetValueWithoutNotify(float value) {
     value_ = Clamped(value);
 }
 
-float Slider::normalizedValue() const {
-    return maxValue == minValue ? 0 : (value_ - minValue) / (maxValue - minValue);
-}
-
 glm::vec2 Slider::ScreenPointOf(float value) const {
     const auto* rect = GetComponent<RectTransform>();
     if (rect == nullptr) {

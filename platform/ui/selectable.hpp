@@ -53,7 +53,6 @@ public:
     void SetValue(float value);
     /// The same without raising the change.
     void SetValueWithoutNotify(float value);
-    float normalizedValue() const;
     /// The screen point of a value along the slider's rectangle.
     glm::vec2 ScreenPointOf(float value) const;
 
