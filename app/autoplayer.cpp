@@ -27,7 +27,6 @@ void Autoplayer::Step(double gameSeconds) {
             return;
         }
         const long cleared = tavern_->ClearScreen();
-        commands_ += cleared;
         // While a battle hides the tavern's screen, its parts wait.
         const bool shown = placement_->ScreenShown();
         long spent = 0;
@@ -35,17 +34,16 @@ void Autoplayer::Step(double gameSeconds) {
             const bool placementBusy = placement_->Busy();
             const bool ranksBusy = ranks_->Busy();
             const long builds = tavern_->builds();
-            commands_ += tavern_->Step(gameSeconds, mayStart && !placementBusy && !ranksBusy);
+            tavern_->Step(gameSeconds, mayStart && !placementBusy && !ranksBusy);
             spent = tavern_->builds() - builds +
                     placement_->Step(gameSeconds, mayStart && !tavern_->Busy() && !ranksBusy) +
                     ranks_->Step(gameSeconds, mayStart && !tavern_->Busy() && !placement_->Busy());
-            commands_ += spent;
         }
         TavernTurn(gameSeconds, shown, spent > 0, dungeon_.Wants(gameSeconds, *player));
     }
     const bool tavernBusy = tavern_ && (tavern_->Busy() || placement_->Busy() || ranks_->Busy());
-    commands_ += objectives_.Step(*player, gameSeconds, !tavernBusy);
-    commands_ += dungeon_.Step(gameSeconds, *player, tavernsTurn_ || tavernBusy);
+    objectives_.Step(*player, gameSeconds, !tavernBusy);
+    dungeon_.Step(gameSeconds, *player, tavernsTurn_ || tavernBusy);
 }
 
 void Autoplayer::TavernTurn(double gameSeconds, bool shown, bool spent, bool dungeonWants) {

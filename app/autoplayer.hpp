@@ -49,9 +49,6 @@ public:
     // Called after each frame with the game time.
     void Step(double gameSeconds);
 
-    // The taps that reached a control, and the commands the parts not yet on the screens made.
-    long commandsIssued() const { return commands_; }
-
 private:
     // Whether the dungeon leaves the tavern its turn. `shown`: the tavern's screen showed this
     // step; `spent`: one of its parts' taps paid for something; `dungeonWants`: the dungeon
@@ -65,7 +62,6 @@ private:
 
     Contexts& contexts_;
     DungeonAutoplay dungeon_;
-    long commands_ = 0;
     ObjectivesAutoplay objectives_;
     std::optional<TavernAutoplay> tavern_;
     // The placement panel, tapped while the tavern's screen is shown.

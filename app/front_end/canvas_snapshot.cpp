@@ -166,15 +166,6 @@ const ControlView* CanvasSnapshot::Control(int number) const {
     return &controls[static_cast<std::size_t>(number) - 1];
 }
 
-bool CanvasSnapshot::noticeShown() const {
-    for (const PanelView& panel : panels) {
-        if (panel.notice) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::string CanvasSnapshot::Render() const {
     std::ostringstream out;
     for (const PanelView& panel : panels) {

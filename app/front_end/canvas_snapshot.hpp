@@ -71,8 +71,6 @@ struct CanvasSnapshot {
 
     // The control numbered `number`, nullptr outside 1..controls.size().
     const ControlView* Control(int number) const;
-    // Whether a modal notice is shown.
-    bool noticeShown() const;
     std::string Render() const;
 };
 
