@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/engine/game_object.hpp"
-#include "platform/rtti/cached_cast.hpp"
 
 namespace ui {
 

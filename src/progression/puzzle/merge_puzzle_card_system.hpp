@@ -3,7 +3,6 @@
 #include "frame/system_registry.hpp"
 #include "gen/contexts.hpp"
 #include "platform/di/deps.hpp"
-#include "platform/engine/engine.hpp"
 #include "tavern/core_config.hpp"
 #include "tavern/systems/command/command_system.hpp"
 
