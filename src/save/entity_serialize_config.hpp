@@ -56,8 +56,8 @@ struct ComponentSerializeConfig {
     // The stored form, when it is not the component's own record form.
     std::function<Json(ecs::Entity& entity, const ecs::IComponent& component, PackContext& context)>
         PackHandler;
-    // The type the nested text is read as when it is not the component (StoreModelType): reads
-    // the text's value into that stored form.
+    // When the nested text is stored as another type than the component: reads the text's value
+    // into that stored form.
     std::function<std::any(const Json& json, const JsonSettings& settings)> ReadStoreModel;
     // The component from the stored form (the read record, or the stored model).
     std::function<std::shared_ptr<ecs::IComponent>(UnpackContext& context, std::any& stored)>

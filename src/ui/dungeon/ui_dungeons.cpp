@@ -53,11 +53,6 @@
 
 namespace UI {
 
-namespace {
-
-// Places the `index`-th of `count` objects `step` apart, centred, when a step is set.
-}  // namespace
-
 UIDungeons::UIDungeons() {
     AddMessageHandler("OnOpen", [this] { OnOpen(); });
     AddMessageHandler("OpenChooseUnits", [this] { OpenChooseUnits(); });
