@@ -49,6 +49,7 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
         throw std::invalid_argument("cannot create " + name + " under " +
                                     parent->gameObject().name() + " of another scene");
     }
+    RequireParentStays(name, parent);
     // Woken like an instantiated object, so that its Transform starts and the object leaves
     // the frame's passes until it gets components that have something to do.
     GameObject& object = NewObject(std::move(name), parent);
@@ -61,6 +62,7 @@ GameObject& Scene::Instantiate(const GameObject& original, Transform* parent, II
         throw std::invalid_argument("cannot instantiate " + original.name() + " under " +
                                     parent->gameObject().name() + " of another scene");
     }
+    RequireParentStays(original.name(), parent);
     GameObject& copy = ObjectCopier::Copy(original, *this, parent);
     if (injector != nullptr) {
         try {
@@ -72,6 +74,13 @@ GameObject& Scene::Instantiate(const GameObject& original, Transform* parent, II
     }
     BringToLife(copy);
     return copy;
+}
+
+void Scene::RequireParentStays(const std::string& name, const Transform* parent) {
+    if (parent != nullptr && parent->gameObject().finished_) {
+        throw std::logic_error("cannot make " + name + " under " + parent->gameObject().name() +
+                               ": it is being destroyed");
+    }
 }
 
 std::vector<GameObject*> Scene::Subtree(GameObject& root) {
@@ -325,8 +334,11 @@ bool Scene::ApplyDestroys() {
                 continue;
             }
             const std::vector<GameObject*> subtree = Subtree(*root);
+            // All marked before any OnDestroy runs, so that none of them can reshape it.
             for (GameObject* object : subtree) {
                 object->finished_ = true;
+            }
+            for (GameObject* object : subtree) {
                 for (std::size_t i = 0; i < object->components_.size(); ++i) {
                     FinishComponent(*object->components_[i]);
                 }

@@ -86,6 +86,9 @@ private:
     void SetRoot(GameObject& object, bool isRoot);
 
     static std::vector<GameObject*> Subtree(GameObject& root);
+    /// Raises std::logic_error when `parent` is being destroyed: a finished object is deleted
+    /// at the end of its frame with the subtree it had then, so nothing may be made under it.
+    static void RequireParentStays(const std::string& name, const Transform* parent);
     static ActiveStates Snapshot(GameObject& root);
     void ApplyActivation(const ActiveStates& before);
     void WakeAndEnable(GameObject& object);

@@ -189,6 +189,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) {
         return;
     }
+    // The end of the frame deletes a finished subtree as it was when its components were
+    // finished: what left it would point at deleted objects, what joined it would be deleted
+    // unfinished, or left behind under a deleted parent.
+    if (gameObject().finished_) {
+        throw std::logic_error("cannot move " + gameObject().name() + ": it is being destroyed");
+    }
+    if (parent != nullptr && parent->gameObject().finished_) {
+        throw std::logic_error("cannot parent " + gameObject().name() + " to " +
+                               parent->gameObject().name() + ": it is being destroyed");
+    }
     if (parent != nullptr) {
         if (&parent->gameObject().scene() != &gameObject().scene()) {
             throw std::invalid_argument("cannot parent " + gameObject().name() + " to " +

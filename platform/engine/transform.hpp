@@ -65,7 +65,8 @@ public:
     /// Moves this object under `parent` (nullptr: to the scene's root), as its last child.
     /// With `worldPositionStays` the world position, rotation and scale are kept and the local
     /// values recomputed; without, the local values are kept. Raises std::invalid_argument for
-    /// a parent in another scene or inside this object's own subtree.
+    /// a parent in another scene or inside this object's own subtree, std::logic_error while
+    /// this object or `parent` is being destroyed (from the OnDestroy calls of its subtree).
     void SetParent(Transform* parent, bool worldPositionStays = true);
 
     int childCount() const { return static_cast<int>(children_.size()); }

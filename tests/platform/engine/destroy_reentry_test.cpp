@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine_fixture.hpp"
+
+namespace engine::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+using DestroyReentryTest = EngineTest;
+
+/// Runs a given action from its OnDestroy.
+class OnDestroyAction : public Component {
+public:
+    std::function<void()> action;
+
+protected:
+    void OnDestroy() override {
+        if (action) {
+            action();
+        }
+    }
+};
+
+// While an object's subtree is being finished, its shape is fixed: what its OnDestroy calls
+// would move into or out of it is refused (and logged), so nothing that stays points at what
+// goes, and nothing that goes is left behind.
+TEST_F(DestroyReentryTest, AnOnDestroyCannotMoveObjectsIntoOrOutOfTheSubtreeThatGoes) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& dying, GameObject& child, GameObject& survivor)> action;
+    };
+    const std::vector<Case> cases = {
+        {"moves its child out",
+         [](GameObject&, GameObject& child, GameObject& survivor) {
+             child.transform().SetParent(&survivor.transform());
+         }},
+        {"moves its child to the root",
+         [](GameObject&, GameObject& child, GameObject&) { child.transform().SetParent(nullptr); }},
+        {"takes in a survivor",
+         [](GameObject& dying, GameObject&, GameObject& survivor) {
+             survivor.transform().SetParent(&dying.transform());
+         }},
+        {"makes a child under itself",
+         [](GameObject& dying, GameObject&, GameObject&) {
+             dying.scene().CreateGameObject("Late", &dying.transform());
+         }},
+        {"copies a survivor under itself",
+         [](GameObject& dying, GameObject&, GameObject& survivor) {
+             Instantiate(survivor, dying.transform());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& dying = scene().CreateGameObject("Dying");
+        GameObject& child = scene().CreateGameObject("Child", &dying.transform());
+        GameObject& survivor = scene().CreateGameObject("Survivor");
+        survivor.AddComponent<Probe>();
+        dying.AddComponent<OnDestroyAction>().action = [&] { c.action(dying, child, survivor); };
+        engine().Frame(0.1f);
+        engine().log().Clear();
+
+        Destroy(dying);
+        engine().Frame(0.1f);
+        EXPECT_EQ(engine().log().Count(LogType::Exception), 1u);
+        EXPECT_THAT(scene().objects(), ElementsAre(&survivor));
+        EXPECT_THAT(scene().rootObjects(), ElementsAre(&survivor));
+        EXPECT_EQ(survivor.transform().childCount(), 0);
+        EXPECT_EQ(survivor.transform().parent(), nullptr);
+        engine().Frame(0.1f);  // the survivor still updates, its hierarchy read whole
+
+        Destroy(survivor);
+        engine().Frame(0.1f);
+        EXPECT_TRUE(scene().objects().empty());
+    }
+}
+
+}  // namespace
+}  // namespace engine::testing
