@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/erase_from.hpp"
@@ -342,8 +343,12 @@ bool Scene::ApplyDestroys() {
                 for (std::size_t i = 0; i < object->components_.size(); ++i) {
                     FinishComponent(*object->components_[i]);
                 }
-                for (auto& callback : object->destroyCallbacks_) {
-                    Call(callback);
+                // Taken out first: a callback may add more, which run after it.
+                while (!object->destroyCallbacks_.empty()) {
+                    const auto callbacks = std::exchange(object->destroyCallbacks_, {});
+                    for (const auto& callback : callbacks) {
+                        Call(callback);
+                    }
                 }
             }
             for (const GameObject* object : subtree) {

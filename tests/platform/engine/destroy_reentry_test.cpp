@@ -79,5 +79,25 @@ TEST_F(DestroyReentryTest, AnOnDestroyCannotMoveObjectsIntoOrOutOfTheSubtreeThat
     }
 }
 
+TEST_F(DestroyReentryTest, ADestroyCallbackMayAddAnotherThatRunsToo) {
+    GameObject& object = scene().CreateGameObject("A");
+    std::vector<std::string> calls;
+    object.AddDestroyCallback([&] {
+        calls.push_back("first");
+        // Enough of them to move the list's storage.
+        for (int i = 0; i < 8; ++i) {
+            object.AddDestroyCallback([&calls] { calls.push_back("added"); });
+        }
+        calls.push_back("first done");
+    });
+    Destroy(object);
+    engine().Frame(0.1f);
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "first");
+    EXPECT_EQ(calls[1], "first done");
+    EXPECT_EQ(calls.size(), 10u);
+    EXPECT_TRUE(scene().objects().empty());
+}
+
 }  // namespace
 }  // namespace engine::testing
