@@ -60,10 +60,11 @@ void Engine::Frame(float dt) {
     waits_.Resume(log_);
 
     // 5. Deferred destroys. An OnDestroy may destroy more, in any scene: repeat until calm.
+    //    By index: an OnDestroy may make scenes too.
     for (bool destroyed = true; destroyed;) {
         destroyed = false;
-        for (const auto& scene : scenes_) {
-            destroyed = scene->ApplyDestroys() || destroyed;
+        for (std::size_t i = 0; i < scenes_.size(); ++i) {
+            destroyed = scenes_[i]->ApplyDestroys() || destroyed;
         }
     }
     std::erase_if(scenes_, [](const auto& scene) { return scene->unloading_; });

@@ -99,5 +99,24 @@ TEST_F(DestroyReentryTest, ADestroyCallbackMayAddAnotherThatRunsToo) {
     EXPECT_TRUE(scene().objects().empty());
 }
 
+TEST_F(DestroyReentryTest, AnOnDestroyMayMakeScenesWhileTheFrameFinishesItsDestroys) {
+    engine().CreateScene("Second");
+    GameObject& object = scene().CreateGameObject("A");
+    object.AddComponent<OnDestroyAction>().action = [&] {
+        // Enough of them to move the engine's list of scenes.
+        for (int i = 0; i < 8; ++i) {
+            Scene& made = engine().CreateScene("Made" + std::to_string(i));
+            Destroy(made.CreateGameObject("Gone"));
+        }
+    };
+    Destroy(object);
+    engine().Frame(0.1f);
+    EXPECT_EQ(engine().log().Count(LogType::Exception), 0u);
+    EXPECT_EQ(engine().scenes().size(), 10u);
+    for (const Scene* made : engine().scenes()) {
+        EXPECT_TRUE(made->objects().empty()) << made->name();
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing
