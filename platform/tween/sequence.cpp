@@ -110,18 +110,18 @@ void Sequence::Render(double position, bool forward) {
         e.tween->Goto(time, forward);
     };
     if (forward) {
-        for (std::size_t i = 0; i < elements_.size() && !Halted(); ++i) {
+        for (std::size_t i = 0; i < elements_.size() && !Stopped(); ++i) {
             visit(elements_[i]);
         }
     } else {
-        for (std::size_t i = elements_.size(); i > 0 && !Halted(); --i) {
+        for (std::size_t i = elements_.size(); i > 0 && !Stopped(); --i) {
             visit(elements_[i - 1]);
         }
     }
 }
 
 void Sequence::Rewind() {
-    for (std::size_t i = elements_.size(); i > 0 && !Halted(); --i) {
+    for (std::size_t i = elements_.size(); i > 0 && !Stopped(); --i) {
         Element& e = elements_[i - 1];
         e.fired = false;
         if (e.tween && e.shown > 0) {

@@ -180,6 +180,21 @@ bool Tween::Halted() const {
     return parent != nullptr && parent->Halted();
 }
 
+bool Tween::Stopped() const {
+    return Halted() || TargetGone();
+}
+
+bool Tween::TargetGone() const {
+    if (!TargetAlive()) {
+        return true;
+    }
+    if (parent_.expired()) {
+        return false;
+    }
+    const auto parent = parent_.lock();
+    return parent != nullptr && parent->TargetGone();
+}
+
 bool Tween::TargetAlive() const {
     if (target_ == nullptr) {
         return true;
@@ -232,7 +247,7 @@ void Tween::Goto(double time, bool forward, bool targetAlive) {
             loops_ = 1;
         }
         Begin();
-        if (Halted()) {
+        if (Stopped()) {
             return;
         }
     }
@@ -242,7 +257,7 @@ void Tween::Goto(double time, bool forward, bool targetAlive) {
         while (loop_ < loop) {
             RenderLoop(loop_, duration_, true);
             Fire(onStepComplete_);
-            if (Halted()) {
+            if (Stopped()) {
                 return;
             }
             ++loop_;
@@ -256,14 +271,16 @@ void Tween::Goto(double time, bool forward, bool targetAlive) {
     const double position =
         std::clamp(active - static_cast<double>(loop) * duration_, 0.0, duration_);
     RenderLoop(loop, position, forward);
-    if (Halted()) {
+    if (Stopped()) {
         return;
     }
     Fire(onUpdate_);
-    if (forward && !complete_ && Finite() && time >= full && !Halted()) {
+    if (forward && !complete_ && Finite() && time >= full && !Stopped()) {
         complete_ = true;
         Fire(onStepComplete_);
-        Fire(onComplete_);
+        if (!TargetGone()) {
+            Fire(onComplete_);
+        }
     }
 }
 
@@ -275,18 +292,20 @@ void Tween::RenderLoop(std::int64_t loop, double position, bool forward) {
 void Tween::FinishCurrentLoop() {
     if (!started_) {
         Goto(delay_, true);
-        if (Halted() || complete_) {
+        if (Stopped() || complete_) {
             return;
         }
     }
     RenderLoop(loop_, duration_, true);
-    if (Halted()) {
+    if (Stopped()) {
         return;
     }
     Fire(onUpdate_);
     complete_ = true;
     Fire(onStepComplete_);
-    Fire(onComplete_);
+    if (!TargetGone()) {
+        Fire(onComplete_);
+    }
 }
 
 double Tween::OwnTime() const {

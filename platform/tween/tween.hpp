@@ -97,6 +97,10 @@ protected:
     void Fire(const std::function<void()>& callback) const;
     /// Killed, or inside a sequence that was.
     bool Halted() const;
+    /// Halted, or its target (or that of a sequence it is in) has been asked to go: what game
+    /// code ran meanwhile may have destroyed it.
+    bool Stopped() const;
+    bool TargetGone() const;
     bool TargetAlive() const;
 
 private:

@@ -125,5 +125,47 @@ TEST_F(TargetLifetimeTest, KillWithCompleteOnADestroyedTargetDoesNotTouchIt) {
     EXPECT_TRUE(calls.empty());
 }
 
+// The target goes at the end of the frame, so these count writes outside it.
+TEST_F(TargetLifetimeTest, ATweenWhoseOwnCallbackDestroysItsTargetStopsThere) {
+    auto& object = scene().CreateGameObject("Popup");
+    int writes = 0;
+    auto looping =
+        tweens().To<float>([] { return 0.0f; }, [&](const float&) { ++writes; }, 1, 1.0f);
+    looping->SetTarget(object).SetLoops(3).OnUpdate(Note("update")).OnComplete(Note("done"));
+    looping->OnStepComplete([&] {
+        calls.push_back("step");
+        engine::Destroy(object);
+    });
+    engine().Frame(0.5f);
+    ASSERT_EQ(writes, 1);
+    calls.clear();
+
+    engine().Frame(1.0f);  // passes the end of the first loop
+    EXPECT_EQ(writes, 2) << "the end of the loop is shown, then nothing more";
+    EXPECT_THAT(calls, ElementsAre("step"));
+    engine().Frame(1.0f);
+    EXPECT_FALSE(looping->IsActive());
+    EXPECT_THAT(calls, ElementsAre("step"));
+}
+
+TEST_F(TargetLifetimeTest, ASequenceWhoseCallbackDestroysItsTargetRunsNothingAfter) {
+    auto& line = scene().CreateGameObject("Fill line");
+    int writes = 0;
+    auto fill = tweens().To<float>([] { return 0.0f; }, [&](const float&) { ++writes; }, 1, 1.0f);
+    auto seq = tweens().CreateSequence();
+    seq->AppendInterval(0.5f)
+        .AppendCallback([&] {
+            calls.push_back("hit");
+            engine::Destroy(line);
+        })
+        .AppendCallback(Note("after"))
+        .Join(*fill);
+    seq->SetTarget(line).OnUpdate(Note("update")).OnComplete(Note("done"));
+
+    engine().Frame(2.0f);
+    EXPECT_THAT(calls, ElementsAre("hit"));
+    EXPECT_EQ(writes, 0);
+}
+
 }  // namespace
 }  // namespace tween::testing
