@@ -81,18 +81,23 @@ void Physics::Remove(Collider& collider) {
     if (collider.physicsContacts_.empty()) {
         return;
     }
-    // In the order of the contact list, as the step announces.
-    std::vector<Contact> ended;
+    // In the order of the contact list, as the step announces; with whether only the first
+    // side is told (the contact being announced as begun).
+    std::vector<std::pair<Contact, bool>> ended;
     for (const std::uint32_t at : collider.physicsContacts_) {
         Contact& contact = contacts_[at];
         if (contact.a != nullptr) {
-            ended.push_back(contact);
+            ended.emplace_back(contact, at == entering_);
             contact = {nullptr, nullptr};
         }
     }
     collider.physicsContacts_.clear();
-    for (const Contact& contact : ended) {
-        Notify(contact, "OnTriggerExit");
+    for (const auto& [contact, firstOnly] : ended) {
+        if (firstOnly) {
+            NotifySide(*contact.a, *contact.b, "OnTriggerExit");
+        } else {
+            Notify(contact, "OnTriggerExit");
+        }
     }
 }
 
@@ -114,8 +119,26 @@ void Physics::Compact() const {
 void Physics::Notify(const Contact& contact, const char* notice) {
     // Each side hears of the other; a receiver's error is logged and the other side still
     // hears.
-    log_.Guarded([&] { contact.a->gameObject().SendMessage(notice, std::any(contact.b)); });
-    log_.Guarded([&] { contact.b->gameObject().SendMessage(notice, std::any(contact.a)); });
+    NotifySide(*contact.a, *contact.b, notice);
+    NotifySide(*contact.b, *contact.a, notice);
+}
+
+void Physics::NotifySide(Collider& side, Collider& other, const char* notice) {
+    log_.Guarded([&] { side.gameObject().SendMessage(notice, std::any(&other)); });
+}
+
+void Physics::AnnounceEnter(std::size_t at) {
+    // A copy: the first side's receivers may switch either side off, which ends the contact
+    // on the list at once.
+    const Contact contact = contacts_[at];
+    entering_ = at;
+    NotifySide(*contact.a, *contact.b, "OnTriggerEnter");
+    entering_ = kNotEntering;
+    const bool endedMeanwhile = contacts_[at].a == nullptr;
+    NotifySide(*contact.b, *contact.a, "OnTriggerEnter");
+    if (endedMeanwhile) {
+        NotifySide(*contact.b, *contact.a, "OnTriggerExit");
+    }
 }
 
 void Physics::Step() {
@@ -261,7 +284,7 @@ void Physics::Step() {
     }
     for (const std::size_t at : began) {
         if (contacts_[at].a != nullptr) {
-            Notify(contacts_[at], "OnTriggerEnter");
+            AnnounceEnter(at);
         }
     }
 }

@@ -69,6 +69,9 @@ private:
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void Notify(const Contact& contact, const char* notice);
+    void NotifySide(Collider& side, Collider& other, const char* notice);
+    /// Tells both sides of the contact at `at` that it began.
+    void AnnounceEnter(std::size_t at);
     /// Closes the gaps left by colliders that left, keeping the order of the rest.
     void Compact() const;
 
@@ -81,6 +84,10 @@ private:
     // In the order of the colliders; a contact ended by a collider leaving is left as a null
     // pair until the next step.
     std::vector<Contact> contacts_;
+    // The contact whose first side is hearing that it began. Should a collider leave meanwhile,
+    // only that side hears of the end then: the other hears of the beginning first.
+    static constexpr std::size_t kNotEntering = ~std::size_t{0};
+    std::size_t entering_ = kNotEntering;
 
     // Steps so far; a collider notes the one it last took part in.
     std::uint64_t steps_ = 0;

@@ -90,6 +90,49 @@ TEST_F(PhysicsTest, ContactsNeedATriggerAndEndWhenAColliderGoes) {
     EXPECT_EQ(JournalWith("Zone:").size(), 2u);
 }
 
+// A receiver of an enter may switch off either side at once. Each side still hears the enter
+// before the exit, and each exactly once, so counters of what is inside stay right.
+TEST_F(PhysicsTest, AnEnterReceiverThatSwitchesASideOffEndsTheContactAfterBothHeardIt) {
+    class SwitchOff : public Component {
+    public:
+        GameObject* target = nullptr;
+
+    protected:
+        void Awake() override {
+            AddMessageHandler("OnTriggerEnter", [this] { target->SetActive(false); });
+        }
+    };
+    const struct {
+        const char* label;
+        bool zoneHears;
+        bool offZone;
+    } cases[] = {
+        {"the zone switches itself off", true, true},
+        {"the zone switches the unit off", true, false},
+        {"the unit switches the zone off", false, true},
+        {"the unit switches itself off", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto& zone = Add<SphereCollider>("Zone", {0, 0, 0});
+        zone.isTrigger = true;
+        zone.radius = 2;
+        auto& unit = Add<SphereCollider>("Unit", {0, 0, 0});
+        GameObject& hearer = (c.zoneHears ? zone : unit).gameObject();
+        hearer.AddComponent<SwitchOff>().target = &(c.offZone ? zone : unit).gameObject();
+        Journal().clear();
+
+        engine().Frame(0.1f);
+        EXPECT_THAT(JournalWith("Zone:"), ElementsAre("Zone:enter:Unit", "Zone:exit:Unit"));
+        EXPECT_THAT(JournalWith("Unit:"), ElementsAre("Unit:enter:Zone", "Unit:exit:Zone"));
+        engine().Frame(0.1f);
+        EXPECT_EQ(Journal().size(), 4u);
+        Destroy(zone.gameObject());
+        Destroy(unit.gameObject());
+        engine().Frame(0.1f);
+    }
+}
+
 // Steps without any trigger keep no record of the volumes: what moved meanwhile counts once a
 // trigger comes, and a last trigger switched off while touching still ends its contacts.
 TEST_F(PhysicsTest, StepsWithoutTriggersMissNothingOnceATriggerComes) {
