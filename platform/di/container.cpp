@@ -89,10 +89,16 @@ void* Container::ResolveView(TypeId key, std::string_view id, TypeId view, bool 
 }
 
 std::vector<void*> Container::ResolveViews(TypeId key, std::string_view id, bool wantMutable) {
-    std::vector<void*> objects;
+    // Found first, made after: making an object may add bindings, which moves the lists; the
+    // list holds what was bound when it was asked for.
+    std::vector<Binding*> found;
     for (Container* container = this; container != nullptr; container = container->parent_) {
-        container->ForEachMatch(
-            key, id, [&](Binding& binding) { objects.push_back(View(binding, key, wantMutable)); });
+        container->ForEachMatch(key, id, [&](Binding& binding) { found.push_back(&binding); });
+    }
+    std::vector<void*> objects;
+    objects.reserve(found.size());
+    for (Binding* binding : found) {
+        objects.push_back(View(*binding, key, wantMutable));
     }
     return objects;
 }

@@ -124,5 +124,29 @@ TEST(MultiBindingTest, ListFollowsBindingOrderAcrossInstallers) {
     EXPECT_THAT(container.ResolveAll<NamedFeature<'9'>>(), IsEmpty());
 }
 
+// A feature that binds another feature while it is made, as installing features do.
+struct Spawner : Feature {
+    using Inject = di::Deps<di::Container>;
+    explicit Spawner(di::Container& container) {
+        container.Bind<Feature>().To<NamedFeature<'s'>>();
+    }
+    std::string Name() const override { return "S"; }
+};
+
+TEST(MultiBindingTest, AListMadeWhileItsObjectsBindMoreHoldsThoseThereWhenAsked) {
+    di::Container container;
+    container.Bind<Feature>().To<Spawner>();
+    container.Bind<Feature>().To<NamedFeature<'2'>>();
+    const auto names = [&] {
+        std::vector<std::string> found;
+        for (Feature* feature : container.ResolveAll<Feature>()) {
+            found.push_back(feature->Name());
+        }
+        return found;
+    };
+    EXPECT_THAT(names(), ElementsAre("S", "2"));
+    EXPECT_THAT(names(), ElementsAre("S", "2", "s"));
+}
+
 }  // namespace
 }  // namespace di_test
