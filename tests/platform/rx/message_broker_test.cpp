@@ -120,6 +120,31 @@ TEST_F(MessageBrokerTest, ReceiverAddedDuringDeliveryWaitsForTheNextMessage) {
     EXPECT_THAT(log_, ElementsAre("adder:0", "adder:2", "added:2"));
 }
 
+TEST_F(MessageBrokerTest, AHandlerMayPublishAgainAndDestroyTheOwnerOfItsOwnSubscription) {
+    struct Panel {
+        rx::CompositeDisposable disposables;
+    };
+    auto panel = std::make_unique<Panel>();
+    broker_
+        .Receive<BaseSignal>([&](const BaseSignal& message) {
+            log_.push_back("panel:" + std::to_string(message.value));
+            if (message.value == 0) {
+                BaseSignal next;
+                next.value = 1;
+                broker_.Publish(next);
+            }
+            panel.reset();  // ends the subscription whose handler this is
+            log_.push_back("panel done");
+        })
+        .AddTo(panel->disposables);
+    rx::Disposable last = Log<BaseSignal>("last");
+
+    broker_.Publish(BaseSignal{});
+    broker_.Publish(BaseSignal{});
+    EXPECT_THAT(log_, ElementsAre("panel:0", "panel:1", "panel done", "last:1", "panel done",
+                                  "last:0", "last:0"));
+}
+
 TEST_F(MessageBrokerTest, SubscriptionsEndWithTheirOwner) {
     struct Panel {
         rx::CompositeDisposable disposables;
