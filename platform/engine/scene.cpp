@@ -229,6 +229,10 @@ void Scene::WakeAndEnable(GameObject& object) {
 
 void Scene::DisableComponents(GameObject& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        // OnDisable may have switched the object on again.
+        if (object.activeInHierarchy()) {
+            return;
+        }
         Component& component = *object.components_[i];
         if (component.enabled_) {
             component.enabled_ = false;

@@ -118,5 +118,29 @@ TEST_F(DestroyReentryTest, AnOnDestroyMayMakeScenesWhileTheFrameFinishesItsDestr
     }
 }
 
+// The mirror of an Awake that switches its object off again: an OnDisable that switches it
+// back on leaves the object's other components enabled, and updating.
+TEST_F(DestroyReentryTest, AnOnDisableThatSwitchesItsObjectBackOnKeepsTheOthersEnabled) {
+    class KeepOn : public Component {
+    protected:
+        void OnDisable() override {
+            Journal().push_back("KeepOn:OnDisable");
+            gameObject().SetActive(true);
+        }
+    };
+    GameObject& object = scene().CreateGameObject("A");
+    object.AddComponent<KeepOn>();
+    Probe& probe = object.AddComponent<Probe>();
+    engine().Frame(0.1f);
+    Journal().clear();
+
+    object.SetActive(false);
+    EXPECT_TRUE(object.activeInHierarchy());
+    EXPECT_THAT(Journal(), ElementsAre("KeepOn:OnDisable"));
+    const int updates = probe.updates;
+    engine().Frame(0.1f);
+    EXPECT_EQ(probe.updates, updates + 1);
+}
+
 }  // namespace
 }  // namespace engine::testing
