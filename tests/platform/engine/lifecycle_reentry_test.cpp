@@ -11,7 +11,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-using DestroyReentryTest = EngineTest;
+using LifecycleReentryTest = EngineTest;
 
 /// Runs a given action from its OnDestroy.
 class OnDestroyAction : public Component {
@@ -29,7 +29,7 @@ protected:
 // While an object's subtree is being finished, its shape is fixed: what its OnDestroy calls
 // would move into or out of it is refused (and logged), so nothing that stays points at what
 // goes, and nothing that goes is left behind.
-TEST_F(DestroyReentryTest, AnOnDestroyCannotMoveObjectsIntoOrOutOfTheSubtreeThatGoes) {
+TEST_F(LifecycleReentryTest, AnOnDestroyCannotMoveObjectsIntoOrOutOfTheSubtreeThatGoes) {
     struct Case {
         const char* name;
         std::function<void(GameObject& dying, GameObject& child, GameObject& survivor)> action;
@@ -79,7 +79,7 @@ TEST_F(DestroyReentryTest, AnOnDestroyCannotMoveObjectsIntoOrOutOfTheSubtreeThat
     }
 }
 
-TEST_F(DestroyReentryTest, ADestroyCallbackMayAddAnotherThatRunsToo) {
+TEST_F(LifecycleReentryTest, ADestroyCallbackMayAddAnotherThatRunsToo) {
     GameObject& object = scene().CreateGameObject("A");
     std::vector<std::string> calls;
     object.AddDestroyCallback([&] {
@@ -99,7 +99,7 @@ TEST_F(DestroyReentryTest, ADestroyCallbackMayAddAnotherThatRunsToo) {
     EXPECT_TRUE(scene().objects().empty());
 }
 
-TEST_F(DestroyReentryTest, AnOnDestroyMayMakeScenesWhileTheFrameFinishesItsDestroys) {
+TEST_F(LifecycleReentryTest, AnOnDestroyMayMakeScenesWhileTheFrameFinishesItsDestroys) {
     engine().CreateScene("Second");
     GameObject& object = scene().CreateGameObject("A");
     object.AddComponent<OnDestroyAction>().action = [&] {
@@ -120,7 +120,7 @@ TEST_F(DestroyReentryTest, AnOnDestroyMayMakeScenesWhileTheFrameFinishesItsDestr
 
 // The mirror of an Awake that switches its object off again: an OnDisable that switches it
 // back on leaves the object's other components enabled, and updating.
-TEST_F(DestroyReentryTest, AnOnDisableThatSwitchesItsObjectBackOnKeepsTheOthersEnabled) {
+TEST_F(LifecycleReentryTest, AnOnDisableThatSwitchesItsObjectBackOnKeepsTheOthersEnabled) {
     class KeepOn : public Component {
     protected:
         void OnDisable() override {
