@@ -223,6 +223,10 @@ void Scene::WakeAndEnable(GameObject& object) {
         if (!component.enabled_) {
             component.enabled_ = true;
             Call([&] { component.OnEnable(); });
+            // So may OnEnable: the rest then wake when it is switched on.
+            if (!object.activeInHierarchy()) {
+                return;
+            }
         }
     }
 }

@@ -142,5 +142,30 @@ TEST_F(LifecycleReentryTest, AnOnDisableThatSwitchesItsObjectBackOnKeepsTheOther
     EXPECT_EQ(probe.updates, updates + 1);
 }
 
+TEST_F(LifecycleReentryTest, AnOnEnableThatSwitchesItsObjectOffLeavesTheOthersAsleep) {
+    class SwitchOffOnce : public Component {
+    protected:
+        void OnEnable() override {
+            if (!done_) {
+                done_ = true;
+                gameObject().SetActive(false);
+            }
+        }
+
+    private:
+        bool done_ = false;
+    };
+    GameObject& object = scene().CreateGameObject("A");
+    object.SetActive(false);
+    object.AddComponent<SwitchOffOnce>();
+    object.AddComponent<Probe>();
+
+    object.SetActive(true);
+    EXPECT_FALSE(object.activeInHierarchy());
+    EXPECT_THAT(Journal(), ::testing::IsEmpty()) << "nothing wakes on an object that is off";
+    object.SetActive(true);
+    EXPECT_THAT(Journal(), ElementsAre("A:Awake", "A:OnEnable"));
+}
+
 }  // namespace
 }  // namespace engine::testing
