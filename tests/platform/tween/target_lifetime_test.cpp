@@ -148,6 +148,18 @@ TEST_F(TargetLifetimeTest, ATweenWhoseOwnCallbackDestroysItsTargetStopsThere) {
     EXPECT_THAT(calls, ElementsAre("step"));
 }
 
+TEST_F(TargetLifetimeTest, ATweenWhoseLastStepDestroysItsTargetDoesNotCallItsCompletion) {
+    auto& object = scene().CreateGameObject("Popup");
+    auto made = tweens().To<float>([] { return 0.0f; }, [](const float&) {}, 1, 1.0f);
+    made->SetTarget(object).OnComplete(Note("done"));
+    made->OnStepComplete([&] {
+        calls.push_back("step");
+        engine::Destroy(object);
+    });
+    engine().Frame(2.0f);
+    EXPECT_THAT(calls, ElementsAre("step"));
+}
+
 TEST_F(TargetLifetimeTest, ASequenceWhoseCallbackDestroysItsTargetRunsNothingAfter) {
     auto& line = scene().CreateGameObject("Fill line");
     int writes = 0;
