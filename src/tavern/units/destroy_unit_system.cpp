@@ -29,15 +29,28 @@ void LeaveSeats(UnitEntity& unit, PlacementEntity* placement) {
     }
 }
 
+// A worker must not keep a unit that is gone as its client: the entity is handed out again, and
+// the guest made in it would seem to be served already, so that no worker takes it.
+void LeaveClients(ecs::Group<UnitEntity>& clients, const UnitEntity& unit) {
+    for (UnitEntity* worker : clients.GetEntities()) {
+        if (worker->client()->Target == &unit) {
+            worker->ReplaceClient(nullptr);
+        }
+    }
+}
+
 }  // namespace
 
 DestroyUnitSystem::DestroyUnitSystem(Contexts& contexts)
-    : GroupCleanupSystem(contexts.unit().GetGroup(UnitMatcher::Destroyed())), _contexts(contexts) {}
+    : GroupCleanupSystem(contexts.unit().GetGroup(UnitMatcher::Destroyed())),
+      _contexts(contexts),
+      _clients(contexts.unit().GetGroup(UnitMatcher::Client())) {}
 
 void DestroyUnitSystem::Clean(UnitEntity& unit) {
     if (unit.hasPlacement()) {
         LeaveSeats(unit, unit.placement()->Target);
     }
+    LeaveClients(_clients, unit);
     if (unit.hasGameObject()) {
         ReleaseSceneObject(unit.gameObject()->Target);
         unit.RemoveGameObject();

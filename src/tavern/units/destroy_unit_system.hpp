@@ -11,9 +11,9 @@ class Contexts;
 namespace Core::Systems::Unit {
 
 // Destroys the units flagged Destroyed at the end of the frame: a seated unit first leaves its
-// placement's seats, its scene object is unlinked and destroyed, then the entity goes. Units
-// without a scene object (idle card workers) go too, so a load that flags every unit leaves
-// none behind. The effects acting on a unit go with it.
+// placement's seats and is no longer any worker's client, its scene object is unlinked and
+// destroyed, then the entity goes. Units without a scene object (idle card workers) go too, so
+// a load that flags every unit leaves none behind. The effects acting on a unit go with it.
 class DestroyUnitSystem : public GroupCleanupSystem<UnitEntity> {
 public:
     static constexpr OrderingLayerType Layer = OrderingLayerType::Late;
@@ -26,6 +26,7 @@ protected:
 
 private:
     Contexts& _contexts;
+    ecs::Group<UnitEntity>& _clients;
 };
 
 }  // namespace Core::Systems::Unit

@@ -19,7 +19,9 @@
 namespace Core::Tasks {
 
 void MoveToOrderItem::OnExecute() {
-    const InventoryEntity* item = LiveOrderItem(*_unitEntity->client()->Target);
+    // A client that has left is none.
+    const UnitEntity* client = _unitEntity->client()->Target;
+    const InventoryEntity* item = client != nullptr ? LiveOrderItem(*client) : nullptr;
     if (item != nullptr && item->hasStorage() && item->storage()->Target != nullptr) {
         MoveTo(WorkerDestination(*item->storage()->Target));
     } else {

@@ -87,7 +87,7 @@ void WorkerSearchClientAll::OnUpdate() {
 
 void WorkerTakeOrder::OnExecute() {
     UnitEntity* client = _unitEntity->client()->Target;
-    if (client->hasOrder()) {
+    if (client != nullptr && client->hasOrder()) {
         _unitEntity->ReplaceOrder(client->order()->Item);
         client->isOrderTaked(true);
         EndAction(true);
@@ -96,7 +96,7 @@ void WorkerTakeOrder::OnExecute() {
 
 void WorkerGiveClientOrder::OnExecute() {
     UnitEntity* client = _unitEntity->client()->Target;
-    if (!client->hasOrder()) {
+    if (client == nullptr || !client->hasOrder()) {
         return;
     }
     if (CommandEntity* command = NewLocalCommand(*_contexts)) {

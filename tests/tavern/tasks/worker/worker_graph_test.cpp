@@ -47,7 +47,8 @@ TEST_F(WorkerGraphTest, TwoWaitersServeTwoGuestsNeverTheSameOneAndFetchEachOrder
     ASSERT_TRUE(RunUntil([&] {
         if (first->hasClient() && second->hasClient() &&
             first->client()->Target == second->client()->Target &&
-            first->client()->Target->hasOrder() && !first->client()->Target->isOrderComplete()) {
+            first->client()->Target != nullptr && first->client()->Target->hasOrder() &&
+            !first->client()->Target->isOrderComplete()) {
             ADD_FAILURE() << "both waiters serve the same guest";
         }
         for (UnitEntity* guest : guests) {

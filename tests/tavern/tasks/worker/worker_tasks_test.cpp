@@ -6,9 +6,11 @@
 #include "gen/inventory.hpp"
 #include "model/assets/inventory_scriptable_entity.hpp"
 #include "model/assets/placement_scriptable_entity.hpp"
+#include "tavern/tasks/movement/move_tasks.hpp"
 #include "tavern/tasks/worker/worker_client_tasks.hpp"
 #include "tavern/tasks/worker/worker_cooking_tasks.hpp"
 #include "tavern/tasks/worker/worker_revenue_tasks.hpp"
+#include "tavern/units/destroy_unit_system.hpp"
 #include "tests/tavern/tasks/library_fixture.hpp"
 
 namespace {
@@ -102,6 +104,44 @@ TEST_F(WorkerTasksTest, TakingAndGivingTheOrderWaitForTheClientsOrder) {
     EXPECT_EQ(commands[0]->player()->Target, &player);
     ASSERT_TRUE(commands[0]->hasGiveOrder());
     EXPECT_EQ(commands[0]->giveOrder()->Target, guests[0]);
+}
+
+// A guest that leaves is no longer anyone's client: its entity may come back as a new guest,
+// who is then served like any other, by a colleague as well as by the worker that served the
+// guest before.
+TEST_F(WorkerTasksTest, ANewGuestInTheEntityOfOneThatLeftIsServed) {
+    UnitEntity* gone = guests[1];
+    first->AddClient(gone);
+    gone->AddOrder(nullptr);
+    gone->isOrderComplete(true);
+    gone->isDestroyed(true);
+    Core::Systems::Unit::DestroyUnitSystem(contexts).Cleanup();
+    engine->Frame(1.0F / 60.0F);  // the scene object goes, and lets go of the entity
+    // The worker that served it has no client left: the steps that need one wait.
+    ASSERT_TRUE(first->hasClient());
+    EXPECT_EQ(first->client()->Target, nullptr);
+    for (graph::ActionTask* step : std::vector<graph::ActionTask*>{
+             &Task<WorkerTakeOrder>(first), &Task<WorkerGiveClientOrder>(first),
+             &Task<MoveToOrderItem>(first)}) {
+        Run(*step);
+        EXPECT_TRUE(step->isRunning());
+    }
+    EXPECT_TRUE(Commands().empty());
+
+    UnitEntity* guest = NewUnit();
+    ASSERT_EQ(guest, gone) << "the entity was not reused: the case is not made";
+    guest->isGuest(true);
+    guest->AddPlacement(placement);
+    placement->guests()->Units.insert(guest);
+    guest->AddOrder(nullptr);
+
+    Run(Task<WorkerSearchClient>(second));
+    ASSERT_TRUE(second->hasClient());
+    EXPECT_EQ(second->client()->Target, guest);
+    second->RemoveClient();
+    Run(Task<WorkerSearchClient>(first));
+    ASSERT_TRUE(first->hasClient());
+    EXPECT_EQ(first->client()->Target, guest);
 }
 
 TEST_F(WorkerTasksTest, CookingStartsOnlyOnAnIdleEmptySlot) {
