@@ -804,6 +804,48 @@ TEST_F(TavernScreensTest, TheHardBonusIsBoughtThroughTheShop) {
     EXPECT_NEAR(Gold(), before + waiting + 2 * primary, 0.01) << "x3";
 }
 
+// The popup's amounts are given once: a tap on the hard bonus after they were given, in the
+// same frame or while the popup closes, is no second purchase.
+TEST_F(TavernScreensTest, ATapOnTheHardBonusAfterTheAmountsWereGivenChargesNothing) {
+    Start();
+    host_->Quit();
+    host_.reset();
+    clock_.Advance(std::chrono::hours(2));
+    struct Case {
+        const char* first;
+        int framesBetween;  // 0: both taps in one frame
+        double gems;        // of 100
+        double extra;       // times the offline primary amount
+    };
+    const Case cases[] = {
+        {"Bonus", 0, 80, 2},
+        {"Bonus", 1, 80, 2},
+        {"Collect", 0, 100, 0},
+        {"Collect", 1, 100, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + ", then Bonus " + std::to_string(c.framesBetween) +
+                     " frames later");
+        Start();
+        ASSERT_TRUE(Shown("OfflineRevenue/Popup"));
+        auto& currencies = host_->container().Resolve<Core::Services::ICurrencyProvider>();
+        currencies.HardCurrencyItem()->ReplaceCurrency(Core::Types::CurrencyNumber(100));
+        const double waiting = WaitingRevenue();
+        const double primary = std::stod(
+            Below(Object("OfflineRevenue/Popup/Primary"), "Count").GetComponent<ui::Text>()->text);
+        const double before = Gold();
+        const std::string popup = std::string(kScreens) + "/OfflineRevenue/Popup/";
+        ASSERT_TRUE(Driver().Click(popup + c.first).ok());
+        Frames(c.framesBetween);
+        const ui::TapResult again = Driver().Click(popup + "Bonus");
+        Frames(2);
+        EXPECT_TRUE(again.ok()) << "the popup still takes taps: " << again.message;
+        EXPECT_DOUBLE_EQ(currencies.HardCurrencyItem()->currency()->Value.Value(), c.gems);
+        EXPECT_NEAR(Gold(), before + waiting + c.extra * primary, 0.01);
+        host_.reset();
+    }
+}
+
 TEST_F(TavernScreensTest, MakingSlotsOfAPlacementRebuiltByALoadAreMadeAgain) {
     Start();
     auto& save = host_->container().Resolve<Storage::ContextsToSaveModelService>();

@@ -141,6 +141,7 @@ void UIAFKRevenue::Show(const GameEventEntity& event) {
                amounts.Secondary);
     _primaryAmount = amounts.Primary;
     _secondaryAmount = amounts.Secondary;
+    _collectPending = true;
     if (UIPrice* price = _hardPrice.get(); price != nullptr && _bonusItem != nullptr) {
         price->Setup(_bonusItem->Price(*_contexts));
     }
@@ -163,7 +164,7 @@ void UIAFKRevenue::ClickAdBonus() {
 }
 
 void UIAFKRevenue::ClickHardBonus() {
-    if (_bonusItem != nullptr) {
+    if (_bonusItem != nullptr && _collectPending) {
         _shop->TryPurchase(*_bonusItem);
     }
 }
@@ -189,6 +190,7 @@ void UIAFKRevenue::AddRevenueIncomeBonus(float multiplier) {
     }
     _primaryAmount = Core::Types::CurrencyNumber(0);
     _secondaryAmount = Core::Types::CurrencyNumber(0);
+    _collectPending = false;
     Close();
 }
 

@@ -121,6 +121,9 @@ private:
     const Storage::Systems::CalcAFKRevenueValuesSystem* _afkSystem = nullptr;
     Core::Types::CurrencyNumber _primaryAmount;
     Core::Types::CurrencyNumber _secondaryAmount;
+    // The shown amounts wait for their collect: a bonus is sold once per popup, not again
+    // for a tap that comes as it closes.
+    bool _collectPending = false;
     std::optional<rx::Disposable> _purchases;
     // The rewarded ad of this popup; none while the game runs without an ads service.
     std::shared_ptr<Ads::RewardedAdItem> _adItem;
