@@ -60,6 +60,21 @@ TEST_F(ShopScreenTest, AStorableProductsEntryHidesOnceBoughtAndStaysHiddenAfterA
     EXPECT_TRUE(Shown(kShop + "Ironchest"));
 }
 
+// Sold once means once however fast it is tapped: the entry hides only later in the frame.
+TEST_F(ShopScreenTest, TwoTapsOnAStorableProductInOneFrameBuyItOnce) {
+    Start();
+    SetBalance("item.gems", 500);
+    OpenShop();
+    const double gold = Balance("item.gold");
+    ASSERT_TRUE(driver().Click(kBundle + "/Buy").ok());
+    ASSERT_TRUE(driver().Click(kBundle + "/Buy").ok());
+    Frames(2);
+    DismissReveals();
+    EXPECT_DOUBLE_EQ(Balance("item.gems"), 500 - 10 + 25) << "one bundle of 25 gems for 10";
+    EXPECT_DOUBLE_EQ(Balance("item.gold"), gold + 1000);
+    EXPECT_FALSE(Shown(kBundle));
+}
+
 TEST_F(ShopScreenTest, APurchaseTheWalletCantPayShowsTheNoticeAndChangesNothing) {
     Start();
     SetBalance("item.gems", 5);

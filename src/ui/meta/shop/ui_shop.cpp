@@ -43,7 +43,9 @@ void UIShop::Construct(Meta::IShop& shop, rx::MessageBroker& broker,
 }
 
 void UIShop::TryPurchase(const Meta::ProductItem& product) {
-    if (_shop != nullptr) {
+    // A product sold once hides when its record is seen, later in the frame: a second tap
+    // before then would buy it again.
+    if (_shop != nullptr && !(product.IsStorable() && _shop->HasStoredItem(product))) {
         _shop->TryPurchase(product);
     }
 }
