@@ -146,6 +146,31 @@ TEST_F(UIAdRewardLootItemTest, AHiddenButtonFollowsTheRewardOfAnotherButtonOfIts
     EXPECT_EQ(loot.taken, 1);
 }
 
+// The network's close frees the service before the reward reaches the main thread: a tap in
+// that frame's input still finds the button offering its ad, and plays a second one.
+TEST_F(UIAdRewardLootItemTest, ATapAsTheAdClosesPlaysAnotherAdThatTakesNothing) {
+    Start();
+    adNetwork.Script("unit-loot", {.show = sdk::ShowOutcome::Hold});
+    Ads::UIAdRewardLootItem& button = AddButton();
+    Step();
+    button.OnClick();
+    Step(2);
+    adNetwork.Script("unit-loot", {});
+    adNetwork.ResolveShow(*adNetwork.LatestRewardedAd("unit-loot"), sdk::ShowOutcome::Watched);
+    // Reward and close reach the service; the main thread hears of them after the input.
+    adCallbacks.Pump();
+    button.OnClick();
+    Frames(1, 0.1f);
+    Step(4);
+    int shows = 0;
+    for (const std::string& call : Calls()) {
+        shows += call == "Show unit-loot" ? 1 : 0;
+    }
+    ASSERT_EQ(shows, 2) << "the second tap played an ad";
+    EXPECT_EQ(loot.taken, 1);
+    EXPECT_FALSE(button.IsAvailable());
+}
+
 TEST_F(UIAdRewardLootItemTest, AFailedOrClosedAdGrantsNothingAndLeavesTheMapAlone) {
     Start();
     adNetwork.Script("unit-loot", {.show = sdk::ShowOutcome::Skipped});

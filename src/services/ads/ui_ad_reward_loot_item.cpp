@@ -91,6 +91,12 @@ void UIAdRewardLootItem::OnReward(RewardedAdItem& /*sender*/) {
     if (player == nullptr) {
         return;
     }
+    // A tap as the last ad closed, before its reward reached the main thread, plays another
+    // ad: its reward comes inside the cooldown that last one began, and takes nothing.
+    Refresh();
+    if (!_isAvailable) {
+        return;
+    }
     if (_item != nullptr) {
         Meta::LootGrant(*_engine).Take(*_item, *_contexts, *player);
     }
