@@ -7,6 +7,7 @@
 
 #include "combat/levels/battle_level.hpp"
 #include "combat/levels/loot_level.hpp"
+#include "combat/levels/ressurection_level.hpp"
 #include "model/assets/inventory_scriptable_entity.hpp"
 #include "progression/loot/bundle_loot.hpp"
 #include "progression/loot/dungeon_leveling_currency_loot.hpp"
@@ -148,6 +149,40 @@ TEST_F(RunTest, MoveToNextLevelFollowsALinkOnlyAfterCompletion) {
     CommandEntity& stay = Command(&other);
     stay.AddMoveToNextLevel(0);
     EXPECT_FALSE(Succeeds(stay));
+}
+
+// Taps on the map in one frame are each read against the slot it shows: the first move goes,
+// a second one would follow a link of the level just entered, skipping it and, as its
+// completion is seen only at the frame's end, its loot.
+TEST_F(RunTest, OneFramesSecondMoveIsRefusedAndTheLevelEnteredKeepsItsLoot) {
+    LootItem& relic = engine->assets().Create<BundleLoot>("loot.relic");
+    Asset<RessurectionLevel>("level.shrine")._loot = {&relic};
+    struct Case {
+        const char* name;
+        std::int32_t first;
+        std::int32_t second;
+    };
+    const std::vector<Case> cases = {
+        {"the shrine, then the rats", 1, 0},
+        {"the shrine twice", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayZone(0, Cards(2));
+        Frames(1);
+        CommandEntity& first = Move(c.first);
+        Move(c.second);
+        EXPECT_TRUE(Succeeds(first));
+        EXPECT_EQ(At(), glm::ivec2(1, 1)) << "at the shrine";
+        EXPECT_FALSE(game->hasCombat());
+        Frames(1);
+        ASSERT_TRUE(player->hasZoneRewards());
+        EXPECT_EQ(player->zoneRewards()->Items, std::vector<const LootItem*>{&relic});
+        // The next frame's tap moves on from the shrine.
+        EXPECT_TRUE(Succeeds(Move(0)));
+        EXPECT_EQ(At(), glm::ivec2(2, 0));
+        Leave();
+    }
 }
 
 TEST_F(RunTest, TheDungeonLevelRisesOnlyWhenAZoneIsFinished) {

@@ -9,6 +9,7 @@
 #include "gen/contexts.hpp"
 #include "gen/player.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/time.hpp"
 
 namespace CoreCombat::Systems {
 
@@ -40,6 +41,9 @@ MoveToNextLevelSystem::MoveToNextLevelSystem(Contexts& contexts, const ILevelsPr
 
 bool MoveToNextLevelSystem::Check(CommandEntity& command) {
     const PlayerEntity& player = ActingPlayer(command);
+    if (&player == _moved && _engine.time().frameCount() == _movedInFrame) {
+        return false;
+    }
     if (!RunPosition::Current(_levels, player)) {
         return false;
     }
@@ -49,6 +53,8 @@ bool MoveToNextLevelSystem::Check(CommandEntity& command) {
 
 bool MoveToNextLevelSystem::Carry(CommandEntity& command) {
     PlayerEntity& player = ActingPlayer(command);
+    _moved = &player;
+    _movedInFrame = _engine.time().frameCount();
     const auto& point = *player.zonePoint();
     if (!point.IsCompleted) {
         RunPosition::Current(_levels, player)->Level()->OnEntry(_contexts, player, _engine);
