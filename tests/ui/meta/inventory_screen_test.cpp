@@ -108,6 +108,31 @@ TEST_F(InventoryScreenTest, APieceFusedFromItsPanelIsGoneFromItAndItsEntityReuse
     EXPECT_TRUE(GameErrors().empty()) << GameErrors().front();
 }
 
+// Fuse and Upgrade tapped in one frame: the fuse pays the piece's value and the piece is gone;
+// the upgrade, read after it, finds no piece to level and takes nothing.
+TEST_F(InventoryScreenTest, AnUpgradeTappedWithTheFuseInOneFrameChargesNothing) {
+    Start(kArmedDagger);
+    Give("item.equipment.dagger");
+    OpenInventory();
+    InventoryEntity* dagger = Find(TileOf("item.equipment.dagger"))
+                                  ->GetComponent<UI::UIInventoryItemView>()
+                                  ->TargetEntity();
+    const PriceInfo fuse = dagger->FuseValue();
+    ASSERT_NE(fuse.Currency, nullptr);
+    ASSERT_TRUE(Tap(TileOf("item.equipment.dagger")).ok());
+    Frames(10);
+    SetBalance("item.silver", 100);
+    const double paid = Balance(fuse.Currency->id()) + fuse.Amount.Value();
+    ASSERT_TRUE(driver().Click(kPanel + "/Fuse").ok());
+    ASSERT_TRUE(driver().Click(kPanel + "/Upgrade").ok());
+    Frames(2);
+    EXPECT_DOUBLE_EQ(Balance(fuse.Currency->id()), paid) << "the fuse's pay, no upgrade's price";
+    if (fuse.Currency->id() != "item.silver") {
+        EXPECT_DOUBLE_EQ(Balance("item.silver"), 100);
+    }
+    EXPECT_TRUE(GameErrors().empty()) << GameErrors().front();
+}
+
 // The chooser's info pane lists the same descriptions for the item tapped.
 TEST_F(InventoryScreenTest, TheChoosersInfoPaneDescribesTheTappedItemsAbilities) {
     Start(kArmedDagger);

@@ -19,8 +19,9 @@ UpgradeEquipmentSystem::UpgradeEquipmentSystem(Contexts& contexts,
 
 bool UpgradeEquipmentSystem::Check(CommandEntity& command) {
     InventoryEntity* item = command.upgradeEquipment()->Item;
-    if (item == nullptr || !_items.ContainsEntity(item) || !item->hasRarity() ||
-        item->rarity()->Value == nullptr) {
+    // A piece fused earlier in the frame is still in the group until the cleanup.
+    if (item == nullptr || !_items.ContainsEntity(item) || item->isDestroyed() ||
+        !item->hasRarity() || item->rarity()->Value == nullptr) {
         return false;
     }
     const std::int32_t rank = item->hasRank() ? item->rank()->Value : 1;
