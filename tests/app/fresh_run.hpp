@@ -26,6 +26,18 @@ inline RunOptions FreshRun(const std::string& name, double minutes, bool autopla
     return options;
 }
 
+// An empty folder of the running test's own under the test directory, named `prefix`, the
+// test and the process id: ctest runs the tests side by side, and other checkouts run the same
+// tests at the same time. The fixture removes it when done.
+inline std::filesystem::path TestFolder(const std::string& prefix) {
+    std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) /
+        (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+         std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    return folder;
+}
+
 // Moves the time the save says the player left far into the past; the game counts at most its
 // longest absence.
 inline void LeftLongAgo(const std::filesystem::path& save) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frame/notify_signal.hpp"
+#include "fresh_run.hpp"
 #include "front_end/front_end.hpp"
 #include "game_host.hpp"
 #include "gen/contexts.hpp"
@@ -37,13 +38,7 @@ namespace fs = std::filesystem;
 
 class FrontEndTest : public ::testing::Test {
 protected:
-    FrontEndTest()
-        : data_(fs::path(::testing::TempDir()) /
-                (std::string("tavern_front_end_") +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-                 std::to_string(::getpid()))) {
-        fs::remove_all(data_);
-    }
+    FrontEndTest() : data_(TestFolder("tavern_front_end_")) {}
     ~FrontEndTest() override {
         front_.reset();
         host_.reset();

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "fresh_run.hpp"
 #include "front_end/front_end.hpp"
 #include "game_errors.hpp"
 #include "game_host.hpp"
@@ -72,14 +73,7 @@ std::vector<std::string> RevealsAway(const fs::path& data) {
 
 class PlayTest : public ::testing::Test {
 protected:
-    PlayTest()
-        : root_(fs::path(::testing::TempDir()) /
-                (std::string("tavern_play_") +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-                 std::to_string(::getpid()))) {
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-    }
+    PlayTest() : root_(TestFolder("tavern_play_")) { fs::create_directories(root_); }
     ~PlayTest() override {
         std::error_code ignored;
         fs::remove_all(root_, ignored);

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "fresh_run.hpp"
 #include "game_host.hpp"
 #include "gen/command.hpp"
 #include "gen/contexts.hpp"
@@ -84,13 +85,7 @@ double PlacementRevenue(double base, double scale, int level) {
 
 class ShippedTavernNumbersTest : public ::testing::Test {
 protected:
-    ShippedTavernNumbersTest()
-        : data_(fs::path(::testing::TempDir()) /
-                (std::string("shipped_tavern_numbers_") +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-                 std::to_string(::getpid()))) {
-        fs::remove_all(data_);
-    }
+    ShippedTavernNumbersTest() : data_(TestFolder("shipped_tavern_numbers_")) {}
     ~ShippedTavernNumbersTest() override {
         host_.reset();
         std::error_code ignored;
@@ -127,9 +122,13 @@ protected:
     PlacementEntity* On(const std::string& point) {
         return GetEntityWithOwnerPoint(contexts().placement(), &Point(point));
     }
+    // The player's entity of an item: a wallet, a card.
+    InventoryEntity* Held(const InventoryScriptableEntity& item) {
+        return Core::Components::ContextExtensions::GetEntityWithPrimaryItem(contexts().inventory(),
+                                                                             player(), item);
+    }
     InventoryEntity& Wallet(const std::string& currency) {
-        InventoryEntity* wallet = Core::Components::ContextExtensions::GetEntityWithPrimaryItem(
-            contexts().inventory(), player(), Asset<InventoryScriptableEntity>(currency));
+        InventoryEntity* wallet = Held(Asset<InventoryScriptableEntity>(currency));
         EXPECT_NE(wallet, nullptr) << currency;
         return *wallet;
     }
@@ -144,6 +143,12 @@ protected:
         CommandEntity& command = *contexts().command().CreateEntity();
         command.AddPlayer(&player());
         return command;
+    }
+    // The starting cards given to the player: the barmaid's template, one of them.
+    const InventoryScriptableEntity& GiveBarmaid() {
+        host_->startingCards().Give(contexts(), player());
+        Frames(2);
+        return Asset<InventoryScriptableEntity>("item.card.barmaid");
     }
     const Core::Scriptables::CoreConfig& Config() {
         return Asset<Core::Scriptables::CoreConfig>("config.core");
@@ -371,17 +376,13 @@ TEST_F(ShippedTavernNumbersTest, TheShippedSitesPriceTheirBuildingsAndScaleTheir
 TEST_F(ShippedTavernNumbersTest, AWorkersLevelsAddItsCurveToThePlacementsRevenue) {
     Start();
     PlacementEntity& bar = *On("point.bar");
-    const InventoryScriptableEntity& barmaid =
-        Asset<InventoryScriptableEntity>("item.card.barmaid");
-    host_->startingCards().Give(contexts(), player());
-    Frames(2);
+    const InventoryScriptableEntity& barmaid = GiveBarmaid();
     Command().AddAttachWorker(-1, &barmaid, &bar);
     Frames(2);
     ASSERT_EQ(bar.workers()->Units.size(), 1U);
     EXPECT_NEAR(bar.GetBaseRevenue(contexts()).Value(), 3 + 1 + 0.02, 1e-6);
 
-    InventoryEntity& card = *Core::Components::ContextExtensions::GetEntityWithPrimaryItem(
-        contexts().inventory(), player(), barmaid);
+    InventoryEntity& card = *Held(barmaid);
     struct Case {
         double balance;
         int level;
@@ -413,8 +414,7 @@ TEST_F(ShippedTavernNumbersTest, AWorkersLevelsAddItsCurveToThePlacementsRevenue
     SetBalance("item.gold", 400);
     Command().AddUpgradeWorkersCapacity(&bar);
     Frames(2);
-    InventoryEntity& cookCard = *Core::Components::ContextExtensions::GetEntityWithPrimaryItem(
-        contexts().inventory(), player(), cook);
+    InventoryEntity& cookCard = *Held(cook);
     ASSERT_EQ(cookCard.count()->Value, 3);
     Command().AddUpgradeUnitRank(&cookCard);
     Frames(2);
@@ -713,12 +713,8 @@ TEST_F(ShippedTavernNumbersTest, ARebuiltBarKeepsItsNumbersThroughALoadAndEarnsB
 TEST_F(ShippedTavernNumbersTest, OfflineVisitsArePricedWithTheSavedWorkers) {
     Start();
     PlacementEntity& bar = *On("point.bar");
-    const InventoryScriptableEntity& barmaid =
-        Asset<InventoryScriptableEntity>("item.card.barmaid");
-    host_->startingCards().Give(contexts(), player());
-    Frames(2);
-    InventoryEntity& card = *Core::Components::ContextExtensions::GetEntityWithPrimaryItem(
-        contexts().inventory(), player(), barmaid);
+    const InventoryScriptableEntity& barmaid = GiveBarmaid();
+    InventoryEntity& card = *Held(barmaid);
     SetBalance("item.silver", 360);
     Command().AddUpgradeUnit(&card, true);
     Command().AddAttachWorker(-1, &barmaid, &bar);

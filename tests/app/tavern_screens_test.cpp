@@ -17,6 +17,7 @@
 #include "autoplay/objectives_autoplay.hpp"
 #include "combat/ability.hpp"
 #include "frame/number_format.hpp"
+#include "fresh_run.hpp"
 #include "game_host.hpp"
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
@@ -68,13 +69,7 @@ constexpr float kFrame = 1.0F / 30;
 
 class TavernScreensTest : public ::testing::Test {
 protected:
-    TavernScreensTest()
-        : data_(fs::path(::testing::TempDir()) /
-                (std::string("tavern_screens_") +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-                 std::to_string(::getpid()))) {
-        fs::remove_all(data_);
-    }
+    TavernScreensTest() : data_(TestFolder("tavern_screens_")) {}
     ~TavernScreensTest() override {
         host_.reset();
         std::error_code ignored;

@@ -11,6 +11,7 @@
 
 #include "app_error.hpp"
 #include "frame/notify_signal.hpp"
+#include "fresh_run.hpp"
 #include "game_host.hpp"
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
@@ -30,15 +31,7 @@ namespace fs = std::filesystem;
 
 class ShippedUITest : public ::testing::Test {
 protected:
-    // One folder per test and process: ctest runs them side by side, and other checkouts
-    // run the same tests at the same time.
-    ShippedUITest()
-        : data_(fs::path(::testing::TempDir()) /
-                (std::string("tavern_shipped_ui_") +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-                 std::to_string(::getpid()))) {
-        fs::remove_all(data_);
-    }
+    ShippedUITest() : data_(TestFolder("tavern_shipped_ui_")) {}
     ~ShippedUITest() override {
         std::error_code ignored;
         fs::remove_all(data_, ignored);

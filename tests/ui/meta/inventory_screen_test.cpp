@@ -26,6 +26,16 @@ protected:
         Frames(10);
         ASSERT_TRUE(Shown(kInventory + "Panel"));
     }
+    // The inventory open on a player given one dagger, and that dagger's entity as its tile
+    // shows it.
+    InventoryEntity* OpenWithADagger() {
+        Start(kArmedDagger);
+        Give("item.equipment.dagger");
+        OpenInventory();
+        return Find(TileOf("item.equipment.dagger"))
+            ->GetComponent<UI::UIInventoryItemView>()
+            ->TargetEntity();
+    }
     // The tile of the player's item of `id`, "" when the list has none.
     std::string TileOf(const std::string& id) {
         for (engine::Transform* child : Find(kGrid)->transform().children()) {
@@ -86,12 +96,7 @@ TEST_F(InventoryScreenTest, AnEquipmentTileOpensItsPanelWhoseAbilitiesFollowAnUp
 // may come back as the next piece the player gets, and a tap on Upgrade must not upgrade (and
 // charge for) that one.
 TEST_F(InventoryScreenTest, APieceFusedFromItsPanelIsGoneFromItAndItsEntityReusedIsLeftAlone) {
-    Start(kArmedDagger);
-    Give("item.equipment.dagger");
-    OpenInventory();
-    InventoryEntity* dagger = Find(TileOf("item.equipment.dagger"))
-                                  ->GetComponent<UI::UIInventoryItemView>()
-                                  ->TargetEntity();
+    InventoryEntity* dagger = OpenWithADagger();
     ASSERT_TRUE(Tap(TileOf("item.equipment.dagger")).ok());
     Frames(10);
     ASSERT_TRUE(Tap(kPanel + "/Fuse").ok());
@@ -111,12 +116,7 @@ TEST_F(InventoryScreenTest, APieceFusedFromItsPanelIsGoneFromItAndItsEntityReuse
 // Fuse and Upgrade tapped in one frame: the fuse pays the piece's value and the piece is gone;
 // the upgrade, read after it, finds no piece to level and takes nothing.
 TEST_F(InventoryScreenTest, AnUpgradeTappedWithTheFuseInOneFrameChargesNothing) {
-    Start(kArmedDagger);
-    Give("item.equipment.dagger");
-    OpenInventory();
-    InventoryEntity* dagger = Find(TileOf("item.equipment.dagger"))
-                                  ->GetComponent<UI::UIInventoryItemView>()
-                                  ->TargetEntity();
+    InventoryEntity* dagger = OpenWithADagger();
     const PriceInfo fuse = dagger->FuseValue();
     ASSERT_NE(fuse.Currency, nullptr);
     ASSERT_TRUE(Tap(TileOf("item.equipment.dagger")).ok());
