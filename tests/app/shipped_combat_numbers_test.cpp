@@ -386,13 +386,15 @@ TEST_F(ShippedCombatNumbersTest, AbilityTextsShowTheNumbersTheAbilitiesAddAndDea
             {"ability.armor_bonus@cook", "Armour +" + number(1.5F * g1) + "."},
             {"ability.damage_bonus@waiter", "Attack damage +" + number(2 * g0) + "."},
             {"ability.resist_bonus@waiter", "Shrugs off " + resist + "% of every hit."},
-            {"ability.stun@waiter", "The target loses its next 4 turns."},
+            {"ability.stun@waiter",
+             "The target misses its turns during the next 4 turns of the battle."},
         };
         if (c.cardTexts) {
             expected["ability.heal@barmaid"] =
                 "Restores " + std::to_string(12 * amount) + " health to a unit.";
             expected["ability.poison@cook"] =
-                "Deals " + std::to_string(4 * amount) + " damage at once and again for 3 turns.";
+                "Deals " + std::to_string(4 * amount) +
+                " damage 3 times: at once, then at the end of each of your next turns.";
             expected["ability.force_hit@waiter"] =
                 "A hit for " + std::to_string(20 * amount) + " damage.";
         }
