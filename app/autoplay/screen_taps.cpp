@@ -70,6 +70,14 @@ engine::GameObject* ScreenTaps::Find(std::string_view path) const {
     if (engine_ == nullptr) {
         return nullptr;
     }
+    // The root itself, asked every frame whether it shows: its kept look-up, without a search
+    // of the paths by name.
+    if (path.empty()) {
+        if (rootFound_ == nullptr) {
+            rootFound_ = std::make_shared<const ui::ObjectAtPath>(PathOf(""));
+        }
+        return rootFound_->Find(*engine_);
+    }
     auto kept = found_.find(path);
     if (kept == found_.end()) {
         // Paths below the root look for the root, and for the objects they share on the way,

@@ -1,5 +1,7 @@
 #include "autoplay/tutorial_autoplay.hpp"
 
+#include <cstdint>
+
 #include "gen/game.hpp"
 #include "gen/placement.hpp"
 #include "gen/unit.hpp"
@@ -37,12 +39,28 @@ engine::GameObject* LinkedObject(const engine::GameObject& element) {
 }  // namespace
 
 Tutorial::UITutorial* TutorialAutoplay::Overlay() {
-    // The first of them all, without listing the rest: asked every frame.
-    return engine_.FindObjectOfType<Tutorial::UITutorial>(true);
+    // The first of them all, without listing the rest: asked every frame, and looked for again
+    // only once a component has come or gone somewhere (a scene's load or unload among them),
+    // as nothing else changes which one is first.
+    const std::uint64_t structure = engine::GameObject::structureVersion();
+    if (!overlayKnown_ || overlayStructure_ != structure) {
+        overlay_ = engine_.FindObjectOfType<Tutorial::UITutorial>(true);
+        overlayKnown_ = true;
+        overlayStructure_ = structure;
+    }
+    return overlay_;
 }
 
 bool TutorialAutoplay::MainTutorialRuns(Tutorial::UITutorial& overlay) const {
-    const auto* owner = overlay.GetComponent<graph::FSMOwner>();
+    // Asked every frame of the game: the overlay's graph owner is kept until a component comes
+    // or goes anywhere (or another overlay is the first), which is all that can change it.
+    const std::uint64_t structure = engine::GameObject::structureVersion();
+    if (ownerOf_ != &overlay || ownerStructure_ != structure) {
+        owner_ = overlay.GetComponent<graph::FSMOwner>();
+        ownerOf_ = &overlay;
+        ownerStructure_ = structure;
+    }
+    const graph::FSMOwner* owner = owner_;
     if (owner == nullptr || !overlay.gameObject().activeInHierarchy()) {
         return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "autoplay/offline_popup_paths.hpp"
 #include "platform/ui/ui_driver.hpp"
 
@@ -10,6 +12,10 @@ class GameObject;
 
 namespace Tutorial {
 class UITutorial;
+}
+
+namespace graph {
+class FSMOwner;
 }
 
 namespace tavern::app {
@@ -39,6 +45,15 @@ private:
     double nextTap_ = 0;
     const engine::GameObject* pointedAt_ = nullptr;
     double nextPointedTap_ = 0;
+    // The overlay as last found, and the structure version it was found at.
+    Tutorial::UITutorial* overlay_ = nullptr;
+    bool overlayKnown_ = false;
+    std::uint64_t overlayStructure_ = 0;
+    // The graph owner of the overlay last asked about, and the structure version it was found
+    // at.
+    mutable const Tutorial::UITutorial* ownerOf_ = nullptr;
+    mutable const graph::FSMOwner* owner_ = nullptr;
+    mutable std::uint64_t ownerStructure_ = 0;
     ui::ObjectAtPath offlinePopup_{kOfflinePopup};
     ui::ObjectAtPath offlineCollect_{kOfflineCollect};
 };

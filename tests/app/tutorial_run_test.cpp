@@ -20,8 +20,11 @@
 #include "gen/contexts.hpp"
 #include "gen/player.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/scene.hpp"
 #include "platform/graph/fsm_owner.hpp"
 #include "run_observer.hpp"
+#include "run_options.hpp"
+#include "run_session.hpp"
 #include "start_report.hpp"
 #include "tutorial/save_point.hpp"
 #include "tutorial/ui_tutorial.hpp"
@@ -192,6 +195,30 @@ TEST(TutorialRunTest, AGuestThatLeavesUnservedIsFollowedByAnotherOne) {
     EXPECT_THAT(TutorialSteps(options.data),
                 ElementsAre(Step{0, "Welcomed"}, Step{1, "Built"}, Step{2, "Served"},
                             Step{3, "Collected"}, Step{4, "ObjectiveGiven"}, Step{5, "Finished"}));
+    fs::remove_all(options.data);
+}
+
+// The overlay followed is looked for again once the scene has changed: one that is gone is no
+// longer followed, and its graph no longer holds the rest of the play.
+TEST(TutorialRunTest, AnOverlayThatIsDestroyedIsNoLongerFollowed) {
+    RunOptions options = FreshRun("tavern_tutorial_overlay_gone", 0, false);
+    GameHost host({options.assets, options.data});
+    RunSession session(host.contexts(), host.startingCards());
+    TutorialAutoplay autoplay(host.engine());
+    bool holds = false;
+    for (int frame = 0; frame < 300 && !holds; ++frame) {
+        host.Frame(kFrameStep);
+        session.AfterFrame();
+        holds = session.begun() && autoplay.Step();
+    }
+    ASSERT_TRUE(holds) << "the main tutorial did not begin";
+    const auto overlays = host.engine().FindObjectsOfType<Tutorial::UITutorial>(true);
+    ASSERT_EQ(overlays.size(), 1U);
+    engine::Destroy(overlays.front()->gameObject());
+    host.Frame(kFrameStep);
+    session.AfterFrame();
+    ASSERT_TRUE(host.engine().FindObjectsOfType<Tutorial::UITutorial>(true).empty());
+    EXPECT_FALSE(autoplay.Step());
     fs::remove_all(options.data);
 }
 
