@@ -1,14 +1,15 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/di/interfaces.hpp"
 #include "platform/engine/asset.hpp"
 #include "progression/items_provider.hpp"
 
-// The catalogue as a configuration asset: `_allItems`, grouped by grade when it is read,
-// each group in catalogue order. Templates without a rarity are in no group.
+// The catalogue as a configuration asset: `_allItems`, grouped by grade on first use, each
+// group in catalogue order. Templates without a rarity are in no group.
 class ItemsProviderConfig : public engine::Asset, public IItemsProvider {
 public:
     using Interfaces = di::Types<IItemsProvider>;
@@ -26,8 +27,10 @@ public:
     Items GetEquipmentItemsByRarity(BasicRarityType rarity) const override;
 
 private:
-    void BuildRarityMap();
+    const std::array<Items, 4>& RarityMap() const;
 
     Items _allItems;
-    std::array<Items, 4> _rarityMap;
+    // Grouped when first asked for, not when the catalogue is read: files load in path order,
+    // and a template in a later file has no rarity yet while the catalogue's fields are read.
+    mutable std::optional<std::array<Items, 4>> _rarityMap;
 };
