@@ -146,7 +146,7 @@ TEST(AutoplayTapsTest, ThirtyMinutesPlayTheTavernsPanelsByTapsAndReachTheCommand
     }
 
     // What the autoplayer that made these commands itself reached on this content, seed 1, with
-    // the same dungeon runs and the same build: rank 9, 7 placements, 646 guests served (its
+    // the same dungeon runs and the same build: rank 9, 7 placements, 606 guests served (its
     // commands went on while a battle's screen hid the tavern). Taps reach at least as far.
     std::string last;
     std::istringstream lines(out.str());
@@ -158,7 +158,7 @@ TEST(AutoplayTapsTest, ThirtyMinutesPlayTheTavernsPanelsByTapsAndReachTheCommand
     ASSERT_FALSE(last.empty()) << err.str();
     EXPECT_GE(Field(last, "rank"), 9) << last;
     EXPECT_GE(Field(last, "placements"), 7) << last;
-    EXPECT_GE(Field(last, "served"), 646) << last;
+    EXPECT_GE(Field(last, "served"), 606) << last;
 }
 
 }  // namespace

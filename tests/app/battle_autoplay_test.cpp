@@ -192,7 +192,9 @@ TEST(BattleAutoplayTest, ThirtyMinutesFightTheBattlesOutWithEveryKindOfAbility) 
     RunOptions options;
     options.minutes = 30;
     options.autoplay = true;
-    options.seed = 1;
+    // A run whose battles meet every case below: on seed 1 no unit of either side ever
+    // defends.
+    options.seed = 5;
     options.assets = TAVERN_DEFAULT_ASSETS_DIR;
     options.data = data;
     std::ostringstream out;
