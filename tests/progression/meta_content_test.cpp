@@ -12,9 +12,12 @@
 #include "frame/ordering_layer_type.hpp"
 #include "gen/assets/definition_asset_types.hpp"
 #include "gen/game.hpp"
+#include "model/assets/inventory_scriptable_entity.hpp"
 #include "platform/engine/asset_error.hpp"
 #include "platform/engine/engine.hpp"
 #include "progression/init_meta_services.hpp"
+#include "progression/items_provider.hpp"
+#include "progression/loot/items_provider_config.hpp"
 #include "progression/meta_content_check.hpp"
 #include "progression/meta_installer.hpp"
 #include "progression/puzzle/merge_puzzle_anon_card_system.hpp"
@@ -127,6 +130,44 @@ TEST(MetaContentTest, ContentThatCouldGiveNothingIsRefusedNamingAssetAndField) {
     }
     EXPECT_EQ(Refusal(root / "good", {"the catalogue alone", "[]", "", ""}), "");
     fs::remove_all(root);
+}
+
+// A catalogue in a file read before the one that defines its templates groups them all the
+// same, and so does the copy the installer binds.
+TEST(MetaContentTest, ACatalogueReadBeforeItsTemplatesGroupsThemByGrade) {
+    const fs::path folder =
+        fs::path(::testing::TempDir()) / ("tavern_meta_catalogue_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    std::ofstream(folder / "a.json") << R"([{"type": "ItemsProviderConfig", "id": "provider.first",
+        "fields": {"_allItems": ["item.card.e1", "item.eq.e", "item.card.s1", "item.card.e2"]}}])";
+    std::ofstream(folder / "b.json") << kMetaCatalogue;
+    engine::Engine engine(folder);
+    RegisterDefinitionAssets(engine.assetTypes());
+    Core::Scriptables::RegisterTavernAssetTypes(engine.assetTypes());
+    Meta::RegisterMetaAssetTypes(engine.assetTypes());
+    engine.assetTypes().Register<ui::Sprite>("Sprite");
+    engine.assets().LoadFiles({folder / "a.json", folder / "b.json"});
+    const auto& asset = engine.assets().Get<ItemsProviderConfig>("provider.first");
+    const ItemsProviderConfig copy(asset);
+    const auto ids = [](const IItemsProvider::Items& items) {
+        std::vector<std::string> named;
+        for (const InventoryScriptableEntity* item : items) {
+            named.push_back(item->id());
+        }
+        return named;
+    };
+    for (const IItemsProvider* catalogue :
+         {static_cast<const IItemsProvider*>(&asset), static_cast<const IItemsProvider*>(&copy)}) {
+        EXPECT_EQ(ids(catalogue->GetItemsByRarity(BasicRarityType::Epic)),
+                  (std::vector<std::string>{"item.card.e1", "item.eq.e", "item.card.e2"}));
+        EXPECT_EQ(ids(catalogue->GetUnitItemsByRarity(BasicRarityType::Epic)),
+                  (std::vector<std::string>{"item.card.e1", "item.card.e2"}));
+        EXPECT_EQ(ids(catalogue->GetEquipmentItemsByRarity(BasicRarityType::Epic)),
+                  std::vector<std::string>{"item.eq.e"});
+        EXPECT_EQ(ids(catalogue->GetUnitItemsByRarity(BasicRarityType::Simple)),
+                  std::vector<std::string>{"item.card.s1"});
+    }
+    fs::remove_all(folder);
 }
 
 class MetaInstallerTest : public MetaFixture {};
