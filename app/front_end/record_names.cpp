@@ -1,5 +1,6 @@
 #include "front_end/record_names.hpp"
 
+#include "combat/ability.hpp"
 #include "combat/level_config.hpp"
 #include "front_end/world_taps.hpp"
 #include "gen/inventory.hpp"
@@ -7,11 +8,14 @@
 #include "gen/unit.hpp"
 #include "model/assets/inventory_scriptable_entity.hpp"
 #include "model/assets/placement_scriptable_entity.hpp"
+#include "model/assets/unit_scriptable_entity.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/ui/graphic.hpp"
 #include "ui/dungeon/ui_dungeon_choose_hero.hpp"
 #include "ui/dungeon/ui_dungeons_item.hpp"
 #include "ui/elements/ui_entity_linked_element.hpp"
+#include "ui/elements/ui_list_builder.hpp"
+#include "ui/meta/cards/ui_character_panel.hpp"
 #include "ui/units/ui_unit_mood_view.hpp"
 #include "ui/widgets/ui_icon_item.hpp"
 
@@ -63,6 +67,37 @@ std::optional<std::string> MoodName(const UnitEntity& guest, const l10n::Localis
     return std::nullopt;
 }
 
+// A card panel's ability tile shows only the ability's level: it reads by the ability of the
+// card's unit it stands for, found by its place in the list of the panel that made it (the panel
+// sits beside the tiles, not above them). nullopt for any other tile.
+std::optional<std::string> CardAbilityName(const engine::GameObject& tile,
+                                           const l10n::LocalisationTable& texts) {
+    const engine::Transform* parent = tile.transform().parent();
+    for (const engine::Transform* at = parent; at != nullptr; at = at->parent()) {
+        for (const UI::UICharacterPanel* panel :
+             at->gameObject().GetComponentsInChildren<UI::UICharacterPanel>(true)) {
+            const auto* list = panel->gameObject().GetComponent<UI::UIListBuilder>();
+            if (list == nullptr || list->_itemParent.get() != parent) {
+                continue;
+            }
+            const InventoryEntity* card = panel->Card();
+            if (card == nullptr || !card->isEnabled() || !card->hasUnit() ||
+                card->unit()->Asset == nullptr) {
+                return std::nullopt;
+            }
+            const std::vector<const Ability*>& abilities = card->unit()->Asset->AbilityItems();
+            const auto& tiles = list->Items();
+            for (std::size_t i = 0; i < tiles.size() && i < abilities.size(); ++i) {
+                if (tiles[i].get() == &tile && abilities[i] != nullptr) {
+                    return abilities[i]->ViewName(texts);
+                }
+            }
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> RecordName(const engine::GameObject& control,
@@ -96,7 +131,10 @@ std::optional<std::string> RecordName(const engine::GameObject& control,
         return NameOf(slot->Shown(), texts);
     }
     if (const auto* item = control.GetComponent<UI::UIIconItem>()) {
-        // An ability or a reward: its text names it.
+        if (auto ability = CardAbilityName(control, texts)) {
+            return ability;
+        }
+        // An ability of the battle or a reward: its text names it.
         const ui::Text* text = item->_text.get();
         return text != nullptr && !text->text.empty() ? std::optional<std::string>(text->text)
                                                       : std::nullopt;

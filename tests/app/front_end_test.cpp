@@ -348,8 +348,32 @@ TEST_F(FrontEndTest, EveryControlOfTheShippedScreensReadsByWhatItShowsOrDoes) {
              EXPECT_NE(shown.find("] Barmaid ("), std::string::npos) << shown;
              EXPECT_NE(shown.find("] Cook ("), std::string::npos) << shown;
          }},
+        {"a card's panel",
+         [&] {
+             click("Cards/Panel/Grid/CardTile");
+             front.Wait(1.0);
+         },
+         [&] {
+             // Each ability tile shows only a level: it reads by its ability, so that two
+             // abilities of one level can be told apart.
+             std::vector<std::string> abilities;
+             for (const ControlView& control : front.last().controls) {
+                 if (control.path.find("CardPanel/Abilities/") != std::string::npos) {
+                     abilities.push_back(control.label);
+                 }
+             }
+             ASSERT_GE(abilities.size(), 2u) << front.last().Render();
+             const std::regex ability(R"([A-Z][a-z][^()]* \(Lv\. \d+\))");
+             for (const std::string& label : abilities) {
+                 EXPECT_TRUE(std::regex_match(label, ability)) << label;
+             }
+             EXPECT_EQ(std::set<std::string>(abilities.begin(), abilities.end()).size(),
+                       abilities.size())
+                 << front.last().Render();
+         }},
         {"the dungeon map",
          [&] {
+             click("CardPanel/Close");
              click("Cards/Panel/Close");
              click("DungeonUI/DungeonTab");
              click("Dungeon/Zones/Zone0");
