@@ -43,7 +43,8 @@ std::optional<std::string> NameOf(const InventoryScriptableEntity* definition,
     return name.empty() ? std::nullopt : std::optional<std::string>(std::move(name));
 }
 
-// A guest's bubble shows the item it waits for (a tap serves it), else its mood.
+// A guest's bubble shows the item it waits for (a tap serves it; once served, the bubble shows
+// the item until the guest's mood changes, and a tap does nothing), else its mood.
 std::optional<std::string> MoodName(const UnitEntity& guest, const l10n::LocalisationTable& texts) {
     using Core::Components::Unit::MoodType;
     if (!guest.hasMood()) {
@@ -54,7 +55,7 @@ std::optional<std::string> MoodName(const UnitEntity& guest, const l10n::Localis
             const InventoryEntity* item = guest.hasOrder() ? guest.order()->Item : nullptr;
             if (item != nullptr && item->isEnabled() && item->hasAsset()) {
                 if (auto name = NameOf(item->asset()->Value, texts)) {
-                    return "Serve " + *name;
+                    return (guest.isOrderComplete() ? "Served " : "Serve ") + *name;
                 }
             }
             return "Waiting";

@@ -19,6 +19,7 @@
 #include "gen/contexts.hpp"
 #include "gen/player.hpp"
 #include "gen/ui.hpp"
+#include "gen/unit.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/template_asset.hpp"
@@ -30,6 +31,7 @@
 #include "status_line.hpp"
 #include "tests/app/follow_tutorial.hpp"
 #include "ui/menu/ui_nav_menu.hpp"
+#include "ui/units/ui_unit_mood_view.hpp"
 
 namespace tavern::app {
 namespace {
@@ -269,6 +271,44 @@ TEST_F(FrontEndTest, ALockedButtonHearsTheClickAndNothingChanges) {
     EXPECT_TRUE(click.done) << "delivered, not an error: " << click.message;
     front.Look();
     EXPECT_EQ(Panel("TavernScreens/RankPanel"), nullptr) << front.last().Render();
+}
+
+TEST_F(FrontEndTest, AGuestsBubbleReadsServedOnceItsOrderIsServed) {
+    FrontEnd& front = Start();
+    // A guest at its seat waiting for its order, as its bubble reads.
+    const engine::GameObject* bubble = nullptr;
+    std::string item;
+    long number = 0;
+    for (int second = 0; second < 60 && bubble == nullptr; ++second) {
+        front.Wait(1.0);
+        front.Look();
+        for (const ControlView& control : front.last().controls) {
+            const engine::GameObject* object = control.object.get();
+            const auto* view =
+                object != nullptr ? object->GetComponent<UI::UIUnitMoodView>() : nullptr;
+            const UnitEntity* guest = view != nullptr ? view->TargetEntity() : nullptr;
+            if (guest != nullptr && guest->hasPlacement() &&
+                control.label.rfind("Serve ", 0) == 0) {
+                bubble = control.object.get();
+                item = control.label.substr(6);
+                number = control.number;
+                break;
+            }
+        }
+    }
+    ASSERT_NE(bubble, nullptr) << front.last().Render();
+    const UnitEntity* guest = bubble->GetComponent<UI::UIUnitMoodView>()->TargetEntity();
+    ASSERT_TRUE(front.Click(number).done);
+    EXPECT_TRUE(guest->isOrderComplete());
+    front.Look();
+    const auto shown =
+        std::find_if(front.last().controls.begin(), front.last().controls.end(),
+                     [&](const ControlView& control) { return control.object.get() == bubble; });
+    ASSERT_NE(shown, front.last().controls.end()) << front.last().Render();
+    // The guest still waits and its bubble still shows the item, which no tap serves again.
+    ASSERT_TRUE(guest->hasMood());
+    EXPECT_EQ(guest->mood()->Value, Core::Components::Unit::MoodType::Wait);
+    EXPECT_EQ(shown->label, "Served " + item) << front.last().Render();
 }
 
 // The name a control prints before what it shows in brackets.
