@@ -19,6 +19,8 @@
 #include "platform/ui/selectable.hpp"
 #include "platform/ui/ui_driver.hpp"
 #include "tutorial/ui_tutorial.hpp"
+#include "ui/choosers/ui_choose_item.hpp"
+#include "ui/choosers/ui_choose_unit.hpp"
 #include "ui/input/ui_input_handler.hpp"
 #include "ui/menu/ui_nav_menu_item.hpp"
 #include "ui/notify/ui_notify.hpp"
@@ -52,6 +54,19 @@ bool IsNotice(const engine::GameObject& object) {
     return notice != nullptr && notice->_root.get() == &object;
 }
 
+// A chooser's box (of characters or of items), which its chooser shows over the screen it
+// serves: its Close and Detach are its own, not those of the panel below.
+bool IsChooser(const engine::GameObject& object) {
+    const engine::Transform* parent = object.transform().parent();
+    if (parent == nullptr) {
+        return false;
+    }
+    const auto* units = parent->gameObject().GetComponent<UI::UIChooseUnit>();
+    const auto* items = parent->gameObject().GetComponent<UI::UIChooseItem>();
+    return (units != nullptr && units->_root.get() == &object) ||
+           (items != nullptr && items->_root.get() == &object);
+}
+
 // The elements the game made for its records (list elements, floating markers), each with the
 // world object it floats over (nullptr when none).
 using Elements = std::unordered_map<const engine::GameObject*, const engine::GameObject*>;
@@ -72,14 +87,15 @@ bool IsSurface(const engine::GameObject& object) {
     return object.GetComponent<UI::UIInputHandler>() != nullptr;
 }
 
-// A panel opens on its own: a notice box, a panel with its own open and close clips, or an
-// element the game made.
+// A panel opens on its own: a notice box, a chooser's box, a panel with its own open and close
+// clips, or an element the game made.
 bool OpensOnItsOwn(const engine::GameObject& object, const Elements& elements) {
     if (elements.count(&object) != 0) {
         return true;
     }
     return object.GetComponent<ui::Graphic>() != nullptr && !IsSurface(object) &&
-           (IsNotice(object) || object.GetComponent<UI::UIBasePanel>() != nullptr ||
+           (IsNotice(object) || IsChooser(object) ||
+            object.GetComponent<UI::UIBasePanel>() != nullptr ||
             object.GetComponent<engine::Animator>() != nullptr);
 }
 

@@ -411,13 +411,25 @@ TEST_F(FrontEndTest, EveryControlOfTheShippedScreensReadsByWhatItShowsOrDoes) {
                        abilities.size())
                  << front.last().Render();
          }},
-        {"the dungeon map",
+        {"the dungeon's character chooser",
          [&] {
              click("CardPanel/Close");
              click("Cards/Panel/Close");
              click("DungeonUI/DungeonTab");
              click("Dungeon/Zones/Zone0");
              click("Dungeon/Units/Slots/Add");
+         },
+         [&] {
+             // The chooser's Close is its own, apart from the dungeon panel's.
+             EXPECT_EQ(labelsUnder("DungeonUI/Dungeon/Chooser/Root"),
+                       std::vector<std::string>{"Close"})
+                 << front.last().Render();
+             const std::vector<std::string> dungeon = labelsUnder("DungeonUI/Dungeon");
+             EXPECT_EQ(std::count(dungeon.begin(), dungeon.end(), "Close"), 1)
+                 << front.last().Render();
+         }},
+        {"the dungeon map",
+         [&] {
              front.Look();
              for (const ControlView& control : front.last().controls) {
                  if (control.path.find("Dungeon/Chooser/Root/Cards/") != std::string::npos) {
