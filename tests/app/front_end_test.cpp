@@ -474,6 +474,11 @@ TEST_F(FrontEndTest, EveryControlOfTheShippedScreensReadsByWhatItShowsOrDoes) {
              EXPECT_TRUE(InWorld(member)) << member << "\n" << front.last().Render();
              EXPECT_NE(Panel("Screen/HealthBars/HealthBar at " + member), nullptr)
                  << front.last().Render();
+             // A tap on the battlefield reaches the battle only, never a building site of the
+             // tavern in the battle camera's view (its build panel opened behind the battle).
+             for (const WorldView& object : front.last().world) {
+                 EXPECT_NE(object.name.rfind("Site ", 0), 0u) << front.last().Render();
+             }
          }},
     };
     for (const auto& screen : screens) {
