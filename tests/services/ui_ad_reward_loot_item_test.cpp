@@ -119,6 +119,42 @@ TEST_F(UIAdRewardLootItemTest, AWatchedAdGrantsTheLootAfterItsReportThenTheButto
     EXPECT_EQ(Shown(), "00:03:20");
 }
 
+// A clock set back after the reward waits one cooldown from the moment it is seen, however far
+// back it went, and the save keeps that moment: never a wait until the clock reaches the reward
+// again (a year, or further than the clock's ticks count).
+TEST_F(UIAdRewardLootItemTest, AClockSetBackAfterTheRewardWaitsOneCooldownFromThen) {
+    const Clock::time_point start = clock.now;
+    const struct {
+        const char* name;
+        Clock::time_point setTo;
+    } cases[] = {
+        {"a minute", start - std::chrono::minutes(1)},
+        {"a day", start - hours(24)},
+        {"a year", start - hours(24 * 365)},
+        {"to the earliest moment", Clock::time_point::min()},
+    };
+    Start();
+    Ads::UIAdRewardLootItem& button = AddButton();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock.now = start;
+        player->ReplaceAdsItemsTime({});
+        Step();
+        ASSERT_TRUE(button.IsAvailable());
+        button.OnClick();
+        Step(4);
+        ASSERT_FALSE(button.IsAvailable());
+
+        clock.now = c.setTo;
+        Step();
+        EXPECT_EQ(Shown(), "00:05:00");
+        EXPECT_EQ(player->adsItemsTime()->Map.at(ProvideAdType::RewardItem), clock.now);
+        clock.now += seconds(300) + nanoseconds(1);
+        Step();
+        EXPECT_TRUE(button.IsAvailable());
+    }
+}
+
 // A button whose object is switched off still follows the shared entry of its use: once
 // another button's ad was watched it waits too, so no notice can show a second ad through it.
 TEST_F(UIAdRewardLootItemTest, AHiddenButtonFollowsTheRewardOfAnotherButtonOfItsUse) {

@@ -61,13 +61,22 @@ void UIAdRewardLootItem::Refresh() {
     if (player == nullptr || !player->hasAdsItemsTime()) {
         return;
     }
+    const auto now = _clock->Now();
     std::optional<std::chrono::system_clock::time_point> last;
-    const auto& map = player->adsItemsTime()->Map;
-    if (auto found = map.find(_adType); found != map.end()) {
+    const auto& saved = player->adsItemsTime()->Map;
+    if (auto found = saved.find(_adType); found != saved.end()) {
         last = found->second;
     }
+    if (last.has_value() && *last > now) {
+        // Rewarded after now: the clock was set back since. The wait counts from now, not
+        // from a moment the clock may take a year to reach again.
+        last = now;
+        auto map = saved;
+        map[_adType] = now;
+        player->ReplaceAdsItemsTime(std::move(map));
+    }
     const auto remaining =
-        AdCooldown::Remaining(_adItemsManager->GetAdsInterval(_adType), last, _clock->Now());
+        AdCooldown::Remaining(_adItemsManager->GetAdsInterval(_adType), last, now);
     _isAvailable = !remaining.has_value();
     if (ui::Text* text = _timerText.get()) {
         text->SetText(_isAvailable ? std::string()

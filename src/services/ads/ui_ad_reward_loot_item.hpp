@@ -29,9 +29,10 @@ class RewardedAdItem;
 
 // The free-loot button: watching its rewarded ad takes the configured loot, then the button
 // waits out the use's cooldown, counted from the reward time kept on the local player (and so
-// in the save). It is recomputed each frame once the local player has its reward times, also
-// while its object is switched off: buttons of one use share its entry, so one hidden while
-// another is watched must not keep offering the ad.
+// in the save); a reward time after now (the clock set back since) moves to now, so a clock set
+// back waits one cooldown at most. It is recomputed each frame once the local player has its reward
+// times, also while its object is switched off: buttons of one use share its entry, so one hidden
+// while another is watched must not keep offering the ad.
 class UIAdRewardLootItem : public engine::Component {
 public:
     UIAdRewardLootItem();
