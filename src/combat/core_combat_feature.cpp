@@ -55,7 +55,6 @@ std::vector<Core::SystemType> CoreCombatFeature::SupportedSystems() const {
         SystemType::Of<DiedUnitsEndPlayZoneSystem>(),
         SystemType::Of<EndZoneSystem>(),
         SystemType::Of<AutoplaySystem>(),
-        SystemType::Of<CompletedPointTakeRewardsSystem>(),
         SystemType::Of<EndZoneCleanupUnitsSystem>(),
         SystemType::Of<EndPlayZoneSystem>(),
         SystemType::Of<CleanupEndPlayZoneSystem>(),
@@ -70,6 +69,9 @@ std::vector<Core::SystemType> CoreCombatFeature::SupportedSystems() const {
         SystemType::Of<MoveToNextLevelSystem>(),
         SystemType::Of<PlayZoneSystem>(),
         SystemType::Of<PlayLevelSystem>(),
+        // After the moves: a stop that completes on entry has its loot in the run by the end
+        // of that frame, so a save taken then holds it (a load never credits a completed stop).
+        SystemType::Of<CompletedPointTakeRewardsSystem>(),
         SystemType::Of<LeaveCombatSystem>(),
         SystemType::Of<LeaveDungeonSystem>(),
         SystemType::Of<AttackTargetSystem>(),

@@ -80,7 +80,8 @@ TEST_F(RunTest, PlayZoneIsRefusedWithoutAProperPartyOrZoneOrWhileARunIsOn) {
     }
 }
 
-TEST_F(RunTest, ALootStopIsCompletedOnEntryAndItsLootCreditedTheNextFrame) {
+// In the frame of its entry, so that a save taken at the end of that frame holds the loot.
+TEST_F(RunTest, ALootStopIsCompletedOnEntryAndItsLootCreditedInTheSameFrame) {
     LootItem& chest = engine->assets().Create<BundleLoot>("loot.chest");
     Asset<LootLevel>("level.entry")._loot = {&chest, &chest};
     std::vector<InventoryEntity*> cards = Cards(2);
@@ -90,6 +91,8 @@ TEST_F(RunTest, ALootStopIsCompletedOnEntryAndItsLootCreditedTheNextFrame) {
     EXPECT_TRUE(player->zonePoint()->HasVisited(0, 0));
     EXPECT_EQ(player->dungeonLevel()->Value, 1);
     EXPECT_EQ(*player->combatUnits()->UnitCards, cards);
+    ASSERT_TRUE(player->hasZoneRewards());
+    EXPECT_EQ(player->zoneRewards()->Items, (std::vector<const LootItem*>{&chest, &chest}));
     Frames(1);
     EXPECT_EQ(player->zoneRewards()->Items, (std::vector<const LootItem*>{&chest, &chest}));
     EXPECT_FALSE(player->hasEndPlayZone());
