@@ -436,12 +436,19 @@ EntitySerializeConfig EntitySerializeConfigProvider::PlayerEntry() {
         auto record = std::make_shared<CombatUnits>();
         std::vector<InventoryEntity*> cards;
         std::vector<UnitEntity*> units;
+        bool ready = true;
         for (UnitEntity* unit : _units.LoadUnitsFromAssets(model.Assets)) {
             cards.push_back(unit->cardItem()->Item);
             units.push_back(unit);
+            ready = ready && unit->hasCombatIndex();
         }
         record->UnitCards = std::move(cards);
-        record->Units = std::move(units);
+        // A run saved in the frame it began holds a party not yet set up for it (no combat
+        // places, no health): left without units, it is set up after the load as it would
+        // have been in the next frame.
+        if (ready) {
+            record->Units = std::move(units);
+        }
         return record;
     };
     combat.PutHandler = &JsonForm::PutRecord<CombatUnits>;

@@ -154,5 +154,40 @@ TEST(DungeonSaveTest, APartyOfThreeCardsKeepsItsOrderAndEachMembersState) {
     }
 }
 
+// A run saved in the frame it began: the party is picked but not yet set up for the run (no
+// combat places). It comes back with its cards and without units, as the run has it before
+// its set-up, so that the set-up runs after the load.
+TEST(DungeonSaveTest, APartyNotYetSetUpForItsRunComesBackToBeSetUp) {
+    TempFolder folder;
+    SaveWorld world(folder.path());
+    const Assets& a = world.assets;
+    world.contexts.game().isLocal(true);
+    PlayerEntity& player = world.player();
+    InventoryEntity* card = world.contexts.inventory().CreateEntity();
+    card->AddAsset(a.heroCard);
+    card->AddPlayer(&player);
+    card->AddUnit(a.hero);
+    card->isPrimaryItem(true);
+    UnitEntity* hero = world.contexts.unit().CreateEntity();
+    hero->AddAsset(a.hero);
+    hero->AddHealth(0.0f, 100.0f);
+    hero->AddCardItem(card);
+    card->AddTargetUnit(hero);
+    player.AddZonePoint(0, 0, 0, true, ecs::OrderedSet<glm::ivec2, Vector2IntHash>{});
+    player.AddCombatUnits(std::vector<InventoryEntity*>{card}, std::nullopt);
+
+    world.service->Persist();
+    world.LoadAndRebuild();
+
+    ASSERT_TRUE(player.hasCombatUnits());
+    const auto& back = *player.combatUnits();
+    ASSERT_TRUE(back.UnitCards);
+    ASSERT_EQ(back.UnitCards->size(), 1u);
+    EXPECT_EQ((*back.UnitCards)[0]->asset()->Value, a.heroCard);
+    EXPECT_FALSE(back.Units) << "a party without combat places is set up again";
+    ASSERT_TRUE((*back.UnitCards)[0]->hasTargetUnit());
+    EXPECT_FALSE((*back.UnitCards)[0]->targetUnit()->Value->hasCombatIndex());
+}
+
 }  // namespace
 }  // namespace Storage::Testing

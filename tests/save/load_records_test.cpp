@@ -132,8 +132,10 @@ TEST_F(LoadRecordsTest, ASecondWorkerOfOneCardFindsTheFirstAndChangesNothing) {
     EXPECT_FALSE(hero->hasEquipment());
 }
 
+// The party member has its own record, as every card's unit does in a saved run.
 TEST_F(LoadRecordsTest, WorkerSetsKeepTheCardsThePlayerHasOnceEach) {
     Load(File({{"Inventory", {Record(HeroCard)}},
+               {"Workers", {Model(Hero)}},
                {"Player",
                 {Record({{"ServiceWorkers",
                           R"({"UnitAssets":["item.hero","item.gold","item.hero"],"Capacity":3})"},
