@@ -19,7 +19,6 @@
 #include "combat/ability.hpp"
 #include "combat/ability_usage_context.hpp"
 #include "combat/active_ability.hpp"
-#include "fresh_run.hpp"
 #include "game_host.hpp"
 #include "gen/command.hpp"
 #include "gen/contexts.hpp"
@@ -34,8 +33,7 @@
 #include "model/core_entity_indices.hpp"
 #include "platform/engine/asset_database.hpp"
 #include "platform/l10n/localisation_table.hpp"
-#include "tests/app/follow_tutorial.hpp"
-#include "tests/save/manual_clock.hpp"
+#include "shipped_game_test.hpp"
 
 namespace tavern::app {
 namespace {
@@ -144,33 +142,18 @@ struct Range {
     int min, max;
 };
 
-class ShippedCombatNumbersTest : public ::testing::Test {
+class ShippedCombatNumbersTest : public ShippedGameTest {
 protected:
-    ShippedCombatNumbersTest() : data_(TestFolder("shipped_combat_numbers_")) {}
-    ~ShippedCombatNumbersTest() override {
-        host_.reset();
-        std::error_code ignored;
-        fs::remove_all(data_, ignored);
-    }
+    ShippedCombatNumbersTest() : ShippedGameTest("shipped_combat_numbers_") {}
 
     // The shipped game past its tutorial, with the three starting cards at level 1 and rank 1.
     void Start() {
-        HostSettings settings;
-        settings.assets = TAVERN_DEFAULT_ASSETS_DIR;
-        settings.data = data_ / "data";
-        settings.clock = &clock_;
-        host_ = std::make_unique<GameHost>(settings);
-        FollowTutorialToItsEnd(*host_, [this] { Frames(1); });
+        StartGame();
         host_->startingCards().Give(contexts(), player());
         Frames(15);
         for (const char* id : {"item.card.barmaid", "item.card.cook", "item.card.waiter"}) {
             ASSERT_NE(Card(id), nullptr) << id;
             ASSERT_TRUE(Card(id)->hasTargetUnit()) << id;
-        }
-    }
-    void Frames(int count, float dt = kFrame) {
-        for (int i = 0; i < count; ++i) {
-            host_->Frame(dt);
         }
     }
     // Frames until `done`, at most a game minute; whether it came.
@@ -181,13 +164,7 @@ protected:
         return done();
     }
 
-    Contexts& contexts() { return host_->contexts(); }
-    PlayerEntity& player() { return *contexts().player().localEntity(); }
     GameEntity& game() { return *contexts().game().localEntity(); }
-    template <class T>
-    const T& Asset(const std::string& id) {
-        return host_->engine().assets().Get<T>(id);
-    }
 
     InventoryEntity* Card(const std::string& id) {
         return Core::Components::ContextExtensions::GetEntityWithPrimaryItem(
@@ -205,11 +182,6 @@ protected:
         return wallet != nullptr ? wallet->currency()->Value.Value() : 0;
     }
 
-    CommandEntity& Command() {
-        CommandEntity& command = *contexts().command().CreateEntity();
-        command.AddPlayer(&player());
-        return command;
-    }
     // A run of `zone` with the party of these cards, in this order.
     void Run(int zone, const std::vector<std::string>& party) {
         std::vector<InventoryEntity*> cards;
@@ -324,11 +296,6 @@ protected:
             EXPECT_FLOAT_EQ(enemy->health()->Value, enemy->health()->MaxValue);
         }
     }
-
-    static constexpr float kFrame = 1.0F / 30;
-    fs::path data_;
-    Storage::Testing::ManualClock clock_{Storage::Testing::At()};
-    std::unique_ptr<GameHost> host_;
 };
 
 // Grades go to the two graded abilities in turn every 25 levels; the card's lucky chance grows

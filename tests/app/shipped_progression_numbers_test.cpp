@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "frame/notify_signal.hpp"
-#include "fresh_run.hpp"
 #include "game_host.hpp"
 #include "gen/command.hpp"
 #include "gen/contexts.hpp"
@@ -42,10 +41,9 @@
 #include "progression/objectives/generate_objectives_system.hpp"
 #include "progression/shop/i_shop.hpp"
 #include "progression/shop/product_item.hpp"
+#include "shipped_game_test.hpp"
 #include "tavern/formulas/placement_context_extensions.hpp"
 #include "tavern/seeded_random.hpp"
-#include "tests/app/follow_tutorial.hpp"
-#include "tests/save/manual_clock.hpp"
 
 namespace tavern::app {
 namespace {
@@ -194,24 +192,14 @@ double NextCardPrice(double price) {
 
 }  // namespace rules
 
-class ShippedProgressionNumbersTest : public ::testing::Test {
+class ShippedProgressionNumbersTest : public ShippedGameTest {
 protected:
-    ShippedProgressionNumbersTest() : data_(TestFolder("shipped_progression_numbers_")) {}
-    ~ShippedProgressionNumbersTest() override {
-        host_.reset();
-        std::error_code ignored;
-        fs::remove_all(data_, ignored);
-    }
+    ShippedProgressionNumbersTest() : ShippedGameTest("shipped_progression_numbers_") {}
 
     // The shipped game after its tutorial, with no objective slot, no objective left and the
     // loot events of every take recorded by the loot's identifier.
     void Start() {
-        HostSettings settings;
-        settings.assets = TAVERN_DEFAULT_ASSETS_DIR;
-        settings.data = data_ / "data";
-        settings.clock = &clock_;
-        host_ = std::make_unique<GameHost>(settings);
-        FollowTutorialToItsEnd(*host_, [this] { Frames(1); });
+        StartGame();
         Frames(15);
         player().ReplaceObjectivesCapacity(0);
         for (ObjectiveEntity* objective : contexts().objective().GetEntities()) {
@@ -228,20 +216,9 @@ protected:
         notices_ = Broker().Receive<Core::Signals::NotifySignal>(
             [this](const Core::Signals::NotifySignal&) { ++notices; });
     }
-    void Frames(int count, float dt = 1.0F / 30) {
-        for (int i = 0; i < count; ++i) {
-            host_->Frame(dt);
-        }
-    }
-    Contexts& contexts() { return host_->contexts(); }
-    PlayerEntity& player() { return *contexts().player().localEntity(); }
     rx::MessageBroker& Broker() { return host_->container().Resolve<rx::MessageBroker>(); }
     Meta::IShop& Shop() { return host_->container().Resolve<Meta::IShop>(); }
 
-    template <class T>
-    const T& Asset(const std::string& id) {
-        return host_->engine().assets().Get<T>(id);
-    }
     const InventoryScriptableEntity& Item(const std::string& id) {
         return Asset<InventoryScriptableEntity>(id);
     }
@@ -278,11 +255,6 @@ protected:
         }
         return daggers;
     }
-    CommandEntity& Command() {
-        CommandEntity& command = *contexts().command().CreateEntity();
-        command.AddPlayer(&player());
-        return command;
-    }
     // The objective of `id` handed to the player as the generator hands one, set up in the
     // next frame.
     ObjectiveEntity& Hand(const std::string& id, bool complicated = false) {
@@ -312,9 +284,6 @@ protected:
     int notices = 0;
 
 private:
-    fs::path data_;
-    Storage::Testing::ManualClock clock_{Storage::Testing::At()};
-    std::unique_ptr<GameHost> host_;
     ecs::Subscription taken_;
     rx::Disposable notices_;
 };

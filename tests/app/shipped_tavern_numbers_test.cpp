@@ -19,7 +19,6 @@
 #include <utility>
 #include <vector>
 
-#include "fresh_run.hpp"
 #include "game_host.hpp"
 #include "gen/command.hpp"
 #include "gen/contexts.hpp"
@@ -33,12 +32,11 @@
 #include "model/core_entity_indices.hpp"
 #include "platform/engine/asset_database.hpp"
 #include "platform/graph/blackboard_component.hpp"
+#include "shipped_game_test.hpp"
 #include "tavern/core_config.hpp"
 #include "tavern/formulas/placement_context_extensions.hpp"
 #include "tavern/placement_point.hpp"
 #include "tavern/rarity_type.hpp"
-#include "tests/app/follow_tutorial.hpp"
-#include "tests/save/manual_clock.hpp"
 
 namespace tavern::app {
 namespace {
@@ -83,41 +81,17 @@ double PlacementRevenue(double base, double scale, int level) {
 
 }  // namespace rules
 
-class ShippedTavernNumbersTest : public ::testing::Test {
+class ShippedTavernNumbersTest : public ShippedGameTest {
 protected:
-    ShippedTavernNumbersTest() : data_(TestFolder("shipped_tavern_numbers_")) {}
-    ~ShippedTavernNumbersTest() override {
-        host_.reset();
-        std::error_code ignored;
-        fs::remove_all(data_, ignored);
-    }
+    ShippedTavernNumbersTest() : ShippedGameTest("shipped_tavern_numbers_") {}
 
     // The shipped game on this test's data folder; a new game plays the tutorial through. It
     // leaves the bar, two tables and the kitchen at level 1 and the player at rank 1.
     void Start() {
-        HostSettings settings;
-        settings.assets = TAVERN_DEFAULT_ASSETS_DIR;
-        settings.data = data_ / "data";
-        settings.clock = &clock_;
-        const bool newGame = !fs::exists(settings.data);
-        host_ = std::make_unique<GameHost>(settings);
-        if (newGame) {
-            FollowTutorialToItsEnd(*host_, [this] { Frames(1); });
-        }
+        StartGame();
         Frames(15);
     }
-    void Frames(int count, float dt = 1.0F / 30) {
-        for (int i = 0; i < count; ++i) {
-            host_->Frame(dt);
-        }
-    }
-    Contexts& contexts() { return host_->contexts(); }
-    PlayerEntity& player() { return *contexts().player().localEntity(); }
 
-    template <class T>
-    const T& Asset(const std::string& id) {
-        return host_->engine().assets().Get<T>(id);
-    }
     const PlacementPoint& Point(const std::string& id) { return Asset<PlacementPoint>(id); }
     PlacementEntity* On(const std::string& point) {
         return GetEntityWithOwnerPoint(contexts().placement(), &Point(point));
@@ -137,12 +111,6 @@ protected:
     }
     void SetBalance(const std::string& currency, double amount) {
         Wallet(currency).ReplaceCurrency(CurrencyNumber(amount));
-    }
-    // A command of the local player, carried out in the next frame.
-    CommandEntity& Command() {
-        CommandEntity& command = *contexts().command().CreateEntity();
-        command.AddPlayer(&player());
-        return command;
     }
     // The starting cards given to the player: the barmaid's template, one of them.
     const InventoryScriptableEntity& GiveBarmaid() {
@@ -173,10 +141,6 @@ protected:
                                        placement.level()->Value) +
                workers;
     }
-
-    fs::path data_;
-    Storage::Testing::ManualClock clock_{Storage::Testing::At()};
-    std::unique_ptr<GameHost> host_;
 };
 
 // Level by level through two rank boundaries, one level a command: the bar's grade price is
