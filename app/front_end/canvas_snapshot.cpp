@@ -299,6 +299,10 @@ CanvasSnapshot TakeSnapshot(engine::Engine& engine, Contexts& contexts,
         }
         if (label != labels.end()) {
             control.label = Join(label->second, " ");
+            // An offer's other buttons (its info) look alike from offer to offer.
+            if (auto offer = OfferName(*control.object.get())) {
+                control.label = *offer + " " + control.label;
+            }
         } else {
             control.label = RecordName(*control.object.get(), texts, names)
                                 .value_or(control.object.get()->name());
@@ -306,6 +310,9 @@ CanvasSnapshot TakeSnapshot(engine::Engine& engine, Contexts& contexts,
             extra.erase(std::remove(extra.begin(), extra.end(), control.label), extra.end());
         }
         if (!extra.empty()) {
+            if (auto currency = OfferCurrency(*control.object.get(), contexts, texts)) {
+                extra.push_back(*currency);
+            }
             control.label += " (" + Join(extra, " ") + ")";
         }
     }

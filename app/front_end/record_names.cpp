@@ -11,13 +11,18 @@
 #include "model/assets/unit_scriptable_entity.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/ui/graphic.hpp"
+#include "platform/ui/selectable.hpp"
+#include "progression/shop/product_item.hpp"
+#include "tavern/price_info.hpp"
 #include "ui/dungeon/ui_dungeon_choose_hero.hpp"
 #include "ui/dungeon/ui_dungeons_item.hpp"
 #include "ui/elements/ui_entity_linked_element.hpp"
 #include "ui/elements/ui_list_builder.hpp"
 #include "ui/meta/cards/ui_character_panel.hpp"
+#include "ui/meta/shop/ui_product_item.hpp"
 #include "ui/units/ui_unit_mood_view.hpp"
 #include "ui/widgets/ui_icon_item.hpp"
+#include "ui/widgets/ui_price.hpp"
 
 namespace tavern::app {
 
@@ -101,6 +106,39 @@ std::optional<std::string> CardAbilityName(const engine::GameObject& tile,
 
 }  // namespace
 
+std::optional<std::string> OfferName(const engine::GameObject& control) {
+    const engine::Transform* row = control.transform().parent();
+    if (row == nullptr) {
+        return std::nullopt;
+    }
+    bool offer = false;
+    const ui::Text* name = nullptr;
+    for (const engine::Transform* child : row->children()) {
+        const engine::GameObject& object = child->gameObject();
+        offer = offer || object.GetComponent<UI::UIProductItem>() != nullptr;
+        const auto* text = object.GetComponent<ui::Text>();
+        if (name == nullptr && text != nullptr && !text->text.empty() &&
+            object.GetComponent<ui::Selectable>() == nullptr) {
+            name = text;
+        }
+    }
+    return offer && name != nullptr ? std::optional<std::string>(name->text) : std::nullopt;
+}
+
+std::optional<std::string> OfferCurrency(const engine::GameObject& control, Contexts& contexts,
+                                         const l10n::LocalisationTable& texts) {
+    const auto* button = control.GetComponent<UI::UIProductItem>();
+    const UI::UIPrice* price = button != nullptr ? button->_uiPrice.get() : nullptr;
+    const ui::Image* icon = price != nullptr ? price->_priceIcon.get() : nullptr;
+    if (icon == nullptr || icon->sprite == nullptr || !icon->gameObject().activeInHierarchy() ||
+        button->Item() == nullptr) {
+        return std::nullopt;
+    }
+    const InventoryScriptableEntity* currency = button->Item()->Price(contexts).Currency;
+    return currency != nullptr && currency->Icon() == icon->sprite ? NameOf(currency, texts)
+                                                                   : std::nullopt;
+}
+
 std::optional<std::string> RecordName(const engine::GameObject& control,
                                       const l10n::LocalisationTable& texts,
                                       const WorldNames& world) {
@@ -139,6 +177,12 @@ std::optional<std::string> RecordName(const engine::GameObject& control,
         const ui::Text* text = item->_text.get();
         return text != nullptr && !text->text.empty() ? std::optional<std::string>(text->text)
                                                       : std::nullopt;
+    }
+    if (control.GetComponent<UI::UIProductItem>() != nullptr) {
+        if (auto offer = OfferName(control)) {
+            return "Buy " + *offer;
+        }
+        return std::nullopt;
     }
     if (const auto* node = control.GetComponent<UI::UIDungeonsItem>()) {
         if (node->Level() == nullptr) {

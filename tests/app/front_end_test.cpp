@@ -382,7 +382,22 @@ TEST_F(FrontEndTest, EveryControlOfTheShippedScreensReadsByWhatItShowsOrDoes) {
              EXPECT_NE(Panel("Snap/PointPrice at Site Table 3"), nullptr) << front.last().Render();
              EXPECT_EQ(Panel("Snap/PointPrice at Marker"), nullptr);
          }},
-        {"the cards screen", [&] { click("NavBar/Cards"); },
+        {"the shop", [&] { click("NavBar/Shop"); },
+         [&] {
+             // Every offer shows alike: its buttons read by the offer, the price with the
+             // currency its icon shows.
+             EXPECT_EQ(
+                 labelsUnder("Meta/Shop/Panel"),
+                 (std::vector<std::string>{
+                     "Buy Wooden chest (10 Gems)", "Wooden chest i", "Buy Iron chest (200 Gold)",
+                     "Iron chest i", "Buy Starter bundle (10 Gems)", "Starter bundle i", "X"}))
+                 << front.last().Render();
+         }},
+        {"the cards screen",
+         [&] {
+             click("Shop/Panel/Close");
+             click("NavBar/Cards");
+         },
          [&] {
              const std::string shown = front.last().Render();
              EXPECT_NE(shown.find("] Barmaid ("), std::string::npos) << shown;
