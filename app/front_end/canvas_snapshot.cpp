@@ -304,7 +304,7 @@ CanvasSnapshot TakeSnapshot(engine::Engine& engine, Contexts& contexts,
                 control.label = *offer + " " + control.label;
             }
         } else {
-            control.label = RecordName(*control.object.get(), texts, names)
+            control.label = RecordName(*control.object.get(), contexts, texts, names)
                                 .value_or(control.object.get()->name());
             // A name taken from a shown text is not shown twice.
             extra.erase(std::remove(extra.begin(), extra.end(), control.label), extra.end());

@@ -1,14 +1,19 @@
 #include "front_end/record_names.hpp"
 
+#include <algorithm>
+
 #include "combat/ability.hpp"
 #include "combat/level_config.hpp"
 #include "front_end/world_taps.hpp"
+#include "gen/contexts.hpp"
 #include "gen/inventory.hpp"
 #include "gen/placement.hpp"
+#include "gen/player.hpp"
 #include "gen/unit.hpp"
 #include "model/assets/inventory_scriptable_entity.hpp"
 #include "model/assets/placement_scriptable_entity.hpp"
 #include "model/assets/unit_scriptable_entity.hpp"
+#include "model/unit_sets.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/selectable.hpp"
@@ -20,6 +25,9 @@
 #include "ui/elements/ui_list_builder.hpp"
 #include "ui/meta/cards/ui_character_panel.hpp"
 #include "ui/meta/shop/ui_product_item.hpp"
+#include "ui/placement/ui_placement_view.hpp"
+#include "ui/placement/ui_placement_worker_item.hpp"
+#include "ui/placement/ui_service_workers_view.hpp"
 #include "ui/units/ui_unit_mood_view.hpp"
 #include "ui/widgets/ui_icon_item.hpp"
 #include "ui/widgets/ui_price.hpp"
@@ -104,6 +112,60 @@ std::optional<std::string> CardAbilityName(const engine::GameObject& tile,
     return std::nullopt;
 }
 
+bool Holds(const std::vector<engine::WeakRef<UI::UIPlacementWorkerItem>>& slots,
+           const UI::UIPlacementWorkerItem& slot) {
+    return std::any_of(slots.begin(), slots.end(),
+                       [&](const auto& held) { return held.get() == &slot; });
+}
+
+// The workers of the strip that made the slot: a placement's (its panel's), or the local
+// player's service workers. nullptr when the slot is no strip's or its record is gone.
+const ecs::OrderedSet<UnitEntity*>* WorkersOf(const UI::UIPlacementWorkerItem& slot,
+                                              Contexts& contexts) {
+    for (const engine::Transform* at = slot.transform().parent(); at != nullptr;
+         at = at->parent()) {
+        const engine::GameObject& object = at->gameObject();
+        if (const auto* strip = object.GetComponent<UI::UIServiceWorkersView>();
+            strip != nullptr && Holds(strip->_workerItems, slot)) {
+            const PlayerEntity* player = contexts.player().localEntity();
+            return player != nullptr && player->isEnabled() && player->hasServiceWorkers()
+                       ? &player->serviceWorkers()->Units
+                       : nullptr;
+        }
+        if (const auto* panel = object.GetComponent<UI::UIPlacementView>();
+            panel != nullptr && Holds(panel->_workerItems, slot)) {
+            const PlacementEntity* placement = panel->Target();
+            return placement != nullptr && placement->isEnabled() && placement->hasWorkers()
+                       ? &placement->workers()->Units
+                       : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+// A filled worker slot shows only its worker's icon: it reads by the card of the worker at its
+// place (the strip shows its workers by creation order). nullopt for the free slot, which adds
+// one, and for a worker without a card.
+std::optional<std::string> WorkerName(const UI::UIPlacementWorkerItem& slot, Contexts& contexts,
+                                      const l10n::LocalisationTable& texts) {
+    if (slot.Index() < 0) {
+        return std::nullopt;
+    }
+    const ecs::OrderedSet<UnitEntity*>* units = WorkersOf(slot, contexts);
+    if (units == nullptr) {
+        return std::nullopt;
+    }
+    const std::vector<UnitEntity*> ordered = UnitSets::ByCreationIndex(*units);
+    const auto index = static_cast<std::size_t>(slot.Index());
+    if (index >= ordered.size() || !ordered[index]->hasCardItem()) {
+        return std::nullopt;
+    }
+    const InventoryEntity* card = ordered[index]->cardItem()->Item;
+    return card != nullptr && card->isEnabled() && card->hasAsset()
+               ? NameOf(card->asset()->Value, texts)
+               : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> OfferName(const engine::GameObject& control) {
@@ -139,7 +201,7 @@ std::optional<std::string> OfferCurrency(const engine::GameObject& control, Cont
                                                                    : std::nullopt;
 }
 
-std::optional<std::string> RecordName(const engine::GameObject& control,
+std::optional<std::string> RecordName(const engine::GameObject& control, Contexts& contexts,
                                       const l10n::LocalisationTable& texts,
                                       const WorldNames& world) {
     if (const auto* element = control.GetComponent<UI::UIEntityLinkedElement<InventoryEntity>>()) {
@@ -177,6 +239,9 @@ std::optional<std::string> RecordName(const engine::GameObject& control,
         const ui::Text* text = item->_text.get();
         return text != nullptr && !text->text.empty() ? std::optional<std::string>(text->text)
                                                       : std::nullopt;
+    }
+    if (const auto* slot = control.GetComponent<UI::UIPlacementWorkerItem>()) {
+        return WorkerName(*slot, contexts, texts);
     }
     if (control.GetComponent<UI::UIProductItem>() != nullptr) {
         if (auto offer = OfferName(control)) {

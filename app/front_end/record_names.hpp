@@ -23,8 +23,9 @@ class WorldNames;
 // party slot's card, a guest's order or mood, an ability's name (a card's ability tile, which
 // shows only a level, by the ability it stands for) or a reward's shown name, a map
 // level's name with the state its marks show (open, current, done or locked), a shop offer's
-// buy button by its offer ("Buy Wooden chest"). Nothing when the control is not such an element.
-std::optional<std::string> RecordName(const engine::GameObject& control,
+// buy button by its offer ("Buy Wooden chest"), a filled worker slot by its worker's card.
+// Nothing when the control is not such an element.
+std::optional<std::string> RecordName(const engine::GameObject& control, Contexts& contexts,
                                       const l10n::LocalisationTable& texts,
                                       const WorldNames& world);
 

@@ -346,8 +346,10 @@ TEST_F(FrontEndTest, EveryControlOfTheShippedScreensReadsByWhatItShowsOrDoes) {
         return labels;
     };
     const std::regex node(R"([A-Z][^()]* \((open|current|done|locked)\))");
-    // The card put into the dungeon's party.
+    // The card put into the dungeon's party, those put to work at the bar and in service.
     std::string member;
+    std::string worker;
+    std::string servant;
     const struct {
         const char* screen;
         std::function<void()> open;
@@ -393,9 +395,44 @@ TEST_F(FrontEndTest, EveryControlOfTheShippedScreensReadsByWhatItShowsOrDoes) {
                      "Iron chest i", "Buy Starter bundle (10 Gems)", "Starter bundle i", "X"}))
                  << front.last().Render();
          }},
-        {"the cards screen",
+        {"a placement's workers",
          [&] {
              click("Shop/Panel/Close");
+             front.Wait(1.0);
+             front.Look();
+             const ActionOutcome tapped = front.Tap("Bar");
+             ASSERT_TRUE(tapped.done) << tapped.message << "\n" << front.last().Render();
+             // A card into the placement's workers, another into the service workers.
+             for (auto [add, chosen] : {std::pair{"Workers/WorkerAdd", &worker},
+                                        std::pair{"ServiceWorkers/ServiceAdd", &servant}}) {
+                 click(add);
+                 front.Look();
+                 for (const ControlView& control : front.last().controls) {
+                     const std::string card = Bare(control.label);
+                     if (control.path.find("ChooseUnit/Root/Cards/") != std::string::npos &&
+                         card != worker) {
+                         *chosen = card;
+                         ASSERT_TRUE(front.Click(control.number).done);
+                         break;
+                     }
+                 }
+                 ASSERT_FALSE(chosen->empty()) << front.last().Render();
+                 front.Wait(1.0);
+             }
+         },
+         [&] {
+             // A filled slot reads by who is in it; the free one adds a worker, as before.
+             const auto labelAt = [&](const std::string& pathEnd) {
+                 const long number = Number(pathEnd);
+                 return number != 0 ? front.last().controls[number - 1].label : std::string();
+             };
+             EXPECT_EQ(labelAt("Workers/Worker0"), worker) << front.last().Render();
+             EXPECT_EQ(labelAt("ServiceWorkers/Service0"), servant) << front.last().Render();
+             EXPECT_EQ(labelAt("ServiceWorkers/ServiceAdd"), "ServiceAdd") << front.last().Render();
+         }},
+        {"the cards screen",
+         [&] {
+             click("Placement/Panel/Close");
              click("NavBar/Cards");
          },
          [&] {
