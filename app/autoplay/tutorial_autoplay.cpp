@@ -39,29 +39,22 @@ engine::GameObject* LinkedObject(const engine::GameObject& element) {
 }  // namespace
 
 Tutorial::UITutorial* TutorialAutoplay::Overlay() {
-    // The first of them all, without listing the rest: asked every frame, and looked for again
-    // only once a component has come or gone somewhere (a scene's load or unload among them),
-    // as nothing else changes which one is first.
+    // The first of them all, without listing the rest, with its graph owner: asked every frame,
+    // and looked for again only once a component has come or gone somewhere (a scene's load or
+    // unload among them), as nothing else changes which one is first or what it holds.
     const std::uint64_t structure = engine::GameObject::structureVersion();
     if (!overlayKnown_ || overlayStructure_ != structure) {
         overlay_ = engine_.FindObjectOfType<Tutorial::UITutorial>(true);
+        owner_ = overlay_ != nullptr ? overlay_->GetComponent<graph::FSMOwner>() : nullptr;
         overlayKnown_ = true;
         overlayStructure_ = structure;
     }
     return overlay_;
 }
 
-bool TutorialAutoplay::MainTutorialRuns(Tutorial::UITutorial& overlay) const {
-    // Asked every frame of the game: the overlay's graph owner is kept until a component comes
-    // or goes anywhere (or another overlay is the first), which is all that can change it.
-    const std::uint64_t structure = engine::GameObject::structureVersion();
-    if (ownerOf_ != &overlay || ownerStructure_ != structure) {
-        owner_ = overlay.GetComponent<graph::FSMOwner>();
-        ownerOf_ = &overlay;
-        ownerStructure_ = structure;
-    }
+bool TutorialAutoplay::MainTutorialRuns() const {
     const graph::FSMOwner* owner = owner_;
-    if (owner == nullptr || !overlay.gameObject().activeInHierarchy()) {
+    if (owner == nullptr || !overlay_->gameObject().activeInHierarchy()) {
         return false;
     }
     const std::string state = owner->currentStateName();
@@ -84,7 +77,7 @@ bool TutorialAutoplay::Step() {
         return false;
     }
     const double now = engine_.time().unscaledTime();
-    const bool runs = MainTutorialRuns(*overlay);
+    const bool runs = MainTutorialRuns();
     if (now < nextTap_) {
         return runs;
     }

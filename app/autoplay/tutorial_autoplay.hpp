@@ -35,7 +35,8 @@ public:
 
 private:
     Tutorial::UITutorial* Overlay();
-    bool MainTutorialRuns(Tutorial::UITutorial& overlay) const;
+    // Whether the main tutorial runs on the overlay found last (called only when there is one).
+    bool MainTutorialRuns() const;
     // The scene object of the entity that the marked element stands for, or nullptr.
     engine::GameObject* MarkedEntityObject(const engine::GameObject& element) const;
 
@@ -45,15 +46,12 @@ private:
     double nextTap_ = 0;
     const engine::GameObject* pointedAt_ = nullptr;
     double nextPointedTap_ = 0;
-    // The overlay as last found, and the structure version it was found at.
+    // The overlay and its graph owner as last found, and the structure version they were found
+    // at.
     Tutorial::UITutorial* overlay_ = nullptr;
+    const graph::FSMOwner* owner_ = nullptr;
     bool overlayKnown_ = false;
     std::uint64_t overlayStructure_ = 0;
-    // The graph owner of the overlay last asked about, and the structure version it was found
-    // at.
-    mutable const Tutorial::UITutorial* ownerOf_ = nullptr;
-    mutable const graph::FSMOwner* owner_ = nullptr;
-    mutable std::uint64_t ownerStructure_ = 0;
     ui::ObjectAtPath offlinePopup_{kOfflinePopup};
     ui::ObjectAtPath offlineCollect_{kOfflineCollect};
 };

@@ -28,6 +28,7 @@
 #include "ui/placement/ui_placement_view.hpp"
 #include "ui/placement/ui_placement_worker_item.hpp"
 #include "ui/placement/ui_service_workers_view.hpp"
+#include "ui/placement/worker_slots.hpp"
 #include "ui/units/ui_unit_mood_view.hpp"
 #include "ui/widgets/ui_icon_item.hpp"
 #include "ui/widgets/ui_price.hpp"
@@ -157,13 +158,11 @@ std::optional<std::string> WorkerName(const UI::UIPlacementWorkerItem& slot, Con
     }
     const std::vector<UnitEntity*> ordered = UnitSets::ByCreationIndex(*units);
     const auto index = static_cast<std::size_t>(slot.Index());
-    if (index >= ordered.size() || !ordered[index]->hasCardItem()) {
+    if (index >= ordered.size()) {
         return std::nullopt;
     }
-    const InventoryEntity* card = ordered[index]->cardItem()->Item;
-    return card != nullptr && card->isEnabled() && card->hasAsset()
-               ? NameOf(card->asset()->Value, texts)
-               : std::nullopt;
+    const InventoryEntity* card = UI::WorkerCard(*ordered[index]);
+    return card != nullptr && card->hasAsset() ? NameOf(card->asset()->Value, texts) : std::nullopt;
 }
 
 }  // namespace

@@ -11,9 +11,7 @@
 
 namespace UI {
 
-namespace {
-
-const InventoryEntity* CardOf(const UnitEntity& unit) {
+const InventoryEntity* WorkerCard(const UnitEntity& unit) {
     if (!unit.hasCardItem()) {
         return nullptr;
     }
@@ -21,10 +19,8 @@ const InventoryEntity* CardOf(const UnitEntity& unit) {
     return card != nullptr && card->isEnabled() ? card : nullptr;
 }
 
-}  // namespace
-
 const ui::Sprite* WorkerIcon(const UnitEntity& unit) {
-    const InventoryEntity* card = CardOf(unit);
+    const InventoryEntity* card = WorkerCard(unit);
     if (card != nullptr && card->hasAsset() && card->asset()->Value != nullptr) {
         return card->asset()->Value->IconSmall();
     }
@@ -35,7 +31,7 @@ const ui::Sprite* WorkerIcon(const UnitEntity& unit) {
 }
 
 const ui::Sprite* WorkerRarity(const UnitEntity& unit) {
-    const InventoryEntity* card = CardOf(unit);
+    const InventoryEntity* card = WorkerCard(unit);
     if (card == nullptr || !card->hasRarity() || card->rarity()->Value == nullptr) {
         return nullptr;
     }

@@ -6,6 +6,7 @@
 #include "platform/ecs/ordered_set.hpp"
 #include "platform/engine/object.hpp"
 
+class InventoryEntity;
 class UnitEntity;
 
 namespace ui {
@@ -16,6 +17,8 @@ namespace UI {
 
 class UIPlacementWorkerItem;
 
+// The card a worker stands for, or nullptr when it has none (or it is gone).
+const InventoryEntity* WorkerCard(const UnitEntity& unit);
 // The icon of a worker: its card's small icon when it has a card, else its unit's icon.
 const ui::Sprite* WorkerIcon(const UnitEntity& unit);
 // The border of its card's rarity, or nullptr.
