@@ -27,7 +27,7 @@ void SelectionHandler::Construct(Contexts& contexts, tween::TweenManager& tweens
 void SelectionHandler::AddRenderers(const std::vector<engine::Renderer*>& renderers) {
     for (engine::Renderer* renderer : renderers) {
         const engine::Material* first = renderer->sharedMaterial();
-        if (first == nullptr || !first->HasFloat(HighlightProperty) ||
+        if (first == nullptr || !first->HasFloat(EmitParam) ||
             std::find(_renderers.begin(), _renderers.end(), renderer) != _renderers.end()) {
             continue;
         }
@@ -116,11 +116,11 @@ std::shared_ptr<tween::Sequence> SelectionHandler::Restart(float from, float to,
     _selectionSeq = _tweens->CreateSequence();
     _selectionSeq->SetTarget(*this);
     for (auto& [source, clone] : _materialsMap) {
-        clone->SetFloat(HighlightProperty, from);
+        clone->SetFloat(EmitParam, from);
         engine::Material* material = clone.get();
         _selectionSeq->Join(*_tweens->To<float>(
-            [material] { return material->GetFloat(HighlightProperty); },
-            [material](const float& value) { material->SetFloat(HighlightProperty, value); }, to,
+            [material] { return material->GetFloat(EmitParam); },
+            [material](const float& value) { material->SetFloat(EmitParam, value); }, to,
             duration));
     }
     return _selectionSeq;

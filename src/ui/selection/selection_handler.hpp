@@ -39,7 +39,8 @@ class SelectionHandler : public engine::Component,
                          public IPlacementSelectedRemovedListener,
                          public Core::Behaviors::IEntityGameObjectListener {
 public:
-    static constexpr const char* HighlightProperty = "_Highlight";
+    // The shader property the highlight reads and pulses.
+    static constexpr const char* EmitParam = "_Highlight";
 
     using ConstructDeps = di::Deps<Contexts, tween::TweenManager>;
     void Construct(Contexts& contexts, tween::TweenManager& tweens);
