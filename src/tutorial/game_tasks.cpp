@@ -72,6 +72,11 @@ void TargetEntityHasComponent<TEntity>::ReadParameters(graph::Parameters& params
 }
 
 template <class TEntity>
+std::string TargetEntityHasComponent<TEntity>::Summary() const {
+    return Entity.variable() + " Has " + ComponentName;
+}
+
+template <class TEntity>
 std::optional<std::string> TargetEntityHasComponent<TEntity>::OnInitialise() {
     return Core::Tasks::FindComponent(ComponentNamesOf<TEntity>(), ComponentName, _component);
 }

@@ -31,6 +31,9 @@ public:
     graph::Bindable<TEntity*> Entity;
     std::string ComponentName;
     void ReadParameters(graph::Parameters& params) override;
+    // "Unit Has Guest" (the entity's variable, then the component), as the graph editor lists
+    // it.
+    std::string Summary() const;
 
 protected:
     std::optional<std::string> OnInitialise() override;

@@ -11,6 +11,7 @@
 #include "platform/graph/graph_load_error.hpp"
 #include "tavern/placement_point.hpp"
 #include "tavern/tavern_asset_types.hpp"
+#include "tutorial/game_tasks.hpp"
 #include "tutorial_fixture.hpp"
 
 namespace tavern::testing {
@@ -114,6 +115,26 @@ TEST_F(CatalogueTest, QueuedObjectivesKeepEveryAppendInOrder) {
     Run(append);
     ASSERT_TRUE(player->hasCustomObjectivesQueue());
     EXPECT_EQ(player->customObjectivesQueue()->Items.size(), 2U) << "the same one, twice";
+}
+
+TEST_F(CatalogueTest, AComponentCheckHoldsOnceTheBoundEntityHasTheComponent) {
+    UnitEntity* unit = contexts.unit().CreateEntity();
+    owner->blackboard().Set<UnitEntity*>("U", unit);
+    owner->SwitchGraph(Graph(R"({"start": "A", "variables": {"U": {"type": "UnitEntity"}},
+        "states": [{"name": "A", "transitions": [{"to": "B", "condition":
+           {"task": "TargetUnitHasComponent",
+            "params": {"Entity": {"bind": "U"}, "ComponentName": "Guest"}}}]},
+          {"name": "B"}]})"));
+    Frames(2);
+    EXPECT_EQ(owner->currentStateName(), "A") << "not a guest yet";
+    unit->isGuest(true);
+    Frames(2);
+    EXPECT_EQ(owner->currentStateName(), "B");
+
+    Tutorial::TargetUnitHasComponent check;
+    check.Entity = graph::Bindable<UnitEntity*>::Reading("U", [] { return nullptr; });
+    check.ComponentName = "Guest";
+    EXPECT_EQ(check.Summary(), "U Has Guest") << "as the graph editor lists it";
 }
 
 TEST_F(CatalogueTest, AComponentNameTheContextLacksFailsTheInitialisationAndNeverHolds) {
