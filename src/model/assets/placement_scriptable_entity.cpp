@@ -52,6 +52,12 @@ void PlacementScriptableEntity::Fields(engine::FieldVisitor& visit) {
     visit("_gradeUnitsRankEffect", _gradeUnitsRankEffect);
     visit("_gradeEffect", _gradeEffect);
     visit("_customActions", _customActions);
+    // A built placement is its object's copy: guests walk to it and its views hang under it.
+    if (visit.reading() && HasGameObject && GameObjectTarget == nullptr) {
+        visit.Fail(visit.Join("GameObjectTarget"),
+                   "PlacementScriptableEntity \"" + id() +
+                       "\": HasGameObject needs the scene object the placement is built as");
+    }
     if (visit.reading() && HasItemMaking) {
         CheckMaking(visit);
     }
