@@ -15,7 +15,7 @@ namespace CoreCombat::Installers {
 class CoreCombatInstaller : public engine::Asset, public di::Installer {
 public:
     // Raises std::invalid_argument when _levelsProviderConfig is not set, and engine::AssetError
-    // for a graph that does not hold together.
+    // for a graph that does not hold together or a zone of it whose scene is not loaded.
     void InstallBindings(di::Container& container) override;
     void Fields(engine::FieldVisitor& visit) override;
 

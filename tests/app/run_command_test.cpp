@@ -166,6 +166,48 @@ TEST_F(RunCommandTest, ABadStartingCardIsNamedWithItsField) {
     EXPECT_FALSE(fs::exists(options.data / "SavedData.dat"));
 }
 
+// Content mistakes that a run would otherwise meet only mid-game (a crash at the first guest
+// or card screen, a battle that cannot load its scene): each is refused before the game
+// starts, naming its file and field, and no save is written.
+TEST_F(RunCommandTest, AMistakeAGameWouldMeetLaterIsRefusedAtStart) {
+    struct Case {
+        const char* label;
+        const char* file;  // under content/
+        const char* from;
+        const char* to;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"a zone's scene misspelt", "dungeon/zones.json", R"("_sceneName": "Cellar")",
+         R"("_sceneName": "Celar")", "_sceneName"},
+        {"a placement without its scene object", "placements/placements.json",
+         R"("GameObjectTarget": "object.table")", R"("GameObjectTarget": null)",
+         "GameObjectTarget"},
+        {"a card without a rarity", "units/workers.json",
+         R"("UnitAsset": "unit.worker.barmaid",
+    "HasRarity": true, "RarityValue": "rarity.common",)",
+         R"("UnitAsset": "unit.worker.barmaid",)", "RarityValue"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        RunOptions options = Options(1, true);
+        options.assets = root_ / "assets";
+        fs::remove_all(options.assets);
+        fs::remove_all(options.data);
+        fs::copy(TAVERN_DEFAULT_ASSETS_DIR, options.assets, fs::copy_options::recursive);
+        const fs::path file = options.assets / "content" / c.file;
+        std::string text = Read(file);
+        const std::size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::string(c.from).size(), c.to);
+        { std::ofstream(file, std::ios::binary) << text; }
+        EXPECT_EQ(Run(options), 1);
+        EXPECT_NE(err_.str().find(file.string()), std::string::npos) << err_.str();
+        EXPECT_NE(err_.str().find(c.field), std::string::npos) << err_.str();
+        EXPECT_FALSE(fs::exists(options.data / "SavedData.dat"));
+    }
+}
+
 TEST_F(RunCommandTest, ABadLocalisationTableIsNamed) {
     RunOptions options = Options(1, false);
     options.assets = root_ / "assets";
