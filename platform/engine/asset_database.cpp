@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <fstream>
+#include <set>
 #include <stdexcept>
 
 #include "platform/engine/asset_type_registry.hpp"
@@ -19,13 +20,79 @@ std::string Join(const std::string& path, const char* key) {
     return path.empty() ? std::string(key) : path + "." + key;
 }
 
+// The parser keeps the last of a key given twice in one object and drops the others without a
+// word; this refuses such a key by its place, written as the fields' paths are
+// ("[2].fields._price").
+class DuplicateKeys {
+public:
+    explicit DuplicateKeys(std::string file) : file_(std::move(file)) {}
+
+    bool operator()(int /*depth*/, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        switch (event) {
+            case Event::object_start:
+                frames_.push_back({false, 0, {}, {}});
+                break;
+            case Event::array_start:
+                frames_.push_back({true, 0, {}, {}});
+                break;
+            case Event::key: {
+                Frame& top = frames_.back();
+                top.key = parsed.get<std::string>();
+                if (!top.keys.insert(top.key).second) {
+                    throw AssetError(file_, Path(), "the key is given twice in one object");
+                }
+                break;
+            }
+            case Event::object_end:
+            case Event::array_end:
+                frames_.pop_back();
+                Next();
+                break;
+            case Event::value:
+                Next();
+                break;
+        }
+        return true;
+    }
+
+private:
+    struct Frame {
+        bool array;
+        std::size_t index;
+        std::string key;
+        std::set<std::string, std::less<>> keys;
+    };
+
+    void Next() {
+        if (!frames_.empty() && frames_.back().array) {
+            ++frames_.back().index;
+        }
+    }
+
+    std::string Path() const {
+        std::string path;
+        for (const Frame& frame : frames_) {
+            if (frame.array) {
+                path += "[" + std::to_string(frame.index) + "]";
+            } else {
+                path = Join(path, frame.key.c_str());
+            }
+        }
+        return path;
+    }
+
+    std::string file_;
+    std::vector<Frame> frames_;
+};
+
 nlohmann::json ParseFile(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) {
         throw AssetError(file.string(), {}, "cannot open the file");
     }
     try {
-        return nlohmann::json::parse(in);
+        return nlohmann::json::parse(in, DuplicateKeys(file.string()));
     } catch (const nlohmann::json::parse_error& error) {
         throw AssetError(file.string(), {}, "invalid JSON: " + JsonProblem(error));
     }

@@ -1,6 +1,8 @@
 #include "platform/l10n/localisation_table.hpp"
 
 #include <fstream>
+#include <optional>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -29,11 +31,25 @@ LocalisationTable LocalisationTable::Load(const std::filesystem::path& file) {
 
 LocalisationTable LocalisationTable::Parse(std::string_view json, std::string_view sourceName) {
     nlohmann::json document;
+    // The parser keeps the last text of a key given twice and drops the others without a word.
+    std::set<std::string, std::less<>> keys;
+    std::optional<std::string> twice;
+    const auto note = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        if (event == nlohmann::json::parse_event_t::key && depth == 1 && !twice &&
+            !keys.insert(parsed.get<std::string>()).second) {
+            twice = parsed.get<std::string>();
+        }
+        return true;
+    };
     try {
-        document = nlohmann::json::parse(json);
+        document = nlohmann::json::parse(json, note);
     } catch (const nlohmann::json::parse_error& error) {
         throw LocalisationError("Localisation table " + Quoted(sourceName) +
                                 " is not valid JSON: " + error.what());
+    }
+    if (twice) {
+        throw LocalisationError("Localisation table " + Quoted(sourceName) + ": the key " +
+                                Quoted(*twice) + " is given twice");
     }
     if (!document.is_object()) {
         throw LocalisationError("Localisation table " + Quoted(sourceName) +

@@ -100,6 +100,15 @@ TEST_F(AssetDatabaseTest, BrokenOrMissingFileGivesAnErrorNamingTheFileAndField) 
          "root.components[0].fields.Target", "no object with id \"head\" in this file"},
         {"bad transform value", R"({"type": "Template", "id": "t", "root": {"position": [1, 2]}})",
          "root.position", "expected an array of 3 numbers"},
+        {"key given twice", R"({"type": "Item", "id": "x", "fields": {"Rarity": 1, "Rarity": 2}})",
+         "fields.Rarity", "the key is given twice in one object"},
+        {"key given twice deep in an array file",
+         R"([{"type": "Item", "id": "x", "fields": {"Prices": [1]}}, {"type": "Shop", "id": "y",
+         "fields": {"Prices": [{"Amount": 1}, {"Currency": null, "Amount": 2, "Currency": null}]}}])",
+         "[1].fields.Prices[1].Currency", "the key is given twice in one object"},
+        {"a scene's key given twice", R"({"type": "Scene", "id": "s", "objects": [{"name": "A"},
+         {"name": "B", "children": [], "name": "C"}]})",
+         "objects[1].name", "the key is given twice in one object"},
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.label);

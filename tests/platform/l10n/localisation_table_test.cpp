@@ -66,6 +66,8 @@ TEST_F(LocalisationFileTest, BrokenFilesGiveErrorsNamingTheFile) {
         {"array.json", R"(["label.level"])", "must be a JSON object of key to text"},
         {"number.json", R"({"label.level": 5})", "the value of key 'label.level' is not a text"},
         {"null.json", R"({"label.level": null})", "the value of key 'label.level' is not a text"},
+        {"twice.json", R"({"label.level": "Level", "label.rank": "Rank", "label.level": "Lvl"})",
+         "the key 'label.level' is given twice"},
     };
     for (const Case& c : cases) {
         const auto file = WriteFile(c.name, c.content);
