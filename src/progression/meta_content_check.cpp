@@ -26,18 +26,21 @@ std::string GradeName(int grade) {
     return std::string(LowerCaseName(static_cast<BasicRarityType>(grade)).value_or("?"));
 }
 
-[[noreturn]] void Refuse(const engine::Asset& asset, const std::string& field,
+using Assets = engine::AssetDatabase;
+
+[[noreturn]] void Refuse(const Assets& assets, const engine::Asset& asset, const std::string& field,
                          const std::string& problem) {
-    throw engine::AssetError({}, field, "\"" + asset.id() + "\": " + problem);
+    throw engine::AssetError(std::string(assets.FileOf(asset)), field,
+                             "\"" + asset.id() + "\": " + problem);
 }
 
 // The grades a roll in [0, 1) can select against thresholds by grade (entry 0 never read):
 // grade i >= 1 when its threshold is above every later one and above 0; Simple when the
 // thresholds from 1 on leave some roll below 1 above them all.
-std::vector<int> SelectableGrades(const engine::Asset& asset, const std::string& field,
-                                  const std::vector<float>& thresholds) {
+std::vector<int> SelectableGrades(const Assets& assets, const engine::Asset& asset,
+                                  const std::string& field, const std::vector<float>& thresholds) {
     if (thresholds.size() > static_cast<std::size_t>(kGrades)) {
-        Refuse(asset, field, "has more entries than there are rarities");
+        Refuse(assets, asset, field, "has more entries than there are rarities");
     }
     std::vector<int> grades;
     float laterMax = 0.0f;
@@ -53,7 +56,7 @@ std::vector<int> SelectableGrades(const engine::Asset& asset, const std::string&
     return grades;
 }
 
-void CheckCycles(const LootItem& loot, std::vector<const LootItem*>& path,
+void CheckCycles(const Assets& assets, const LootItem& loot, std::vector<const LootItem*>& path,
                  std::set<const LootItem*>& done) {
     if (done.contains(&loot)) {
         return;
@@ -64,25 +67,25 @@ void CheckCycles(const LootItem& loot, std::vector<const LootItem*>& path,
             continue;
         }
         if (std::find(path.begin(), path.end(), nested) != path.end()) {
-            Refuse(loot, loot.NestedLootField(),
+            Refuse(assets, loot, loot.NestedLootField(),
                    "contains itself (through \"" + nested->id() + "\")");
         }
-        CheckCycles(*nested, path, done);
+        CheckCycles(assets, *nested, path, done);
     }
     path.pop_back();
     done.insert(&loot);
 }
 
-void CheckByRarity(const LootRandomItemsByRarity& loot) {
-    for (int grade : SelectableGrades(loot, "_rarityChances", loot.RarityChances())) {
+void CheckByRarity(const Assets& assets, const LootRandomItemsByRarity& loot) {
+    for (int grade : SelectableGrades(assets, loot, "_rarityChances", loot.RarityChances())) {
         if (loot.ItemsOf(static_cast<BasicRarityType>(grade)).empty()) {
-            Refuse(loot, "_rarityChances",
+            Refuse(assets, loot, "_rarityChances",
                    "can select rarity " + GradeName(grade) + ", which no item of _items has");
         }
     }
 }
 
-void CheckLootbox(const Lootbox& box, const IItemsProvider& catalogue) {
+void CheckLootbox(const Assets& assets, const Lootbox& box, const IItemsProvider& catalogue) {
     std::set<int> grades;
     std::set<int> counted;
     for (const auto& chance : box.Chances()) {
@@ -113,7 +116,7 @@ void CheckLootbox(const Lootbox& box, const IItemsProvider& catalogue) {
             for (LootType kind : kinds) {
                 if (Lootbox::Candidates(catalogue, static_cast<BasicRarityType>(grade), kind)
                         .empty()) {
-                    Refuse(box, field,
+                    Refuse(assets, box, field,
                            "can give rarity " + GradeName(grade) + ", but the catalogue has no " +
                                (kind == LootType::OnlyEquipments ? "equipment" : "unit card") +
                                " of it or of a lower rarity down to rare");
@@ -131,18 +134,19 @@ void CheckAnonymousPieces(const engine::AssetDatabase& assets, const IItemsProvi
             continue;
         }
         if (!item->HasRarity || item->RarityValue == nullptr) {
-            Refuse(*item, "RarityValue", "a piece of no particular card needs a rarity");
+            Refuse(assets, *item, "RarityValue", "a piece of no particular card needs a rarity");
         }
         const BasicRarityType grade = item->RarityValue->BasicRarityType();
         if (catalogue.GetUnitItemsByRarity(grade).empty()) {
-            Refuse(*item, "RarityValue",
+            Refuse(assets, *item, "RarityValue",
                    "the catalogue has no unit card of rarity " +
                        GradeName(static_cast<int>(grade)) + " to merge the pieces into");
         }
     }
 }
 
-void CheckGenericReward(const Systems::SetupGenericRewardSystem& system, float emptyChance) {
+void CheckGenericReward(const Assets& assets, const Systems::SetupGenericRewardSystem& system,
+                        float emptyChance) {
     struct Pool {
         const char* field;
         const std::vector<const InventoryScriptableEntity*>& pieces;
@@ -154,11 +158,12 @@ void CheckGenericReward(const Systems::SetupGenericRewardSystem& system, float e
         if (!pool.used) {
             continue;
         }
-        for (int grade : SelectableGrades(system, "_chancePersRarity", system.ChancePersRarity())) {
+        for (int grade :
+             SelectableGrades(assets, system, "_chancePersRarity", system.ChancePersRarity())) {
             if (Systems::SetupGenericRewardSystem::CandidatesOf(pool.pieces,
                                                                 static_cast<BasicRarityType>(grade))
                     .empty()) {
-                Refuse(system, pool.field,
+                Refuse(assets, system, pool.field,
                        "has no piece of rarity " + GradeName(grade) +
                            ", which _chancePersRarity can select");
             }
@@ -173,18 +178,18 @@ void MetaContentCheck::Check(const engine::AssetDatabase& assets, const IItemsPr
     std::set<const LootItem*> done;
     for (const LootItem* loot : assets.FindAll<LootItem>()) {
         std::vector<const LootItem*> path;
-        CheckCycles(*loot, path, done);
+        CheckCycles(assets, *loot, path, done);
         if (const auto* byRarity = dynamic_cast<const LootRandomItemsByRarity*>(loot)) {
-            CheckByRarity(*byRarity);
+            CheckByRarity(assets, *byRarity);
         }
         if (const auto* box = dynamic_cast<const Lootbox*>(loot)) {
-            CheckLootbox(*box, catalogue);
+            CheckLootbox(assets, *box, catalogue);
         }
     }
     CheckAnonymousPieces(assets, catalogue);
     for (const Core::ScriptableSystem* system : systems) {
         if (const auto* reward = dynamic_cast<const Systems::SetupGenericRewardSystem*>(system)) {
-            CheckGenericReward(*reward, reward->EmptyChance());
+            CheckGenericReward(assets, *reward, reward->EmptyChance());
         }
     }
 }

@@ -17,7 +17,7 @@ namespace Meta {
 // Refuses content whose loot could come up empty-handed: a rarity that a
 // LootRandomItemsByRarity, a lootbox (after its fall-back), an anonymous puzzle piece or the
 // generic reward can select without an item to give, and loot that contains itself. Raises
-// engine::AssetError naming the asset and the field. `systems` are the Meta installer's
+// engine::AssetError naming the asset, its file and the field. `systems` are the Meta installer's
 // asset-hosted systems (the generic reward among them).
 class MetaContentCheck {
 public:

@@ -124,7 +124,10 @@ TEST(MetaContentTest, ContentThatCouldGiveNothingIsRefusedNamingAssetAndField) {
     int index = 0;
     for (const BadContent& row : rows) {
         SCOPED_TRACE(row.what);
-        const std::string refusal = Refusal(root / std::to_string(++index), row);
+        const fs::path folder = root / std::to_string(++index);
+        const std::string refusal = Refusal(folder, row);
+        // Every broken entry is in the second file.
+        EXPECT_NE(refusal.find((folder / "b.json").string()), std::string::npos) << refusal;
         EXPECT_NE(refusal.find(row.asset), std::string::npos) << refusal;
         EXPECT_NE(refusal.find(row.field), std::string::npos) << refusal;
     }
