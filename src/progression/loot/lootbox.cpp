@@ -49,6 +49,12 @@ void Lootbox::Fields(engine::FieldVisitor& visit) {
     if (!visit.reading()) {
         return;
     }
+    // Any other number would open as a box of every kind of item, pieces and currencies too.
+    if (_lootType != LootType::All && _lootType != LootType::OnlyUnits &&
+        _lootType != LootType::OnlyEquipments) {
+        Meta::LootFields::Refuse(visit, *this, "_lootType",
+                                 "must be 0 (units or equipment), 1 (units) or 2 (equipment)");
+    }
     if (_chances.empty()) {
         Meta::LootFields::Refuse(visit, *this, "_chances", "has no entry");
     }
