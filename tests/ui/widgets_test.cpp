@@ -10,6 +10,7 @@
 #include "model/assets/inventory_scriptable_entity.hpp"
 #include "platform/engine/animator.hpp"
 #include "platform/engine/animator_controller.hpp"
+#include "platform/engine/asset_error.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/rx/message_broker.hpp"
 #include "platform/ui/graphic.hpp"
@@ -234,6 +235,30 @@ TEST_F(WidgetsTest, APanelThatCouldNotCloseIsRefusedWhenInjected) {
         EXPECT_EQ(error, c.error);
         engine::Destroy(root);
         Frames(1);
+    }
+}
+
+TEST_F(WidgetsTest, AnIconViewProviderWithoutAViewOfEveryKindIsRefusedNamingIt) {
+    for (const char* missing : {"_puzzleView", "_heroView", "_currencyView", "_defaultView"}) {
+        SCOPED_TRACE(missing);
+        std::string views;
+        for (const char* field : {"_puzzleView", "_heroView", "_currencyView", "_defaultView"}) {
+            if (std::string(field) != missing) {
+                views +=
+                    std::string(views.empty() ? "" : ", ") + "\"" + field + "\": \"view.icon\"";
+            }
+        }
+        try {
+            LoadAssets(R"([{"type": "Template", "id": "view.icon", "root": {"name": "Icon"}},
+                {"type": "IconViewProvider", "id": "ui.icons", "fields": {)" +
+                       views + "}}]");
+            ADD_FAILURE() << "loaded";
+        } catch (const engine::AssetError& error) {
+            EXPECT_EQ(error.field(), std::string("[1].fields.") + missing);
+            EXPECT_NE(std::string(error.what()).find("\"ui.icons\": no view set"),
+                      std::string::npos)
+                << error.what();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/items/icon_view_provider.hpp"
 
 #include <stdexcept>
+#include <utility>
 
 #include "gen/inventory.hpp"
 #include "gen/ui.hpp"
@@ -87,6 +88,21 @@ void IconViewProvider::Fields(engine::FieldVisitor& visit) {
     visit("_heroView", _heroView);
     visit("_currencyView", _currencyView);
     visit("_defaultView", _defaultView);
+    if (!visit.reading()) {
+        return;
+    }
+    // Each kind of item shows through its own view; one missing fails every screen, popup and
+    // reward that shows an item of its kind.
+    const std::pair<const char*, const engine::GameObject*> views[] = {
+        {"_puzzleView", _puzzleView},
+        {"_heroView", _heroView},
+        {"_currencyView", _currencyView},
+        {"_defaultView", _defaultView}};
+    for (const auto& [field, view] : views) {
+        if (view == nullptr) {
+            visit.Fail(visit.Join(field), "IconViewProvider \"" + id() + "\": no view set");
+        }
+    }
 }
 
 }  // namespace UI
