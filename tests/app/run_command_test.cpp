@@ -183,10 +183,12 @@ TEST_F(RunCommandTest, AMistakeAGameWouldMeetLaterIsRefusedAtStart) {
         {"a placement without its scene object", "placements/placements.json",
          R"("GameObjectTarget": "object.table")", R"("GameObjectTarget": null)",
          "GameObjectTarget"},
-        {"a card without a rarity", "units/workers.json",
-         R"("UnitAsset": "unit.worker.barmaid",
-    "HasRarity": true, "RarityValue": "rarity.common",)",
-         R"("UnitAsset": "unit.worker.barmaid",)", "RarityValue"},
+        {"a card switched to a rarity it does not name", "units/workers.json",
+         R"("HasRarity": true, "RarityValue": "rarity.common",
+    "HasPrice": true, "PriceAmount": 20)",
+         R"("HasRarity": true, "RarityValue": null,
+    "HasPrice": true, "PriceAmount": 20)",
+         "RarityValue"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -279,12 +279,9 @@ TEST_F(DefinitionFilesTest, AMissingOrIllTypedValueNamesTheFileAndField) {
         {"placement switched to an object it does not name", "PlacementScriptableEntity",
          R"({"_id": "x", "HasGameObject": true})", "[1].fields.GameObjectTarget",
          "needs the scene object"},
-        {"card without a rarity", "InventoryScriptableEntity",
-         R"({"_id": "x", "HasUnit": true, "UnitAsset": "unit.guest"})", "[1].fields.RarityValue",
-         "needs HasRarity and a rarity"},
         {"card switched to a rarity it does not name", "InventoryScriptableEntity",
          R"({"_id": "x", "HasUnit": true, "UnitAsset": "unit.guest", "HasRarity": true})",
-         "[1].fields.RarityValue", "needs HasRarity and a rarity"},
+         "[1].fields.RarityValue", "HasRarity needs a rarity"},
     };
     for (const BrokenCase& c : cases) {
         const auto file =

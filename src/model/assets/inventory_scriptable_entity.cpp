@@ -21,9 +21,9 @@ void InventoryScriptableEntity::Fields(engine::FieldVisitor& visit) {
     visit("_levelsPerRank", _levelsPerRank);
     visit("_abilities", _abilities);
     visit("_defaultSocket", _defaultSocket);
-    // A card's level cap, fuse pay and draws all go by its rarity.
-    if (visit.reading() && HasUnit && (!HasRarity || RarityValue == nullptr)) {
-        visit.Fail(visit.Join("RarityValue"), "InventoryScriptableEntity \"" + id() +
-                                                  "\": a unit card needs HasRarity and a rarity");
+    // Items of a rarity read it for their level cap, fuse pay and draws.
+    if (visit.reading() && HasRarity && RarityValue == nullptr) {
+        visit.Fail(visit.Join("RarityValue"),
+                   "InventoryScriptableEntity \"" + id() + "\": HasRarity needs a rarity");
     }
 }
