@@ -145,6 +145,15 @@ void CheckAnonymousPieces(const engine::AssetDatabase& assets, const IItemsProvi
     }
 }
 
+// A card's level cap, upgrades, panel and fuse pay all go by its rarity.
+void CheckCards(const Assets& assets) {
+    for (const InventoryScriptableEntity* item : assets.FindAll<InventoryScriptableEntity>()) {
+        if (item->HasUnit && !item->HasRarity) {
+            Refuse(assets, *item, "HasRarity", "a unit card needs a rarity");
+        }
+    }
+}
+
 void CheckGenericReward(const Assets& assets, const Systems::SetupGenericRewardSystem& system,
                         float emptyChance) {
     struct Pool {
@@ -187,6 +196,7 @@ void MetaContentCheck::Check(const engine::AssetDatabase& assets, const IItemsPr
         }
     }
     CheckAnonymousPieces(assets, catalogue);
+    CheckCards(assets);
     for (const Core::ScriptableSystem* system : systems) {
         if (const auto* reward = dynamic_cast<const Systems::SetupGenericRewardSystem*>(system)) {
             CheckGenericReward(assets, *reward, reward->EmptyChance());

@@ -16,9 +16,10 @@ namespace Meta {
 
 // Refuses content whose loot could come up empty-handed: a rarity that a
 // LootRandomItemsByRarity, a lootbox (after its fall-back), an anonymous puzzle piece or the
-// generic reward can select without an item to give, and loot that contains itself. Raises
-// engine::AssetError naming the asset, its file and the field. `systems` are the Meta installer's
-// asset-hosted systems (the generic reward among them).
+// generic reward can select without an item to give, and loot that contains itself; and a unit
+// card without a rarity, which its level cap and panel read. Raises engine::AssetError naming
+// the asset, its file and the field. `systems` are the Meta installer's asset-hosted systems
+// (the generic reward among them).
 class MetaContentCheck {
 public:
     MetaContentCheck() = delete;

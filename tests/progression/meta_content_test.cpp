@@ -94,6 +94,10 @@ TEST(MetaContentTest, ContentThatCouldGiveNothingIsRefusedNamingAssetAndField) {
          R"([{"type": "InventoryScriptableEntity", "id": "item.piece.any_l", "fields": {"_id": "piece.any_l",
              "IsCount": true, "HasPuzzleItem": true, "HasRarity": true, "RarityValue": "rarity.l"}}])",
          "item.piece.any_l", "RarityValue"},
+        {"a unit card without a rarity",
+         R"([{"type": "InventoryScriptableEntity", "id": "item.card.plain", "fields": {"_id": "card.plain",
+             "HasUnit": true}}])",
+         "item.card.plain", "HasRarity"},
         {"a generic reward pool without a piece of a rarity it can draw",
          R"([{"type": "SetupGenericRewardSystem", "id": "system.bad", "fields": {
              "_puzzles": ["item.piece.e1"], "_emptyChance": 0, "_chancePersRarity": [1, 0.3, 0.05]}}])",
