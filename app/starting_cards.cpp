@@ -31,6 +31,12 @@ StartingCards StartingCards::Load(const std::filesystem::path& file,
         !document["startingCards"].is_array()) {
         throw AppError(file.string() + ": field startingCards: needs a list of card asset ids");
     }
+    // As in the content files, a misspelt or unknown key would otherwise be passed over.
+    for (const auto& item : document.items()) {
+        if (item.key() != "startingCards") {
+            throw AppError(file.string() + ": field " + item.key() + ": unknown field");
+        }
+    }
     StartingCards result;
     const nlohmann::json& list = document["startingCards"];
     for (std::size_t i = 0; i < list.size(); ++i) {

@@ -214,6 +214,21 @@ TEST_F(RunCommandTest, AMistakeAGameWouldMeetLaterIsRefusedAtStart) {
     }
 }
 
+TEST_F(RunCommandTest, AnUnknownFieldOfTheNewGameIsNamed) {
+    RunOptions options = Options(1, false);
+    options.assets = root_ / "assets";
+    fs::copy(TAVERN_DEFAULT_ASSETS_DIR, options.assets, fs::copy_options::recursive);
+    {
+        std::ofstream(options.assets / "new_game.json")
+            << R"({"startingCards": ["item.card.barmaid"], "startingGems": 50})";
+    }
+    EXPECT_EQ(Run(options), 1);
+    EXPECT_NE(err_.str().find("new_game.json: field startingGems: unknown field"),
+              std::string::npos)
+        << err_.str();
+    EXPECT_FALSE(fs::exists(options.data / "SavedData.dat"));
+}
+
 TEST_F(RunCommandTest, ABadLocalisationTableIsNamed) {
     RunOptions options = Options(1, false);
     options.assets = root_ / "assets";
