@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <deque>
 #include <fstream>
-#include <set>
 #include <stdexcept>
 
 #include "platform/engine/asset_type_registry.hpp"
@@ -21,62 +20,86 @@ std::string Join(const std::string& path, const char* key) {
 }
 
 // The parser keeps the last of a key given twice in one object and drops the others without a
-// word; this refuses such a key by its place, written as the fields' paths are
-// ("[2].fields._price").
-class DuplicateKeys {
-public:
-    explicit DuplicateKeys(std::string file) : file_(std::move(file)) {}
+// word; this builds the document as the parser does and refuses such a key by its place, written
+// as the fields' paths are ("[2].fields._price"). The levels' key lists are kept for reuse: a
+// content load opens many small objects.
+class DuplicateKeys : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+    using Dom = nlohmann::detail::json_sax_dom_parser<nlohmann::json>;
 
-    bool operator()(int /*depth*/, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-        using Event = nlohmann::json::parse_event_t;
-        switch (event) {
-            case Event::object_start:
-                frames_.push_back({false, 0, {}, {}});
-                break;
-            case Event::array_start:
-                frames_.push_back({true, 0, {}, {}});
-                break;
-            case Event::key: {
-                Frame& top = frames_.back();
-                top.key = parsed.get<std::string>();
-                if (!top.keys.insert(top.key).second) {
-                    throw AssetError(file_, Path(), "the key is given twice in one object");
-                }
-                break;
-            }
-            case Event::object_end:
-            case Event::array_end:
-                frames_.pop_back();
-                Next();
-                break;
-            case Event::value:
-                Next();
-                break;
-        }
-        return true;
+public:
+    DuplicateKeys(nlohmann::json& document, std::string file)
+        : Dom(document), file_(std::move(file)) {}
+
+    bool start_object(std::size_t size) {
+        Open(false);
+        return Dom::start_object(size);
     }
+    bool start_array(std::size_t size) {
+        Open(true);
+        return Dom::start_array(size);
+    }
+    bool end_object() {
+        Close();
+        return Dom::end_object();
+    }
+    bool end_array() {
+        Close();
+        return Dom::end_array();
+    }
+    bool key(string_t& key) {
+        std::vector<std::string>& keys = frames_[depth_ - 1].keys;
+        const bool twice = std::find(keys.begin(), keys.end(), key) != keys.end();
+        keys.push_back(key);
+        if (twice) {
+            throw AssetError(file_, Path(), "the key is given twice in one object");
+        }
+        return Dom::key(key);
+    }
+    bool null() { return Next(Dom::null()); }
+    bool boolean(bool value) { return Next(Dom::boolean(value)); }
+    bool number_integer(number_integer_t value) { return Next(Dom::number_integer(value)); }
+    bool number_unsigned(number_unsigned_t value) { return Next(Dom::number_unsigned(value)); }
+    bool number_float(number_float_t value, const string_t& text) {
+        return Next(Dom::number_float(value, text));
+    }
+    bool string(string_t& value) { return Next(Dom::string(value)); }
+    bool binary(binary_t& value) { return Next(Dom::binary(value)); }
 
 private:
     struct Frame {
-        bool array;
-        std::size_t index;
-        std::string key;
-        std::set<std::string, std::less<>> keys;
+        bool array = false;
+        std::size_t index = 0;
+        std::vector<std::string> keys;  // in order: the last is the one being read
     };
 
-    void Next() {
-        if (!frames_.empty() && frames_.back().array) {
-            ++frames_.back().index;
+    void Open(bool array) {
+        if (depth_ == frames_.size()) {
+            frames_.emplace_back();
         }
+        Frame& frame = frames_[depth_++];
+        frame.array = array;
+        frame.index = 0;
+        frame.keys.clear();
+    }
+    void Close() {
+        --depth_;
+        Next(true);
+    }
+    bool Next(bool ok) {
+        if (depth_ > 0 && frames_[depth_ - 1].array) {
+            ++frames_[depth_ - 1].index;
+        }
+        return ok;
     }
 
     std::string Path() const {
         std::string path;
-        for (const Frame& frame : frames_) {
+        for (std::size_t level = 0; level < depth_; ++level) {
+            const Frame& frame = frames_[level];
             if (frame.array) {
                 path += "[" + std::to_string(frame.index) + "]";
             } else {
-                path = Join(path, frame.key.c_str());
+                path = Join(path, frame.keys.back().c_str());
             }
         }
         return path;
@@ -84,6 +107,7 @@ private:
 
     std::string file_;
     std::vector<Frame> frames_;
+    std::size_t depth_ = 0;
 };
 
 nlohmann::json ParseFile(const std::filesystem::path& file) {
@@ -92,7 +116,10 @@ nlohmann::json ParseFile(const std::filesystem::path& file) {
         throw AssetError(file.string(), {}, "cannot open the file");
     }
     try {
-        return nlohmann::json::parse(in, DuplicateKeys(file.string()));
+        nlohmann::json document;
+        DuplicateKeys reader(document, file.string());
+        nlohmann::json::sax_parse(in, &reader);
+        return document;
     } catch (const nlohmann::json::parse_error& error) {
         throw AssetError(file.string(), {}, "invalid JSON: " + JsonProblem(error));
     }
