@@ -37,7 +37,10 @@ const char* KindName(AnimatorCall::Kind kind) {
 }
 
 /// The child of `from` reached by names joined with '/'; nullptr when a name is missing.
-GameObject* FindPath(GameObject& from, std::string_view path) {
+/// `unique` tells whether no step had a sibling of the same name, so that the children's order
+/// could not change what is found.
+GameObject* FindPath(GameObject& from, std::string_view path, bool& unique) {
+    unique = true;
     GameObject* at = &from;
     while (!path.empty()) {
         const auto slash = path.find('/');
@@ -45,8 +48,11 @@ GameObject* FindPath(GameObject& from, std::string_view path) {
         GameObject* child = nullptr;
         for (Transform* candidate : at->transform().children()) {
             if (candidate->gameObject().IsNamed(name)) {
+                if (child != nullptr) {
+                    unique = false;
+                    break;
+                }
                 child = &candidate->gameObject();
-                break;
             }
         }
         if (child == nullptr) {
@@ -195,7 +201,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     }
     target.transitioning = false;
     target.next = {};
-    ApplyActivations(target.current);
+    ApplyActivations(target.current, static_cast<std::size_t>(index));
 }
 
 void Animator::CrossFade(std::string_view state, float normalizedTransitionDuration, int layer,
@@ -218,15 +224,15 @@ void Animator::CrossFade(std::string_view state, float normalizedTransitionDurat
     target.elapsed = std::clamp(normalizedTransitionTime, 0.0f, 1.0f) * target.duration;
     target.transitioning = true;
     if (target.elapsed >= target.duration) {
-        Finish(target);
+        Finish(target, static_cast<std::size_t>(index));
     }
 }
 
-void Animator::Finish(Layer& layer) {
+void Animator::Finish(Layer& layer, std::size_t index) {
     layer.current = layer.next;
     layer.next = {};
     layer.transitioning = false;
-    ApplyActivations(layer.current);
+    ApplyActivations(layer.current, index);
 }
 
 void Animator::Advance(Playing& playing, float dt) const {
@@ -240,7 +246,7 @@ void Animator::Advance(Playing& playing, float dt) const {
     }
 }
 
-void Animator::ApplyActivations(const Playing& playing, bool report) {
+void Animator::ApplyActivations(const Playing& playing, std::size_t layer, bool report) {
     if (playing.definition == nullptr || playing.definition->activations.empty()) {
         return;
     }
@@ -256,7 +262,7 @@ void Animator::ApplyActivations(const Playing& playing, bool report) {
     if (holding == nullptr) {
         return;
     }
-    GameObject* target = FindPath(gameObject(), holding->path);
+    GameObject* target = PathTarget(holding->path, layer);
     if (target == nullptr) {
         if (report) {
             Warn("state \"" + playing.name + "\" animates \"" + holding->path +
@@ -267,6 +273,27 @@ void Animator::ApplyActivations(const Playing& playing, bool report) {
     if (target->activeSelf() != holding->active) {
         target->SetActive(holding->active);
     }
+}
+
+GameObject* Animator::PathTarget(const std::string& path, std::size_t layer) {
+    if (layer >= pathsFound_.size()) {
+        pathsFound_.resize(layer + 1);
+    }
+    PathFound& found = pathsFound_[layer];
+    const std::uint64_t structure = GameObject::structureVersion();
+    if (found.target != nullptr && found.structure == structure && found.path == path) {
+        return found.target;
+    }
+    bool unique = false;
+    GameObject* target = FindPath(gameObject(), path, unique);
+    // Kept only where the children's order cannot matter: a change of order (among siblings of
+    // one name) leaves the structure version as it is.
+    if (target != nullptr && unique) {
+        found = {path, structure, target};
+    } else {
+        found.target = nullptr;
+    }
+    return target;
 }
 
 void Animator::Update() {
@@ -282,13 +309,13 @@ void Animator::Update() {
             Advance(layer.next, dt);
             layer.elapsed += dt;
             if (layer.elapsed >= layer.duration) {
-                Finish(layer);
+                Finish(layer, i);
                 continue;
             }
         }
         // Every frame, as a clip holds its pose; a missing object was reported on entry.
         if (layer.current.definition != nullptr && !layer.current.definition->activations.empty()) {
-            ApplyActivations(layer.current, false);
+            ApplyActivations(layer.current, i, false);
         }
     }
 }

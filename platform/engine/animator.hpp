@@ -195,9 +195,13 @@ private:
     /// The layer index to play `state` on, or -1 (warned) when there is none.
     int ResolveLayer(std::string_view state, int layer, const char* call);
     Playing MakePlaying(int layer, std::string_view state) const;
-    void Finish(Layer& layer);
+    void Finish(Layer& layer, std::size_t index);
     void Advance(Playing& playing, float dt) const;
-    void ApplyActivations(const Playing& playing, bool report = true);
+    /// Applies the pose of `playing`, the current state of layer `layer`.
+    void ApplyActivations(const Playing& playing, std::size_t layer, bool report = true);
+    /// The object an activation key's path names, below this animator's object; nullptr when
+    /// there is none. Kept per layer.
+    GameObject* PathTarget(const std::string& path, std::size_t layer);
     /// The usual call, settled without a search: through a handle found in this binding, to a
     /// known parameter of `type` whose calls the ring keeps by index. Records the call and
     /// returns the parameter; nullptr (nothing recorded) for any other call, which Find takes.
@@ -253,6 +257,16 @@ private:
     // The engine of the animator's scene, found on the first Update: an object never changes
     // scene, nor a scene its engine.
     Engine* running_ = nullptr;
+    // By layer, the object an activation's path led to last: a clip holding its pose looks it
+    // up every frame, and the walk down the children comparing names is the frame's work. It
+    // holds while no object changed parent, name or components, nor was made or destroyed (the
+    // structure version), for that same path.
+    struct PathFound {
+        std::string path;
+        std::uint64_t structure = 0;
+        GameObject* target = nullptr;
+    };
+    std::vector<PathFound> pathsFound_;
 };
 
 }  // namespace engine

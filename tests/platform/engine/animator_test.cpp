@@ -405,6 +405,8 @@ TEST_F(AnimatorTest, AHeldPoseFollowsItsPathAsObjectsAreRenamedAddedReorderedAnd
     engine().Frame(0);
     GameObject& third = scene().CreateGameObject("Box", &root.transform());
     EXPECT_EQ(step({&second, &third}), &third) << "a new object where a destroyed one was";
+    controller_->layers[0].states.back().activations[0].path = "Root";
+    EXPECT_EQ(step({&root, &second, &third}), &root) << "the clip's path edited in place";
 }
 
 TEST_F(AnimatorTest, ControllerFromAnAssetFile) {
