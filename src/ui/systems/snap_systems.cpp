@@ -93,6 +93,7 @@ SnapSystemBase::SnapSystemBase(Contexts& contexts, const ecs::Matcher& matcher)
 
 void SnapSystemBase::Forget() {
     ++_pass;
+    _lastParent = nullptr;
     _viewTaken = false;
     _view.reset();
 }
@@ -170,16 +171,21 @@ void SnapSystemBase::Reorder() {
     }
     const engine::Transform& own = rect->gameObject().transform();
     const ui::Rect& parentRect = ParentRectOf(*rect, own.parent(), placed.parentAt);
-    // Compared where they stand; gathered again only for placing.
-    const Inputs& was = placed.inputs;
-    const std::uint64_t differ =
-        Differ(was.world, world) | Differ(was.parentRect, parentRect) |
-        Differ(was.anchorMin, rect->anchorMin) | Differ(was.anchorMax, rect->anchorMax) |
-        Differ(was.pivot, rect->pivot) | Differ(was.anchoredPosition, rect->anchoredPosition) |
-        Differ(was.localPosition, own.localPosition());
-    if (placed.rect != rect || placed.viewStamp != _viewStamp || differ != 0) {
-        Replace(*rect, placed, world, parentRect);
+    // Compared where they stand; gathered again only for placing. The words are read only
+    // once the element and the view are known to be the same, so that they go straight from
+    // their places into the test.
+    if (placed.rect == rect && placed.viewStamp == _viewStamp) {
+        const Inputs& was = placed.inputs;
+        const std::uint64_t differ =
+            Differ(was.world, world) | Differ(was.parentRect, parentRect) |
+            Differ(was.anchorMin, rect->anchorMin) | Differ(was.anchorMax, rect->anchorMax) |
+            Differ(was.pivot, rect->pivot) | Differ(was.anchoredPosition, rect->anchoredPosition) |
+            Differ(was.localPosition, own.localPosition());
+        if (differ == 0) {
+            return true;
+        }
     }
+    Replace(*rect, placed, world, parentRect);
     return true;
 }
 
@@ -273,10 +279,18 @@ void SnapSystemBase::Take(ParentRect& kept, const ui::RectTransform& rect) {
 
 const ui::Rect& SnapSystemBase::ParentRectOf(const ui::RectTransform& rect,
                                              const engine::Transform* parent, std::size_t& at) {
-    // Most elements are under a parent already checked in this pass, where it stood before.
+    // The elements of one list follow each other under one parent: most are under the parent
+    // of the element before.
+    if (parent != nullptr && parent == _lastParent) {
+        at = _lastParentAt;
+        return _parentRects[at].rect;
+    }
+    // Else most are under a parent already checked in this pass, where it stood before.
     if (parent != nullptr && at < _parentRects.size()) {
         const ParentRect& kept = _parentRects[at];
         if (kept.parent == parent && kept.checkedIn == _pass && !kept.screenSized) {
+            _lastParent = parent;
+            _lastParentAt = at;
             return kept.rect;
         }
     }
@@ -318,6 +332,8 @@ const ui::Rect& SnapSystemBase::ParentRectOf(const ui::RectTransform& rect,
         _screenRect = rect.parentRect();
         return _screenRect;
     }
+    _lastParent = parent;
+    _lastParentAt = at;
     return kept->rect;
 }
 
@@ -367,10 +383,9 @@ SnapTargetSystem::SnapTargetSystem(Contexts& contexts)
         world = transform.localPosition();
     } else {
         const std::uint64_t version = parent->worldVersion();
-        std::array<std::uint32_t, 3> local;
-        Put(local.data(), transform.localPosition());
+        const glm::vec3 local = transform.localPosition();
         if (placed.sourced && placed.sourceParent == parent->InstanceId() &&
-            placed.sourceVersion == version && SameBits(placed.sourceLocal, local)) {
+            placed.sourceVersion == version && Differ(placed.sourceLocal, local) == 0) {
             world = placed.sourceWorld;
         } else {
             world = transform.position();

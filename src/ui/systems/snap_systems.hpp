@@ -64,7 +64,8 @@ protected:
         bool sourced = false;
         std::int32_t sourceParent = 0;
         std::uint64_t sourceVersion = 0;
-        std::array<std::uint32_t, 3> sourceLocal{};
+        // Compared bit for bit.
+        glm::vec3 sourceLocal{0, 0, 0};
         glm::vec3 sourceWorld{0, 0, 0};
     };
 
@@ -127,6 +128,10 @@ private:
         std::array<std::uint32_t, 7> scaling{};
     };
     std::vector<ParentRect> _parentRects;
+    // The parent found last in this pass, checked and not sized by the screen, and where it
+    // stands among the rectangles (none after Forget).
+    const engine::Transform* _lastParent = nullptr;
+    std::size_t _lastParentAt = 0;
     // Counts passes (and lone placings on entering) for the rectangles checked in each.
     std::uint64_t _pass = 0;
     // An element with no parent: the screen's rectangle, read for each.
