@@ -31,11 +31,16 @@ void UINextBuildingItem::Setup(UIEntity* uiEntity, GameEntity* target) {
 }
 
 void UINextBuildingItem::UpdateState() {
+    // The site's components are read in line: the generated accessors are calls, and a marker
+    // whose site stands still costs little more than these reads.
     GameEntity* site = TargetEntity();
-    if (site == nullptr || !site->isEnabled() || !site->hasPlacementPoint()) {
+    if (site == nullptr || !site->isEnabled() ||
+        !site->HasComponent(GameComponentsLookup::PlacementPoint)) {
         return;
     }
-    const PlacementPoint& point = *site->placementPoint()->Value;
+    const PlacementPoint& point = *static_cast<Core::Components::Game::PlacementPointComponent*>(
+                                       site->GetComponent(GameComponentsLookup::PlacementPoint))
+                                       ->Value;
     UIPrice* price = _price.get();
     ui::Text* text = _lockerText.get();
     engine::GameObject* locker = _locker.get();
@@ -60,7 +65,7 @@ void UINextBuildingItem::UpdateState() {
         now.icon = info.Currency != nullptr ? info.Currency->Icon() : nullptr;
         now.formatVersion = Core::Types::NumberFormat::Version();
     }
-    bool locked = site->isLock();
+    bool locked = site->HasComponent(GameComponentsLookup::Lock);
     if (!locked && point.HasRequiresRank()) {
         const PlayerEntity* player = _contexts->player().localEntity();
         const int rank = player != nullptr && player->hasRank() ? player->rank()->Value : 0;
