@@ -289,7 +289,12 @@ GameObject* Animator::PathTarget(const std::string& path, std::size_t layer) {
     // Kept only where the children's order cannot matter: a change of order (among siblings of
     // one name) leaves the structure version as it is.
     if (target != nullptr && unique) {
-        found = {path, structure, target};
+        // Assigned in place: the path is most often the one kept, and its copy keeps its room.
+        if (found.path != path) {
+            found.path = path;
+        }
+        found.structure = structure;
+        found.target = target;
     } else {
         found.target = nullptr;
     }

@@ -339,6 +339,11 @@ const ui::Rect& SnapSystemBase::ParentRectOf(const ui::RectTransform& rect,
 
 template <class System>
 void SnapSystemBase::PlaceAll(System& system) {
+    // A pass over no elements, with no record or rectangle kept from before, would change
+    // nothing but the pass count (a list that is empty most frames).
+    if (_group.count() == 0 && _placed.empty() && _parentRects.empty()) {
+        return;
+    }
     Forget();
     _buffer.clear();
     for (UIEntity* entity : _group) {
