@@ -352,9 +352,12 @@ void SnapSystemBase::PlaceAll(System& system) {
     // Until an element leaves during the pass, every element taken is still in the group.
     const std::uint64_t removed = _removed;
     bool misplaced = false;
-    for (std::size_t i = 0; i < _buffer.size(); ++i) {
-        if (_removed == removed || _group.ContainsEntity(_buffer[i])) {
-            system.PlaceOne(*_buffer[i], RecordOf(_buffer[i], i, misplaced));
+    // Placing neither adds to nor takes from the buffer, even as elements enter or leave.
+    UIEntity* const* const buffer = _buffer.data();
+    const std::size_t count = _buffer.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (_removed == removed || _group.ContainsEntity(buffer[i])) {
+            system.PlaceOne(*buffer[i], RecordOf(buffer[i], i, misplaced));
         }
     }
     if (misplaced || _removed != removed ||
@@ -383,25 +386,25 @@ SnapTargetSystem::SnapTargetSystem(Contexts& contexts)
     // while neither changed, it is the point worked out last time.
     const engine::Transform& transform = target->transform();
     const engine::Transform* parent = transform.parent();
-    glm::vec3 world;
+    // Read where it is kept, not copied out: most elements only compare it.
+    glm::vec3 rootWorld;
+    const glm::vec3* world = &rootWorld;
     if (parent == nullptr) {
-        world = transform.localPosition();
+        rootWorld = transform.localPosition();
     } else {
         const std::uint64_t version = parent->worldVersion();
         const glm::vec3 local = transform.localPosition();
-        if (placed.sourced && placed.sourceParent == parent->InstanceId() &&
-            placed.sourceVersion == version && Differ(placed.sourceLocal, local) == 0) {
-            world = placed.sourceWorld;
-        } else {
-            world = transform.position();
+        if (!placed.sourced || placed.sourceParent != parent->InstanceId() ||
+            placed.sourceVersion != version || Differ(placed.sourceLocal, local) != 0) {
             placed.sourced = true;
             placed.sourceParent = parent->InstanceId();
             placed.sourceVersion = version;
             placed.sourceLocal = local;
-            placed.sourceWorld = world;
+            placed.sourceWorld = transform.position();
         }
+        world = &placed.sourceWorld;
     }
-    if (!PlaceAt(entity, placed, world)) {
+    if (!PlaceAt(entity, placed, *world)) {
         return;
     }
     if (entity.HasComponent(UIComponentsLookup::InstantSnap)) {
