@@ -37,8 +37,8 @@ using engine::SameBits;
 
 // An element's components, read in line: the generated accessors are calls, and an element
 // whose inputs stand still costs little more than these reads.
-template <class Component>
-Component* Slot(const UIEntity& entity, int index) {
+template <class Component, class Entity>
+Component* Slot(const Entity& entity, int index) {
     return static_cast<Component*>(entity.GetComponent(index));
 }
 
@@ -95,7 +95,7 @@ void SnapSystemBase::Forget() {
     ++_pass;
     _lastParent = nullptr;
     _viewTaken = false;
-    _view.reset();
+    _view = nullptr;
 }
 
 SnapSystemBase::Placed& SnapSystemBase::RecordOf(const UIEntity* entity, std::size_t at,
@@ -133,8 +133,13 @@ void SnapSystemBase::Reorder() {
 }
 
 [[gnu::noinline]] void SnapSystemBase::TakeView() {
-    GameContext& game = _contexts.game();
-    const engine::Camera* camera = game.hasMainCamera() ? game.mainCamera()->Value : nullptr;
+    // The camera's entity looked up once, its component read in line.
+    const GameEntity* holder = _contexts.game().mainCameraEntity();
+    const engine::Camera* camera = holder == nullptr
+                                       ? nullptr
+                                       : Slot<View::Components::Game::MainCameraComponent>(
+                                             *holder, GameComponentsLookup::MainCamera)
+                                             ->Value;
     if (camera != nullptr) {
         const engine::Screen& screen = camera->engine().screen();
         const std::array<std::uint64_t, 4> from{
@@ -152,7 +157,7 @@ void SnapSystemBase::Reorder() {
             }
             _lastViewFrom = from;
         }
-        _view = _lastView;
+        _view = &*_lastView;
     }
     _viewTaken = true;
 }

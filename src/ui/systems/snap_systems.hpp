@@ -148,9 +148,10 @@ private:
     static bool Holds(const ParentRect& kept, const ui::RectTransform& rect);
     static void Take(ParentRect& kept, const ui::RectTransform& rect);
     // During a frame's pass: the main camera's view, taken at the first element (placing
-    // elements moves no camera). Unset when there is no main camera.
+    // elements moves no camera), pointing at the last view kept. None when there is no main
+    // camera.
     bool _viewTaken = false;
-    std::optional<engine::Camera::Projection> _view;
+    const engine::Camera::Projection* _view = nullptr;
     void Forget();
 };
 
