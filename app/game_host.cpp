@@ -43,7 +43,8 @@ constexpr const char* kDebugScene = "Debug";
 }  // namespace
 
 GameHost::GameHost(const HostSettings& settings) {
-    Contexts::sharedInstance(&contexts_);
+    // A start that fails gives the shared root back: a host beside this one goes on with its own.
+    Contexts* const before = Contexts::sharedInstance(&contexts_);
     try {
         engine_ = std::make_unique<engine::Engine>(settings.data);
         attribution_ = sdk::AttributionSdk(settings.data / "analytics.jsonl");
@@ -81,18 +82,20 @@ GameHost::GameHost(const HostSettings& settings) {
         graphs_.reset();
         tweens_.reset();
         engine_.reset();
-        Contexts::sharedInstance(nullptr);
+        Contexts::sharedInstance(before);
         throw;
     }
 }
 
 GameHost::~GameHost() {
+    // The game goes with its own root shared; a host beside it gets its own back after.
+    Contexts* const before = Contexts::sharedInstance(&contexts_);
     // Scene components go first: they hold systems and services of the containers. The tweens
     // leave the engine's frame hook before the engine goes.
     graphs_.reset();
     tweens_.reset();
     engine_.reset();
-    Contexts::sharedInstance(nullptr);
+    Contexts::sharedInstance(before == &contexts_ ? nullptr : before);
 }
 
 void GameHost::RegisterTypes() {
@@ -193,12 +196,16 @@ void GameHost::LoadDebugScene(Core::GameController& controller) {
 }
 
 void GameHost::Frame(float dt) {
+    // What the game queues on the shared root (post-process callbacks) goes to its own, also
+    // when another host ran the frame before.
+    Contexts::sharedInstance(&contexts_);
     sdkCallbacks_.Pump();
     adCallbacks_.Pump();
     engine_->Frame(dt);
 }
 
 void GameHost::Quit() {
+    Contexts::sharedInstance(&contexts_);
     engine_->Quit();
 }
 

@@ -48,7 +48,8 @@ struct HostSettings {
     bool debugTools = false;
 };
 
-// The composition of one running game: its own Contexts (the shared root while it lives), the
+// The composition of one running game: its own Contexts (the shared root from its making and
+// whenever it runs a frame or quits, so that hosts side by side each keep to their own), the
 // headless engine with the content loaded and the main scene running, the platform services in
 // the project-wide container, and the scene container that the installers fill in the order
 // the content's installer list gives them (content/installers/installers.json). The scene's

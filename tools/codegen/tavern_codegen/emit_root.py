@@ -118,9 +118,10 @@ def root(model: Model) -> dict[str, str]:
         "",
         "    // The game's one root, made on the first read.",
         "    static Contexts& sharedInstance();",
-        "    // Replaces the shared root; the caller keeps it alive. nullptr lets the next read make",
-        "    // a new one; a root made by a read lives until the program ends.",
-        "    static void sharedInstance(Contexts* contexts);",
+        "    // Replaces the shared root and returns the one it replaced (nullptr when none was set),",
+        "    // without making one; the caller keeps it alive. nullptr lets the next read make a new",
+        "    // one; a root made by a read lives until the program ends.",
+        "    static Contexts* sharedInstance(Contexts* contexts);",
         "",
     ]
     body += [f"    {c.context_class}& {lower_first(c.name)}();" for c in model.contexts]
@@ -179,8 +180,8 @@ def root(model: Model) -> dict[str, str]:
         "    return *CurrentShared();",
         "}",
         "",
-        "void Contexts::sharedInstance(Contexts* contexts) {",
-        "    CurrentShared() = contexts;",
+        "Contexts* Contexts::sharedInstance(Contexts* contexts) {",
+        "    return std::exchange(CurrentShared(), contexts);",
         "}",
         "",
     ]
