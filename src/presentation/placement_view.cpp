@@ -172,7 +172,7 @@ void PlacementView::PlayGradeEffect() {
         return;
     }
     const engine::ParticleSystem* effect = _entity->asset()->Value->GradeEffect();
-    View::Behaviors::EffectsPool* pool = View::Behaviors::EffectsPool::Instance();
+    View::Behaviors::EffectsPool* pool = View::Behaviors::EffectsPool::Instance(engine());
     if (effect == nullptr || pool == nullptr) {
         return;
     }

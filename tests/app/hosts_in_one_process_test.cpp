@@ -21,6 +21,7 @@
 #include "game_host.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/log.hpp"
+#include "presentation/effects/effects_pool.hpp"
 #include "run_options.hpp"
 #include "run_session.hpp"
 #include "start_report.hpp"
@@ -87,6 +88,8 @@ public:
             }
         }
     }
+
+    GameHost& host() { return *host_; }
 
     // Quits (the game saves) and tells what it came to: its progress line, every line of its
     // log, its save and its analytics events.
@@ -226,6 +229,24 @@ TEST_F(HostsInOneProcessTest, AGamePlaysAsAloneWhateverOtherHostsDidOrDoInThePro
     for (const Case& c : cases) {
         fs::remove_all(root_ / "assets");
         EXPECT_EQ(FirstDifference(c.play(), alone), "") << c.name;
+    }
+}
+
+TEST_F(HostsInOneProcessTest, EachGameHandsOutItsEffectsFromItsOwnPool) {
+    // A placement that rises in rank plays the grade effect; the autoplay levels them up within
+    // the first game minutes.
+    auto game = Game();
+    auto other = Other();
+    for (long i = 0; i < 5L * 60 * 30; ++i) {
+        game->Frames(1);
+        other->Frames(1);
+    }
+    for (PlayedGame* played : {game.get(), other.get()}) {
+        const auto* pool =
+            played->host().engine().FindObjectOfType<View::Behaviors::EffectsPool>(true);
+        ASSERT_NE(pool, nullptr);
+        EXPECT_GT(pool->IdleCount("GradeEffect"), 0)
+            << (played == game.get() ? "the game made first" : "the game made second");
     }
 }
 

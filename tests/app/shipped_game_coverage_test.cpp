@@ -218,7 +218,7 @@ public:
                 }
             }
         }
-        if (const auto* pool = View::Behaviors::EffectsPool::Instance()) {
+        if (const auto* pool = View::Behaviors::EffectsPool::Instance(host.engine())) {
             const int idle = pool->IdleCount(kGradeEffect);
             // The first request hands one copy out and puts the reserves on the stack.
             if (idle < idleEffects_ || (idleEffects_ == 0 && idle > 0)) {
@@ -419,7 +419,7 @@ private:
         if (!inBattle && graves > 0) {
             ++counts["grave after its battle"];
         }
-        if (const auto* pool = View::Behaviors::EffectsPool::Instance()) {
+        if (const auto* pool = View::Behaviors::EffectsPool::Instance(host.engine())) {
             const int idle = pool->IdleCount(kHitEffect);
             if (idle < idleHits_ || (idleHits_ == 0 && idle > 0)) {
                 ++counts["hit effect taken from the pool"];

@@ -1,9 +1,12 @@
 // The effect pool: copies made on first use and reused, returns by hand and after the
 // effect's duration, and the particle pull towards a target.
+#include <memory>
 #include <vector>
 
 #include "platform/engine/animation_curve.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/engine/particle_system.hpp"
+#include "platform/tween/tween_manager.hpp"
 #include "presentation/effects/effects_pool.hpp"
 #include "presentation/effects/particles_targeting.hpp"
 #include "presentation/effects/particles_targeting_from_transform.hpp"
@@ -37,7 +40,7 @@ protected:
 };
 
 TEST_F(EffectsPoolTest, TheFirstRequestMakesOneCopyInUseAndFiveIdleOnesThatLaterRequestsReuse) {
-    EXPECT_EQ(EffectsPool::Instance(), &pool);
+    EXPECT_EQ(EffectsPool::Instance(*engine), &pool);
     engine::ParticleSystem& first = Get();
     EXPECT_EQ(Copies(), 1 + EffectsPool::ReserveNum);
     EXPECT_EQ(pool.IdleCount("Burst"), EffectsPool::ReserveNum);
@@ -102,7 +105,33 @@ TEST_F(EffectsPoolTest, AManualReturnCancelsTheAutomaticOne) {
 TEST_F(EffectsPoolTest, ADestroyedPoolIsNoLongerTheInstance) {
     engine::Destroy(pool.gameObject());
     Frames(1);
-    EXPECT_EQ(EffectsPool::Instance(), nullptr);
+    EXPECT_EQ(EffectsPool::Instance(*engine), nullptr);
+}
+
+TEST_F(EffectsPoolTest, EachEngineHandsOutItsOwnPoolWhateverAnotherEngineInjectedOrFreed) {
+    // Another game in the process, with its pool injected after this one's; it goes as a
+    // host goes, its scenes freed whole without a destroy notice.
+    auto other = std::make_unique<engine::Engine>(dataPath / "other");
+    auto otherTweens = std::make_unique<tween::TweenManager>(*other);
+    auto& otherPool =
+        other->CreateScene("Other").CreateGameObject("Effects").AddComponent<EffectsPool>();
+    otherPool.Construct(container, *otherTweens);
+    EXPECT_EQ(EffectsPool::Instance(*engine), &pool);
+    EXPECT_EQ(EffectsPool::Instance(*other), &otherPool);
+
+    // A later pool of the same engine takes over from the one before.
+    auto& later = Object("LaterEffects").AddComponent<EffectsPool>();
+    container.Inject(later);
+    EXPECT_EQ(EffectsPool::Instance(*engine), &later);
+    engine::Destroy(later.gameObject());
+    Frames(1);
+    EXPECT_EQ(EffectsPool::Instance(*engine), &pool);
+
+    otherTweens.reset();
+    other.reset();
+    EXPECT_EQ(EffectsPool::Instance(*engine), &pool);
+    Get();
+    EXPECT_EQ(Copies(), 1 + EffectsPool::ReserveNum) << "the copies are made in this scene";
 }
 
 TEST_F(EffectsPoolTest, ParticlesArePulledTowardsTheTargetByTheCurveAtTheirAge) {

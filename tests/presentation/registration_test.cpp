@@ -68,7 +68,7 @@ TEST_F(RegistrationTest, SceneAndAssetFilesNameThePresentationsTypesAndTheSceneI
 
     engine->SetInjector(&injector);
     engine::Scene& tavern = engine->LoadScene("Tavern", engine::LoadSceneMode::Additive);
-    EXPECT_EQ(View::Behaviors::EffectsPool::Instance(),
+    EXPECT_EQ(View::Behaviors::EffectsPool::Instance(*engine),
               tavern.FindObjectOfType<View::Behaviors::EffectsPool>());
     ASSERT_TRUE(contexts.game().hasMainCamera());
     EXPECT_EQ(contexts.game().mainCamera()->Value->gameObject().name(), "Strategy");

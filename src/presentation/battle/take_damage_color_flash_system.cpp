@@ -60,7 +60,8 @@ void TakeDamageColorFlashSystem::Flash(UnitEntity& target) {
                 NoEmit, _flashDuration)
             ->SetTarget(view.gameObject());
     }
-    if (auto* pool = Behaviors::EffectsPool::Instance(); pool != nullptr && _effect != nullptr) {
+    if (auto* pool = Behaviors::EffectsPool::Instance(engine());
+        pool != nullptr && _effect != nullptr) {
         const engine::Transform& shape = _effect->transform();
         pool->GetParticle(*_effect, view.transform().position() + shape.position(),
                           shape.rotation(), true);

@@ -1,6 +1,9 @@
 #include "presentation/effects/effects_pool.hpp"
 
+#include <atomic>
+
 #include "platform/di/container.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/particle_system.hpp"
 #include "platform/engine/scene.hpp"
@@ -9,12 +12,29 @@
 
 namespace View::Behaviors {
 
+namespace {
+
+// Orders the injections of pools: only the order within one engine is ever compared.
+std::atomic<std::uint64_t> lastInjection{0};
+
+}  // namespace
+
+EffectsPool* EffectsPool::Instance(const engine::Engine& engine) {
+    EffectsPool* last = nullptr;
+    for (EffectsPool* pool : engine.FindObjectsOfType<EffectsPool>(true)) {
+        if (pool->_injected != 0 && (last == nullptr || pool->_injected > last->_injected)) {
+            last = pool;
+        }
+    }
+    return last;
+}
+
 void EffectsPool::Construct(di::Container& container, tween::TweenManager& tweens) {
     _pool.clear();
     _usedParticles.clear();
     _diContainer = &container;
     _tweens = &tweens;
-    _instance = this;
+    _injected = lastInjection.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 engine::ParticleSystem& EffectsPool::GetParticle(const engine::ParticleSystem& effect,
@@ -81,9 +101,7 @@ bool EffectsPool::IsInUse(const engine::ParticleSystem& system) const {
 }
 
 void EffectsPool::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    _injected = 0;
 }
 
 void EffectsPool::Activate(const std::string& id, engine::ParticleSystem& system,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,8 +17,9 @@ class Container;
 }
 
 namespace engine {
+class Engine;
 class ParticleSystem;
-}
+}  // namespace engine
 
 namespace tween {
 class TweenManager;
@@ -32,8 +34,9 @@ class EffectsPool : public engine::Component {
 public:
     static constexpr int ReserveNum = 5;
 
-    // The pool injected last; nullptr when there is none (or it is gone).
-    static EffectsPool* Instance() { return _instance; }
+    // The pool of `engine` injected last; nullptr when it has none (or they are gone). Each
+    // running game has its own: a pool of another engine is never handed out.
+    static EffectsPool* Instance(const engine::Engine& engine);
 
     using ConstructDeps = di::Deps<di::Container, tween::TweenManager>;
     void Construct(di::Container& container, tween::TweenManager& tweens);
@@ -62,7 +65,8 @@ private:
                   const glm::quat& rotation, bool autoReturn);
     void PushIdle(const std::string& id, engine::ParticleSystem& system);
 
-    static inline EffectsPool* _instance = nullptr;
+    // When it was injected, in the order of every injection; 0 before, and once it is gone.
+    std::uint64_t _injected = 0;
 
     std::unordered_map<std::string, std::vector<engine::WeakRef<engine::ParticleSystem>>> _pool;
     std::unordered_map<const engine::ParticleSystem*, std::string> _usedParticles;
