@@ -117,6 +117,24 @@ TEST_F(DurabilityTest, ACorruptFileGivesWayToTheBackupAndIsKeptAside) {
     EXPECT_EQ(Expand(ReadFile(folder.path() / "SavedData.dat.bak")), Expand(stateOne));
 }
 
+// The file on disk no longer loads when the game saves (damaged since this run wrote it): it
+// is no backup to fall back on, so it is kept aside and the good backup stays.
+TEST_F(DurabilityTest, AFileDamagedSinceTheLastSaveIsKeptAsideAndNeverBecomesTheBackup) {
+    second->service->Persist();  // the file holds S2, the backup S1
+    const std::filesystem::path file = second->service->SaveFilePath();
+    const std::string stateTwo = ReadFile(file);
+    const std::string damaged = stateTwo.substr(0, stateTwo.size() / 3);
+    FileOperations().WriteDurably(file, damaged);
+
+    second->player().ReplaceRank(31);
+    second->service->Persist();
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"SavedData.dat", "SavedData.dat.bad",
+                                                        "SavedData.dat.bak"}));
+    EXPECT_EQ(ReadFile(folder.path() / "SavedData.dat.bad"), damaged);
+    EXPECT_EQ(Expand(ReadFile(folder.path() / "SavedData.dat.bak")), Expand(stateOne));
+    EXPECT_EQ(Expand(Reload()), Expand(second->Document()));
+}
+
 TEST_F(DurabilityTest, WithNoFileThatLoadsNothingIsClearedAndANewGameBegins) {
     second->service->Persist();
     for (const char* name : {"SavedData.dat", "SavedData.dat.bak"}) {
