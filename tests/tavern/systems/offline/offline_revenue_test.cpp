@@ -1,5 +1,6 @@
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "gen/game_event.hpp"
 #include "save/local_clock.hpp"
@@ -83,6 +84,18 @@ TEST_F(OfflineRevenueTest, ThirtyMinutesAtFourSeatsEarnThirtyVisits) {
     EXPECT_EQ(system_->MaxTimeInSeconds(), 7200);
 }
 
+// The popup announces what every placement earned: the hall's 30 visits of 10 and the stall's
+// floor(30 x 0.25 x 1) = 7 visits of 5.
+TEST_F(OfflineRevenueTest, TheAnnouncedRevenueIsWhatEveryPlacementEarned) {
+    PlacementEntity& stall = Build("placement.kitchen", "point.second");
+    stall.isProfitable(true);
+    Load(minutes(30));
+    EXPECT_EQ(Revenue(*hall_), 300);
+    EXPECT_EQ(Revenue(stall), 35);
+    ASSERT_NE(Announced(), nullptr);
+    EXPECT_EQ(Announced()->Primary.Value(), 335);
+}
+
 TEST_F(OfflineRevenueTest, ALongerAbsenceCountsAsTheLongestThatCounts) {
     using std::chrono::sys_days;
     using std::chrono::year;
@@ -121,6 +134,38 @@ TEST_F(OfflineRevenueTest, AWorkersRewardIsItsShareOfTheVisits) {
     EXPECT_EQ(cook.processWorkReward()->Value.Value(), 600);
     EXPECT_EQ(Gained("item.coins"), 600);
     EXPECT_EQ(Announced()->Secondary.Value(), 600);
+}
+
+// A worker earns rank x level x its rarity's level per visit; a unit without a rarity counts
+// as of level 1.
+TEST_F(OfflineRevenueTest, AWorkersRewardPerVisitIsRankTimesLevelTimesRarity) {
+    Load(R"({"type": "RarityType", "id": "rarity.epic",
+             "fields": {"_basicRarityType": 2, "_level": 3, "_levelsPerRank": 10}})");
+    const struct {
+        const char* card;
+        const char* rarity;  // nullptr: none
+        int rank;
+        int level;
+        double reward;  // for 30 visits
+    } cases[] = {
+        {"item.card.cook", "rarity.epic", 1, 4, 30 * 12},
+        {"item.card.maid", "rarity.rare", 2, 4, 30 * 8},
+        {"item.card.page", nullptr, 3, 2, 30 * 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.card) + " " + (c.rarity ? c.rarity : "without rarity"));
+        UnitEntity& worker = Worker(*hall_, c.card, c.rank, c.level);
+        if (c.rarity != nullptr) {
+            worker.ReplaceRarity(&Get<RarityType>(c.rarity));
+        } else if (worker.hasRarity()) {
+            worker.RemoveRarity();
+        }
+        const double before = Gained("item.coins");
+        Load(minutes(30));
+        EXPECT_EQ(worker.processWorkReward()->Value.Value(), c.reward);
+        EXPECT_EQ(Gained("item.coins") - before, c.reward);
+        hall_->RemoveWorker(&worker);
+    }
 }
 
 // 2 visits shared by four workers of rank 1, level 3: floor(0.5 x 3) = 1 each.
