@@ -111,6 +111,12 @@ TEST_F(DamagedSaveTest, EachDamageIsReportedTheFileKeptAndTheGamePlaysOn) {
     const Damage cases[] = {
         {"no local player", edit([](Json& root) { root["Contexts"].erase("Player"); }),
          Outcome::SetAside, "no record of Contexts.Player"},
+        {"a player context without records",
+         edit([](Json& root) { root["Contexts"]["Player"]["Entities"] = Json::array(); }),
+         Outcome::SetAside, "no record of Contexts.Player"},
+        {"a player context whose records are null",
+         edit([](Json& root) { root["Contexts"]["Player"]["Entities"] = nullptr; }),
+         Outcome::SetAside, "no record of Contexts.Player"},
         {"nested past the limit", edit([](Json& root) {
              Json deep = 1;
              for (int i = 0; i < 12; ++i) {
