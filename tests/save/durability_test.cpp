@@ -20,8 +20,13 @@ public:
     std::optional<std::string> killRenameOnto;
     // Dies half way through writing a file whose name ends with `suffix`.
     std::optional<std::string> killWriteOf;
+    // Refuses, as a full disk does, to write a file whose name ends with `suffix`.
+    std::optional<std::string> refuseWriteOf;
 
     void WriteDurably(const std::filesystem::path& file, std::string_view text) override {
+        if (refuseWriteOf && file.filename().string().ends_with(*refuseWriteOf)) {
+            throw SaveFileError("cannot write " + file.string() + ": No space left on device");
+        }
         if (killWriteOf && file.filename().string().ends_with(*killWriteOf)) {
             FileOperations::WriteDurably(file, text.substr(0, text.size() / 2));
             throw std::runtime_error("killed while writing " + file.string());
@@ -133,6 +138,13 @@ TEST_F(DurabilityTest, AFileDamagedSinceTheLastSaveIsKeptAsideAndNeverBecomesThe
     EXPECT_EQ(ReadFile(folder.path() / "SavedData.dat.bad"), damaged);
     EXPECT_EQ(Expand(ReadFile(folder.path() / "SavedData.dat.bak")), Expand(stateOne));
     EXPECT_EQ(Expand(Reload()), Expand(second->Document()));
+
+    // A file damaged again is kept beside the first one, never over it.
+    const std::string damagedAgain = ReadFile(file).substr(0, 100);
+    FileOperations().WriteDurably(file, damagedAgain);
+    second->service->Persist();
+    EXPECT_EQ(ReadFile(folder.path() / "SavedData.dat.bad"), damaged);
+    EXPECT_EQ(ReadFile(folder.path() / "SavedData.dat.bad2"), damagedAgain);
 }
 
 TEST_F(DurabilityTest, WithNoFileThatLoadsNothingIsClearedAndANewGameBegins) {
@@ -190,6 +202,45 @@ TEST_F(DurabilityTest, ARebuildThatFailsPartWayLocksSavingForTheSession) {
     EXPECT_TRUE(second->service->IsSaveLocked());
     EXPECT_THROW(second->service->Persist(), SaveRefusedError);
     EXPECT_EQ(ReadFile(second->service->SaveFilePath()), saved);
+}
+
+TEST_F(DurabilityTest, AClearingThatFailsPartWayLocksSavingForTheSession) {
+    second->service->Persist();
+    const std::string saved = ReadFile(second->service->SaveFilePath());
+    auto& flagged = second->contexts.placement().GetGroup(
+        PlacementMatcher::AllOf({PlacementMatcher::Destroyed()}));
+    auto failing =
+        flagged.OnEntityAdded.Subscribe([](auto&, PlacementEntity*, int, ecs::IComponent*) {
+            throw std::runtime_error("listener");
+        });
+    EXPECT_THROW(second->service->Load(), std::runtime_error);
+    failing.Unsubscribe();
+
+    EXPECT_TRUE(second->service->IsSaveLocked());
+    EXPECT_THROW(second->service->Persist(), SaveRefusedError);
+    EXPECT_EQ(ReadFile(second->service->SaveFilePath()), saved);
+}
+
+// A load that drops records naming unknown assets first keeps the file as it was loaded; when
+// that copy cannot be written, no save may drop those records for good.
+TEST_F(DurabilityTest, WithoutTheCopyOfADroppingLoadNothingIsSaved) {
+    second->service->Persist();
+    const std::filesystem::path file = second->service->SaveFilePath();
+    Json edited = Json::parse(ReadFile(file));
+    edited["Contexts"]["Inventory"]["Entities"][0]["ComponentsJson"]["Asset"] = "\"item.gone\"";
+    const std::string withUnknown = edited.dump();
+    FileOperations().WriteDurably(file, withUnknown);
+
+    files.refuseWriteOf = ".copy.tmp";
+    SaveWorld third(folder.path(), &files);
+    ASSERT_TRUE(third.service->Load());
+    third.DestroyFlagged();
+    third.service->Cleanup();
+    ASSERT_FALSE(third.service->LastLoad().unknownAssets.empty());
+    EXPECT_FALSE(third.service->LastLoad().skippedCopy);
+    EXPECT_TRUE(third.service->IsSaveLocked());
+    EXPECT_THROW(third.service->Persist(), SaveRefusedError);
+    EXPECT_EQ(ReadFile(file), withUnknown);
 }
 
 TEST_F(DurabilityTest, NonFiniteAmountsAreWrittenAsValidJson) {
