@@ -88,6 +88,13 @@ TEST_F(RewardsTest, PassedRanksBecomeClaimableOnceEach) {
     player().ReplaceRank(4);
     Frames(1);
     EXPECT_EQ(player().rankRewards()->Ranks, (std::set<std::int32_t>{1, 2, 3}));
+
+    // A player first seen past rank 1 has every rank from the first on to claim.
+    player().RemoveRankRewards();
+    player().ReplaceRank(3);
+    Frames(1);
+    EXPECT_EQ(player().rankRewards()->Ranks, (std::set<std::int32_t>{1, 2}));
+    EXPECT_EQ(player().rankRewards()->LastRank, 3);
 }
 
 TEST_F(RewardsTest, AClaimTakesItsRanksRewardOnceAndBeyondThePathTheRewardItem) {
