@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "rich_state.hpp"
@@ -164,6 +165,18 @@ TEST_F(StoreDataTriggerTest, ALoadBegunBeforeTheDelayIsRebuiltOnceAndSavingResum
     EXPECT_EQ(world.service->SavesWritten(), 1U);
     EXPECT_TRUE(FileOperations().ReadAll(file) != before);
     EXPECT_EQ(world.player().lastLeave()->Time, At(60));
+}
+
+// A run that moved a bad save aside may stop before it saves: the backup alone is still the
+// game to load.
+TEST_F(StoreDataTriggerTest, ABackupLeftAloneIsLoaded) {
+    SavedBefore();
+    std::filesystem::rename(folder.path() / "SavedData.dat", folder.path() / "SavedData.dat.bak");
+    SaveWorld world(folder.path());
+    Start(world);
+    Frames(9);
+    EXPECT_EQ(LoadedPhases(), 1);
+    EXPECT_EQ(world.player().rank()->Value, 9);
 }
 
 TEST_F(StoreDataTriggerTest, AFileThatDoesNotLoadStartsANewGameAndKeepsTheFile) {
