@@ -221,14 +221,39 @@ TEST_F(DurabilityTest, AClearingThatFailsPartWayLocksSavingForTheSession) {
     EXPECT_EQ(ReadFile(second->service->SaveFilePath()), saved);
 }
 
+// The saved file with its first inventory record naming an asset the content does not have.
+std::string WithUnknownAsset(const std::string& saved, const std::string& asset) {
+    Json edited = Json::parse(saved);
+    edited["Contexts"]["Inventory"]["Entities"][0]["ComponentsJson"]["Asset"] = "\"" + asset + "\"";
+    return edited.dump();
+}
+
+// Each load that drops records keeps the file as it was loaded under a name of its own: a later
+// one never writes over the copy of an earlier one.
+TEST_F(DurabilityTest, EachLoadThatDropsRecordsKeepsItsOwnCopy) {
+    second->service->Persist();
+    const std::filesystem::path file = second->service->SaveFilePath();
+    const std::string saved = ReadFile(file);
+    const std::string loads[] = {WithUnknownAsset(saved, "item.gone"),
+                                 WithUnknownAsset(saved, "item.lost")};
+    for (const std::string& text : loads) {
+        FileOperations().WriteDurably(file, text);
+        SaveWorld next(folder.path());
+        ASSERT_TRUE(next.service->Load());
+        next.DestroyFlagged();
+        next.service->Cleanup();
+        ASSERT_TRUE(next.service->LastLoad().skippedCopy);
+    }
+    EXPECT_EQ(ReadFile(folder.path() / "SavedData.dat.skipped"), loads[0]);
+    EXPECT_EQ(ReadFile(folder.path() / "SavedData.dat.skipped2"), loads[1]);
+}
+
 // A load that drops records naming unknown assets first keeps the file as it was loaded; when
 // that copy cannot be written, no save may drop those records for good.
 TEST_F(DurabilityTest, WithoutTheCopyOfADroppingLoadNothingIsSaved) {
     second->service->Persist();
     const std::filesystem::path file = second->service->SaveFilePath();
-    Json edited = Json::parse(ReadFile(file));
-    edited["Contexts"]["Inventory"]["Entities"][0]["ComponentsJson"]["Asset"] = "\"item.gone\"";
-    const std::string withUnknown = edited.dump();
+    const std::string withUnknown = WithUnknownAsset(ReadFile(file), "item.gone");
     FileOperations().WriteDurably(file, withUnknown);
 
     files.refuseWriteOf = ".copy.tmp";
