@@ -41,7 +41,9 @@ namespace presentation_testing {
 
 // A dungeon battle seen through the battle views: the combat feature, the view feature and a
 // small battle scene (two cameras with their UI audio sources, the effect pool, the spots and
-// the battle's scene-hosted systems) over a graph of one zone with two battles in a row.
+// the battle's scene-hosted systems) over a graph of a zone with two battles in a row, a zone
+// of one battle against a rat and a boss and one of a battle against four rats (one more
+// than the spots).
 // Heroes and rats have a look with two materials; ghosts have none.
 class BattleViewTest : public tavern::testing::TavernFrameFixture {
 protected:
@@ -76,6 +78,8 @@ protected:
         "HasHealth": true, "HealthMaxValue": 100, "HasDamage": true, "DamageValue": 5}},
       {"type": "UnitScriptableEntity", "id": "unit.rat", "fields": {"_viewVariants": ["look.fighter"],
         "HasHealth": true, "HealthMaxValue": 20, "HasDamage": true, "DamageValue": 2}},
+      {"type": "UnitScriptableEntity", "id": "unit.boss", "fields": {"_viewVariants": ["look.fighter"],
+        "IsBoss": true, "HasHealth": true, "HealthMaxValue": 60, "HasDamage": true, "DamageValue": 4}},
       {"type": "InventoryScriptableEntity", "id": "item.card.hero", "fields": {
         "_id": "card.hero", "HasUnit": true, "UnitAsset": "unit.hero"}},
       {"type": "InventoryScriptableEntity", "id": "item.card.ghost", "fields": {
@@ -86,10 +90,16 @@ protected:
         "_units": ["unit.rat", "unit.rat"], "_levelMin": 1, "_levelMax": 1}},
       {"type": "BattleLevel", "id": "level.den", "fields": {"_id": "den",
         "_units": ["unit.rat", "unit.rat", "unit.rat"], "_levelMin": 1, "_levelMax": 1}},
+      {"type": "BattleLevel", "id": "level.lair", "fields": {"_id": "lair",
+        "_units": ["unit.rat", "unit.boss"], "_levelMin": 1, "_levelMax": 1}},
+      {"type": "BattleLevel", "id": "level.horde", "fields": {"_id": "horde",
+        "_units": ["unit.rat", "unit.rat", "unit.rat", "unit.rat"], "_levelMin": 1, "_levelMax": 1}},
       {"type": "LevelsProviderConfig", "id": "levels.test", "fields": {"_items": [
         {"_zone": "zone.cave", "_levels": [
           {"_levels": [{"_level": "level.rats", "_nextIndices": [0]}]},
-          {"_levels": [{"_level": "level.den"}]}]}]}}
+          {"_levels": [{"_level": "level.den"}]}]},
+        {"_zone": "zone.cave", "_levels": [{"_levels": [{"_level": "level.lair"}]}]},
+        {"_zone": "zone.cave", "_levels": [{"_levels": [{"_level": "level.horde"}]}]}]}}
     ])";
 
     BattleViewTest() : tweens(std::make_unique<tween::TweenManager>(*engine)) {
@@ -151,9 +161,11 @@ protected:
         command.AddPlayer(player);
         return command;
     }
+    // The zones of the graph: the cave's two battles in a row, a rat and a boss, four rats.
+    enum Zone : std::int32_t { TwoBattles = 0, Lair = 1, Horde = 2 };
     // Starts a run with `cards`: the first battle is set up and every view placed after it.
-    void StartRun(std::vector<InventoryEntity*> cards) {
-        Command().AddPlayZone(0, std::move(cards));
+    void StartRun(std::vector<InventoryEntity*> cards, Zone zone = TwoBattles) {
+        Command().AddPlayZone(zone, std::move(cards));
         Frames(4);
     }
     // Every enemy dies; the battle is won and left.

@@ -71,6 +71,60 @@ protected:
     }
 
     std::vector<std::string> Exceptions() { return LogLines(engine::LogType::Exception); }
+
+    // Plays frames of `dt` until `seconds` of game time have passed.
+    void PlayFor(float seconds, float dt = 0.05F) {
+        const double end = engine->time().time() + seconds - 1e-4;
+        while (engine->time().time() < end) {
+            Frames(1, dt);
+        }
+    }
+    static void Kill(UnitEntity& unit) {
+        unit.ReplaceHealth(0.0F, unit.health()->MaxValue);
+        unit.isDied(true);
+    }
+    // Every unit with a view lies as a grave when dead and stands when alive, a grave stands
+    // for a dead unit only (the party's views go with a run that ends, their graves with the
+    // battle), and there is no other grave.
+    void ExpectGravesForTheDeadOnly() {
+        std::size_t graved = 0;
+        for (UnitEntity* unit : contexts.unit().GetEntities()) {
+            SCOPED_TRACE(unit->ToString());
+            const bool grave = graves->GraveOf(*unit) != nullptr;
+            graved += grave ? 1 : 0;
+            EXPECT_TRUE(!grave || unit->isDied());
+            if (ViewOf(*unit) != nullptr) {
+                EXPECT_EQ(grave, unit->isDied());
+                EXPECT_EQ(ViewOf(*unit)->gameObject().activeSelf(), !unit->isDied());
+            }
+        }
+        EXPECT_EQ(graves->graveCount(), graved);
+        EXPECT_EQ(
+            ObjectsNamed("HeroGrave") + ObjectsNamed("EnemyGrave") + ObjectsNamed("BossGrave"),
+            static_cast<int>(graved));
+    }
+    // The units a tap through the battle camera at `world` reaches.
+    std::vector<UnitEntity*> TapAt(const glm::vec3& world) {
+        std::vector<UnitEntity*> tapped;
+        rx::Disposable receiving = broker.Receive<View::Signals::ClickCombatUnitSignal>(
+            [&](const View::Signals::ClickCombatUnitSignal& signal) {
+                tapped.push_back(signal.Target);
+            });
+        const glm::vec3 screen = battleCamera->WorldToScreenPoint(world);
+        engine->physics().Tap(*battleCamera, {screen.x, screen.y});
+        return tapped;
+    }
+    // Leaves the dungeon and checks that nothing of the battle is left.
+    void ExpectLeavingLeavesNothing() {
+        LeaveDungeon();
+        Frames(40, 0.05F);
+        EXPECT_THAT(BattleViewObjects(), IsEmpty());
+        EXPECT_EQ(graves->graveCount(), 0u);
+        EXPECT_EQ(
+            ObjectsNamed("HeroGrave") + ObjectsNamed("EnemyGrave") + ObjectsNamed("BossGrave"), 0);
+        EXPECT_THAT(Exceptions(), IsEmpty());
+        EXPECT_THAT(LogLines(engine::LogType::Error), IsEmpty());
+    }
 };
 
 TEST_F(BattleViewLoopTest, AnAttackTurnsRunsStrikesAndComesHomeWhileItsHitFlashes) {
@@ -347,6 +401,210 @@ TEST_F(BattleViewLoopTest, LeavingMidAttackOrMidFlashEndsTheMotionAndTheFlashUnt
     }
     EXPECT_THAT(Exceptions(), IsEmpty());
     EXPECT_THAT(LogLines(engine::LogType::Error), IsEmpty());
+}
+
+// The attacked unit dies while its attacker runs to it: the run goes on to its end and home, the
+// dead lies as a grave, and the step ends, or the battle does when that was the last enemy.
+TEST_F(BattleViewLoopTest, ATargetThatDiesWhileTheAttackerRunsToItLiesAsAGraveAndTheStepEnds) {
+    struct Case {
+        const char* name;
+        std::vector<std::size_t> killed;
+        bool battleEnds;
+    };
+    const std::vector<Case> cases = {
+        {"one rat of two", {0}, false},
+        {"both rats", {0, 1}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartRun({&Card()});
+        UnitEntity& hero = Acting();
+        Attack(0);
+        PlayFor(0.2F);
+        for (const std::size_t index : c.killed) {
+            Kill(*Enemies()[index]);
+        }
+        PlayFor(2.0F);
+        EXPECT_THAT(ViewOf(hero)->transform().position(), Near(pointsA[0]->position()));
+        ExpectGravesForTheDeadOnly();
+        EXPECT_EQ(game->isCombatEnd(), c.battleEnds);
+        if (!c.battleEnds) {
+            EXPECT_EQ(game->step()->Player, Opponent()) << "the rats' turn came";
+        }
+        ExpectLeavingLeavesNothing();
+    }
+}
+
+// A poisoned attacker dies of the strike at its own step's end: it lies as a grave on its
+// spot, and its side's next unit, or the other side, has the step.
+TEST_F(BattleViewLoopTest, AnAttackerKilledByAPoisonAtItsStepsEndLiesAsAGraveOnItsSpot) {
+    struct Case {
+        const char* name;
+        int party;
+        bool battleEnds;
+    };
+    for (const Case& c : std::vector<Case>{{"one of two", 2, false}, {"the only one", 1, true}}) {
+        SCOPED_TRACE(c.name);
+        StartRun(Cards(c.party));
+        UnitEntity& hero = Acting();
+        const std::size_t home = static_cast<std::size_t>(hero.combatIndex()->Value);
+        hero.ReplaceHealth(3.0F, 100.0F);
+        UnitEffectEntity& poison = *contexts.unitEffect().CreateEntity();
+        poison.AddCauser(Enemies()[0]);
+        poison.AddTarget(&hero);
+        poison.isPoison(true);
+        poison.AddStepCooldown(3);
+        poison.AddTakeDamage(2.0F);
+        Frames(1, 0.05F);
+        ASSERT_FLOAT_EQ(hero.health()->Value, 1.0F);
+        Enemies()[0]->ReplaceHealth(20.0F, 20.0F);
+        Attack(0);
+        PlayFor(2.2F);
+        ASSERT_TRUE(hero.isDied());
+        ASSERT_NE(graves->GraveOf(hero), nullptr);
+        EXPECT_THAT(graves->GraveOf(hero)->transform().position(), Near(pointsA[home]->position()));
+        ExpectGravesForTheDeadOnly();
+        EXPECT_EQ(game->isCombatEnd(), c.battleEnds);
+        if (!c.battleEnds) {
+            EXPECT_TRUE(player->isCombatStep());
+            EXPECT_EQ(player->stepUnit()->Index, 0) << "the next of the party has the step";
+        }
+        ExpectLeavingLeavesNothing();
+    }
+}
+
+// The game's speed changes, or it pauses, in the middle of an attack: the motion and the
+// battle's own sequence keep one clock, so the hit still lands while the attacker stands in
+// front of its target, it comes home, and the step ends.
+TEST_F(BattleViewLoopTest, AnAttackKeepsItsBeatsWhenTheGameSpeedChangesOrPausesMidMotion) {
+    struct Case {
+        const char* name;
+        float at;     // game seconds into the attack
+        float scale;  // the speed from then on, for a second of frames, then 1 again
+    };
+    const std::vector<Case> cases = {
+        {"paused on the run up", 0.2F, 0},
+        {"paused while it stands", 0.6F, 0},
+        {"twice as fast", 0.2F, 2},
+        {"half as fast", 0.2F, 0.5F},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartRun({&Card()});
+        UnitEntity& hero = Acting();
+        UnitEntity& rat = *Enemies()[0];
+        rat.ReplaceHealth(20.0F, 20.0F);
+        UnitView& view = *ViewOf(hero);
+        const glm::vec3 stop =
+            pointsB[0]->position() + Forward(*pointsB[0]) * animate->_stopDistance;
+        Attack(0);
+        PlayFor(c.at);
+        engine->time().SetTimeScale(c.scale);
+        const glm::vec3 held = view.transform().position();
+        std::optional<glm::vec3> atHit;
+        auto watchHit = [&] {
+            if (!atHit && rat.health()->Value < 20.0F) {
+                atHit = view.transform().position();
+            }
+        };
+        for (int i = 0; i < 20; ++i) {
+            Frames(1, 0.05F);
+            watchHit();
+            if (c.scale == 0) {
+                EXPECT_EQ(view.transform().position(), held) << "still while paused";
+                EXPECT_FLOAT_EQ(rat.health()->Value, 20.0F);
+            }
+        }
+        engine->time().SetTimeScale(1);
+        for (int i = 0; i < 60; ++i) {
+            Frames(1, 0.05F);
+            watchHit();
+        }
+        ASSERT_TRUE(atHit);
+        EXPECT_THAT(*atHit, Near(stop));
+        EXPECT_THAT(view.transform().position(), Near(pointsA[0]->position()));
+        EXPECT_NE(game->step()->Player, nullptr);
+        EXPECT_FALSE(hero.isStep()) << "the step ended";
+        ExpectLeavingLeavesNothing();
+    }
+}
+
+// A battle against a rat and a boss: the boss stands on the second enemy spot, dies of a hit
+// into the boss's grave, the rat into an enemy's, and the battle won and left leaves nothing.
+TEST_F(BattleViewLoopTest, ABossBattleIsFoughtToTheBossesGraveAndLeftClean) {
+    StartRun({&Card()}, Lair);
+    ASSERT_EQ(Enemies().size(), 2u);
+    UnitEntity& boss = *Enemies()[1];
+    ASSERT_TRUE(boss.isBoss());
+    ASSERT_NE(ViewOf(boss), nullptr);
+    EXPECT_EQ(ViewOf(boss)->transform().position(), pointsB[1]->position());
+    boss.ReplaceHealth(1.0F, boss.health()->MaxValue);
+    Attack(1);
+    PlayFor(2.0F);
+    ASSERT_TRUE(boss.isDied());
+    ASSERT_NE(graves->GraveOf(boss), nullptr);
+    EXPECT_EQ(graves->GraveOf(boss)->name(), "BossGrave");
+    ExpectGravesForTheDeadOnly();
+    Kill(*Enemies()[0]);
+    Frames(2, 0.05F);
+    EXPECT_TRUE(game->isCombatEnd());
+    EXPECT_TRUE(player->isWinner());
+    ExpectGravesForTheDeadOnly();
+    ExpectLeavingLeavesNothing();
+}
+
+// Four rats against three spots: the fourth stands where its view was made; an attack on it
+// and its own attack move nobody, yet land and end their steps.
+TEST_F(BattleViewLoopTest, AnEnemyBeyondTheSpotsIsAttackedAndAttacksUnmoved) {
+    StartRun({&Card()}, Horde);
+    ASSERT_EQ(Enemies().size(), 4u);
+    UnitEntity& hero = Acting();
+    UnitEntity& fourth = *Enemies()[3];
+    ASSERT_NE(ViewOf(fourth), nullptr);
+    const glm::vec3 made = ViewOf(fourth)->transform().position();
+    fourth.ReplaceHealth(20.0F, 20.0F);
+    Attack(3);
+    for (int i = 0; i < 40; ++i) {
+        Frames(1, 0.05F);
+        EXPECT_THAT(ViewOf(hero)->transform().position(), Near(pointsA[0]->position()));
+    }
+    EXPECT_LT(fourth.health()->Value, 20.0F) << "the hit landed";
+    PlayFor(8.0F);
+    EXPECT_LT(hero.health()->Value, 100.0F) << "the rats answered";
+    EXPECT_EQ(ViewOf(fourth)->transform().position(), made);
+    EXPECT_TRUE(player->isCombatStep()) << "the party's turn came again";
+    ExpectLeavingLeavesNothing();
+}
+
+// Taps on a moving view, on a grave and on the views of a battle that has ended: each reaches
+// the unit whose view it hits, or nobody; a grave or a run left is no unit.
+TEST_F(BattleViewLoopTest, TapsDuringAMotionOnAGraveAndAfterTheBattleReachTheRightUnitOrNone) {
+    StartRun({&Card()});
+    UnitEntity& hero = Acting();
+    UnitEntity& fallen = *Enemies()[1];
+    const glm::vec3 fallenAt = ViewOf(fallen)->transform().position();
+    Kill(fallen);
+    Frames(1, 0.05F);
+    ASSERT_NE(graves->GraveOf(fallen), nullptr);
+    EXPECT_THAT(TapAt(fallenAt), IsEmpty()) << "a grave";
+
+    Enemies()[0]->ReplaceHealth(20.0F, 20.0F);
+    Attack(0);
+    PlayFor(0.6F);
+    const glm::vec3 standing = ViewOf(hero)->transform().position();
+    ASSERT_THAT(standing, ::testing::Not(Near(pointsA[0]->position())));
+    EXPECT_THAT(TapAt(standing), ElementsAre(&hero)) << "mid-motion";
+    PlayFor(0.2F);
+    EXPECT_THAT(TapAt(ViewOf(hero)->transform().position()), ElementsAre(&hero));
+
+    PlayFor(1.0F);
+    Kill(*Enemies()[0]);
+    Frames(2, 0.05F);
+    ASSERT_TRUE(game->isCombatEnd());
+    EXPECT_THAT(TapAt(pointsA[0]->position()), ElementsAre(&hero)) << "the result shown";
+    EXPECT_THAT(TapAt(pointsB[0]->position()), IsEmpty()) << "the last rat's grave";
+    ExpectLeavingLeavesNothing();
+    EXPECT_THAT(TapAt(pointsA[0]->position()), IsEmpty()) << "the run left";
 }
 
 }  // namespace
