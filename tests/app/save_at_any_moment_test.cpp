@@ -3,6 +3,7 @@
 // the loaded game each play one more frame, untouched, and then hold the same state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "game_errors.hpp"
 #include "game_host.hpp"
 #include "gen/contexts.hpp"
+#include "gen/game.hpp"
 #include "gen/player.hpp"
 #include "gen/unit.hpp"
 #include "platform/engine/asset.hpp"
@@ -114,6 +116,17 @@ std::string RunState(Contexts& contexts) {
     return out.str();
 }
 
+// Whether a unit of the local party passes `test`.
+bool PartyUnit(Contexts& contexts, bool (UnitEntity::*test)() const) {
+    const PlayerEntity* player = contexts.player().localEntity();
+    if (player == nullptr || !player->hasCombatUnits() || !player->combatUnits()->Units) {
+        return false;
+    }
+    const auto& units = *player->combatUnits()->Units;
+    return std::any_of(units.begin(), units.end(),
+                       [test](const UnitEntity* unit) { return (unit->*test)(); });
+}
+
 class SaveAtAnyMomentTest : public ::testing::Test {
 protected:
     SaveAtAnyMomentTest() : folder_(TestFolder("save_at_any_moment_")) {}
@@ -126,14 +139,15 @@ protected:
     Storage::Testing::ManualClock clock_{Storage::Testing::At()};
 };
 
-TEST_F(SaveAtAnyMomentTest, ASaveInTheFrameARunBeginsLoadsIntoTheSameRun) {
+TEST_F(SaveAtAnyMomentTest, ASaveAtAnAwkwardMomentOfARunLoadsIntoTheSameRun) {
     struct Case {
         const char* name;
         // Whether the frame just played is the moment.
         std::function<bool(Contexts&)> moment;
     };
     // The first stop of a run is a loot stop, completed the moment the run begins, with the
-    // party picked but not yet set up for the run.
+    // party picked but not yet set up for the run. A battle is not kept in the save: one saved
+    // on its way loads as its level not yet won, with the party as it stood.
     const Case cases[] = {
         {"the run's first stop",
          [](Contexts& contexts) {
@@ -141,8 +155,28 @@ TEST_F(SaveAtAnyMomentTest, ASaveInTheFrameARunBeginsLoadsIntoTheSameRun) {
              return player != nullptr && player->hasZonePoint() &&
                     player->zonePoint()->IsCompleted && player->zonePoint()->LineIndex == 0;
          }},
+        {"the party's step in a battle",
+         [](Contexts& contexts) {
+             const PlayerEntity* player = contexts.player().localEntity();
+             return player != nullptr && player->isInCombat() && player->isCombatStep();
+         }},
+        {"a party unit's attack on its way",
+         [](Contexts& contexts) { return PartyUnit(contexts, &UnitEntity::hasStepTarget); }},
+        {"a party unit dead in a battle",
+         [](Contexts& contexts) {
+             const PlayerEntity* player = contexts.player().localEntity();
+             return player != nullptr && player->isInCombat() &&
+                    PartyUnit(contexts, &UnitEntity::isDied);
+         }},
+        {"a battle won, its result shown",
+         [](Contexts& contexts) {
+             const GameEntity* game = contexts.game().localEntity();
+             const PlayerEntity* player = contexts.player().localEntity();
+             return game != nullptr && game->isCombatEnd() && player != nullptr &&
+                    player->isWinner();
+         }},
     };
-    constexpr int kFrames = 20 * 60 * 30;
+    constexpr int kFrames = 60 * 60 * 30;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path original = folder_ / c.name / "original";
