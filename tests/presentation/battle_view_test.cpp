@@ -403,6 +403,43 @@ TEST_F(BattleViewLoopTest, LeavingMidAttackOrMidFlashEndsTheMotionAndTheFlashUnt
     EXPECT_THAT(LogLines(engine::LogType::Error), IsEmpty());
 }
 
+// The party leaves while a rat's answer is on its way, before its hit and while the hit on the
+// hero flashes: the rat's view goes with its motion, and no hit lands later.
+TEST_F(BattleViewLoopTest, LeavingDuringAnEnemysAttackEndsItsMotionAndLandsNoLateHit) {
+    for (const float leaveAt : {0.3F, 0.9F}) {
+        SCOPED_TRACE(leaveAt);
+        StartRun({&Card()});
+        UnitEntity& hero = Acting();
+        UnitEntity& rat = *Enemies()[0];
+        rat.ReplaceHealth(20.0F, 20.0F);
+        Enemies()[1]->ReplaceHealth(20.0F, 20.0F);
+        Attack(0);
+        // The rats' turn: the first of them to act leaves its spot.
+        UnitView* mover = nullptr;
+        for (int i = 0; i < 80 && mover == nullptr; ++i) {
+            Frames(1, 0.05F);
+            for (UnitEntity* enemy : Enemies()) {
+                const glm::vec3 home =
+                    pointsB[static_cast<std::size_t>(enemy->combatIndex()->Value)]->position();
+                if (glm::distance(ViewOf(*enemy)->transform().position(), home) > 1e-3F) {
+                    mover = ViewOf(*enemy);
+                }
+            }
+        }
+        ASSERT_NE(mover, nullptr) << "no rat answered";
+        PlayFor(leaveAt);
+        const float health = hero.health()->Value;
+        if (leaveAt > 0.8F) {
+            ASSERT_LT(health, 100.0F) << "the rat's hit landed";
+            ASSERT_NE(Emits(hero)[0], TakeDamageColorFlashSystem::NoEmit) << "mid-flash";
+        }
+        ExpectLeavingLeavesNothing();
+        PlayFor(2.0F);
+        EXPECT_FLOAT_EQ(hero.health()->Value, health) << "no late hit";
+        EXPECT_THAT(Exceptions(), IsEmpty());
+    }
+}
+
 // The attacked unit dies while its attacker runs to it: the run goes on to its end and home, the
 // dead lies as a grave, and the step ends, or the battle does when that was the last enemy.
 TEST_F(BattleViewLoopTest, ATargetThatDiesWhileTheAttackerRunsToItLiesAsAGraveAndTheStepEnds) {
