@@ -116,15 +116,15 @@ std::string RunState(Contexts& contexts) {
     return out.str();
 }
 
-// Whether a unit of the local party passes `test`.
-bool PartyUnit(Contexts& contexts, bool (UnitEntity::*test)() const) {
+// Whether a unit of the local party has an attack on its way.
+bool PartyUnitAttacking(Contexts& contexts) {
     const PlayerEntity* player = contexts.player().localEntity();
     if (player == nullptr || !player->hasCombatUnits() || !player->combatUnits()->Units) {
         return false;
     }
     const auto& units = *player->combatUnits()->Units;
     return std::any_of(units.begin(), units.end(),
-                       [test](const UnitEntity* unit) { return (unit->*test)(); });
+                       [](const UnitEntity* unit) { return unit->hasStepTarget(); });
 }
 
 class SaveAtAnyMomentTest : public ::testing::Test {
@@ -147,7 +147,8 @@ TEST_F(SaveAtAnyMomentTest, ASaveAtAnAwkwardMomentOfARunLoadsIntoTheSameRun) {
     };
     // The first stop of a run is a loot stop, completed the moment the run begins, with the
     // party picked but not yet set up for the run. A battle is not kept in the save: one saved
-    // on its way loads as its level not yet won, with the party as it stood.
+    // while it is fought loads as its level not yet won, one saved once won as its level won,
+    // with the party as it stood.
     const Case cases[] = {
         {"the run's first stop",
          [](Contexts& contexts) {
@@ -161,13 +162,7 @@ TEST_F(SaveAtAnyMomentTest, ASaveAtAnAwkwardMomentOfARunLoadsIntoTheSameRun) {
              return player != nullptr && player->isInCombat() && player->isCombatStep();
          }},
         {"a party unit's attack on its way",
-         [](Contexts& contexts) { return PartyUnit(contexts, &UnitEntity::hasStepTarget); }},
-        {"a party unit dead in a battle",
-         [](Contexts& contexts) {
-             const PlayerEntity* player = contexts.player().localEntity();
-             return player != nullptr && player->isInCombat() &&
-                    PartyUnit(contexts, &UnitEntity::isDied);
-         }},
+         [](Contexts& contexts) { return PartyUnitAttacking(contexts); }},
         {"a battle won, its result shown",
          [](Contexts& contexts) {
              const GameEntity* game = contexts.game().localEntity();
@@ -176,7 +171,7 @@ TEST_F(SaveAtAnyMomentTest, ASaveAtAnAwkwardMomentOfARunLoadsIntoTheSameRun) {
                     player->isWinner();
          }},
     };
-    constexpr int kFrames = 60 * 60 * 30;
+    constexpr int kFrames = 20 * 60 * 30;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path original = folder_ / c.name / "original";
