@@ -321,6 +321,17 @@ TEST_F(FrameTest, ASnappedElementFollowsAChangeAnywhereUpItsParentsRectangles) {
          },
          {50, 30, 0},
          {50, 30}},
+        // Placed once under the resized level, which then loses its rect transform: the parent
+        // is sized by the canvas again.
+        {"the level above the parent lost its rect transform",
+         [&](ui::RectTransform& middle, ui::RectTransform&, ui::RectTransform&) {
+             middle.SetSizeDelta({-920, -580});
+             Frames(1);
+             engine::Destroy(middle);
+             Frames(1);
+         },
+         {960, 540, 0},
+         {960, 540}},
     };
     ui::RectTransform& other = Rect("Other", {100, 60});
     engine::GameObject& target = StartedWithTarget({0, 0, 10});

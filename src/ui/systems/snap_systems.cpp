@@ -229,9 +229,24 @@ std::array<std::uint32_t, 7> SnapSystemBase::Scaling(const ui::CanvasScaler* sca
     return bits;
 }
 
-bool SnapSystemBase::Holds(const ParentRect& kept, const ui::RectTransform& rect) {
+bool SnapSystemBase::SameChain(const ParentRect& kept) {
+    std::size_t at = 0;
+    for (const engine::Transform* up = kept.parent; up != nullptr; up = up->parent(), ++at) {
+        const engine::GameObject& object = up->gameObject();
+        if (at == kept.chain.size() || kept.chain[at].first != object.InstanceId() ||
+            kept.chain[at].second != object.componentsVersion()) {
+            return false;
+        }
+    }
+    return at == kept.chain.size();
+}
+
+bool SnapSystemBase::Holds(ParentRect& kept, const ui::RectTransform& rect) {
     if (kept.structure != engine::GameObject::structureVersion()) {
-        return false;
+        if (!SameChain(kept)) {
+            return false;
+        }
+        kept.structure = engine::GameObject::structureVersion();
     }
     if (kept.screenSized) {
         return true;
@@ -252,6 +267,11 @@ bool SnapSystemBase::Holds(const ParentRect& kept, const ui::RectTransform& rect
 void SnapSystemBase::Take(ParentRect& kept, const ui::RectTransform& rect) {
     kept.taken = true;
     kept.structure = engine::GameObject::structureVersion();
+    kept.chain.clear();
+    for (const engine::Transform* up = kept.parent; up != nullptr; up = up->parent()) {
+        const engine::GameObject& object = up->gameObject();
+        kept.chain.emplace_back(object.InstanceId(), object.componentsVersion());
+    }
     kept.levels.clear();
     kept.screenSized = rect.parentRectTransform() == nullptr;
     if (kept.screenSized) {

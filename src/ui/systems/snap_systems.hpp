@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "frame/ordering_layer_type.hpp"
@@ -104,9 +105,9 @@ private:
     // The rectangles of the parents met in the last passes (snapped elements share a few
     // parents, one per list, and a rectangle is a walk up the canvas). A rectangle is worked
     // out from the layout of the elements above it up to its canvas, the canvas's scaler and
-    // the screen: what it was worked out from is kept and compared, level by level, while no
-    // object has changed parent or components (which would change the levels themselves).
-    // Checked once a pass: placing elements moves them but resizes nothing.
+    // the screen: what it was worked out from is kept and compared, level by level, while the
+    // objects from the parent up are the same, with the same components (else the levels
+    // themselves change). Checked once a pass: placing elements moves them but resizes nothing.
     struct Level {
         const ui::RectTransform* rect;
         // Its anchors, size delta and pivot.
@@ -126,6 +127,12 @@ private:
         // screen's size.
         const ui::CanvasScaler* scaler = nullptr;
         std::array<std::uint32_t, 7> scaling{};
+        // The objects from the parent up to its root, by instance id, each with its components'
+        // version: the levels, the canvases and the scaler are all found among them, so while
+        // they are the same objects with the same components, a move of the scenes' structure
+        // elsewhere (a unit made, a component added to another object) leaves the walk as it
+        // was.
+        std::vector<std::pair<std::int32_t, std::uint64_t>> chain;
     };
     std::vector<ParentRect> _parentRects;
     // The parent found last in this pass, checked and not sized by the screen, and where it
@@ -145,7 +152,8 @@ private:
     void TakeView();
     static std::array<std::uint32_t, 7> Scaling(const ui::CanvasScaler* scaler,
                                                 const ui::RectTransform& rect);
-    static bool Holds(const ParentRect& kept, const ui::RectTransform& rect);
+    static bool Holds(ParentRect& kept, const ui::RectTransform& rect);
+    static bool SameChain(const ParentRect& kept);
     static void Take(ParentRect& kept, const ui::RectTransform& rect);
     // During a frame's pass: the main camera's view, taken at the first element (placing
     // elements moves no camera), pointing at the last view kept. None when there is no main
