@@ -91,6 +91,15 @@ TEST(DebugToolsRunTest, WithoutTheFlagNoDebugObjectExists) {
     std::filesystem::remove_all(options.data);
 }
 
+// A test's data folder, removed when the test is done, also when an assertion ends it early.
+struct RemovedAtEnd {
+    std::filesystem::path folder;
+    ~RemovedAtEnd() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
+
 // The gift buttons lie over the main screen: each screen a player opens keeps every control
 // of its own where a tap reaches it, as the front end taps it, at its centre.
 TEST(DebugToolsRunTest, TheGiftButtonsCoverNoControlOfTheScreensAPlayerOpens) {
@@ -98,6 +107,8 @@ TEST(DebugToolsRunTest, TheGiftButtonsCoverNoControlOfTheScreensAPlayerOpens) {
     settings.assets = TAVERN_DEFAULT_ASSETS_DIR;
     settings.data = TestFolder("debug_tools_cover_");
     settings.debugTools = true;
+    // Made before the host, so it goes after it, whatever the host writes when it goes.
+    const RemovedAtEnd removed{settings.data};
     GameHost host(settings);
     FollowTutorialToItsEnd(host, [&] { host.Frame(1.0F / 30); });
     FrontEnd front(
