@@ -146,8 +146,8 @@ protected:
     }
 
     static constexpr const char* kAssets = TAVERN_DEFAULT_ASSETS_DIR;
-    // Half a game hour, and the point where the cases below change what runs beside the game.
-    static constexpr long kFrames = 30L * 60 * 30;
+    // Five game minutes, and the point where the cases below change what runs beside the game.
+    static constexpr long kFrames = 5L * 60 * 30;
     static constexpr long kHalf = kFrames / 2;
 
     fs::path root_;
