@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -76,8 +78,13 @@ protected:
 private:
     static std::filesystem::path Folder() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        auto folder = std::filesystem::temp_directory_path() /
-                      (std::string("tavern_") + test->test_suite_name() + "_" + test->name());
+        std::string name = std::string("tavern_") + test->test_suite_name() + "_" + test->name();
+        // A parameterised test's names hold a '/' ("Seats/GuestSeatTest"): a folder inside
+        // one would be left behind when the test removes its own.
+        std::replace(name.begin(), name.end(), '/', '_');
+        // The process id keeps two checkouts running the suite at once apart.
+        auto folder =
+            std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         return folder;
     }
