@@ -20,6 +20,7 @@
 #include "platform/sdk/attribution_sdk.hpp"
 #include "platform/sdk/callback_queue.hpp"
 #include "platform/sdk/social_sdk.hpp"
+#include "tests/support/test_folder.hpp"
 
 namespace tavern::testing {
 
@@ -112,16 +113,7 @@ protected:
 private:
     // One folder per test and process, so parallel test runs (of other checkouts too) never
     // share data.
-    static std::string TestFolderName() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("tavern_") + info->test_suite_name() + "_" + info->name();
-        for (char& c : name) {
-            if (c == '/' || c == '\\') {
-                c = '_';
-            }
-        }
-        return name + "_" + std::to_string(::getpid());
-    }
+    static std::string TestFolderName() { return testing::TestFolderName("tavern_"); }
 
     engine::Scene* scene_ = nullptr;
 };

@@ -23,6 +23,7 @@
 #include "platform/graph/engine_graph_runtime.hpp"
 #include "platform/ui/sprite.hpp"
 #include "tavern/tavern_asset_types.hpp"
+#include "tests/support/test_folder.hpp"
 
 namespace tavern::testing {
 
@@ -77,14 +78,7 @@ protected:
 
 private:
     static std::filesystem::path Folder() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("tavern_") + test->test_suite_name() + "_" + test->name();
-        // A parameterised test's names hold a '/' ("Seats/GuestSeatTest"): a folder inside
-        // one would be left behind when the test removes its own.
-        std::replace(name.begin(), name.end(), '/', '_');
-        // The process id keeps two checkouts running the suite at once apart.
-        auto folder =
-            std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+        auto folder = std::filesystem::temp_directory_path() / testing::TestFolderName("tavern_");
         std::filesystem::remove_all(folder);
         return folder;
     }

@@ -26,6 +26,7 @@
 #include "run_session.hpp"
 #include "tavern/systems/rewards/currency_gain.hpp"
 #include "tests/app/follow_tutorial.hpp"
+#include "tests/support/test_folder.hpp"
 
 namespace meta_testing {
 
@@ -46,7 +47,8 @@ protected:
     static constexpr float kFrame = 1.0f / 30;
     static constexpr const char* kItemsPopup = "Canvas/Strategy/ItemsPopup/Panel";
 
-    MetaScreenTest() : root_(fs::path(::testing::TempDir()) / FolderName()) {
+    MetaScreenTest()
+        : root_(fs::path(::testing::TempDir()) / tavern::testing::TestFolderName("tavern_meta_")) {
         fs::remove_all(root_);
     }
     ~MetaScreenTest() override {
@@ -217,14 +219,6 @@ protected:
     }
 
 private:
-    // One folder per test, at the top of the temporary folder: a parameterised test's name
-    // ("Name/0") would make a folder inside one that nothing removes.
-    static std::string FolderName() {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        return "tavern_meta_" + std::to_string(::getpid()) + "_" + name;
-    }
-
     static void Apply(const fs::path& content, const AssetPatch& patch) {
         for (const auto& entry : fs::recursive_directory_iterator(content)) {
             if (entry.path().extension() != ".json") {
