@@ -16,10 +16,24 @@ namespace tavern::app {
 
 namespace {
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
+// A world name as a tap command can give it: in lower case, with each run of blanks one space
+// and none at either end, as the command's words are joined. A name shown with two spaces in a
+// row, or one at its end, is then still reached by typing what the screen shows.
+std::string TapKey(const std::string& name) {
+    std::string key;
+    bool blank = false;
+    for (const unsigned char c : name) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            blank = !key.empty();
+            continue;
+        }
+        if (blank) {
+            key += ' ';
+            blank = false;
+        }
+        key += static_cast<char>(std::tolower(c));
+    }
+    return key;
 }
 
 std::string Number(double value) {
@@ -148,9 +162,9 @@ ActionOutcome FrontEnd::Slide(long number, double value) {
 }
 
 ActionOutcome FrontEnd::Tap(const std::string& name) {
-    const std::string wanted = Lower(name);
+    const std::string wanted = TapKey(name);
     for (const WorldView& object : last_.world) {
-        if (Lower(object.name) == wanted) {
+        if (TapKey(object.name) == wanted) {
             ui::UiDriver(host_.engine()).Tap(object.point);
             return Settled({true, ""});
         }

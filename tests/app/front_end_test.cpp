@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <string>
@@ -15,6 +17,7 @@
 #include "frame/notify_signal.hpp"
 #include "fresh_run.hpp"
 #include "front_end/front_end.hpp"
+#include "front_end/play_command.hpp"
 #include "game_host.hpp"
 #include "gen/contexts.hpp"
 #include "gen/player.hpp"
@@ -23,6 +26,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/template_asset.hpp"
+#include "platform/l10n/localisation_table.hpp"
 #include "platform/rx/message_broker.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/selectable.hpp"
@@ -219,6 +223,27 @@ TEST_F(FrontEndTest, ATapReachesTheWorldObjectThroughTheMainCamera) {
     const ActionOutcome nowhere = front.Tap("Nowhere");
     EXPECT_FALSE(nowhere.done);
     EXPECT_EQ(nowhere.message, "nothing called \"Nowhere\" in view: " + names);
+}
+
+// The command line folds blanks (its words are joined with one space): a name shown with two in
+// a row or one at its end is still tapped by what the screen shows, in any case.
+TEST_F(FrontEndTest, ANameWithBlanksTheCommandLineFoldsIsTappedAsShown) {
+    FrontEnd& front = Start();
+    std::ifstream file(fs::path(TAVERN_DEFAULT_ASSETS_DIR) / "localisation" / "en.json");
+    nlohmann::json texts = nlohmann::json::parse(file);
+    texts["placement.bar.name"] = "Bar  Counter ";
+    host_->container().Resolve<l10n::LocalisationTable>() =
+        l10n::LocalisationTable::Parse(texts.dump(), "en.json with a spaced bar name");
+    front.Look();
+    ASSERT_TRUE(InWorld("Bar  Counter ")) << front.last().Render();
+    for (const std::string typed : {"Bar  Counter ", "bar counter", "BAR \tCOUNTER"}) {
+        const ParsedLine line = ParsePlayLine("tap " + typed);
+        ASSERT_TRUE(line.command) << line.error;
+        const ActionOutcome tapped = front.Tap(line.command->name);
+        EXPECT_TRUE(tapped.done) << typed << ": " << tapped.message;
+        front.Look();
+    }
+    EXPECT_FALSE(front.Tap("Bar Counter 2").done);
 }
 
 TEST_F(FrontEndTest, ANoticeCoversTheControlsBelowItUntilItIsAnswered) {
