@@ -158,6 +158,20 @@ std::string Join(const std::vector<std::string>& parts, const char* between) {
     return joined;
 }
 
+// `text` with each of its line breaks followed by `indent`: a text of several lines (an
+// ability's description) stays inside its panel's block instead of starting lines of its own at
+// the margin, where they would read as a new section.
+std::string Indented(const std::string& text, const std::string& indent) {
+    std::string indented;
+    for (const char c : text) {
+        indented += c;
+        if (c == '\n') {
+            indented += indent;
+        }
+    }
+    return indented;
+}
+
 // The element a tutorial marker points at without catching taps for it, nullptr when none.
 const engine::GameObject* PointedAt(engine::Engine& engine) {
     for (const Tutorial::UITutorial* overlay :
@@ -187,11 +201,13 @@ std::string CanvasSnapshot::Render() const {
     for (const PanelView& panel : panels) {
         out << "== " << panel.name << (panel.notice ? " (notice)" : "") << "\n";
         if (!panel.texts.empty()) {
-            out << "   " << Join(panel.texts, " | ") << "\n";
+            out << "   " << Indented(Join(panel.texts, " | "), "   ") << "\n";
         }
         for (std::size_t index : panel.controls) {
             const ControlView& control = controls[index];
-            out << "   [" << control.number << "] " << control.label;
+            const std::string number = "[" + std::to_string(control.number) + "] ";
+            out << "   " << number
+                << Indented(control.label, "   " + std::string(number.size(), ' '));
             if (control.slider) {
                 out << " = " << Number(control.value) << " (" << Number(control.minValue) << " to "
                     << Number(control.maxValue) << ")";

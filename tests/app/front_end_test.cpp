@@ -100,6 +100,35 @@ protected:
     std::unique_ptr<FrontEnd> front_;
 };
 
+// A text or label of several lines (the card panel's ability description is one) keeps each of
+// its lines inside its panel's block, under where it began.
+TEST(CanvasSnapshotTest, ATextOfSeveralLinesStaysInsideItsPanel) {
+    CanvasSnapshot snapshot;
+    PanelView panel;
+    panel.name = "Meta/Cards/CardPanel";
+    panel.texts = {"Barmaid", "Thick Skin\nLv. 1: Armour +2.\nLv. 2: Armour +3."};
+    panel.controls = {0, 1};
+    snapshot.panels.push_back(panel);
+    ControlView ability;
+    ability.number = 9;
+    ability.label = "Thick\nSkin (Lv. 1)";
+    ControlView close;
+    close.number = 10;
+    close.label = "X";
+    snapshot.controls = {ability, close};
+    snapshot.status = "[0:01] rank 1";
+    EXPECT_EQ(snapshot.Render(),
+              "== Meta/Cards/CardPanel\n"
+              "   Barmaid | Thick Skin\n"
+              "   Lv. 1: Armour +2.\n"
+              "   Lv. 2: Armour +3.\n"
+              "   [9] Thick\n"
+              "       Skin (Lv. 1)\n"
+              "   [10] X\n"
+              "world: nothing\n"
+              "[0:01] rank 1\n");
+}
+
 TEST_F(FrontEndTest, TheSnapshotNumbersTheShownControlsAndReadsTheSameInEveryRun) {
     FrontEnd& front = Start();
     const CanvasSnapshot& shown = front.last();
