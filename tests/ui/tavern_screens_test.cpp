@@ -235,6 +235,15 @@ TEST_F(OfflinePopupTest, AwayTextsWithoutTheirKeysShowNothing) {
     EXPECT_EQ(popup->_afkTimeMax.get()->text, "");
 }
 
+TEST_F(OfflinePopupTest, ATextThatGivesItsTagTwiceShowsTheTimeInBoth) {
+    texts = l10n::LocalisationTable{
+        {{"text.out_time", "<TIME> away (<TIME>)"}, {"text.out_time_max", "<TIME> | <TIME>"}}};
+    Build(28800);
+    Return(18189);
+    EXPECT_EQ(popup->_afkTime.get()->text, "05:03:09 away (05:03:09)");
+    EXPECT_EQ(popup->_afkTimeMax.get()->text, "8h 0m | 8h 0m");
+}
+
 TEST_F(OfflinePopupTest, OnlyAWatchedAdGivesTheAmountsOnceMore) {
     Build(28800);
     Return(3600, 30, 4);

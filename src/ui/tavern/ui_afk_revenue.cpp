@@ -36,12 +36,9 @@ constexpr const char* kTimeTag = "<TIME>";
 
 std::string WithTime(const l10n::LocalisationTable& texts, const char* key,
                      const std::string& time) {
-    // A key without a text shows nothing, as every label does: there is no tag to fill in.
-    std::string text = texts.GetText(key).value_or("");
-    if (const auto at = text.find(kTimeTag); at != std::string::npos) {
-        text.replace(at, std::string(kTimeTag).size(), time);
-    }
-    return text;
+    // A key without a text shows nothing, as every label does: there is no tag to fill in. A
+    // text may give the tag more than once, as any text may give its tags.
+    return Core::StringExtensions::ReplaceTag(texts.GetText(key).value_or(""), kTimeTag, time);
 }
 
 void ShowAmount(UICurrencyItemView* view, const InventoryScriptableEntity* currency,
