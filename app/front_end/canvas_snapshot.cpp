@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "front_end/record_names.hpp"
+#include "front_end/shown_text.hpp"
 #include "front_end/world_taps.hpp"
 #include "gen/contexts.hpp"
 #include "gen/ui.hpp"
@@ -158,20 +159,6 @@ std::string Join(const std::vector<std::string>& parts, const char* between) {
     return joined;
 }
 
-// `text` with each of its line breaks followed by `indent`: a text of several lines (an
-// ability's description) stays inside its panel's block instead of starting lines of its own at
-// the margin, where they would read as a new section.
-std::string Indented(const std::string& text, const std::string& indent) {
-    std::string indented;
-    for (const char c : text) {
-        indented += c;
-        if (c == '\n') {
-            indented += indent;
-        }
-    }
-    return indented;
-}
-
 // The element a tutorial marker points at without catching taps for it, nullptr when none.
 const engine::GameObject* PointedAt(engine::Engine& engine) {
     for (const Tutorial::UITutorial* overlay :
@@ -199,15 +186,15 @@ const ControlView* CanvasSnapshot::Control(int number) const {
 std::string CanvasSnapshot::Render() const {
     std::ostringstream out;
     for (const PanelView& panel : panels) {
-        out << "== " << panel.name << (panel.notice ? " (notice)" : "") << "\n";
+        out << "== " << ShownName(panel.name) << (panel.notice ? " (notice)" : "") << "\n";
         if (!panel.texts.empty()) {
-            out << "   " << Indented(Join(panel.texts, " | "), "   ") << "\n";
+            out << "   " << ShownText(Join(panel.texts, " | "), "   ") << "\n";
         }
         for (std::size_t index : panel.controls) {
             const ControlView& control = controls[index];
             const std::string number = "[" + std::to_string(control.number) + "] ";
             out << "   " << number
-                << Indented(control.label, "   " + std::string(number.size(), ' '));
+                << ShownText(control.label, "   " + std::string(number.size(), ' '));
             if (control.slider) {
                 out << " = " << Number(control.value) << " (" << Number(control.minValue) << " to "
                     << Number(control.maxValue) << ")";
@@ -225,7 +212,7 @@ std::string CanvasSnapshot::Render() const {
         names.push_back(object.name);
     }
     if (!marked.empty()) {
-        out << "marked: " << marked << "\n";
+        out << "marked: " << ShownName(marked) << "\n";
     }
     out << "world: " << (names.empty() ? std::string("nothing") : Join(names, ", ")) << "\n";
     out << status << "\n";

@@ -4,6 +4,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "front_end/shown_text.hpp"
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
 #include "gen/inventory.hpp"
@@ -121,13 +122,14 @@ std::string WorldNames::Of(const engine::GameObject& object) const {
 }
 
 std::string WorldNames::Linked(const engine::GameObject& object) const {
+    // As the screen shows it: a name is typed from what the world line prints.
     for (const engine::Transform* at = &object.transform(); at != nullptr; at = at->parent()) {
         const auto name = linked_.find(&at->gameObject());
         if (name != linked_.end()) {
-            return name->second;
+            return ShownName(name->second);
         }
     }
-    return object.name();
+    return ShownName(object.name());
 }
 
 WorldReach WorldTapAt(engine::Engine& engine, glm::vec2 point) {

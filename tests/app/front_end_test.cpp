@@ -101,17 +101,18 @@ protected:
 };
 
 // A text or label of several lines (the card panel's ability description is one) keeps each of
-// its lines inside its panel's block, under where it began.
+// its lines inside its panel's block, under where it began; any other control character shows
+// as '?', so that no text drives the terminal.
 TEST(CanvasSnapshotTest, ATextOfSeveralLinesStaysInsideItsPanel) {
     CanvasSnapshot snapshot;
     PanelView panel;
     panel.name = "Meta/Cards/CardPanel";
-    panel.texts = {"Barmaid", "Thick Skin\nLv. 1: Armour +2.\nLv. 2: Armour +3."};
+    panel.texts = {"Barmaid\x1b[2J", "Thick Skin\nLv. 1: Armour +2.\nLv. 2: Armour +3."};
     panel.controls = {0, 1};
     snapshot.panels.push_back(panel);
     ControlView ability;
     ability.number = 9;
-    ability.label = "Thick\nSkin (Lv. 1)";
+    ability.label = "Thick\nSkin\r (Lv. 1)";
     ControlView close;
     close.number = 10;
     close.label = "X";
@@ -119,11 +120,11 @@ TEST(CanvasSnapshotTest, ATextOfSeveralLinesStaysInsideItsPanel) {
     snapshot.status = "[0:01] rank 1";
     EXPECT_EQ(snapshot.Render(),
               "== Meta/Cards/CardPanel\n"
-              "   Barmaid | Thick Skin\n"
+              "   Barmaid?[2J | Thick Skin\n"
               "   Lv. 1: Armour +2.\n"
               "   Lv. 2: Armour +3.\n"
               "   [9] Thick\n"
-              "       Skin (Lv. 1)\n"
+              "       Skin? (Lv. 1)\n"
               "   [10] X\n"
               "world: nothing\n"
               "[0:01] rank 1\n");
@@ -254,25 +255,38 @@ TEST_F(FrontEndTest, ATapReachesTheWorldObjectThroughTheMainCamera) {
     EXPECT_EQ(nowhere.message, "nothing called \"Nowhere\" in view: " + names);
 }
 
-// The command line folds blanks (its words are joined with one space): a name shown with two in
-// a row or one at its end is still tapped by what the screen shows, in any case.
-TEST_F(FrontEndTest, ANameWithBlanksTheCommandLineFoldsIsTappedAsShown) {
+// A world object reads by the name the screen shows, and is tapped by typing it: the command
+// line folds blanks (its words are joined with one space), so a name with two in a row or one
+// at its end is still reached, in any case; a control character (which no command line holds)
+// shows as '?', so the name never drives the terminal and is typed with the '?'.
+TEST_F(FrontEndTest, AWorldNameIsTappedByWhatTheScreenShows) {
     FrontEnd& front = Start();
     std::ifstream file(fs::path(TAVERN_DEFAULT_ASSETS_DIR) / "localisation" / "en.json");
-    nlohmann::json texts = nlohmann::json::parse(file);
-    texts["placement.bar.name"] = "Bar  Counter ";
-    host_->container().Resolve<l10n::LocalisationTable>() =
-        l10n::LocalisationTable::Parse(texts.dump(), "en.json with a spaced bar name");
-    front.Look();
-    ASSERT_TRUE(InWorld("Bar  Counter ")) << front.last().Render();
-    for (const std::string typed : {"Bar  Counter ", "bar counter", "BAR \tCOUNTER"}) {
-        const ParsedLine line = ParsePlayLine("tap " + typed);
-        ASSERT_TRUE(line.command) << line.error;
-        const ActionOutcome tapped = front.Tap(line.command->name);
-        EXPECT_TRUE(tapped.done) << typed << ": " << tapped.message;
+    const nlohmann::json shipped = nlohmann::json::parse(file);
+    const struct {
+        std::string text;
+        std::string shown;
+        std::vector<std::string> typed;
+    } cases[] = {
+        {"Bar  Counter ", "Bar  Counter ", {"Bar  Counter ", "bar counter", "BAR \tCOUNTER"}},
+        {"\x1b[2JBar\nCounter", "?[2JBar?Counter", {"?[2JBar?Counter", "?[2jbar?counter"}},
+    };
+    for (const auto& c : cases) {
+        nlohmann::json texts = shipped;
+        texts["placement.bar.name"] = c.text;
+        host_->container().Resolve<l10n::LocalisationTable>() =
+            l10n::LocalisationTable::Parse(texts.dump(), "en.json with another bar name");
         front.Look();
+        ASSERT_TRUE(InWorld(c.shown)) << front.last().Render();
+        for (const std::string& typed : c.typed) {
+            const ParsedLine line = ParsePlayLine("tap " + typed);
+            ASSERT_TRUE(line.command) << line.error;
+            const ActionOutcome tapped = front.Tap(line.command->name);
+            EXPECT_TRUE(tapped.done) << typed << ": " << tapped.message;
+            front.Look();
+        }
+        EXPECT_FALSE(front.Tap("Bar Counter 2").done);
     }
-    EXPECT_FALSE(front.Tap("Bar Counter 2").done);
 }
 
 TEST_F(FrontEndTest, ANoticeCoversTheControlsBelowItUntilItIsAnswered) {
