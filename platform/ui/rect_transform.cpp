@@ -160,6 +160,17 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position) {
     SyncTransform();
 }
 
+void RectTransform::SetAnchoredPosition(glm::vec2 position, const Rect& parentRect) {
+    anchoredPosition = position;
+    if (rootCanvasHere() != nullptr) {
+        // Spans the screen, whatever its parent.
+        SyncTransform();
+        return;
+    }
+    transform().SetLocalPosition(
+        {AnchorReference(parentRect) + anchoredPosition, transform().localPosition().z});
+}
+
 void RectTransform::SetSizeDelta(glm::vec2 size) {
     sizeDelta = size;
     SyncTransform();

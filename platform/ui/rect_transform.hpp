@@ -52,6 +52,8 @@ public:
     Canvas* rootCanvasHere() const;
 
     void SetAnchoredPosition(glm::vec2 position);
+    /// The same, with the parent's rectangle (parentRect()) already at hand.
+    void SetAnchoredPosition(glm::vec2 position, const Rect& parentRect);
     void SetSizeDelta(glm::vec2 size);
     /// Sets the size along one axis (0: x, 1: y) keeping the anchors.
     void SetSizeWithCurrentAnchors(int axis, float size);
