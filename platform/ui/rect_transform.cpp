@@ -67,27 +67,39 @@ RectTransform::Placed& RectTransform::PlacedAt(std::uint64_t stamp) const {
     return placed_;
 }
 
-const RectTransform::Links& RectTransform::links() const {
-    const std::uint64_t version = engine::GameObject::structureVersion();
-    if (links_.version != version) {
-        const engine::Transform* parent = transform().parent();
+void RectTransform::Relink() const {
+    const engine::GameObject& own = gameObject();
+    const engine::Transform* parent = transform().parent();
+    const engine::GameObject* parentObject = parent == nullptr ? nullptr : &parent->gameObject();
+    const bool same =
+        links_.found && links_.ownComponents == own.componentsVersion() &&
+        links_.parentTransform == parent &&
+        (parentObject == nullptr || (links_.parentId == parentObject->InstanceId() &&
+                                     links_.parentComponents == parentObject->componentsVersion()));
+    if (!same) {
+        links_.found = true;
+        links_.ownComponents = own.componentsVersion();
+        links_.parentTransform = parent;
+        links_.parentId = parentObject == nullptr ? 0 : parentObject->InstanceId();
+        links_.parentComponents = parentObject == nullptr ? 0 : parentObject->componentsVersion();
         links_.parent =
-            parent == nullptr ? nullptr : parent->gameObject().GetComponent<RectTransform>();
-        auto* canvas = GetComponent<Canvas>();
-        links_.rootCanvasHere = canvas != nullptr && canvas->isRootCanvas() ? canvas : nullptr;
-        // The nearest canvas on the object or above it: its own, else its parent's, which a
-        // rect parent has already found.
-        if (canvas != nullptr) {
-            links_.nearestCanvas = canvas;
-        } else if (links_.parent != nullptr) {
-            links_.nearestCanvas = links_.parent->links().nearestCanvas;
-        } else {
-            links_.nearestCanvas =
-                parent == nullptr ? nullptr : Canvas::Nearest(parent->gameObject());
-        }
-        links_.version = version;
+            parentObject == nullptr ? nullptr : parentObject->GetComponent<RectTransform>();
+        links_.ownCanvas = own.GetComponent<Canvas>();
     }
-    return links_;
+    // Whether the own canvas is a root, and the nearest canvas, depend on the objects further
+    // up: asked again each time.
+    Canvas* canvas = links_.ownCanvas;
+    links_.rootCanvasHere = canvas != nullptr && canvas->isRootCanvas() ? canvas : nullptr;
+    // The nearest canvas on the object or above it: its own, else its parent's, which a
+    // rect parent has already found.
+    if (canvas != nullptr) {
+        links_.nearestCanvas = canvas;
+    } else if (links_.parent != nullptr) {
+        links_.nearestCanvas = links_.parent->links().nearestCanvas;
+    } else {
+        links_.nearestCanvas = parentObject == nullptr ? nullptr : Canvas::Nearest(*parentObject);
+    }
+    links_.version = engine::GameObject::structureVersion();
 }
 
 Canvas* RectTransform::rootCanvasHere() const {

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/component.hpp"
+#include "platform/engine/game_object.hpp"
 
 namespace ui {
 
@@ -98,17 +99,33 @@ public:
     };
 
 private:
-    // What rect() and localToScreen() find around the element, kept until any object changes
-    // parent or gains or loses a component: looking them up again at every level of every
-    // walk up the hierarchy was most of what placing a snapped element cost.
+    // What rect() and localToScreen() find around the element, looked at again whenever any
+    // object changes parent or gains or loses a component: looking them up again at every
+    // level of every walk up the hierarchy was most of what placing a snapped element cost.
     struct Links {
         std::uint64_t version = ~std::uint64_t{0};
         RectTransform* parent = nullptr;
         Canvas* rootCanvasHere = nullptr;
         // The nearest canvas on the object or above it, for an element with no rect parent.
         Canvas* nearestCanvas = nullptr;
+        // What the rect parent and the own canvas were found from: this object's components,
+        // the parent (by instance id) and its components. Most changes of structure are
+        // elsewhere (units made, elements added to other lists), and while these hold the
+        // searches among the components would find the same.
+        bool found = false;
+        std::uint64_t ownComponents = 0;
+        const engine::Transform* parentTransform = nullptr;
+        std::int32_t parentId = 0;
+        std::uint64_t parentComponents = 0;
+        Canvas* ownCanvas = nullptr;
     };
-    const Links& links() const;
+    const Links& links() const {
+        if (links_.version != engine::GameObject::structureVersion()) {
+            Relink();
+        }
+        return links_;
+    }
+    void Relink() const;
 
     // What one read (or one SharedReads scope) worked out for this element, by the read's
     // stamp: a read reaches every ancestor's rectangle once per level below it, and its

@@ -190,6 +190,53 @@ TEST_F(RectTransformTest, ARectangleReadAgainFollowsTheHierarchyAndTheComponents
     }
 }
 
+// An element's own canvas is a root exactly while no canvas is above it, which changes with
+// the objects above while the element and its parent keep their components: each read follows.
+TEST_F(RectTransformTest, AnElementsOwnCanvasIsARootWhileNoCanvasIsAbove) {
+    engine::GameObject& parent = Element("Parent", nullptr, {600, 450}, {1000, 500});
+    engine::GameObject& child = scene().CreateGameObject("Child", &parent.transform());
+    auto& rect = child.AddComponent<RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+    child.AddComponent<Canvas>();
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        glm::vec2 size;
+    };
+    const Step steps[] = {
+        {"nested under the root canvas", [] {}, {1000, 500}},
+        {"the canvas above removed",
+         [&] {
+             engine::Destroy(*canvasObject().GetComponent<Canvas>());
+             Frame();
+         },
+         {1920, 1080}},
+        {"a canvas above again", [&] { canvasObject().AddComponent<Canvas>(); }, {1000, 500}},
+        {"the canvas above removed again",
+         [&] {
+             engine::Destroy(*canvasObject().GetComponent<Canvas>());
+             Frame();
+         },
+         {1920, 1080}},
+        {"its own canvas removed",
+         [&] {
+             engine::Destroy(*child.GetComponent<Canvas>());
+             Frame();
+         },
+         {1000, 500}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        rect.SetAnchoredPosition({0, 0});
+        ExpectNear(rect.size(), step.size);
+        ExpectNear(rect.rect().size(), step.size);
+    }
+    canvasObject().AddComponent<Canvas>();
+}
+
 // Reads may keep what they worked out for an element and the elements above it: every change
 // below must reach the next read of a deep element, exactly as a hierarchy built with the
 // change in place reads it.
