@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
 
 #include "frame/core_event_system_groups.hpp"
+#include "frame/number_format.hpp"
 #include "gen/command.hpp"
 #include "gen/game_event.hpp"
 #include "gen/inventory.hpp"
@@ -347,6 +349,49 @@ TEST_F(MakingSlotsTest, ASlotShowsItsResultFirstThenItsTimerThenThatItIsFree) {
         }
         EXPECT_EQ(Tap(1), c.tap);
     }
+}
+
+// The time left is written anew each frame it counts down: a value just either side of a half
+// tenth, on a half (rounded to even), a change of the number format and a text written over by
+// someone else all show as the value's own text.
+TEST_F(MakingSlotsTest, ATimerCountingDownShowsEachFramesTimeLeft) {
+    const Core::Types::NumberFormat saved = Core::Types::NumberFormat::Current();
+    struct Step {
+        std::function<void()> before;
+        float cooldown;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {[] {}, 3.56F, "3.6s"},
+        {[] {}, 3.55F, "3.5s"},  // just below 3.55
+        {[] {}, 3.54F, "3.5s"},
+        {[] {}, 3.45F, "3.5s"},  // just above 3.45
+        {[] {}, 3.449F, "3.4s"},
+        {[] {}, 0.26F, "0.3s"},
+        {[] {}, 0.25F, "0.2s"},  // a half exactly, to even
+        {[] {}, 0.15F, "0.2s"},  // just above 0.15
+        {[] {}, 0.149F, "0.1s"},
+        {[] {}, 0.05F, "0.1s"},
+        {[] {}, 0.04F, "0.0s"},
+        {[] {
+             Core::Types::NumberFormat::SetCurrent({",", "-"});
+         },
+         0.04F, "0,0s"},
+        {[] {}, 0.5F, "0,5s"},
+        {[&] { Core::Types::NumberFormat::SetCurrent(saved); }, 0.5F, "0.5s"},
+        {[&] { Timer(1).SetText("soon"); }, 0.5F, "0.5s"},
+        {[] {}, 2.0F, "2.0s"},
+        {[] {}, 12.34F, "12.3s"},
+        {[] {}, 100.05F, "100.1s"},  // just above 100.05
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::to_string(step.cooldown) + " " + step.shown);
+        step.before();
+        kitchen->ReplaceItemMaking({0, step.cooldown}, 5);
+        Frames(1);
+        EXPECT_EQ(Timer(1).text, step.shown);
+    }
+    Core::Types::NumberFormat::SetCurrent(saved);
 }
 
 TEST_F(MakingSlotsTest, AWorkerAtTheSlotHidesItsButtonAndNewSlotsGetButtons) {

@@ -1,5 +1,6 @@
 #include "ui/tavern/ui_making_item_view.hpp"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -107,9 +108,43 @@ void UIMakingItemView::UpdateState() {
     if (ui::Text* text = _timerText.get()) {
         text->gameObject().SetActive(timer);
         if (timer) {
-            text->SetText(SecondsText(cooldown));
+            const std::string& shown = TimerText(cooldown);
+            if (text->text != shown) {
+                text->SetText(shown);
+            }
         }
     }
+}
+
+const std::string& UIMakingItemView::TimerText(float seconds) {
+    const double value = seconds;
+    const std::uint64_t version = Core::Types::NumberFormat::Version();
+    // Only positive values are kept: a negative one would be written with its sign.
+    if (_timer.kept && _timer.formatVersion == version && value > 0 && value > _timer.low &&
+        value < _timer.high) {
+        return _timer.text;
+    }
+    // The value is written in tenths rounded to the nearest, n: every value whose tenths lie
+    // strictly within half a tenth of n is written the same. The bounds keep a margin far
+    // wider than the rounding of these sums (values of up to a day's seconds), and a value on
+    // or next to a half is not kept at all, so that n is the one the text is written with.
+    constexpr double kMargin = 1e-6;
+    const double tenths = value * 10;
+    const double n = std::nearbyint(tenths);
+    _timer.formatVersion = version;
+    _timer.kept = value > 0 && value < 1e5 && std::abs(tenths - n) < 0.5 - 2 * kMargin;
+    _timer.low = (n - 0.5 + kMargin) / 10;
+    _timer.high = (n + 0.5 - kMargin) / 10;
+    if (_timer.kept) {
+        // n's digits, as the formatting writes them.
+        const auto whole = static_cast<long long>(n);
+        _timer.text = std::to_string(whole / 10) +
+                      Core::Types::NumberFormat::Current().DecimalSeparator +
+                      static_cast<char>('0' + whole % 10) + "s";
+    } else {
+        _timer.text = SecondsText(seconds);
+    }
+    return _timer.text;
 }
 
 void UIMakingItemView::HandleClick() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "gen/contexts.hpp"
 #include "gen/placement.hpp"
 #include "platform/di/deps.hpp"
@@ -49,7 +52,22 @@ private:
     float Cooldown() const;
     const InventoryScriptableEntity* Result() const;
 
+    // The time left as written, "%.1f" then "s", for a value of `seconds`: worked out again
+    // only when the value leaves the tenths last written or the number format changed.
+    const std::string& TimerText(float seconds);
+
     Contexts* _contexts = nullptr;
+    // A timer counts down every frame but its text changes ten times a second: formatting it
+    // every frame was most of what a shown timer cost. `text` is what every value strictly
+    // between `low` and `high` is written as, in the format of `formatVersion`.
+    struct KeptTimerText {
+        bool kept = false;
+        double low = 0;
+        double high = 0;
+        std::uint64_t formatVersion = 0;
+        std::string text;
+    };
+    KeptTimerText _timer;
 };
 
 }  // namespace UI
