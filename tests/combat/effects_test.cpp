@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -100,30 +101,46 @@ TEST_F(EffectsTest, HitsAndHealsPassResistanceArmourAndHealthInOneFrame) {
     }
 }
 
-// Two against two: P1#1 stuns P2#1 for 3 steps. The step ends of P1#1 and P1#0 count two of
-// them; P2#1 loses its next step, whose end counts the third, and acts in the turn after.
-TEST_F(EffectsTest, AStunCostsItsTargetExactlyItsNextStep) {
-    std::vector<InventoryEntity*> cards = StartBattle(2);
-    std::vector<UnitEntity*> rats = Enemies(20.0F);
-    Opponent()->isAutoplay(false);
-    UnitEffectEntity& stun = EffectOn(*rats[1], &UnitOf(cards[1]));
-    stun.isStun(true);
-    stun.AddStepCooldown(3);
-    const std::size_t before = StepLines().size();
-    std::vector<std::string> acted;
-    for (int step = 0; step < 7; ++step) {
-        const std::string who = OnStep();
-        // The side on step may act unless its unit is stunned.
-        if (game->step()->Player->isCombatStep()) {
-            acted.push_back(who);
+// Two against two: P1#1 stuns P2#1. Each step end counts one step of the stun. Of 3 steps, the
+// ends of P1#1 and P1#0 count two; P2#1 loses its next step, whose end counts the third, and
+// acts in the turn after. Of 2, both are counted before P2#1's step, which it keeps: the stun,
+// over but not yet cleaned up when that step is given, costs nothing.
+TEST_F(EffectsTest, AStunCostsItsTargetExactlyTheStepsItCovers) {
+    struct Case {
+        std::int32_t steps;
+        std::vector<std::string> acted;
+        std::size_t stepLines;  // seven ended from outside, and each lost one by itself
+    };
+    const std::vector<Case> cases = {
+        {3, {"P1#1", "P1#0", "P2#0", "P1#1", "P1#0", "P2#1", "P2#0"}, 8},
+        {2, {"P1#1", "P1#0", "P2#1", "P2#0", "P1#1", "P1#0", "P2#1"}, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        std::vector<InventoryEntity*> cards = StartBattle(2);
+        std::vector<UnitEntity*> rats = Enemies(20.0F);
+        Opponent()->isAutoplay(false);
+        UnitEffectEntity& stun = EffectOn(*rats[1], &UnitOf(cards[1]));
+        stun.isStun(true);
+        stun.AddStepCooldown(c.steps);
+        const std::size_t before = StepLines().size();
+        std::vector<std::string> acted;
+        for (int step = 0; step < 7; ++step) {
+            const std::string who = OnStep();
+            // The side on step may act unless its unit is stunned.
+            if (game->step()->Player->isCombatStep()) {
+                acted.push_back(who);
+            }
+            EndStep();
         }
-        EndStep();
+        EXPECT_EQ(acted, c.acted);
+        EXPECT_EQ(StepLines().size() - before, c.stepLines);
+        EXPECT_FALSE(stun.isEnabled());
+        game->isCombatEnd(true);
+        Command().isLeaveCombat(true);
+        Command().isLeaveDungeon(true);
+        Frames(1);
     }
-    EXPECT_EQ(acted,
-              (std::vector<std::string>{"P1#1", "P1#0", "P2#0", "P1#1", "P1#0", "P2#1", "P2#0"}));
-    // Seven ended from outside, and the lost one that ended by itself.
-    EXPECT_EQ(StepLines().size() - before, 8u);
-    EXPECT_FALSE(stun.isEnabled());
 }
 
 TEST_F(EffectsTest, APoisonStrikesAgainAtEachStepEndWithItsCastDamage) {
