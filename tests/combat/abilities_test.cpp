@@ -177,19 +177,23 @@ TEST_F(AbilitiesTest, AnItemsLevelRegradesItsAbilities) {
 TEST_F(AbilitiesTest, UsingAnItemAppliesItsAbilitiesAndSpendsOneOfItsCount) {
     struct Case {
         std::int32_t count;
+        int uses;  // commands in the same frame
         bool used;
+        std::int32_t left;
     };
-    for (const Case c : {Case{2, true}, Case{0, false}}) {
+    // Two uses of the last one in a frame: the second finds it used up.
+    for (const Case c : {Case{2, 1, true, 1}, Case{0, 1, false, 0}, Case{1, 2, true, 0}}) {
         UnitEntity& unit = NewUnit("unit.hero");
         InventoryEntity& potion = NewItem(*player, Asset<InventoryScriptableEntity>("item.potion"));
         potion.ReplaceCount(c.count);
         Frames(1);  // flagged as granting abilities
-        CommandEntity& use = Command();
-        use.AddUseItem(&unit, &potion);
+        for (int i = 0; i < c.uses; ++i) {
+            Command().AddUseItem(&unit, &potion);
+        }
         Frames(1);
         EXPECT_EQ(InForce(unit, Ab("ability.heal")), c.used ? Stats(1, 1) : Stats(0, 0))
             << "count " << c.count;
-        EXPECT_EQ(potion.count()->Value, c.used ? c.count - 1 : c.count) << "count " << c.count;
+        EXPECT_EQ(potion.count()->Value, c.left) << "count " << c.count << ", uses " << c.uses;
     }
 }
 
