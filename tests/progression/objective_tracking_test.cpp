@@ -180,6 +180,12 @@ TEST_F(TrackingTest, CurrencyGainsCountForTheirOwnerAndCurrencyUpToTheAmount) {
     Frames(1);
     EXPECT_DOUBLE_EQ(gold.collectCurrency()->Current.Value(), 100.0);
     EXPECT_FLOAT_EQ(gold.progress()->Amount, 0.4F);
+    // Gains add up: the next is counted on top of the 100.
+    GiveGain(player(), "item.gold", 100);
+    Frames(1);
+    EXPECT_DOUBLE_EQ(gold.collectCurrency()->Current.Value(), 200.0);
+    EXPECT_FLOAT_EQ(gold.progress()->Amount, 0.8F);
+    EXPECT_FALSE(gold.isComplete());
     GiveGain(player(), "item.gold", 300);
     Frames(1);
     EXPECT_DOUBLE_EQ(gold.collectCurrency()->Current.Value(), 250.0);
