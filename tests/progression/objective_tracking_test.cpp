@@ -234,6 +234,13 @@ TEST_F(TrackingTest, OnlyTheOutermostLootTakenCounts) {
     Frames(1);
     EXPECT_EQ(objective.collectCount()->Current, 1);
     EXPECT_FLOAT_EQ(objective.progress()->Amount, 0.5F);
+    EXPECT_FALSE(objective.isComplete());
+    // Reaching the target exactly completes it.
+    take(inner, true);
+    Frames(1);
+    EXPECT_EQ(objective.collectCount()->Current, 2);
+    EXPECT_FLOAT_EQ(objective.progress()->Amount, 1.0F);
+    EXPECT_TRUE(objective.isComplete());
 }
 
 TEST_F(TrackingTest, AFuseTaskCountsTheCopiesReallyFused) {
