@@ -14,7 +14,7 @@ namespace {
 
 // Opening [A, B] (A in group g, whatever its chance and rank), pool [C], every pick
 // complicated; Q is for the queue.
-std::string Entries(const std::string& poolChance = "1", int ranksStep = 0) {
+std::string Entries(const std::string& poolChance = "1", int ranksStep = 0, int poolRank = 0) {
     return R"([
   {"type": "ObjectiveGroup", "id": "objective.group.g", "fields": {"_id": "g"}},
   {"type": "ObjectiveScriptableEntity", "id": "objective.a", "fields": {"_id": "a",
@@ -24,7 +24,8 @@ std::string Entries(const std::string& poolChance = "1", int ranksStep = 0) {
     "HasCollectCount": true, "CollectCountTarget": 3, "IsServeGuests": true}},
   {"type": "ObjectiveScriptableEntity", "id": "objective.c", "fields": {"_id": "c",
     "_chance": )" +
-           poolChance + R"(, "_complexityIncreaseNum": 3,
+           poolChance + R"(, "_requireRank": )" + std::to_string(poolRank) +
+           R"(, "_complexityIncreaseNum": 3,
     "HasCollectCount": true, "CollectCountTarget": 10, "IsServeGuests": true,
     "IsCollectCountComplexity": true}},
   {"type": "ObjectiveScriptableEntity", "id": "objective.q", "fields": {"_id": "q",
@@ -165,6 +166,27 @@ TEST_P(ChanceTest, AChanceOfZeroPassesOnlyAtARollOfZero) {
 
 INSTANTIATE_TEST_SUITE_P(Rolls, ChanceTest,
                          ::testing::Values(ChanceCase{0.0F, true}, ChanceCase{0.01F, false}));
+
+struct RequireRankCase {
+    int rank;
+    bool made;
+};
+
+class RequireRankTest : public GenerationTest,
+                        public ::testing::WithParamInterface<RequireRankCase> {};
+
+TEST_P(RequireRankTest, APoolEntryIsPickedFromItsRequiredRankOn) {
+    StartObjectives(Entries("1", 0, 5));
+    Slots(1);
+    player().ReplaceObjectiveCounter(2);
+    player().ReplaceRank(GetParam().rank);
+    engine->random().Script({0.0F, 0.0F, 0.0F});
+    Frames(1);
+    EXPECT_EQ(Objectives().size(), GetParam().made ? 1U : 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranks, RequireRankTest,
+                         ::testing::Values(RequireRankCase{4, false}, RequireRankCase{5, true}));
 
 struct RanksStepCase {
     int ranksStep;
