@@ -135,6 +135,21 @@ TEST_F(RoutingTest, ReleaseEndsPressesAndDragsInOrder) {
     }
 }
 
+// A pointer pressed again while still down (its release was never seen) ends its first press
+// before the second begins: what was held hears its release, so a hold that repeats stops.
+TEST_F(RoutingTest, ASecondPressOfAPointerStillDownEndsTheFirst) {
+    Journal journal;
+    engine::GameObject& surface = Element("Surface", nullptr, {500, 500}, {300, 300});
+    surface.AddComponent<Recorder>(&journal);
+    driver().Press({500, 500});
+    Frame();
+    driver().Press({500, 500});
+    driver().Release({500, 500});
+    Frame();
+    EXPECT_EQ(journal, (Journal{"Surface down", "Surface up", "Surface click", "Surface down",
+                                "Surface up", "Surface click"}));
+}
+
 // Where each graphic lies on the screen may be kept between hit tests: a change to the layout
 // of a rectangle above it must move it at the next test, even when the test before looked only
 // at a sibling drawn above it.
