@@ -43,9 +43,14 @@ TEST_F(GradeButtonTest, ATapUpgradesOnceAndAHoldRepeatsTenTimesASecondAfterTheFi
         int heldFrames;  // at 60 frames a second
         bool disableWhileHeld;
         int upgrades;
+        int fingers = 1;
     };
-    const Case cases[] = {
-        {"0.95 s", 57, false, 1}, {"1.55 s", 93, false, 6}, {"disabled at 1.25 s", 75, true, 2}};
+    // Two fingers on the button: each tap counts, and the second press starts the wait for
+    // the repeat again, so that their releases leave no repeat running.
+    const Case cases[] = {{"0.95 s", 57, false, 1},
+                          {"1.55 s", 93, false, 6},
+                          {"disabled at 1.25 s", 75, true, 2},
+                          {"two fingers for 0.95 s", 57, false, 2, 2}};
     Start();
     Frames(1);
     for (const Case& c : cases) {
@@ -58,12 +63,16 @@ TEST_F(GradeButtonTest, ATapUpgradesOnceAndAHoldRepeatsTenTimesASecondAfterTheFi
         const glm::vec2 centre = rect.screenRect().center();
         // Game time runs slow: the button counts unscaled time.
         engine->time().SetTimeScale(0.5f);
-        driver.Press(centre);
+        for (int finger = 0; finger < c.fingers; ++finger) {
+            driver.Press(centre, finger);
+        }
         Frames(c.heldFrames);
         if (c.disableWhileHeld) {
             rect.gameObject().SetActive(false);
         }
-        driver.Release(centre);
+        for (int finger = 0; finger < c.fingers; ++finger) {
+            driver.Release(centre, finger);
+        }
         Frames(30);
         EXPECT_EQ(upgrades, c.upgrades);
         EXPECT_FALSE(button.IsRepeating());
