@@ -250,7 +250,8 @@ TEST_F(RoutingTest, AHitTestAfterAChangeToWhereAGraphicLiesSeesIt) {
 }
 
 // The release of a tap is routed by what lies under its point then: a press heard by nobody
-// changes nothing, but a down handler may move what was pressed.
+// changes nothing, but a down handler may move what was pressed, and so may a scroll delivered
+// between the press and the release.
 TEST_F(RoutingTest, AReleaseSeesWhatThePressChanged) {
     class Taps : public engine::Component, public IPointerClickHandler {
     public:
@@ -270,14 +271,24 @@ TEST_F(RoutingTest, AReleaseSeesWhatThePressChanged) {
             GetComponent<RectTransform>()->anchoredPosition = {1500, 900};
         }
     };
+    class ScrollsAway : public Taps, public IScrollHandler {
+    public:
+        using Taps::Taps;
+        void OnScroll(PointerEventData&) override {
+            journal_->push_back(gameObject().name() + " scroll");
+            GetComponent<RectTransform>()->anchoredPosition = {1500, 900};
+        }
+    };
+    enum class Moves { Never, OnDown, OnScroll };
     struct Case {
         const char* name;
-        bool movesAwayOnDown;
+        Moves moves;
         Journal expected;
     };
     const Case cases[] = {
-        {"a press nobody hears", false, {"Top click"}},
-        {"a press that moves the pressed element away", true, {"Top down"}},
+        {"a press nobody hears", Moves::Never, {"Top click"}},
+        {"a press that moves the pressed element away", Moves::OnDown, {"Top down"}},
+        {"a scroll that moves it away before the release", Moves::OnScroll, {"Top scroll"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -285,12 +296,22 @@ TEST_F(RoutingTest, AReleaseSeesWhatThePressChanged) {
         engine::GameObject& below = Element("Below", nullptr, {500, 500}, {300, 300});
         below.AddComponent<Taps>(&journal);
         engine::GameObject& top = Element("Top", nullptr, {500, 500}, {100, 100});
-        if (c.movesAwayOnDown) {
-            top.AddComponent<MovesAway>(&journal);
-        } else {
-            top.AddComponent<Taps>(&journal);
+        switch (c.moves) {
+            case Moves::Never:
+                top.AddComponent<Taps>(&journal);
+                break;
+            case Moves::OnDown:
+                top.AddComponent<MovesAway>(&journal);
+                break;
+            case Moves::OnScroll:
+                top.AddComponent<ScrollsAway>(&journal);
+                break;
         }
-        driver().Tap(glm::vec2{500, 500});
+        driver().Press(glm::vec2{500, 500});
+        if (c.moves == Moves::OnScroll) {
+            driver().Scroll(glm::vec2{500, 500}, {0, 1});
+        }
+        driver().Release(glm::vec2{500, 500});
         Frame();
         EXPECT_EQ(journal, c.expected);
         engine::Destroy(below);
