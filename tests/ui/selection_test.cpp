@@ -172,6 +172,13 @@ TEST_F(SelectionTest, RenderersThatShareAMaterialShareOneCloneAndTheSourceStaysA
 TEST_F(SelectionTest, TapsSelectGlowMoveTheSelectionAndClearItOnTheGroundOrInEmptySpace) {
     BuildWorld();
 
+    // A drag that ends on the bar is no tap on it (panning held still, so that it ends there).
+    input->_sencevity = 0;
+    const glm::vec2 barOnScreen(camera->WorldToScreenPoint({-3, 0, 10}));
+    driver.Drag(barOnScreen + glm::vec2(100, 0), barOnScreen, 4);
+    Frames(6);
+    EXPECT_EQ(Selection(), nullptr);
+
     // The crate is nearer, but the bar is on "Interact".
     TapOn("Bar");
     EXPECT_EQ(Selection(), static_cast<ISelectedEntity*>(bar));
