@@ -14,7 +14,8 @@ namespace {
 
 // Opening [A, B] (A in group g, whatever its chance and rank), pool [C], every pick
 // complicated; Q is for the queue.
-std::string Entries(const std::string& poolChance = "1", int ranksStep = 0, int poolRank = 0) {
+std::string Entries(const std::string& poolChance = "1", int ranksStep = 0, int poolRank = 0,
+                    bool poolInGroup = false) {
     return R"([
   {"type": "ObjectiveGroup", "id": "objective.group.g", "fields": {"_id": "g"}},
   {"type": "ObjectiveScriptableEntity", "id": "objective.a", "fields": {"_id": "a",
@@ -22,7 +23,8 @@ std::string Entries(const std::string& poolChance = "1", int ranksStep = 0, int 
     "HasCollectCount": true, "CollectCountTarget": 3, "IsServeGuests": true}},
   {"type": "ObjectiveScriptableEntity", "id": "objective.b", "fields": {"_id": "b",
     "HasCollectCount": true, "CollectCountTarget": 3, "IsServeGuests": true}},
-  {"type": "ObjectiveScriptableEntity", "id": "objective.c", "fields": {"_id": "c",
+  {"type": "ObjectiveScriptableEntity", "id": "objective.c", "fields": {"_id": "c",)" +
+           std::string(poolInGroup ? R"( "_group": "objective.group.g",)" : "") + R"(
     "_chance": )" +
            poolChance + R"(, "_requireRank": )" + std::to_string(poolRank) +
            R"(, "_complexityIncreaseNum": 3,
@@ -146,6 +148,22 @@ TEST_F(GenerationTest,
     EXPECT_TRUE(player().customObjectivesQueue()->Items.empty());
     EXPECT_FLOAT_EQ(made[3]->complicate()->Amount, 2.0F);
     EXPECT_FLOAT_EQ(made[3]->complicate()->RewardAmount, 3.0F);
+}
+
+TEST_F(GenerationTest, APoolEntryWaitsWhileAnObjectiveOfItsGroupIsInPlay) {
+    StartObjectives(Entries("1", 0, 0, true));
+    Slots(2);
+    // Done but unclaimed, of group g, with the opening sequence over.
+    ObjectiveEntity& held = Add("objective.a");
+    held.isComplete(true);
+    Frames(1);
+    player().ReplaceObjectiveCounter(2);
+    Frames(3);
+    EXPECT_EQ(Objectives().size(), 1U);
+    Take(held);
+    Frames(3);
+    ASSERT_EQ(Objectives().size(), 1U);
+    EXPECT_EQ(Objectives()[0]->asset()->Value, &Template("objective.c"));
 }
 
 struct ChanceCase {
