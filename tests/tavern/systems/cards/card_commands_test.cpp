@@ -218,8 +218,15 @@ TEST_F(UpgradeItemRankTest, BadMergeListsAreRefused) {
     for (const InventoryEntity* copy : {&a, &b, &c, &helmet}) {
         EXPECT_FALSE(copy->isDestroyed());
     }
+    // At the highest rank, even with the copies the next rank would take.
     helmet.ReplaceRank(5);
-    EXPECT_FALSE(Merge(helmet, {&a, &b, &c}));
+    std::vector<InventoryEntity*> copies = {&a, &b, &c};
+    while (static_cast<std::int32_t>(copies.size()) < helmet.NextRankCards()) {
+        copies.push_back(&Piece());
+    }
+    EXPECT_FALSE(Merge(helmet, copies));
+    EXPECT_EQ(helmet.rank()->Value, 5);
+    EXPECT_FALSE(a.isDestroyed());
 }
 
 class FittingTest : public CardCommandsTest {
