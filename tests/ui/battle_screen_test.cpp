@@ -327,6 +327,7 @@ TEST_F(BattleScreenTest, TheBarStartsEachStepOnAttackAndTurnsTapsOnUnitsIntoComm
         {nullptr, enemy, {"Attack 1"}},        // attack on an enemy
         {items[1], own, {"Ability P1 1 1"}},   // an ability on an own unit: the party
         {nullptr, enemy, {"Ability P2 1 1"}},  // it stays chosen: on an enemy, the opponent
+        {items[0], own, {"Ability P1 0 1"}},   // the first ability is no attack
         {nullptr, nullptr, {}},                // a tap on no unit
         {driver.Find("Canvas/Battle/Actions/Defence"), nullptr, {"Defence"}},
         {driver.Find("Canvas/Battle/Actions/Attack"), own, {}},
