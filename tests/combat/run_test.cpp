@@ -188,6 +188,36 @@ TEST_F(RunTest, OneFramesSecondMoveIsRefusedAndTheLevelEnteredKeepsItsLoot) {
     }
 }
 
+// The party's win of the battle before is no win of the next: a battle ended from outside
+// (the party leaves it) completes nothing, adds none of its loot and, at the zone's last line,
+// does not finish the zone.
+TEST_F(RunTest, ABattleEndedAfterAWonOneIsNeitherCompletedNorPaid) {
+    LootItem& ratsLoot = engine->assets().Create<BundleLoot>("loot.rats");
+    LootItem& bossLoot = engine->assets().Create<BundleLoot>("loot.boss");
+    Asset<BattleLevel>("level.rats")._loot = {&ratsLoot};
+    Asset<BattleLevel>("level.boss")._loot = {&bossLoot};
+    PlayZone(0, Cards(2));
+    Frames(2);
+    Move(0);
+    Frames(2);
+    ASSERT_TRUE(game->hasCombat());
+    WinBattle();
+    ASSERT_TRUE(player->zonePoint()->IsCompleted);
+    Move(0);
+    Frames(2);
+    ASSERT_TRUE(game->hasCombat());
+    EXPECT_EQ(At(), glm::ivec2(2, 0)) << "at the boss";
+    game->isCombatEnd(true);
+    Command().isLeaveCombat(true);
+    Frames(1);
+    // Completing the boss would also have finished the zone.
+    ASSERT_TRUE(RunOn());
+    EXPECT_FALSE(player->zonePoint()->IsCompleted);
+    EXPECT_EQ(player->zoneRewards()->Items, std::vector<const LootItem*>{&ratsLoot});
+    Leave();
+    EXPECT_EQ(player->dungeonLevel()->Value, 1);
+}
+
 TEST_F(RunTest, TheDungeonLevelRisesOnlyWhenAZoneIsFinished) {
     PlayZone(1, Cards(2));
     Frames(2);
