@@ -98,8 +98,8 @@ TEST_F(ActionsTest, TheComputerSideAttacksALivingUnitInTheFrameItsStepBegins) {
     EndStep();  // P1#2
     ASSERT_EQ(OnStep(), "P1#0");
     UnitEntity* attacker = Enemies()[1];
-    // Of the living [0, 2], the draw 1 picks 2.
-    engine->random().Script({1.0F});
+    // Of the living [0, 2], the draw 0.5 picks 2; of all three it would pick the dead 1.
+    engine->random().Script({0.5F});
     player->isEndCombatStep(true);
     Frames(1, kFrameStep);
     EXPECT_EQ(OnStep(), "P2#1");
