@@ -201,6 +201,17 @@ TEST_F(ObjectivesScreenTest, OnlyTheLocalPlayersRunningObjectivesAreListedWithTh
     EXPECT_EQ(Label(coins, "Descr"), "Collect 2K gold");
 }
 
+// Elements come from one template: each shows the done mark as its own objective is.
+TEST_F(ObjectivesScreenTest, OnlyTheElementOfADoneObjectiveShowsTheDoneMark) {
+    ObjectiveEntity& done = Add("objective.coins");
+    done.isComplete(true);
+    ObjectiveEntity& open = Add("objective.build");
+    Frames(2);
+    ASSERT_EQ(Listed(), (std::vector<std::string>{"coins", "build"}));
+    EXPECT_TRUE(Child(ElementOf(done).transform(), "Done")->gameObject().activeSelf());
+    EXPECT_FALSE(Child(ElementOf(open).transform(), "Done")->gameObject().activeSelf());
+}
+
 TEST_F(ObjectivesScreenTest, ATakeFromThePanelPaysLeavesTheListFliesCoinsAndPopsTheReviewsPaid) {
     struct Case {
         const char* objective;
