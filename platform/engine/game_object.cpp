@@ -8,8 +8,10 @@
 namespace engine {
 
 std::uint64_t GameObject::structureVersion_ = 0;
-// Starts apart from the stamp of a new object, which is thus worked out when first asked.
 std::uint64_t GameObject::hierarchyVersion_ = 0;
+// Starts apart from the stamp of a new object, whose states are thus worked out when first
+// asked.
+std::uint64_t GameObject::statesVersion_ = 0;
 
 std::uint64_t HierarchyVersion() {
     return GameObject::hierarchyVersion();
@@ -41,7 +43,7 @@ void GameObject::WorkOutHierarchyState() const {
     }
     activeInHierarchy_ = active;
     destroyedInHierarchy_ = destroyed;
-    hierarchyStamp_ = hierarchyVersion_;
+    hierarchyStamp_ = statesVersion_;
 }
 
 void GameObject::SetActive(bool active) {
@@ -51,6 +53,7 @@ void GameObject::SetActive(bool active) {
     const Scene::ActiveStates before = Scene::Snapshot(*this);
     activeSelf_ = active;
     HierarchyChanged();
+    StatesChanged();
     scene_->ApplyActivation(before);
 }
 

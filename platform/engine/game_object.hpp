@@ -130,8 +130,19 @@ private:
     /// Works out the active and destroyed states again when the hierarchy changed since they
     /// were last worked out, from the parent's (itself brought up to date first).
     void RefreshHierarchyState() const {
-        if (hierarchyStamp_ != hierarchyVersion_) {
+        if (hierarchyStamp_ != statesVersion_) {
             WorkOutHierarchyState();
+        }
+    }
+    /// Called at every change to the object's own active or destroyed state or to its parent:
+    /// the states worked out from them go stale for it and everything below it. An object
+    /// without children (a new one, most leaves) only forgets its own; the others move the
+    /// version every object's states are kept by.
+    void StatesChanged() const {
+        if (transform_->children_.empty()) {
+            hierarchyStamp_ = kStatesUnknown;
+        } else {
+            ++statesVersion_;
         }
     }
     void WorkOutHierarchyState() const;
@@ -146,13 +157,15 @@ private:
     bool activeSelf_ = true;
     bool live_ = false;
     bool destroyRequested_ = false;
-    // The states that depend on the ancestors, as last worked out, and the hierarchy's version
+    // The states that depend on the ancestors, as last worked out, and the states' version
     // then: the passes ask them before every component they call, and walking up the parents
-    // each time was a tenth of a frame. Every change to an own state or a parent moves the
-    // version on.
+    // each time was a tenth of a frame. A change to an own state or a parent moves the version
+    // on (see StatesChanged); components and sibling order come and go without touching it, as
+    // they decide no object's states.
     mutable bool activeInHierarchy_ = true;
     mutable bool destroyedInHierarchy_ = false;
-    mutable std::uint64_t hierarchyStamp_ = ~std::uint64_t{0};
+    static constexpr std::uint64_t kStatesUnknown = ~std::uint64_t{0};
+    mutable std::uint64_t hierarchyStamp_ = kStatesUnknown;
     // Components not yet started, and those whose Update may do something: a frame's Start
     // and Update passes skip objects that have none.
     std::uint32_t unstarted_ = 0;
@@ -172,6 +185,7 @@ private:
     std::uint64_t componentsVersion_ = 0;
     static std::uint64_t structureVersion_;
     static std::uint64_t hierarchyVersion_;
+    static std::uint64_t statesVersion_;
     Transform* transform_;
     std::vector<std::unique_ptr<Component>> components_;
     Scene* scene_;

@@ -47,6 +47,7 @@ GameObject& HierarchyLoader::Build(Scene& scene, const nlohmann::json& descripti
     GameObject& object = scene.NewObject(name, parent);
     object.activeSelf_ = active;
     HierarchyChanged();
+    object.StatesChanged();
     object.layer_ = std::move(layer);
     object.transform().SetLocalPosition(position);
     object.transform().SetLocalRotation(Euler(rotation));

@@ -10,8 +10,9 @@ namespace engine {
 /// say) can be kept until then.
 std::uint64_t HierarchyVersion();
 
-/// Called by the engine at each such change. The objects keep their active-in-hierarchy and
-/// destroyed states by it too: a change to an own state or a parent must call it.
+/// Called by the engine at each such change. The objects' active-in-hierarchy and destroyed
+/// states are kept by a version of their own (GameObject::StatesChanged), which only changes
+/// to own states and parents move.
 void HierarchyChanged();
 
 }  // namespace engine

@@ -36,6 +36,7 @@ void ObjectCopier::CopyObject(const GameObject& original, Scene& scene, Transfor
     }
     copy.activeSelf_ = original.activeSelf_;
     HierarchyChanged();
+    copy.StatesChanged();
     copy.layer_ = original.layer_;
     const Transform& from = original.transform();
     Transform& to = copy.transform();

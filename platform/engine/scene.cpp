@@ -21,6 +21,7 @@ Scene::~Scene() {
     // among them must be looked for again.
     ++GameObject::structureVersion_;
     HierarchyChanged();
+    ++GameObject::statesVersion_;
 }
 
 template <class F>
@@ -277,6 +278,7 @@ void Scene::Destroy(GameObject& object) {
     }
     object.destroyRequested_ = true;
     HierarchyChanged();
+    object.StatesChanged();
     pendingObjects_.emplace_back(&object);
 }
 

@@ -242,6 +242,7 @@ void Transform::Relink(Transform* parent) {
     gameObject().parentObject_ = parent != nullptr ? &parent->gameObject() : nullptr;
     ++GameObject::structureVersion_;
     HierarchyChanged();
+    gameObject().StatesChanged();
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     }

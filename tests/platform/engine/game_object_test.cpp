@@ -108,6 +108,27 @@ TEST_F(GameObjectTest, ActiveAndDestroyedStatesFollowEveryChangeAboveAnObjectAsk
              bottom.transform().SetParent(nullptr);
          },
          true, false},
+        {"the bottom itself is switched off",
+         [](GameObject&, GameObject&, GameObject&, GameObject& bottom) { bottom.SetActive(false); },
+         false, false},
+        {"the bottom itself is destroyed",
+         [this](GameObject&, GameObject&, GameObject&, GameObject& bottom) {
+             scene().Destroy(bottom);
+         },
+         true, true},
+        {"the bottom is moved under a hidden root",
+         [](GameObject&, GameObject&, GameObject& hidden, GameObject& bottom) {
+             bottom.transform().SetParent(&hidden.transform());
+         },
+         false, false},
+        {"the top gains a component and the middle a sibling before the middle is switched off",
+         [this](GameObject& top, GameObject& middle, GameObject&, GameObject& bottom) {
+             top.AddComponent<Marker>();
+             scene().CreateGameObject("Sibling", &top.transform()).transform().SetAsFirstSibling();
+             (void)bottom.activeInHierarchy();
+             middle.SetActive(false);
+         },
+         false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,6 +149,26 @@ TEST_F(GameObjectTest, ActiveAndDestroyedStatesFollowEveryChangeAboveAnObjectAsk
         }
         engine().Frame(0.1f);
     }
+}
+
+// An object without children forgets only its own states when they change; once it has a
+// child, a change to it must reach the child asked before.
+TEST_F(GameObjectTest, ActiveAndDestroyedStatesOfAChildAskedBeforeFollowALeafThatGainedIt) {
+    GameObject& leaf = scene().CreateGameObject("Leaf");
+    ASSERT_TRUE(leaf.activeInHierarchy());
+    GameObject& child = scene().CreateGameObject("Child", &leaf.transform());
+    ASSERT_TRUE(child.activeInHierarchy());
+    leaf.SetActive(false);
+    EXPECT_FALSE(child.activeInHierarchy());
+    leaf.SetActive(true);
+    EXPECT_TRUE(child.activeInHierarchy());
+    GameObject& grandchild = scene().CreateGameObject("Grandchild");
+    ASSERT_FALSE(grandchild.isDestroyed());
+    grandchild.transform().SetParent(&child.transform());
+    ASSERT_FALSE(grandchild.isDestroyed());
+    scene().Destroy(leaf);
+    EXPECT_TRUE(child.isDestroyed());
+    EXPECT_TRUE(grandchild.isDestroyed());
 }
 
 TEST_F(GameObjectTest, SceneSearchFindsInactiveObjectsOnlyWhenAskedInCreationOrder) {
