@@ -1,6 +1,7 @@
 #include "platform/engine/game_object.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/engine/hierarchy_version.hpp"
 #include "platform/engine/scene.hpp"
@@ -44,6 +45,28 @@ void GameObject::WorkOutHierarchyState() const {
     activeInHierarchy_ = active;
     destroyedInHierarchy_ = destroyed;
     hierarchyStamp_ = statesVersion_;
+}
+
+void GameObject::StatesChanged() const {
+    // A small subtree (a leaf, a new object being copied, a unit's model) forgets its own
+    // states; past that size the walk would cost more than every object working its states out
+    // once again, and the version every object's states are kept by moves instead.
+    constexpr std::size_t kWalked = 64;
+    std::array<const GameObject*, kWalked> below;
+    std::size_t count = 0;
+    below[count++] = this;
+    for (std::size_t i = 0; i < count; ++i) {
+        for (const Transform* child : below[i]->transform_->children_) {
+            if (count == kWalked) {
+                ++statesVersion_;
+                return;
+            }
+            below[count++] = child->gameObject_;
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        below[i]->hierarchyStamp_ = kStatesUnknown;
+    }
 }
 
 void GameObject::SetActive(bool active) {

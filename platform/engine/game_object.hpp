@@ -135,16 +135,8 @@ private:
         }
     }
     /// Called at every change to the object's own active or destroyed state or to its parent:
-    /// the states worked out from them go stale for it and everything below it. An object
-    /// without children (a new one, most leaves) only forgets its own; the others move the
-    /// version every object's states are kept by.
-    void StatesChanged() const {
-        if (transform_->children_.empty()) {
-            hierarchyStamp_ = kStatesUnknown;
-        } else {
-            ++statesVersion_;
-        }
-    }
+    /// the states worked out from them go stale for it and everything below it.
+    void StatesChanged() const;
     void WorkOutHierarchyState() const;
 
     template <class T>
@@ -159,9 +151,9 @@ private:
     bool destroyRequested_ = false;
     // The states that depend on the ancestors, as last worked out, and the states' version
     // then: the passes ask them before every component they call, and walking up the parents
-    // each time was a tenth of a frame. A change to an own state or a parent moves the version
-    // on (see StatesChanged); components and sibling order come and go without touching it, as
-    // they decide no object's states.
+    // each time was a tenth of a frame. A change to an own state or a parent makes the objects
+    // below forget them, or moves the version on (see StatesChanged); components and sibling
+    // order come and go without touching them, as they decide no object's states.
     mutable bool activeInHierarchy_ = true;
     mutable bool destroyedInHierarchy_ = false;
     static constexpr std::uint64_t kStatesUnknown = ~std::uint64_t{0};

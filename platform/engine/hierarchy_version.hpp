@@ -11,8 +11,8 @@ namespace engine {
 std::uint64_t HierarchyVersion();
 
 /// Called by the engine at each such change. The objects' active-in-hierarchy and destroyed
-/// states are kept by a version of their own (GameObject::StatesChanged), which only changes
-/// to own states and parents move.
+/// states are kept apart from it (GameObject::StatesChanged): only changes to own states and
+/// parents make them stale.
 void HierarchyChanged();
 
 }  // namespace engine

@@ -171,6 +171,44 @@ TEST_F(GameObjectTest, ActiveAndDestroyedStatesOfAChildAskedBeforeFollowALeafTha
     EXPECT_TRUE(grandchild.isDestroyed());
 }
 
+// A change to an object makes what lies below it forget its states, however many objects that
+// is; a small subtree and one larger than any walk are both switched off, destroyed and moved.
+TEST_F(GameObjectTest, StatesOfEveryObjectBelowAChangedOneFollowIt) {
+    for (const int children : {3, 200}) {
+        SCOPED_TRACE(children);
+        GameObject& top = scene().CreateGameObject("Top");
+        GameObject& hidden = scene().CreateGameObject("Hidden");
+        hidden.SetActive(false);
+        std::vector<GameObject*> below;
+        for (int i = 0; i < children; ++i) {
+            GameObject& child = scene().CreateGameObject("Child", &top.transform());
+            below.push_back(&child);
+            below.push_back(&scene().CreateGameObject("Grandchild", &child.transform()));
+        }
+        const auto all = [&](bool active, bool destroyed) {
+            for (const GameObject* object : below) {
+                if (object->activeInHierarchy() != active || object->isDestroyed() != destroyed) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        ASSERT_TRUE(all(true, false));
+        top.SetActive(false);
+        EXPECT_TRUE(all(false, false));
+        top.SetActive(true);
+        EXPECT_TRUE(all(true, false));
+        top.transform().SetParent(&hidden.transform());
+        EXPECT_TRUE(all(false, false));
+        top.transform().SetParent(nullptr);
+        EXPECT_TRUE(all(true, false));
+        scene().Destroy(top);
+        EXPECT_TRUE(all(true, true));
+        scene().Destroy(hidden);
+        engine().Frame(0.1f);
+    }
+}
+
 TEST_F(GameObjectTest, SceneSearchFindsInactiveObjectsOnlyWhenAskedInCreationOrder) {
     GameObject& first = scene().CreateGameObject("First");
     GameObject& hiddenParent = scene().CreateGameObject("HiddenParent");
