@@ -8,10 +8,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const {
-    return gameObject_->transform();
-}
-
 std::string Component::name() const {
     return gameObject_->name();
 }

@@ -27,7 +27,7 @@ class Transform;
 class Component : public Object {
 public:
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     std::string name() const override;
     /// The engine running this component's scene; raises std::logic_error for a component of
     /// a template or of a scene no engine runs.
@@ -77,6 +77,9 @@ private:
 
     // Read by the frame's passes for every component: kept next to the base's header.
     GameObject* gameObject_ = nullptr;
+    // The object's Transform, set with the object: asked by components every frame (where a
+    // unit or an effect stands), and in line without the object's layout.
+    Transform* transform_ = nullptr;
     bool awoken_ = false;
     bool enabled_ = false;
     bool started_ = false;

@@ -25,6 +25,7 @@ void HierarchyChanged() {
 GameObject::GameObject(Scene& scene, std::string name, std::size_t components)
     : transform_(new Transform()), scene_(&scene), name_(std::move(name)) {
     transform_->gameObject_ = this;
+    transform_->Component::transform_ = transform_;
     components_.reserve(components);
     components_.emplace_back(transform_);
     unstarted_ = 1;
@@ -82,6 +83,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
+    component->Component::transform_ = transform_;
     Component& attached = *component;
     components_.push_back(std::move(component));
     ++componentsVersion_;
