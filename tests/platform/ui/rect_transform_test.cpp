@@ -9,7 +9,19 @@
 namespace ui::testing {
 namespace {
 
-class RectTransformTest : public UiTest {};
+class RectTransformTest : public UiTest {
+protected:
+    // A 1000x500 parent centred at (600, 450) and a child stretched over it.
+    RectTransform& FillingChild() {
+        engine::GameObject& parent = Element("Parent", nullptr, {600, 450}, {1000, 500});
+        engine::GameObject& child = scene().CreateGameObject("Child", &parent.transform());
+        auto& rect = child.AddComponent<RectTransform>();
+        rect.anchorMin = {0, 0};
+        rect.anchorMax = {1, 1};
+        rect.sizeDelta = {0, 0};
+        return rect;
+    }
+};
 
 void ExpectNear(glm::vec2 actual, glm::vec2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f);
@@ -162,13 +174,9 @@ TEST_F(RectTransformTest, ARectangleReadAgainFollowsTheHierarchyAndTheComponents
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // A 1000x500 parent centred at (600, 450) and a child that fills it.
-        engine::GameObject& parent = Element("Parent", nullptr, {600, 450}, {1000, 500});
-        engine::GameObject& child = scene().CreateGameObject("Child", &parent.transform());
-        auto& rect = child.AddComponent<RectTransform>();
-        rect.anchorMin = {0, 0};
-        rect.anchorMax = {1, 1};
-        rect.sizeDelta = {0, 0};
+        RectTransform& rect = FillingChild();
+        engine::GameObject& child = rect.gameObject();
+        engine::GameObject& parent = child.transform().parent()->gameObject();
         rect.SetAnchoredPosition({0, 0});
         ExpectNear(rect.size(), {1000, 500});
         ExpectNear(rect.screenRect().min(), {100, 200});
@@ -193,12 +201,8 @@ TEST_F(RectTransformTest, ARectangleReadAgainFollowsTheHierarchyAndTheComponents
 // An element's own canvas is a root exactly while no canvas is above it, which changes with
 // the objects above while the element and its parent keep their components: each read follows.
 TEST_F(RectTransformTest, AnElementsOwnCanvasIsARootWhileNoCanvasIsAbove) {
-    engine::GameObject& parent = Element("Parent", nullptr, {600, 450}, {1000, 500});
-    engine::GameObject& child = scene().CreateGameObject("Child", &parent.transform());
-    auto& rect = child.AddComponent<RectTransform>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
+    RectTransform& rect = FillingChild();
+    engine::GameObject& child = rect.gameObject();
     child.AddComponent<Canvas>();
     struct Step {
         const char* name;
