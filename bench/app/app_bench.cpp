@@ -11,6 +11,7 @@
 
 #include "autoplayer.hpp"
 #include "bench/frame_counting.hpp"
+#include "bench/own_folder.hpp"
 #include "combat/levels/i_levels_provider.hpp"
 #include "game_host.hpp"
 #include "gen/command.hpp"
@@ -65,8 +66,7 @@ public:
 
 private:
     static tavern::app::HostSettings Settings(const std::string& name) {
-        const fs::path data = fs::temp_directory_path() / ("tavern_app_bench_" + name);
-        fs::remove_all(data);
+        const fs::path data = bench::OwnFolder("tavern_app_bench_" + name);
         return {TAVERN_DEFAULT_ASSETS_DIR, data, 1, "Main"};
     }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/own_folder.hpp"
 #include "combat/abilities/core_abilities_feature.hpp"
 #include "combat/abilities/toggle_unit_defence_system.hpp"
 #include "combat/combat_asset_types.hpp"
@@ -40,7 +41,7 @@ using Clock = std::chrono::steady_clock;
 class BattleWorld {
 public:
     explicit BattleWorld(std::int64_t units)
-        : data_(fs::temp_directory_path() / "tavern_battle_bench"),
+        : data_(bench::OwnFolder("tavern_battle_bench")),
           engine_(std::make_unique<engine::Engine>(data_)),
           tweens_(std::make_unique<tween::TweenManager>(*engine_)) {
         Contexts::sharedInstance(&contexts_);
@@ -86,8 +87,6 @@ public:
         tweens_.reset();
         engine_.reset();
         Contexts::sharedInstance(nullptr);
-        std::error_code ignored;
-        fs::remove_all(data_, ignored);
     }
 
     void Frame() {

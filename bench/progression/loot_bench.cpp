@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "bench/own_folder.hpp"
 #include "gen/assets/definition_asset_types.hpp"
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 class LootWorld {
 public:
     explicit LootWorld(const std::string& content)
-        : folder_(fs::temp_directory_path() / ("tavern_loot_bench_" + std::to_string(::getpid()))),
+        : folder_(bench::OwnFolder("tavern_loot_bench")),
           engine_((fs::create_directories(folder_), folder_)) {
         RegisterDefinitionAssets(engine_.assetTypes());
         Core::Scriptables::RegisterTavernAssetTypes(engine_.assetTypes());
@@ -46,10 +46,6 @@ public:
         game.AddItemsProvider(&engine_.assets().Get<ItemsProviderConfig>("provider.items"));
         player_ = contexts_.player().CreateEntity();
         player_->isLocal(true);
-    }
-    ~LootWorld() {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
     }
 
     const LootItem& Loot(const std::string& id) { return engine_.assets().Get<LootItem>(id); }

@@ -13,6 +13,7 @@
 
 #include "autoplayer.hpp"
 #include "bench/frame_counting.hpp"
+#include "bench/own_folder.hpp"
 #include "game_host.hpp"
 #include "gen/contexts.hpp"
 #include "gen/inventory.hpp"
@@ -38,8 +39,7 @@ fs::path Assets(bool withInterface) {
     if (withInterface) {
         return TAVERN_DEFAULT_ASSETS_DIR;
     }
-    const fs::path copy = fs::temp_directory_path() / "tavern_ui_bench_assets";
-    fs::remove_all(copy);
+    const fs::path copy = bench::OwnFolder("tavern_ui_bench_assets");
     fs::copy(TAVERN_DEFAULT_ASSETS_DIR, copy, fs::copy_options::recursive);
     const auto edit = [](const fs::path& file, auto&& change) {
         nlohmann::json json;
@@ -69,8 +69,7 @@ fs::path Assets(bool withInterface) {
 // measure the same tavern.
 const fs::path& TenMinuteSave() {
     static const fs::path data = [] {
-        const fs::path folder = fs::temp_directory_path() / "tavern_ui_bench_save";
-        fs::remove_all(folder);
+        const fs::path folder = bench::OwnFolder("tavern_ui_bench_save");
         tavern::app::GameHost host({Assets(true), folder, 1, "Main"});
         tavern::app::RunSession session(host.contexts(), host.startingCards());
         tavern::app::Autoplayer autoplayer(host.contexts());
@@ -93,8 +92,7 @@ const fs::path& TenMinuteSave() {
 // is the game's own simulation with or without its interface.
 void BM_TavernFrame(benchmark::State& state) {
     const bool withInterface = state.range(0) != 0;
-    const fs::path data = fs::temp_directory_path() / "tavern_ui_bench_data";
-    fs::remove_all(data);
+    const fs::path data = bench::OwnFolder("tavern_ui_bench_data");
     fs::copy(TenMinuteSave(), data, fs::copy_options::recursive);
     tavern::app::GameHost host({Assets(withInterface), data, 1, "Main"});
     tavern::app::RunSession session(host.contexts(), host.startingCards());
@@ -142,7 +140,7 @@ public:
 class ListWorld {
 public:
     ListWorld()
-        : engine_(fs::temp_directory_path() / "tavern_ui_bench_list"),
+        : engine_(bench::OwnFolder("tavern_ui_bench_list")),
           scene_(engine_.CreateScene("Bench")),
           destroy_(contexts_) {
         container_.Bind<Contexts>().FromInstance(contexts_);
