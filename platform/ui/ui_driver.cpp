@@ -56,10 +56,64 @@ std::string FirstText(const engine::GameObject& object) {
 
 }  // namespace
 
+ObjectAtPath::ObjectAtPath(std::string path) : path_(std::move(path)) {
+    SplitNames();
+}
+
 ObjectAtPath::ObjectAtPath(std::shared_ptr<const ObjectAtPath> prefix, std::string_view rest)
     : path_(prefix->path() + "/" + std::string(rest)),
       prefix_(std::move(prefix)),
-      restAt_(prefix_->path().size() + 1) {}
+      restFrom_(prefix_->names_.size()) {
+    // The prefix's names come first: no name runs across the slash between them.
+    SplitNames();
+}
+
+void ObjectAtPath::SplitNames() {
+    std::string_view rest = path_;
+    for (std::string_view name = NextName(rest); !name.empty(); name = NextName(rest)) {
+        names_.push_back({static_cast<std::uint32_t>(name.data() - path_.data()),
+                          static_cast<std::uint32_t>(name.size())});
+    }
+}
+
+// As FindBelow, from the name at `index` on.
+engine::GameObject* ObjectAtPath::Below(engine::GameObject& from, std::size_t index) const {
+    if (index == names_.size()) {
+        return &from;
+    }
+    const std::string_view name = NameAt(index);
+    const bool last = index + 1 == names_.size();
+    for (engine::Transform* child : from.transform().children()) {
+        engine::GameObject& object = child->gameObject();
+        if (object.IsNamed(name) && !object.isDestroyed()) {
+            if (last) {
+                return &object;
+            }
+            if (engine::GameObject* found = Below(object, index + 1)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// As UiDriver::Search of the whole path.
+engine::GameObject* ObjectAtPath::Search(engine::Engine& engine) const {
+    if (names_.empty()) {
+        return nullptr;
+    }
+    const std::string_view first = NameAt(0);
+    for (engine::Scene* scene : engine.scenes()) {
+        for (engine::GameObject* root : scene->rootObjects()) {
+            if (root->IsNamed(first) && !root->isDestroyed()) {
+                if (engine::GameObject* found = Below(*root, 1)) {
+                    return found;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
 
 engine::GameObject* ObjectAtPath::Find(engine::Engine& engine) const {
     // Nothing that decides the search has changed: the same object would be found. A destroyed
@@ -70,15 +124,14 @@ engine::GameObject* ObjectAtPath::Find(engine::Engine& engine) const {
         return found_;
     }
     if (prefix_ == nullptr) {
-        found_ = UiDriver::Search(engine, path_);
+        found_ = Search(engine);
     } else {
         // The search meets the prefix's first match before any other: what lies below it is
         // found first, and nothing is found where the prefix has no match at all.
         engine::GameObject* from = prefix_->Find(engine);
-        found_ =
-            from != nullptr ? FindBelow(*from, std::string_view(path_).substr(restAt_)) : nullptr;
+        found_ = from != nullptr ? Below(*from, restFrom_) : nullptr;
         if (from != nullptr && found_ == nullptr) {
-            found_ = UiDriver::Search(engine, path_);
+            found_ = Search(engine);
         }
     }
     engine_ = &engine;

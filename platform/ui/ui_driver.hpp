@@ -28,7 +28,7 @@ class EventSystem;
 /// same objects every frame holds one of these per path.
 class ObjectAtPath {
 public:
-    explicit ObjectAtPath(std::string path) : path_(std::move(path)) {}
+    explicit ObjectAtPath(std::string path);
     /// The object at `rest` below the object at `prefix`'s path: the paths kept below one prefix
     /// look for the prefix once between them.
     ObjectAtPath(std::shared_ptr<const ObjectAtPath> prefix, std::string_view rest);
@@ -40,10 +40,27 @@ public:
     bool Shown(engine::Engine& engine) const;
 
 private:
+    // A name of the path, where it lies in it: kept as places, not views, so that moving the
+    // look-up (a short path's characters move with it) leaves them right.
+    struct Name {
+        std::uint32_t at;
+        std::uint32_t size;
+    };
+
+    // The path's names, empty ones left out, split once: a look-up is made again whenever the
+    // scenes' structure changes, which is most frames, and the names stay the same.
+    void SplitNames();
+    std::string_view NameAt(std::size_t index) const {
+        return std::string_view(path_).substr(names_[index].at, names_[index].size);
+    }
+    engine::GameObject* Below(engine::GameObject& from, std::size_t index) const;
+    engine::GameObject* Search(engine::Engine& engine) const;
+
     std::string path_;
+    std::vector<Name> names_;
     std::shared_ptr<const ObjectAtPath> prefix_;
-    // Where the rest below the prefix begins in the path.
-    std::size_t restAt_ = 0;
+    // The first of the names below the prefix.
+    std::size_t restFrom_ = 0;
     mutable const engine::Engine* engine_ = nullptr;
     mutable std::uint64_t version_ = 0;
     mutable engine::GameObject* found_ = nullptr;
