@@ -1,6 +1,8 @@
 #include "autoplay/screen_taps.hpp"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -78,6 +80,11 @@ engine::GameObject* ScreenTaps::Find(std::string_view path) const {
         }
         return rootFound_->Find(*engine_);
     }
+    // Looked for by where the path lies first; its characters decide.
+    const std::size_t slot = reinterpret_cast<std::uintptr_t>(path.data()) % kByAddress;
+    if (const auto* entry = byAddress_[slot]; entry != nullptr && entry->first == path) {
+        return entry->second.Find(*engine_);
+    }
     auto kept = found_.find(path);
     if (kept == found_.end()) {
         // Paths below the root look for the root, and for the objects they share on the way,
@@ -88,6 +95,7 @@ engine::GameObject* ScreenTaps::Find(std::string_view path) const {
                                                    : ui::ObjectAtPath(Above(""), path);
         kept = found_.emplace(std::string(path), std::move(found)).first;
     }
+    byAddress_[slot] = &*kept;
     return kept->second.Find(*engine_);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,6 +31,10 @@ public:
         }
     }
 
+    // Its kept entries point into its own look-ups.
+    ScreenTaps(const ScreenTaps&) = delete;
+    ScreenTaps& operator=(const ScreenTaps&) = delete;
+
     bool available() const { return engine_ != nullptr && Find("") != nullptr; }
     engine::GameObject* Find(std::string_view path) const;
     bool Shown(std::string_view path) const;
@@ -49,6 +55,12 @@ private:
     mutable std::optional<ui::UiDriver> driver_;
     // The objects of the paths asked for so far, by their paths below the root.
     mutable ui::ObjectsAtPaths found_;
+    // The same entries by where the characters of the path asked lay, a few of them: the
+    // autoplay asks the same literals every step, and hashing their names each time cost more
+    // than the look-up. An entry answers only a path of the same characters.
+    // A prime: literals lie close together, at no particular alignment.
+    static constexpr std::size_t kByAddress = 31;
+    mutable std::array<const ui::ObjectsAtPaths::value_type*, kByAddress> byAddress_{};
     mutable std::shared_ptr<const ui::ObjectAtPath> rootFound_;
     mutable std::unordered_map<std::string, std::shared_ptr<const ui::ObjectAtPath>, ui::PathHash,
                                std::equal_to<>>

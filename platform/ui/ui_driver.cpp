@@ -261,9 +261,9 @@ EventSystem& UiDriver::System() const {
 
 TapResult UiDriver::TapAt(const engine::GameObject& element, glm::vec2 point) {
     TapResult result;
-    const std::string path = PathOf(element);
+    // The element's path is named only in what went wrong: most taps land.
     if (!element.activeInHierarchy()) {
-        result.message = path + " is not shown";
+        result.message = PathOf(element) + " is not shown";
         return result;
     }
     EventSystem& system = System();
@@ -275,7 +275,7 @@ TapResult UiDriver::TapAt(const engine::GameObject& element, glm::vec2 point) {
                                    element.transform().IsChildOf(hit->transform()) &&
                                    element.GetComponent<Graphic>() == nullptr;
         if (!ancestorTakes) {
-            result.message = path + " is covered: the tap goes to " +
+            result.message = PathOf(element) + " is covered: the tap goes to " +
                              (hit == nullptr ? std::string("nothing") : result.took);
             return result;
         }
@@ -286,7 +286,7 @@ TapResult UiDriver::TapAt(const engine::GameObject& element, glm::vec2 point) {
     const auto* selectable = element.GetComponentInParent<Selectable>();
     result.interactable = selectable == nullptr || selectable->IsInteractable();
     if (!result.interactable) {
-        result.message = path + " is not interactable";
+        result.message = PathOf(element) + " is not interactable";
     }
     return result;
 }

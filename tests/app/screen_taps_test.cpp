@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "autoplay/screen_taps.hpp"
 #include "autoplayer.hpp"
 #include "combat/levels/i_levels_provider.hpp"
 #include "fresh_run.hpp"
@@ -17,6 +19,9 @@
 #include "gen/game.hpp"
 #include "platform/ecs/event.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/scene.hpp"
+#include "platform/ui/ui_driver.hpp"
 #include "run_options.hpp"
 #include "run_session.hpp"
 
@@ -90,6 +95,62 @@ TEST(ScreenTapsTest, DungeonBattleAndObjectiveCommandsComeOnlyFromDeliveredTaps)
         }
     }
     fs::remove_all(options.data);
+}
+
+// The taps keep what each path asked led to, and know a path asked again by where its
+// characters lie: a path of other characters at the same place, and every change to the objects
+// on a kept path, must give what a fresh search gives.
+TEST(ScreenTapsTest, KeptPathsAnswerAsAFreshSearchAfterTheirCharactersOrObjectsChange) {
+    const fs::path folder = fs::temp_directory_path() / "tavern_screen_taps_kept";
+    {
+        engine::Engine engine(folder);
+        engine::Scene& scene = engine.CreateScene("Test");
+        engine::GameObject& root = scene.CreateGameObject("Root");
+        engine::GameObject& panel = scene.CreateGameObject("Panel", &root.transform());
+        engine::GameObject& other = scene.CreateGameObject("Other", &root.transform());
+        const ScreenTaps taps(&engine, "Root");
+
+        std::string path = "Panel";
+        const char* const at = path.data();
+        EXPECT_EQ(taps.Find(path), &panel);
+        path.replace(0, path.size(), "Other");
+        ASSERT_EQ(path.data(), at) << "the same characters' place";
+        EXPECT_EQ(taps.Find(path), &other);
+        path.replace(0, path.size(), "Panel");
+        EXPECT_EQ(taps.Find(path), &panel);
+
+        engine::GameObject* stray = nullptr;
+        struct Case {
+            const char* name;
+            std::function<void()> change;
+        };
+        const Case cases[] = {
+            {"deactivated", [&] { panel.SetActive(false); }},
+            {"active again", [&] { panel.SetActive(true); }},
+            {"renamed", [&] { panel.SetName("Renamed"); }},
+            {"another moved into the path",
+             [&] {
+                 stray = &scene.CreateGameObject("Panel");
+                 stray->transform().SetParent(&root.transform());
+             }},
+            {"destroyed", [&] { scene.Destroy(*stray); }},
+            // Once the destroyed one is freed, the next made may take its memory.
+            {"replaced by another", [&] { scene.CreateGameObject("Panel", &root.transform()); }},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            c.change();
+            for (int frame = 0; frame < 2; ++frame) {
+                engine::GameObject* found = ui::UiDriver::Search(engine, "Root/Panel");
+                EXPECT_EQ(taps.Find("Panel"), found) << frame;
+                EXPECT_EQ(taps.Find(path), found) << frame;
+                EXPECT_EQ(taps.Shown("Panel"), found != nullptr && found->activeInHierarchy())
+                    << frame;
+                engine.Frame(1.0f / 30.0f);
+            }
+        }
+    }
+    fs::remove_all(folder);
 }
 
 }  // namespace
