@@ -30,6 +30,12 @@ std::int32_t CardLevel(const InventoryEntity& card) {
     return card.hasLevel() ? card.level()->Value : 0;
 }
 
+// A card of the player's that can join the party.
+bool IsPartyCard(const InventoryEntity& item, const PlayerEntity& player) {
+    return item.hasPlayer() && item.player()->Entity == &player && item.hasUnit() &&
+           item.hasTargetUnit() && !item.isDestroyed();
+}
+
 }  // namespace
 
 long DungeonAutoplay::Step(double gameSeconds, PlayerEntity& player, bool tavernsTurn) {
@@ -97,7 +103,13 @@ bool DungeonAutoplay::Wants(double gameSeconds, PlayerEntity& player) const {
         return false;
     }
     if (!player.hasZonePoint()) {
-        return gameSeconds >= nextZone_ && !PartyCards(player).empty();
+        // Asked every step: whether there is a party at all, without choosing it.
+        if (gameSeconds < nextZone_) {
+            return false;
+        }
+        const auto& items = contexts_.inventory().GetEntities();
+        return std::any_of(items.begin(), items.end(),
+                           [&](const InventoryEntity* item) { return IsPartyCard(*item, player); });
     }
     // A completed last level leaves nothing to go on to.
     const auto position = RunPosition::Current(*levels_, player);
@@ -145,8 +157,7 @@ const engine::GameObject* DungeonAutoplay::ChooserTile(InventoryEntity& card) co
 std::vector<InventoryEntity*> DungeonAutoplay::PartyCards(PlayerEntity& player) const {
     std::vector<InventoryEntity*> cards;
     for (InventoryEntity* item : contexts_.inventory().GetEntities()) {
-        if (item->hasPlayer() && item->player()->Entity == &player && item->hasUnit() &&
-            item->hasTargetUnit() && !item->isDestroyed()) {
+        if (IsPartyCard(*item, player)) {
             cards.push_back(item);
         }
     }
