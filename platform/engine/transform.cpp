@@ -273,10 +273,15 @@ void Transform::SetSiblingIndex(int index) {
         return;
     }
     auto& siblings = parent_->children_;
+    const auto from = std::find(siblings.begin(), siblings.end(), this) - siblings.begin();
     std::erase(siblings, this);
     const int last = static_cast<int>(siblings.size());
     const int at = std::clamp(index, 0, last);
     siblings.insert(siblings.begin() + at, this);
+    // Which of same-named siblings comes first decides what a search by path finds.
+    if (at != from) {
+        ++GameObject::structureVersion_;
+    }
     HierarchyChanged();
 }
 

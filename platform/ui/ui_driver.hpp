@@ -23,9 +23,9 @@ class EventSystem;
 
 /// The object at one path of names from a root object, as UiDriver::Find gives it, kept between
 /// look-ups: it is looked for again only once the scenes' structure has changed (an object made,
-/// freed, renamed or moved to another parent, a component added or removed), when the object
-/// kept has been destroyed since, or when asked of another engine. A caller that asks for the
-/// same objects every frame holds one of these per path.
+/// freed, renamed, moved to another parent or among its siblings, a component added or removed),
+/// when the object kept has been destroyed since, or when asked of another engine. A caller that
+/// asks for the same objects every frame holds one of these per path.
 class ObjectAtPath {
 public:
     explicit ObjectAtPath(std::string path);

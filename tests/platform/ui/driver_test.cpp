@@ -183,6 +183,8 @@ TEST_F(DriverTest, AKeptDriverFindsWhatAFreshSearchFindsAfterTheHierarchyChanges
         {"the object found is renamed", "Canvas/A/B", [this] { secondB->SetName("X"); }},
         {"an earlier object is renamed into the path", "Canvas/A/B",
          [this] { firstC->SetName("B"); }},
+        {"a later match is moved before it", "Canvas/A",
+         [this] { second->transform().SetSiblingIndex(0); }},
     };
     const auto prefix = std::make_shared<const ObjectAtPath>("Canvas/A");
     for (const Case& c : cases) {
