@@ -97,22 +97,65 @@ engine::GameObject* ObjectAtPath::Below(engine::GameObject& from, std::size_t in
     return nullptr;
 }
 
+namespace {
+
+// The first root of a name that was not destroyed, as the last search of the roots found it,
+// and the engine and scenes' structure version then. Every kept look-up from a root begins
+// there, and the autoplay's parts each keep their own below the same canvas: the roots of
+// every scene were walked for each. Until the structure changes no root is made, freed or
+// renamed, and one destroyed stays so: while this root is not destroyed, none before it can
+// match.
+struct FirstRoot {
+    const engine::Engine* engine = nullptr;
+    std::uint64_t version = 0;
+    std::string name;
+    // nullptr: no root of the name.
+    engine::GameObject* root = nullptr;
+};
+thread_local FirstRoot firstRoot;
+
+}  // namespace
+
 // As UiDriver::Search of the whole path.
 engine::GameObject* ObjectAtPath::Search(engine::Engine& engine) const {
     if (names_.empty()) {
         return nullptr;
     }
     const std::string_view first = NameAt(0);
+    const std::uint64_t version = engine::GameObject::structureVersion();
+    FirstRoot& kept = firstRoot;
+    if (kept.engine == &engine && kept.version == version && kept.name == first) {
+        if (kept.root == nullptr) {
+            return nullptr;
+        }
+        if (!kept.root->isDestroyed()) {
+            if (engine::GameObject* found = Below(*kept.root, 1)) {
+                return found;
+            }
+        }
+        // A later root of the name may hold the rest.
+    }
+    engine::GameObject* firstOfName = nullptr;
+    engine::GameObject* found = nullptr;
     for (engine::Scene* scene : engine.scenes()) {
         for (engine::GameObject* root : scene->rootObjects()) {
             if (root->IsNamed(first) && !root->isDestroyed()) {
-                if (engine::GameObject* found = Below(*root, 1)) {
-                    return found;
+                firstOfName = firstOfName != nullptr ? firstOfName : root;
+                found = Below(*root, 1);
+                if (found != nullptr) {
+                    break;
                 }
             }
         }
+        if (found != nullptr) {
+            break;
+        }
     }
-    return nullptr;
+    kept.engine = &engine;
+    kept.version = version;
+    kept.name.assign(first);
+    kept.root = firstOfName;
+    return found;
 }
 
 engine::GameObject* ObjectAtPath::Find(engine::Engine& engine) const {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/camera.hpp"
 #include "platform/engine/collider.hpp"
@@ -217,6 +218,50 @@ TEST_F(DriverTest, AKeptDriverFindsWhatAFreshSearchFindsAfterTheHierarchyChanges
             EXPECT_EQ(chained->Find(engine()), UiDriver::Search(engine(), path)) << frame;
             if (belowA) {
                 EXPECT_EQ(below.Find(engine()), UiDriver::Search(engine(), path)) << frame;
+            }
+            Frame();
+        }
+    }
+}
+
+// Look-ups from roots of the same name share what the last search of the roots found: each
+// must still answer as a fresh search does once the roots change.
+TEST_F(DriverTest, KeptLookUpsFromRootsOfOneNameAnswerAsAFreshSearch) {
+    engine::GameObject& early = scene().CreateGameObject("Early");
+    engine::GameObject& firstMenu = scene().CreateGameObject("Menu");
+    scene().CreateGameObject("Other", &firstMenu.transform());
+    engine::GameObject& secondMenu = scene().CreateGameObject("Menu");
+    engine::GameObject& item = scene().CreateGameObject("Item", &secondMenu.transform());
+    const char* const paths[] = {"Menu", "Menu/Item", "Menu/Other", "Early/Item"};
+    std::vector<ObjectAtPath> kept;
+    for (const char* path : paths) {
+        kept.emplace_back(path);
+    }
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}},
+        {"the first root of the name is destroyed", [&] { scene().Destroy(firstMenu); }},
+        {"an earlier root is renamed into the name", [&] { early.SetName("Menu"); }},
+        {"it is renamed back", [&] { early.SetName("Early"); }},
+        {"the rest is moved below an earlier root",
+         [&] { item.transform().SetParent(&early.transform()); }},
+        {"the last root of the name is destroyed", [&] { scene().Destroy(secondMenu); }},
+        {"a root of the name is made in another scene",
+         [&] { engine().CreateScene("Other").CreateGameObject("Menu"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A search of the roots just before the change, from the name the kept look-ups ask
+        // first after it.
+        EXPECT_EQ(ObjectAtPath("Menu/Nothing").Find(engine()), nullptr);
+        c.change();
+        for (int frame = 0; frame < 2; ++frame) {
+            for (std::size_t i = 0; i < kept.size(); ++i) {
+                EXPECT_EQ(kept[i].Find(engine()), UiDriver::Search(engine(), paths[i]))
+                    << paths[i] << " " << frame;
             }
             Frame();
         }
