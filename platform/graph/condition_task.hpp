@@ -10,7 +10,7 @@ public:
     /// Driven by the runtime; initialise first. False when initialise returned an error.
     bool Check() {
         // Inline for the usual case: transitions are checked every tick.
-        if (isInitialised() && !initialiseError()) [[likely]] {
+        if (isReady()) [[likely]] {
             return OnCheck();
         }
         return CheckUnprepared();

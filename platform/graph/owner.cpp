@@ -147,9 +147,11 @@ void Owner::RemoveStateListener(StateListener& listener) {
 }
 
 inline bool Owner::Prepare(Task& task, const State& state, const TaskNode& node) {
-    // Conditions are prepared on every check: the first time only goes out of line, so that
-    // the rest stay a flag test.
-    if (!task.isInitialised()) [[unlikely]] {
+    // Conditions are prepared on every check: all but the first go no further than the flag.
+    if (task.isReady()) [[likely]] {
+        return true;
+    }
+    if (!task.isInitialised()) {
         [&]() __attribute__((noinline)) {
             const Injector none;
             const auto& error = task.Initialise(runtime_ != nullptr ? runtime_->injector() : none);

@@ -42,6 +42,7 @@ const std::optional<std::string>& Task::Initialise(const Injector& injector) {
     if (error) {
         initialiseError_ = std::make_unique<const std::optional<std::string>>(std::move(error));
     }
+    ready_ = !initialiseError();
     return initialiseError();
 }
 

@@ -35,6 +35,8 @@ public:
     /// outcome. An exception thrown on the way counts as the error text.
     const std::optional<std::string>& Initialise(const Injector& injector);
     bool isInitialised() const { return initialised_; }
+    /// Initialised without an error: the task may run.
+    bool isReady() const { return ready_; }
     const std::optional<std::string>& initialiseError() const {
         return initialiseError_ != nullptr ? *initialiseError_ : kNoError;
     }
@@ -52,6 +54,8 @@ private:
     Agent* agent_ = nullptr;
     Blackboard* blackboard_ = nullptr;
     bool initialised_ = false;
+    // Both of the above in one flag, which is all a tick asks of a task once it ran.
+    bool ready_ = false;
     // Kept out of the task, which most tasks never need: a tick reads a task's own fields and
     // those of its class right behind these, so the fewer bytes in front of them the better.
     std::unique_ptr<const std::optional<std::string>> initialiseError_;
