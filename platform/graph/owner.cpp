@@ -166,31 +166,34 @@ inline bool Owner::Prepare(Task& task, const State& state, const TaskNode& node)
 }
 
 // Inline in the tick, which tries every transition of every unit's state.
-inline __attribute__((always_inline)) bool Owner::Holds(const State& state, std::size_t index) {
-    const Transition& transition = state.transitions[index];
-    if (transition.guard == TransitionGuard::Condition) {
-        ConditionTask& condition = *tasks_.condition(state, index);
-        // A condition that cannot run never fires its transition, negated or not.
-        if (!Prepare(condition, state, *transition.condition)) {
-            return false;
-        }
-        bool result = false;
-        if (!Guarded(state, *transition.condition, nullptr,
-                     [&] { result = condition.CheckPrepared(); })) {
-            return false;
-        }
-        return result != transition.negate;
+inline __attribute__((always_inline)) bool Owner::ConditionHolds(const State& state,
+                                                                 const Transition& transition,
+                                                                 ConditionTask& condition) {
+    // A condition that cannot run never fires its transition, negated or not.
+    if (!Prepare(condition, state, *transition.condition)) {
+        return false;
     }
+    bool result = false;
+    if (!Guarded(state, *transition.condition, nullptr,
+                 [&] { result = condition.CheckPrepared(); })) {
+        return false;
+    }
+    return result != transition.negate;
+}
+
+// Reads the actions' statuses only, so it cannot switch the graph.
+inline __attribute__((always_inline)) bool Owner::ActionsEnded(TransitionGuard guard,
+                                                               ActionTask* const* actions,
+                                                               std::size_t count) {
     bool anyFailed = false;
-    ActionTask* const* const actions = tasks_.actions + state.firstAction;
-    for (std::size_t i = 0; i < state.actions.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         const ActionTask& action = *actions[i];
         if (action.isRunning()) {
             return false;
         }
         anyFailed = anyFailed || action.status() == ActionStatus::Failure;
     }
-    switch (transition.guard) {
+    switch (guard) {
         case TransitionGuard::Succeeded:
             return !anyFailed;
         case TransitionGuard::Failed:
@@ -210,10 +213,11 @@ inline __attribute__((always_inline)) void Owner::TickNow(float dt) {
     }
     const std::uint64_t epoch = epoch_;
     const State& state = *current_;
-    // The state's actions sit side by side in the instance's table; one that has ended does
-    // nothing in its update, so only running ones are called.
+    // The state's tasks sit side by side in the instance's tables, which stay as they are for
+    // as long as the epoch does: every step that may have switched the graph checks it first.
     ActionTask* const* const actions = tasks_.actions + state.firstAction;
     const std::size_t actionCount = state.actions.size();
+    // One that has ended does nothing in its update, so only running ones are called.
     for (std::size_t i = 0; i < actionCount; ++i) {
         ActionTask& action = *actions[i];
         if (!action.isRunning()) {
@@ -236,12 +240,27 @@ inline __attribute__((always_inline)) void Owner::TickNow(float dt) {
     } else {
         Notify(&StateListener::OnStateUpdate, state);
     }
+    if (epoch_ != epoch) {
+        return;
+    }
+    ConditionTask* const* const conditions = tasks_.conditions + state.firstTransition;
+    const Transition* const transitions = state.transitions.data();
     const std::size_t transitionCount = state.transitions.size();
-    for (std::size_t t = 0; t < transitionCount && epoch_ == epoch; ++t) {
-        if (Holds(state, t) && epoch_ == epoch) {
+    for (std::size_t t = 0; t < transitionCount; ++t) {
+        const Transition& transition = transitions[t];
+        bool holds = false;
+        if (transition.guard == TransitionGuard::Condition) {
+            holds = ConditionHolds(state, transition, *conditions[t]);
+            if (epoch_ != epoch) {
+                return;
+            }
+        } else {
+            holds = ActionsEnded(transition.guard, actions, actionCount);
+        }
+        if (holds) {
             ExitCurrent();
             if (epoch_ == epoch) {
-                Enter(instance_->asset().states()[state.transitions[t].target]);
+                Enter(instance_->asset().states()[transition.target]);
             }
             return;
         }

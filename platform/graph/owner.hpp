@@ -84,7 +84,8 @@ private:
     void TickNow(float dt);
     void Enter(const State& state);
     void ExitCurrent();
-    bool Holds(const State& state, std::size_t transition);
+    bool ConditionHolds(const State& state, const Transition& transition, ConditionTask& condition);
+    static bool ActionsEnded(TransitionGuard guard, ActionTask* const* actions, std::size_t count);
     bool Prepare(Task& task, const State& state, const TaskNode& node);
     template <class Step>
     bool Guarded(const State& state, const TaskNode& node, ActionTask* action, Step&& step);
