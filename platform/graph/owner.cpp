@@ -22,18 +22,18 @@ std::string Describe(const GraphAsset& graph, const State& state, const TaskNode
 
 // Runs one task step; a step that throws is logged and, for an action, ends it with failure,
 // so one broken unit does not stop the others' graphs. Inline, for the ticks; what follows a
-// throw is out of line.
-template <class Step>
-inline __attribute__((always_inline)) bool Owner::Guarded(const State& state, const TaskNode& node,
+// throw is out of line, and only then is the task's node looked up (`node()`), for the log.
+template <class Node, class Step>
+inline __attribute__((always_inline)) bool Owner::Guarded(const State& state, Node&& node,
                                                           ActionTask* action, Step&& step) {
     try {
         step();
         return true;
     } catch (const std::exception& error) {
-        StepThrew(state, node, error);
+        StepThrew(state, node(), error);
     }
     if (action != nullptr) {
-        FailThrown(state, node, *action);
+        FailThrown(state, node(), *action);
     }
     return false;
 }
@@ -174,8 +174,9 @@ inline __attribute__((always_inline)) bool Owner::ConditionHolds(const State& st
         return false;
     }
     bool result = false;
-    if (!Guarded(state, *transition.condition, nullptr,
-                 [&] { result = condition.CheckPrepared(); })) {
+    if (!Guarded(
+            state, [&]() -> const TaskNode& { return *transition.condition; }, nullptr,
+            [&] { result = condition.CheckPrepared(); })) {
         return false;
     }
     return result != transition.negate;
@@ -223,7 +224,9 @@ inline __attribute__((always_inline)) void Owner::TickNow(float dt) {
         if (!action.isRunning()) {
             continue;
         }
-        Guarded(state, state.actions[i], &action, [&] { action.Update(dt); });
+        Guarded(
+            state, [&]() -> const TaskNode& { return state.actions[i]; }, &action,
+            [&] { action.Update(dt); });
         if (epoch_ != epoch) {
             return;
         }
@@ -290,7 +293,9 @@ void Owner::Enter(const State& state) {
     for (std::size_t i = 0; i < state.actions.size() && epoch_ == epoch; ++i) {
         ActionTask& action = tasks_.action(state, i);
         Prepare(action, state, state.actions[i]);
-        Guarded(state, state.actions[i], &action, [&] { action.Start(); });
+        Guarded(
+            state, [&]() -> const TaskNode& { return state.actions[i]; }, &action,
+            [&] { action.Start(); });
     }
 }
 
@@ -302,7 +307,9 @@ void Owner::ExitCurrent() {
     entered_ = false;
     for (std::size_t i = 0; i < state.actions.size(); ++i) {
         ActionTask& action = tasks_.action(state, i);
-        Guarded(state, state.actions[i], nullptr, [&] { action.Interrupt(); });
+        Guarded(
+            state, [&]() -> const TaskNode& { return state.actions[i]; }, nullptr,
+            [&] { action.Interrupt(); });
     }
     Notify(&StateListener::OnStateExit, state);
 }

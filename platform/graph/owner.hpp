@@ -87,8 +87,8 @@ private:
     bool ConditionHolds(const State& state, const Transition& transition, ConditionTask& condition);
     static bool ActionsEnded(TransitionGuard guard, ActionTask* const* actions, std::size_t count);
     bool Prepare(Task& task, const State& state, const TaskNode& node);
-    template <class Step>
-    bool Guarded(const State& state, const TaskNode& node, ActionTask* action, Step&& step);
+    template <class Node, class Step>
+    bool Guarded(const State& state, Node&& node, ActionTask* action, Step&& step);
     __attribute__((noinline, cold)) void StepThrew(const State& state, const TaskNode& node,
                                                    const std::exception& error) const;
     __attribute__((noinline, cold)) void FailThrown(const State& state, const TaskNode& node,
