@@ -225,6 +225,8 @@ GraphAsset GraphAsset::FromJson(std::string name, const nlohmann::json& document
         }
         state.firstAction = asset.actionCount_;
         state.firstTransition = asset.transitionCount_;
+        state.actionCount = state.actions.size();
+        state.transitionCount = state.transitions.size();
         asset.actionCount_ += state.actions.size();
         asset.transitionCount_ += state.transitions.size();
     }

@@ -57,6 +57,10 @@ struct State {
     /// which list every state's in turn.
     std::size_t firstAction = 0;
     std::size_t firstTransition = 0;
+    /// `actions.size()` and `transitions.size()`, which a tick would otherwise divide out of
+    /// the vectors' ends for every unit.
+    std::size_t actionCount = 0;
+    std::size_t transitionCount = 0;
 };
 
 /// A state-machine graph loaded from its JSON asset (format in README.md). Loading checks

@@ -217,7 +217,7 @@ inline __attribute__((always_inline)) void Owner::TickNow(float dt) {
     // The state's tasks sit side by side in the instance's tables, which stay as they are for
     // as long as the epoch does: every step that may have switched the graph checks it first.
     ActionTask* const* const actions = tasks_.actions + state.firstAction;
-    const std::size_t actionCount = state.actions.size();
+    const std::size_t actionCount = state.actionCount;
     // One that has ended does nothing in its update, so only running ones are called.
     for (std::size_t i = 0; i < actionCount; ++i) {
         ActionTask& action = *actions[i];
@@ -248,7 +248,7 @@ inline __attribute__((always_inline)) void Owner::TickNow(float dt) {
     }
     ConditionTask* const* const conditions = tasks_.conditions + state.firstTransition;
     const Transition* const transitions = state.transitions.data();
-    const std::size_t transitionCount = state.transitions.size();
+    const std::size_t transitionCount = state.transitionCount;
     for (std::size_t t = 0; t < transitionCount; ++t) {
         const Transition& transition = transitions[t];
         bool holds = false;
@@ -290,7 +290,7 @@ void Owner::Enter(const State& state) {
     current_ = &state;
     entered_ = true;
     Notify(&StateListener::OnStateEnter, state);
-    for (std::size_t i = 0; i < state.actions.size() && epoch_ == epoch; ++i) {
+    for (std::size_t i = 0; i < state.actionCount && epoch_ == epoch; ++i) {
         ActionTask& action = tasks_.action(state, i);
         Prepare(action, state, state.actions[i]);
         Guarded(
@@ -305,7 +305,7 @@ void Owner::ExitCurrent() {
     }
     const State& state = *current_;
     entered_ = false;
-    for (std::size_t i = 0; i < state.actions.size(); ++i) {
+    for (std::size_t i = 0; i < state.actionCount; ++i) {
         ActionTask& action = tasks_.action(state, i);
         Guarded(
             state, [&]() -> const TaskNode& { return state.actions[i]; }, nullptr,

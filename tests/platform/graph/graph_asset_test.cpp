@@ -152,6 +152,12 @@ TEST(GraphAssetTest, KeepsStatesVariablesAndTransitionsAsDeclared) {
     EXPECT_TRUE(transitions[1].negate);
     EXPECT_EQ(asset.startState().actions.size(), 2U);
     EXPECT_EQ(asset.variables().size(), 2U);
+    // The counts a tick reads instead of the vectors' sizes.
+    for (const graph::State& state : asset.states()) {
+        SCOPED_TRACE(state.name);
+        EXPECT_EQ(state.actionCount, state.actions.size());
+        EXPECT_EQ(state.transitionCount, state.transitions.size());
+    }
 }
 
 TEST(TaskRegistryTest, RefusesANameRegisteredTwice) {
