@@ -140,10 +140,12 @@ void Owner::AddStateListener(StateListener& listener) {
     if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end()) {
         listeners_.push_back(&listener);
     }
+    soleListener_ = listeners_.size() == 1 ? listeners_.front() : nullptr;
 }
 
 void Owner::RemoveStateListener(StateListener& listener) {
     std::erase(listeners_, &listener);
+    soleListener_ = listeners_.size() == 1 ? listeners_.front() : nullptr;
 }
 
 inline bool Owner::Prepare(Task& task, const State& state, const TaskNode& node) {
@@ -169,8 +171,9 @@ inline bool Owner::Prepare(Task& task, const State& state, const TaskNode& node)
 inline __attribute__((always_inline)) bool Owner::ConditionHolds(const State& state,
                                                                  const Transition& transition,
                                                                  ConditionTask& condition) {
-    // A condition that cannot run never fires its transition, negated or not.
-    if (!Prepare(condition, state, *transition.condition)) {
+    // A condition that cannot run never fires its transition, negated or not. Its node is
+    // looked up only while it is not ready.
+    if (!condition.isReady() && !Prepare(condition, state, *transition.condition)) {
         return false;
     }
     bool result = false;
@@ -233,8 +236,7 @@ inline __attribute__((always_inline)) void Owner::TickNow(float dt) {
     }
     // Every tick brings an update notice, and an owner mostly has one listener: told straight
     // away, since nothing can have removed it yet.
-    if (listeners_.size() == 1) {
-        StateListener* const listener = listeners_.front();
+    if (StateListener* const listener = soleListener_; listener != nullptr) {
         try {
             listener->OnStateUpdate(state);
         } catch (const std::exception& error) {
@@ -324,8 +326,8 @@ void Owner::Notify(void (StateListener::*notice)(const State&), const State& sta
     };
     // An owner mostly has one listener: told straight away, since nothing can have removed it
     // yet.
-    if (listeners_.size() == 1) {
-        tell(listeners_.front());
+    if (soleListener_ != nullptr) {
+        tell(soleListener_);
         return;
     }
     // A listener may add or remove listeners; only those still registered are told. The

@@ -111,6 +111,8 @@ private:
     // Changes with every switch and clear, so a tick whose tasks or listeners switched the
     // graph stops touching the state it was working on.
     std::uint64_t epoch_ = 0;
+    // The one listener while there is exactly one, as there mostly is; null otherwise.
+    StateListener* soleListener_ = nullptr;
     std::vector<StateListener*> listeners_;
     Runtime* runtime_;
     std::size_t runtimeSlot_ = 0;  // where the runtime lists this owner

@@ -277,6 +277,28 @@ TEST_F(OwnerTest, TellsListenersOfStateEnterUpdateAndExit) {
     EXPECT_THAT(removed.events, IsEmpty());
 }
 
+// A lone listener is told straight away; adding and removing listeners between ticks must
+// move the update notices with them.
+TEST_F(OwnerTest, UpdateNoticesFollowListenersAddedAndRemovedBetweenTicks) {
+    const graph::GraphAsset& graph = Keep(Load("Guest", R"({"start": "A", "states": [
+        {"name": "A"}]})"));
+    StateRecorder first;
+    StateRecorder second;
+    owner.SwitchGraph(graph);
+    owner.AddStateListener(first);
+    Frames(2);
+    owner.AddStateListener(second);
+    Frame();
+    owner.RemoveStateListener(first);
+    Frame();
+    owner.RemoveStateListener(second);
+    Frame();
+    owner.AddStateListener(second);
+    Frame();
+    EXPECT_THAT(first.events, ElementsAre("enter A", "update A", "update A"));
+    EXPECT_THAT(second.events, ElementsAre("update A", "update A", "update A"));
+}
+
 TEST_F(OwnerTest, ADisabledOwnerKeepsItsGraphButDoesNotRun) {
     const graph::GraphAsset& graph = Keep(Load("Guest", kTwoStates));
     owner.SetEnabled(false);
