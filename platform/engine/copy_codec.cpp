@@ -7,7 +7,7 @@ namespace engine {
 
 CopyCodec::CopyCodec() {
     // Enough for the fields of most components, so copying one seldom grows the list.
-    entries_.reserve(32);
+    entries_.resize(32);
     copies_.reserve(16);
 }
 
@@ -15,9 +15,15 @@ CopyCodec::~CopyCodec() {
     Clear();
 }
 
-std::size_t CopyCodec::Open(std::string_view name, const void* type, std::size_t items) {
-    entries_.push_back({KeepName(name), type, nullptr, nullptr, entries_.size() + 1, items, false});
-    return entries_.size() - 1;
+std::size_t CopyCodec::Open(FieldName name, const void* type, std::size_t items) {
+    const std::string_view kept = KeepName(name);
+    Entry& entry = NewEntry();
+    entry = {kept, type, nullptr, nullptr, count_, items, false};
+    return count_ - 1;
+}
+
+void CopyCodec::Grow() {
+    entries_.resize(std::max<std::size_t>(32, entries_.size() * 2));
 }
 
 void CopyCodec::Map(const Object* original, Object* copy) {
@@ -48,17 +54,23 @@ Object* CopyCodec::CopyOf(const Object* original) {
 }
 
 void CopyCodec::Clear() {
-    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
-        if (entry->destroy != nullptr) {
-            entry->destroy(entry->value);
+    for (std::size_t i = count_; i-- > 0;) {
+        if (entries_[i].destroy != nullptr) {
+            entries_[i].destroy(entries_[i].value);
         }
     }
-    entries_.clear();
+    count_ = 0;
     large_.clear();
     base_ = inline_;
     capacity_ = kInlineSize;
     next_ = 0;
     used_ = 0;
+}
+
+void CopyCodec::Reset() {
+    Clear();
+    copies_.clear();
+    sorted_ = true;
 }
 
 void* CopyCodec::AllocateMore(std::size_t size) {
@@ -75,11 +87,10 @@ void* CopyCodec::AllocateMore(std::size_t size) {
     return base_;
 }
 
-std::string_view CopyCodec::KeepName(std::string_view name) {
+std::string_view CopyCodec::KeepBorrowed(std::string_view name) {
     if (name.empty()) {
         return {};
     }
-    // The name may be built by the visiting `Fields` and gone once it returns.
     auto* kept = static_cast<char*>(Allocate(name.size(), 1));
     std::memcpy(kept, name.data(), name.size());
     return {kept, name.size()};

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/field_name.hpp"
 #include "platform/engine/object.hpp"
 
 namespace engine {
@@ -51,23 +52,23 @@ public:
 
     /// Keeps a copy of a value, made from `args`.
     template <class V, class T, class... Args>
-    void Push(std::string_view name, Args&&... args) {
+    void Push(FieldName name, Args&&... args) {
         static_assert(alignof(V) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
         // The entry comes first, so a value that fails to be made or kept is never destroyed
         // nor leaked.
-        entries_.push_back(
-            {KeepName(name), TypeOf<T>(), nullptr, nullptr, entries_.size() + 1, 0, false});
-        Entry& entry = entries_.back();
+        const std::string_view kept = KeepName(name);
+        Entry& entry = NewEntry();
+        entry = {kept, TypeOf<T>(), nullptr, nullptr, count_, 0, false};
         entry.value = ::new (Allocate(sizeof(V), alignof(V))) V(std::forward<Args>(args)...);
         if constexpr (!std::is_trivially_destructible_v<V>) {
             entry.destroy = [](void* kept) { static_cast<V*>(kept)->~V(); };
         }
     }
     /// Starts a record or list; its fields or items are pushed until Close.
-    std::size_t Open(std::string_view name, const void* type, std::size_t items);
-    void Close(std::size_t opened) { entries_[opened].end = entries_.size(); }
+    std::size_t Open(FieldName name, const void* type, std::size_t items);
+    void Close(std::size_t opened) { entries_[opened].end = count_; }
 
-    std::size_t size() const { return entries_.size(); }
+    std::size_t size() const { return count_; }
     Entry& operator[](std::size_t index) { return entries_[index]; }
 
     /// Records that references to `original` are to name `copy`.
@@ -78,6 +79,8 @@ public:
 
     /// Drops every kept value; the memory stays for the next object.
     void Clear();
+    /// Clear, and forgets the objects mapped too: ready for another copy.
+    void Reset();
 
 private:
     static constexpr std::size_t kBlockSize = 4096;
@@ -92,9 +95,25 @@ private:
         return base_ + at;
     }
     void* AllocateMore(std::size_t size);
-    std::string_view KeepName(std::string_view name);
+    std::string_view KeepName(FieldName name) {
+        // A name built by the visiting `Fields` may be gone once it returns; one that lasts is
+        // kept as it is.
+        return name.lasting() ? name.view() : KeepBorrowed(name.view());
+    }
+    std::string_view KeepBorrowed(std::string_view name);
 
+    /// The next entry, counted; its fields are left to be set.
+    Entry& NewEntry() {
+        if (count_ == entries_.size()) {
+            Grow();
+        }
+        return entries_[count_++];
+    }
+    void Grow();
+
+    // The first `count_` entries are this object's; the rest are room kept from earlier ones.
     std::vector<Entry> entries_;
+    std::size_t count_ = 0;
     // Values live in blocks kept from object to object, so a copy mostly allocates nothing.
     // The first values of each object go to a buffer of the codec itself.
     alignas(__STDCPP_DEFAULT_NEW_ALIGNMENT__) std::byte inline_[kInlineSize];

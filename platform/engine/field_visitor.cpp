@@ -72,18 +72,14 @@ void FieldVisitor::CheckAllRead() const {
     }
 }
 
-std::size_t FieldVisitor::Take(std::string_view name) {
+std::size_t FieldVisitor::TakeOutOfTurn(std::string_view name) {
+    // The two sides visited in another order, or the original skipped this field.
     CopyCodec& copy = *copy_;
     std::size_t found = kNone;
-    if (cursor_ < end_ && !copy[cursor_].taken && copy[cursor_].name == name) {
-        found = cursor_;
-    } else {
-        // The two sides visited in another order, or the original skipped this field.
-        for (std::size_t i = begin_; i < end_; i = copy[i].end) {
-            if (!copy[i].taken && copy[i].name == name) {
-                found = i;
-                break;
-            }
+    for (std::size_t i = begin_; i < end_; i = copy[i].end) {
+        if (!copy[i].taken && SameName(copy[i].name, name)) {
+            found = i;
+            break;
         }
     }
     if (found != kNone) {

@@ -13,6 +13,7 @@
 
 #include "platform/engine/asset_error.hpp"
 #include "platform/engine/copy_codec.hpp"
+#include "platform/engine/field_name.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/json_glm.hpp"
 #include "platform/engine/object.hpp"
@@ -144,15 +145,16 @@ public:
     bool reading() const { return mode_ == Mode::Read; }
 
     template <class T>
-    void operator()(std::string_view name, T& value) {
+    void operator()(FieldName field, T& value) {
         if (copy_ != nullptr) {
             if (mode_ == Mode::Write) {
-                Capture(name, value);
+                Capture(field, value);
             } else {
-                Replay(name, value);
+                Replay(field, value);
             }
             return;
         }
+        const std::string_view name = field;
         const std::string path = Join(name);
         if (mode_ == Mode::Read) {
             visited_.emplace(name);
@@ -195,9 +197,9 @@ private:
     /// `at` is the path of the node holding the value; a list item comes with no name and
     /// `at` its own path.
     template <class T>
-    void Capture(std::string_view name, const T& value, const PathStep* at);
+    void Capture(FieldName name, const T& value, const PathStep* at);
     template <class T>
-    void Capture(std::string_view name, const T& value) {
+    void Capture(FieldName name, const T& value) {
         Capture(name, value, at_);
     }
     template <class T>
@@ -207,7 +209,20 @@ private:
     template <class Target>
     Target* ReplayReference(const CopyCodec::Entry& entry, const PathStep& step);
     /// The entry of this node's field `name`, kNone when the original did not visit it.
-    std::size_t Take(std::string_view name);
+    std::size_t Take(std::string_view name) {
+        // Both sides mostly visit the same fields in the same order: the next entry is it.
+        if (cursor_ < end_) {
+            CopyCodec::Entry& next = (*copy_)[cursor_];
+            if (!next.taken && SameName(next.name, name)) {
+                next.taken = true;
+                const std::size_t found = cursor_;
+                cursor_ = next.end;
+                return found;
+            }
+        }
+        return TakeOutOfTurn(name);
+    }
+    std::size_t TakeOutOfTurn(std::string_view name);
     [[noreturn]] void MismatchedType(const PathStep& step) const;
     std::string PathOf(const PathStep* step) const;
 
@@ -302,7 +317,7 @@ nlohmann::json FieldVisitor::WriteValue(const T& value, const std::string& path)
 }
 
 template <class T>
-void FieldVisitor::Capture(std::string_view name, const T& value, const PathStep* at) {
+void FieldVisitor::Capture(FieldName name, const T& value, const PathStep* at) {
     using Reference = CopyCodec::Reference;
     if constexpr (detail::ObjectPointer<T>) {
         copy_->Push<Reference, T>(name, Reference{value, value});
@@ -313,7 +328,7 @@ void FieldVisitor::Capture(std::string_view name, const T& value, const PathStep
         copy_->Push<T, T>(name, value);
     } else if constexpr (detail::IsVector<T>::value) {
         const std::size_t opened = copy_->Open(name, CopyCodec::TypeOf<T>(), value.size());
-        const PathStep self{at, name, 0, false};
+        const PathStep self{at, name.view(), 0, false};
         std::size_t index = 0;
         for (const auto& item : value) {
             const PathStep step{name.empty() ? at : &self, {}, index++, true};
@@ -323,7 +338,7 @@ void FieldVisitor::Capture(std::string_view name, const T& value, const PathStep
         copy_->Close(opened);
     } else if constexpr (detail::Record<T>) {
         const std::size_t opened = copy_->Open(name, CopyCodec::TypeOf<T>(), 0);
-        const PathStep self{at, name, 0, false};
+        const PathStep self{at, name.view(), 0, false};
         FieldVisitor nested(Mode::Write, *copy_, 0, 0, name.empty() ? at : &self);
         // Writing only reads the record; Fields takes it non-const so one list serves both ways.
         const_cast<T&>(value).Fields(nested);

@@ -7,10 +7,39 @@
 
 namespace engine {
 
-GameObject& ObjectCopier::Copy(const GameObject& original, Scene& scene, Transform* parent) {
+namespace {
+
+/// What a copy works with, kept from copy to copy so that each one allocates nothing for it.
+struct Workspace {
     CopyCodec codec;
-    ComponentPairs pairs;
-    pairs.reserve(8);
+    std::vector<std::pair<const Component*, Component*>> pairs;
+    bool busy = false;
+};
+
+}  // namespace
+
+GameObject& ObjectCopier::Copy(const GameObject& original, Scene& scene, Transform* parent) {
+    thread_local Workspace kept;
+    if (kept.busy) {
+        // A copy made while another is being made (by a component as it is built or read)
+        // works on its own.
+        Workspace own;
+        return CopyWith(original, scene, parent, own.codec, own.pairs);
+    }
+    kept.busy = true;
+    struct Release {
+        Workspace& workspace;
+        ~Release() {
+            workspace.codec.Reset();
+            workspace.pairs.clear();
+            workspace.busy = false;
+        }
+    } release{kept};
+    return CopyWith(original, scene, parent, kept.codec, kept.pairs);
+}
+
+GameObject& ObjectCopier::CopyWith(const GameObject& original, Scene& scene, Transform* parent,
+                                   CopyCodec& codec, ComponentPairs& pairs) {
     GameObject* root = nullptr;
     try {
         CopyObject(original, scene, parent, root, codec, pairs);

@@ -19,6 +19,8 @@ public:
 private:
     using ComponentPairs = std::vector<std::pair<const Component*, Component*>>;
 
+    static GameObject& CopyWith(const GameObject& original, Scene& scene, Transform* parent,
+                                CopyCodec& codec, ComponentPairs& pairs);
     static void CopyObject(const GameObject& original, Scene& scene, Transform* parent,
                            GameObject*& root, CopyCodec& codec, ComponentPairs& pairs);
 };

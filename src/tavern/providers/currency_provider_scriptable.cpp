@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "gen/contexts.hpp"
 #include "gen/inventory.hpp"
@@ -21,7 +22,7 @@ CurrencyProviderScriptable::CurrencyProviderScriptable(const CurrencyProviderScr
       _contexts(other._contexts) {}
 
 void CurrencyProviderScriptable::Fields(engine::FieldVisitor& visit) {
-    const std::pair<const char*, PriceInfo*> currencies[] = {
+    const std::pair<std::string_view, PriceInfo*> currencies[] = {
         {"_hardCurrencyItem", &_hardCurrencyItem},
         {"_softCurrencyItemPrimary", &_softCurrencyItemPrimary},
         {"_softCurrencyItemSecondary", &_softCurrencyItemSecondary},

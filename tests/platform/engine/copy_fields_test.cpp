@@ -243,6 +243,33 @@ TEST_F(CopyFieldsTest, CopyRunsTheReadingSideOfFields) {
     EXPECT_EQ(copied.labels, 6u);
 }
 
+/// Names its fields at run time, short and long, and reads them back in the other order: each
+/// name is gone once its visit returns, and the next one may take its place in memory.
+class Racks : public Component {
+public:
+    std::vector<int> Counts = std::vector<int>(6);
+    std::vector<int> Spares = std::vector<int>(6);
+
+    void Fields(FieldVisitor& visit) override {
+        for (std::size_t step = 0; step < Counts.size(); ++step) {
+            const std::size_t i = visit.reading() ? Counts.size() - 1 - step : step;
+            visit("rack" + std::to_string(i), Counts[i]);
+            visit(std::string(30, static_cast<char>('a' + i)), Spares[i]);
+        }
+    }
+};
+
+TEST_F(CopyFieldsTest, NamesBuiltWhileVisitingMatchTheirOwnFields) {
+    GameObject& original = scene().CreateGameObject("Racks");
+    Racks& racks = original.AddComponent<Racks>();
+    racks.Counts = {3, 1, 4, 1, 5, 9};
+    racks.Spares = {2, 7, 1, 8, 2, 8};
+
+    const Racks& copied = *scene().Instantiate(original).GetComponent<Racks>();
+    EXPECT_EQ(copied.Counts, racks.Counts);
+    EXPECT_EQ(copied.Spares, racks.Spares);
+}
+
 /// A price that refuses a negative amount when it is read.
 struct Checked {
     float Amount = 0;
@@ -290,6 +317,26 @@ TEST_F(CopyFieldsTest, FailedCopyNamesTheFieldAndLeavesNothingBehind) {
     muddled.AddComponent<Muddled>();
     EXPECT_THROW(scene().Instantiate(muddled), std::logic_error);
     EXPECT_EQ(scene().objects().size(), 3u);
+}
+
+TEST_F(CopyFieldsTest, EachCopyPointsIntoItselfAfterEarlierCopiesAndFailures) {
+    GameObject& original = scene().CreateGameObject("Kitchen");
+    GameObject& shelf = scene().CreateGameObject("Shelf", &original.transform());
+    Kitchen& kitchen = Filled(original);
+    kitchen.Twin = &shelf.AddComponent<Kitchen>();
+    kitchen.Main.Anchor = &shelf.transform();
+    GameObject& failing = scene().CreateGameObject("Till");
+    failing.AddComponent<Till>().Prices = {{-1}};
+
+    for (int round = 0; round < 3; ++round) {
+        GameObject& copy = scene().Instantiate(original);
+        const Transform& copiedShelf = copy.transform().GetChild(0);
+        const Kitchen& copied = *copy.GetComponent<Kitchen>();
+        EXPECT_EQ(copied.Twin, copiedShelf.gameObject().GetComponent<Kitchen>()) << round;
+        EXPECT_EQ(copied.Main.Anchor, &copiedShelf) << round;
+        EXPECT_EQ(copied.Slots[0].Label, "a") << round;
+        EXPECT_THROW(scene().Instantiate(failing), AssetError);
+    }
 }
 
 }  // namespace
