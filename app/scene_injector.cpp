@@ -20,27 +20,28 @@
 namespace tavern::app {
 
 void SceneInjector::InjectGameObject(engine::GameObject& root) {
-    // Each component is one subsystem's: the first that knows it injects it.
-    static constexpr Injection kInjections[] = {
-        &Core::InjectAs<Core::GameController>,  &Core::InjectAs<graph::FSMOwner>,
-        &Core::InjectAs<Core::Behaviors::Unit>, &View::InjectPresentationComponent,
-        &Storage::InjectStorageComponent,       &UI::InjectUIComponent,
-        &Ads::InjectServicesComponent,          &Tutorial::InjectTutorialComponent,
+    // Each component is one subsystem's: the first that knows its class gives its injection.
+    using Finder = Core::Injection (*)(engine::Component&);
+    static constexpr Finder kFinders[] = {
+        &Core::InjectionFor<Core::GameController>,
+        &Core::InjectionFor<graph::FSMOwner>,
+        &Core::InjectionFor<Core::Behaviors::Unit>,
+        &View::PresentationInjectionFor,
+        &Storage::StorageInjectionFor,
+        &UI::UIInjectionFor,
+        &Ads::ServicesInjectionFor,
+        &Tutorial::TutorialInjectionFor,
     };
     for (engine::Component* component : root.GetComponentsInChildren<engine::Component>(true)) {
         const auto [known, first] = injectionByClass_.try_emplace(&typeid(*component), nullptr);
-        if (!first) {
-            if (known->second != nullptr) {
-                known->second(container_, *component);
-            }
-            continue;
-        }
-        for (const Injection inject : kInjections) {
-            if (inject(container_, *component)) {
-                known->second = inject;
-                break;
+        if (first) {
+            for (const Finder find : kFinders) {
+                if ((known->second = find(*component)) != nullptr) {
+                    break;
+                }
             }
         }
+        Core::InjectBy(known->second, container_, *component);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "frame/injection.hpp"
 #include "platform/engine/injector.hpp"
 
 namespace di {
@@ -24,14 +25,12 @@ public:
     void InjectGameObject(engine::GameObject& root) override;
 
 private:
-    using Injection = bool (*)(di::Container&, engine::Component&);
-
     di::Container& container_;
-    // Which subsystem injects a component depends on its class alone. Units are instantiated
+    // Which injection a component gets depends on its class alone. Units are instantiated
     // all the time, and most of their components need nothing: each class is looked up once.
     // Keyed by the address of the class's type_info, which hashes without reading its name; a
     // class with two type_info copies is only looked up once per copy.
-    std::unordered_map<const std::type_info*, Injection> injectionByClass_;
+    std::unordered_map<const std::type_info*, Core::Injection> injectionByClass_;
 };
 
 }  // namespace tavern::app

@@ -91,23 +91,18 @@ void RegisterPresentationTypes(engine::AssetTypeRegistry& assets,
     assets.Register<Audio::Installers::AudioInstaller>("AudioInstaller");
 }
 
-bool InjectPresentationComponent(di::Container& container, engine::Component& component) {
+Core::Injection PresentationInjectionFor(engine::Component& component) {
     using namespace View::Behaviors;
     using namespace View::Systems;
-    return Core::InjectAs<MoveToPlacementViewSystem>(container, component) ||
-           Core::InjectAs<SetupUnitViewSystem>(container, component) ||
-           Core::InjectAs<OrderItemSystem>(container, component) ||
-           Core::InjectAs<SetupCamerasSystem>(container, component) ||
-           Core::InjectAs<CombatSceneViewSystem>(container, component) ||
-           Core::InjectAs<BindUnitsSystem>(container, component) ||
-           Core::InjectAs<AnimateCombatSystem>(container, component) ||
-           Core::InjectAs<CombatDeathViewSystem>(container, component) ||
-           Core::InjectAs<TakeDamageColorFlashSystem>(container, component) ||
-           Core::InjectAs<CombatClickHandler>(container, component) ||
-           Core::InjectAs<EffectsPool>(container, component) ||
-           Core::InjectAs<PlacementPointView>(container, component) ||
-           Core::InjectAs<StorageView>(container, component) ||
-           Core::InjectAs<Audio::AudioBehavior>(container, component);
+    return Core::InjectionFor<MoveToPlacementViewSystem, SetupUnitViewSystem, OrderItemSystem,
+                              SetupCamerasSystem, CombatSceneViewSystem, BindUnitsSystem,
+                              AnimateCombatSystem, CombatDeathViewSystem,
+                              TakeDamageColorFlashSystem, CombatClickHandler, EffectsPool,
+                              PlacementPointView, StorageView, Audio::AudioBehavior>(component);
+}
+
+bool InjectPresentationComponent(di::Container& container, engine::Component& component) {
+    return Core::InjectBy(PresentationInjectionFor(component), container, component);
 }
 
 }  // namespace View

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/injection.hpp"
+
 namespace di {
 class Container;
 }
@@ -21,5 +23,7 @@ void RegisterPresentationTypes(engine::AssetTypeRegistry& assets,
 // scene injector that meets components by their base class. False for a component that is
 // not the presentation's or needs no injection.
 bool InjectPresentationComponent(di::Container& container, engine::Component& component);
+// The injection for its class, as a scene injector keeps it per class; none when it has none.
+Core::Injection PresentationInjectionFor(engine::Component& component);
 
 }  // namespace View

@@ -19,8 +19,12 @@ void RegisterStorageTypes(engine::AssetTypeRegistry& assets,
     Systems::RegisterOfflineRevenueTypes(assets);
 }
 
+Core::Injection StorageInjectionFor(engine::Component& component) {
+    return Core::InjectionFor<StoreDataTrigger>(component);
+}
+
 bool InjectStorageComponent(di::Container& container, engine::Component& component) {
-    return Core::InjectAs<StoreDataTrigger>(container, component);
+    return Core::InjectBy(StorageInjectionFor(component), container, component);
 }
 
 }  // namespace Storage

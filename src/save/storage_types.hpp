@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/injection.hpp"
+
 namespace di {
 class Container;
 }
@@ -19,5 +21,7 @@ void RegisterStorageTypes(engine::AssetTypeRegistry& assets, engine::ComponentRe
 // Method injection of the save game's scene component, for a scene injector that meets
 // components by their base class. False for any other component.
 bool InjectStorageComponent(di::Container& container, engine::Component& component);
+// The injection for its class, as a scene injector keeps it per class; none for any other.
+Core::Injection StorageInjectionFor(engine::Component& component);
 
 }  // namespace Storage

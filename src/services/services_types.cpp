@@ -31,11 +31,9 @@ void RegisterServicesTypes(engine::AssetTypeRegistry& assets,
     assets.Register<RemoteConfiguration::RemoteConfigInstaller>("RemoteConfigInstaller");
 }
 
-bool InjectServicesComponent(di::Container& container, engine::Component& component) {
-    using Core::InjectAs;
-    return InjectAs<StubAdItemsManager>(container, component) ||
-           InjectAs<UIAdRewardLootItem>(container, component) ||
-           InjectAs<Analytics::LevelStepLogging>(container, component);
+Core::Injection ServicesInjectionFor(engine::Component& component) {
+    return Core::InjectionFor<StubAdItemsManager, UIAdRewardLootItem, Analytics::LevelStepLogging>(
+        component);
 }
 
 }  // namespace Ads

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace di {
-class Container;
-}
+#include "frame/injection.hpp"
 
 namespace engine {
 class AssetTypeRegistry;
@@ -17,8 +15,9 @@ namespace Ads {
 void RegisterServicesTypes(engine::AssetTypeRegistry& assets,
                            engine::ComponentRegistry& components);
 
-// Method injection of those scene components, for a scene injector that meets components by
-// their base class. False for any other component.
-bool InjectServicesComponent(di::Container& container, engine::Component& component);
+// The method injection for `component`'s class when it is one of those scene components, for
+// a scene injector that meets components by their base class and keeps it per class; none
+// for any other.
+Core::Injection ServicesInjectionFor(engine::Component& component);
 
 }  // namespace Ads

@@ -108,13 +108,10 @@ void RegisterTutorialTasks(graph::ContainerTaskRegistry& registry, engine::Engin
     registry.Register<FindLinkedElementByItem>("FindLinkedElementByItem");
 }
 
-bool InjectTutorialComponent(di::Container& container, engine::Component& component) {
-    return Core::InjectAs<UITutorial>(container, component) ||
-           Core::InjectAs<TutorialActivator>(container, component) ||
-           Core::InjectAs<Debug::MonoEntityLoader>(container, component) ||
-           Core::InjectAs<Debug::TargetPlacementSetup>(container, component) ||
-           Core::InjectAs<Debug::UITestGiveBase>(container, component) ||
-           Core::InjectAs<Debug::UnlockAllPoints>(container, component);
+Core::Injection TutorialInjectionFor(engine::Component& component) {
+    return Core::InjectionFor<UITutorial, TutorialActivator, Debug::MonoEntityLoader,
+                              Debug::TargetPlacementSetup, Debug::UITestGiveBase,
+                              Debug::UnlockAllPoints>(component);
 }
 
 }  // namespace Tutorial

@@ -1,8 +1,7 @@
 #pragma once
 
-namespace di {
-class Container;
-}
+#include "frame/injection.hpp"
+
 namespace engine {
 class AssetTypeRegistry;
 class Component;
@@ -24,7 +23,7 @@ void RegisterTutorialTypes(engine::AssetTypeRegistry& assets,
 // start-up, before the graph assets are built.
 void RegisterTutorialTasks(graph::ContainerTaskRegistry& registry, engine::Engine& engine);
 
-// Injects a tutorial component; false for any other.
-bool InjectTutorialComponent(di::Container& container, engine::Component& component);
+// The injection for a tutorial component's class; none for any other.
+Core::Injection TutorialInjectionFor(engine::Component& component);
 
 }  // namespace Tutorial

@@ -58,25 +58,14 @@ void RegisterDungeonUITypes(engine::AssetTypeRegistry& /*assets*/,
     components.Register<Effects::TakeRevenueEffectSystem>("TakeRevenueEffectSystem");
 }
 
-bool InjectDungeonUIComponent(di::Container& container, engine::Component& component) {
-    using Core::InjectAs;
+Core::Injection DungeonUIInjectionFor(engine::Component& component) {
     // A panel is an objectives element too: it is tried first, so its own Construct runs.
-    return InjectAs<UIDungeons>(container, component) ||
-           InjectAs<UIDungeonsListItem>(container, component) ||
-           InjectAs<UIAbilityList>(container, component) ||
-           InjectAs<UICombat>(container, component) ||
-           InjectAs<UICombatEndPanel>(container, component) ||
-           InjectAs<UIObjectivePanel>(container, component) ||
-           InjectAs<UIObjectivesItem>(container, component) ||
-           InjectAs<UIObjectives>(container, component) ||
-           InjectAs<Effects::GiveRateFromPlacementRankReward>(container, component) ||
-           InjectAs<Effects::GiveRateFromTaskReward>(container, component) ||
-           InjectAs<Effects::HealEffectSystem>(container, component) ||
-           InjectAs<Effects::TakeDamageEffectSystem>(container, component) ||
-           InjectAs<Effects::UnitProcessTakeAnyReward>(container, component) ||
-           InjectAs<Effects::ShowNewRankEffect>(container, component) ||
-           InjectAs<Behaviors::Effects::TakeObjectiveRewardSystem>(container, component) ||
-           InjectAs<Effects::TakeRevenueEffectSystem>(container, component);
+    return Core::InjectionFor<
+        UIDungeons, UIDungeonsListItem, UIAbilityList, UICombat, UICombatEndPanel, UIObjectivePanel,
+        UIObjectivesItem, UIObjectives, Effects::GiveRateFromPlacementRankReward,
+        Effects::GiveRateFromTaskReward, Effects::HealEffectSystem, Effects::TakeDamageEffectSystem,
+        Effects::UnitProcessTakeAnyReward, Effects::ShowNewRankEffect,
+        Behaviors::Effects::TakeObjectiveRewardSystem, Effects::TakeRevenueEffectSystem>(component);
 }
 
 }  // namespace UI

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace di {
-class Container;
-}
+#include "frame/injection.hpp"
 
 namespace engine {
 class AssetTypeRegistry;
@@ -17,7 +15,8 @@ namespace UI {
 void RegisterDungeonUITypes(engine::AssetTypeRegistry& assets,
                             engine::ComponentRegistry& components);
 
-// Injects `component` when it is one of those screens' injected components.
-bool InjectDungeonUIComponent(di::Container& container, engine::Component& component);
+// The injection for `component`'s class when it is one of those screens' injected
+// components, else none.
+Core::Injection DungeonUIInjectionFor(engine::Component& component);
 
 }  // namespace UI

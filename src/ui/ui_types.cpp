@@ -120,50 +120,30 @@ void RegisterUITypes(engine::AssetTypeRegistry& assets, engine::ComponentRegistr
     assets.Register<IconViewProvider>("IconViewProvider");
 }
 
+Core::Injection UIInjectionFor(engine::Component& component) {
+    if (const Core::Injection found = MetaUIInjectionFor(component)) {
+        return found;
+    }
+    if (const Core::Injection found = DungeonUIInjectionFor(component)) {
+        return found;
+    }
+    return Core::InjectionFor<
+        SetupUISystem, UIAttachToTarget, UIBasePanel, UIRankLock, UIGameplayButton, UIFloatingText,
+        Core::CommandReactiveListener, UINotify, UIGetItemsView,
+        // The tavern's screens, before the list bases some of them derive from.
+        UIChooseBuilding, UINextBuilding, UINextBuildingItem, UIRevenueView, UIAFKRevenue,
+        UIMakingItems, UIMakingItemView, UIPlayer, UIRateView, UINavMenu, UINavMenuItem, UIOptions,
+        UIChooseItem, SelectionHandler, DisableSelectionHandler, UIInputHandler, UIGradeButton,
+        UISelectedPlacement, UIPlacementView, UIServiceWorkersView, UIUnitMoodView,
+        UIElementMonoSystem<InventoryEntity>, UIElementMonoSystem<GameEntity>,
+        UIElementMonoSystem<PlacementEntity>, UIElementMonoSystem<UnitEntity>,
+        UIElementMonoSystem<ObjectiveEntity>, UIElementMonoSystem<PlayerEntity>,
+        UIReactiveSystem<InventoryEntity>, UIReactiveSystem<PlacementEntity>,
+        UIReactiveSystem<UnitEntity>, UIReactiveSystem<GameEventEntity>>(component);
+}
+
 bool InjectUIComponent(di::Container& container, engine::Component& component) {
-    using Core::InjectAs;
-    return InjectMetaUIComponent(container, component) ||
-           InjectDungeonUIComponent(container, component) ||
-           InjectAs<SetupUISystem>(container, component) ||
-           InjectAs<UIAttachToTarget>(container, component) ||
-           InjectAs<UIBasePanel>(container, component) ||
-           InjectAs<UIRankLock>(container, component) ||
-           InjectAs<UIGameplayButton>(container, component) ||
-           InjectAs<UIFloatingText>(container, component) ||
-           InjectAs<Core::CommandReactiveListener>(container, component) ||
-           InjectAs<UINotify>(container, component) ||
-           InjectAs<UIGetItemsView>(container, component) ||
-           // The tavern's screens, before the list bases some of them derive from.
-           InjectAs<UIChooseBuilding>(container, component) ||
-           InjectAs<UINextBuilding>(container, component) ||
-           InjectAs<UINextBuildingItem>(container, component) ||
-           InjectAs<UIRevenueView>(container, component) ||
-           InjectAs<UIAFKRevenue>(container, component) ||
-           InjectAs<UIMakingItems>(container, component) ||
-           InjectAs<UIMakingItemView>(container, component) ||
-           InjectAs<UIPlayer>(container, component) || InjectAs<UIRateView>(container, component) ||
-           InjectAs<UINavMenu>(container, component) ||
-           InjectAs<UINavMenuItem>(container, component) ||
-           InjectAs<UIOptions>(container, component) ||
-           InjectAs<UIChooseItem>(container, component) ||
-           InjectAs<SelectionHandler>(container, component) ||
-           InjectAs<DisableSelectionHandler>(container, component) ||
-           InjectAs<UIInputHandler>(container, component) ||
-           InjectAs<UIGradeButton>(container, component) ||
-           InjectAs<UISelectedPlacement>(container, component) ||
-           InjectAs<UIPlacementView>(container, component) ||
-           InjectAs<UIServiceWorkersView>(container, component) ||
-           InjectAs<UIUnitMoodView>(container, component) ||
-           InjectAs<UIElementMonoSystem<InventoryEntity>>(container, component) ||
-           InjectAs<UIElementMonoSystem<GameEntity>>(container, component) ||
-           InjectAs<UIElementMonoSystem<PlacementEntity>>(container, component) ||
-           InjectAs<UIElementMonoSystem<UnitEntity>>(container, component) ||
-           InjectAs<UIElementMonoSystem<ObjectiveEntity>>(container, component) ||
-           InjectAs<UIElementMonoSystem<PlayerEntity>>(container, component) ||
-           InjectAs<UIReactiveSystem<InventoryEntity>>(container, component) ||
-           InjectAs<UIReactiveSystem<PlacementEntity>>(container, component) ||
-           InjectAs<UIReactiveSystem<UnitEntity>>(container, component) ||
-           InjectAs<UIReactiveSystem<GameEventEntity>>(container, component);
+    return Core::InjectBy(UIInjectionFor(component), container, component);
 }
 
 }  // namespace UI

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/injection.hpp"
+
 namespace di {
 class Container;
 }
@@ -17,5 +19,8 @@ void RegisterUITypes(engine::AssetTypeRegistry& assets, engine::ComponentRegistr
 
 // Injects `component` when it is one of the interface's injected components.
 bool InjectUIComponent(di::Container& container, engine::Component& component);
+// The injection for its class, as a scene injector keeps it per class; none for a class that
+// is not the interface's.
+Core::Injection UIInjectionFor(engine::Component& component);
 
 }  // namespace UI

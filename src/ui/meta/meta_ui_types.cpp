@@ -54,19 +54,11 @@ void RegisterMetaUITypes(engine::ComponentRegistry& components) {
     components.Register<UIGiveCraftedItemView>("UIGiveCraftedItemView");
 }
 
-bool InjectMetaUIComponent(di::Container& container, engine::Component& component) {
-    using Core::InjectAs;
-    return InjectAs<UIShop>(container, component) ||
-           InjectAs<UIProductItem>(container, component) ||
-           InjectAs<UIHideProductItemView>(container, component) ||
-           InjectAs<UIPuzzles>(container, component) ||
-           InjectAs<UICharacterPanel>(container, component) ||
-           InjectAs<UIInventoryItemPanel>(container, component) ||
-           InjectAs<UIInventoryItemInfoPanel>(container, component) ||
-           InjectAs<UIInventoryItemSetupByAsset>(container, component) ||
-           InjectAs<UIFuseItemPanel>(container, component) ||
-           InjectAs<UILootboxView>(container, component) ||
-           InjectAs<UIGiveCraftedItemView>(container, component);
+Core::Injection MetaUIInjectionFor(engine::Component& component) {
+    return Core::InjectionFor<UIShop, UIProductItem, UIHideProductItemView, UIPuzzles,
+                              UICharacterPanel, UIInventoryItemPanel, UIInventoryItemInfoPanel,
+                              UIInventoryItemSetupByAsset, UIFuseItemPanel, UILootboxView,
+                              UIGiveCraftedItemView>(component);
 }
 
 }  // namespace UI

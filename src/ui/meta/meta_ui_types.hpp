@@ -1,8 +1,7 @@
 #pragma once
 
-namespace di {
-class Container;
-}
+#include "frame/injection.hpp"
+
 namespace engine {
 class Component;
 class ComponentRegistry;
@@ -14,8 +13,8 @@ namespace UI {
 // for the scene files.
 void RegisterMetaUITypes(engine::ComponentRegistry& components);
 
-// Injects `component` when it is one of those screens' components; whether it was. Tried
-// before the generic lists, which some of them derive from.
-bool InjectMetaUIComponent(di::Container& container, engine::Component& component);
+// The injection for `component`'s class when it is one of those screens' components, else
+// none. Asked before the generic lists, which some of them derive from.
+Core::Injection MetaUIInjectionFor(engine::Component& component);
 
 }  // namespace UI
