@@ -1,6 +1,7 @@
 #include "starting_cards.hpp"
 
 #include <fstream>
+#include <ios>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -26,6 +27,9 @@ StartingCards StartingCards::Load(const std::filesystem::path& file,
         document = nlohmann::json::parse(in);
     } catch (const nlohmann::json::exception& error) {
         throw AppError(file.string() + ": not JSON: " + error.what());
+    } catch (const std::ios_base::failure& error) {
+        // A folder under the file's name opens, and fails at the first read.
+        throw AppError(file.string() + ": cannot be read: " + error.what());
     }
     if (!document.is_object() || !document.contains("startingCards") ||
         !document["startingCards"].is_array()) {

@@ -120,7 +120,9 @@ nlohmann::json ParseFile(const std::filesystem::path& file) {
         DuplicateKeys reader(document, file.string());
         nlohmann::json::sax_parse(in, &reader);
         return document;
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Besides syntax, the parser refuses a number too large for a double (1e999) with an
+        // error of its own kind.
         throw AssetError(file.string(), {}, "invalid JSON: " + JsonProblem(error));
     }
 }

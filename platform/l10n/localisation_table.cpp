@@ -3,7 +3,6 @@
 #include <fstream>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -19,14 +18,17 @@ std::string Quoted(std::string_view text) {
 
 LocalisationTable LocalisationTable::Load(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
-    std::ostringstream content;
-    if (stream) {
-        content << stream.rdbuf();
+    std::string content;
+    // A read that fails part way (the path is a folder, the disk errs) marks the stream bad;
+    // streaming its buffer into another would only stop early and look like an empty file.
+    char buffer[4096];
+    while (stream.read(buffer, sizeof buffer) || stream.gcount() > 0) {
+        content.append(buffer, static_cast<std::size_t>(stream.gcount()));
     }
-    if (!stream || stream.bad()) {
+    if (!stream.is_open() || stream.bad()) {
         throw LocalisationError("Cannot read localisation table " + Quoted(file.string()));
     }
-    return Parse(content.str(), file.string());
+    return Parse(content, file.string());
 }
 
 LocalisationTable LocalisationTable::Parse(std::string_view json, std::string_view sourceName) {
@@ -43,7 +45,9 @@ LocalisationTable LocalisationTable::Parse(std::string_view json, std::string_vi
     };
     try {
         document = nlohmann::json::parse(json, note);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Besides syntax, the parser refuses a number too large for a double (1e999) with an
+        // error of its own kind.
         throw LocalisationError("Localisation table " + Quoted(sourceName) +
                                 " is not valid JSON: " + error.what());
     }

@@ -214,6 +214,19 @@ TEST_F(RunCommandTest, AMistakeAGameWouldMeetLaterIsRefusedAtStart) {
     }
 }
 
+TEST_F(RunCommandTest, ANewGameFileThatIsAFolderIsNamed) {
+    RunOptions options = Options(1, false);
+    options.assets = root_ / "assets";
+    fs::copy(TAVERN_DEFAULT_ASSETS_DIR, options.assets, fs::copy_options::recursive);
+    fs::remove(options.assets / "new_game.json");
+    fs::create_directories(options.assets / "new_game.json");
+    EXPECT_EQ(Run(options), 1);
+    EXPECT_NE(err_.str().find((options.assets / "new_game.json").string() + ": cannot be read"),
+              std::string::npos)
+        << err_.str();
+    EXPECT_FALSE(fs::exists(options.data / "SavedData.dat"));
+}
+
 TEST_F(RunCommandTest, AnUnknownFieldOfTheNewGameIsNamed) {
     RunOptions options = Options(1, false);
     options.assets = root_ / "assets";

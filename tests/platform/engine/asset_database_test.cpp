@@ -70,6 +70,9 @@ TEST_F(AssetDatabaseTest, BrokenOrMissingFileGivesAnErrorNamingTheFileAndField) 
     const BrokenCase cases[] = {
         {"missing file", nullptr, "", "cannot open the file"},
         {"invalid JSON", R"({"type": "Item", "id": )", "", "invalid JSON: parse error at line 1"},
+        {"number too large for the reader",
+         R"({"type": "Item", "id": "x", "fields": {"Rarity": 1e999}})", "",
+         "invalid JSON: number overflow parsing '1e999'"},
         {"wrong value type", R"({"type": "Item", "id": "x", "fields": {"Rarity": "high"}})",
          "fields.Rarity", "type must be number, but is string"},
         {"unknown field", R"({"type": "Item", "id": "x", "fields": {"Rarty": 2}})", "fields.Rarty",

@@ -63,6 +63,7 @@ TEST_F(LocalisationFileTest, BrokenFilesGiveErrorsNamingTheFile) {
     const Case cases[] = {
         {"truncated.json", R"({"label.level": "Level)", "is not valid JSON"},
         {"empty.json", "", "is not valid JSON"},
+        {"overflow.json", R"({"label.level": 1e999})", "is not valid JSON"},
         {"array.json", R"(["label.level"])", "must be a JSON object of key to text"},
         {"number.json", R"({"label.level": 5})", "the value of key 'label.level' is not a text"},
         {"null.json", R"({"label.level": null})", "the value of key 'label.level' is not a text"},
@@ -81,6 +82,13 @@ TEST_F(LocalisationFileTest, MissingFileGivesErrorNamingIt) {
     const auto file = _folder / "absent.json";
     const std::string error = ErrorOf([&] { LocalisationTable::Load(file); });
     EXPECT_EQ(error, "Cannot read localisation table '" + file.string() + "'");
+}
+
+TEST_F(LocalisationFileTest, AFolderUnderTheFilesNameCannotBeRead) {
+    const auto folder = _folder / "en.json";
+    std::filesystem::create_directories(folder);
+    const std::string error = ErrorOf([&] { LocalisationTable::Load(folder); });
+    EXPECT_EQ(error, "Cannot read localisation table '" + folder.string() + "'");
 }
 
 TEST(LocalisationTableTest, EmptyTableHasNoTexts) {
