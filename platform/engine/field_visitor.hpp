@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -9,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/asset_error.hpp"
@@ -64,6 +68,40 @@ template <class T>
 concept OwnJson = requires(nlohmann::json& json, const T& value) {
     to_json(json, value);
 };
+
+/// A count, level or index: the JSON library would cut a fraction off and wrap a number the
+/// member cannot hold, so a hand-edited 2.5 or -1 would load as another value.
+template <class T>
+concept WholeNumber =
+    std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
+    !std::is_same_v<T, wchar_t> && !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> &&
+    !std::is_same_v<T, char32_t>;
+
+/// Why `json` cannot be read into a T exactly, or "" when it can (or when it is no number,
+/// which the library names itself).
+template <WholeNumber T>
+std::string WholeNumberProblem(const nlohmann::json& json) {
+    bool fits = true;
+    if (json.is_number_unsigned()) {
+        fits = std::in_range<T>(json.get<std::uint64_t>());
+    } else if (json.is_number_integer()) {
+        fits = std::in_range<T>(json.get<std::int64_t>());
+    } else if (json.is_number_float()) {
+        const double number = json.get<double>();
+        if (std::trunc(number) != number) {
+            return "expected a whole number, not " + json.dump();
+        }
+        // The upper bound plus one is a power of two, exact as a double.
+        fits = number >= static_cast<double>(std::numeric_limits<T>::min()) &&
+               number < static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
+    }
+    if (!fits) {
+        return json.dump() + " is out of range: from " +
+               std::to_string(std::numeric_limits<T>::min()) + " to " +
+               std::to_string(std::numeric_limits<T>::max());
+    }
+    return {};
+}
 
 /// Values whose JSON round trip gives back an equal value, so a copy may take them as they
 /// are. Unordered maps are left out: read back from JSON they may iterate in another order.
@@ -281,6 +319,11 @@ void FieldVisitor::ReadValue(const nlohmann::json& json, T& value, const std::st
         value.Fields(nested);
         nested.CheckAllRead();
     } else {
+        if constexpr (detail::WholeNumber<T>) {
+            if (const std::string problem = detail::WholeNumberProblem<T>(json); !problem.empty()) {
+                Fail(path, problem);
+            }
+        }
         try {
             json.get_to(value);
         } catch (const nlohmann::json::exception& error) {

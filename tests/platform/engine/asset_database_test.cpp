@@ -75,6 +75,14 @@ TEST_F(AssetDatabaseTest, BrokenOrMissingFileGivesAnErrorNamingTheFileAndField) 
          "invalid JSON: number overflow parsing '1e999'"},
         {"wrong value type", R"({"type": "Item", "id": "x", "fields": {"Rarity": "high"}})",
          "fields.Rarity", "type must be number, but is string"},
+        {"fraction for a whole number", R"({"type": "Item", "id": "x", "fields": {"Rarity": 2.5}})",
+         "fields.Rarity", "expected a whole number, not 2.5"},
+        {"whole number beyond the field's range",
+         R"({"type": "Item", "id": "x", "fields": {"Rarity": 3000000000}})", "fields.Rarity",
+         "3000000000 is out of range: from -2147483648 to 2147483647"},
+        {"huge number for a whole number",
+         R"({"type": "Item", "id": "x", "fields": {"Rarity": -1e30}})", "fields.Rarity",
+         "is out of range: from -2147483648"},
         {"unknown field", R"({"type": "Item", "id": "x", "fields": {"Rarty": 2}})", "fields.Rarty",
          "unknown field"},
         {"unknown reference", R"({"type": "Item", "id": "x", "fields": {"Upgrade": "item.none"}})",
@@ -129,6 +137,14 @@ TEST_F(AssetDatabaseTest, BrokenOrMissingFileGivesAnErrorNamingTheFileAndField) 
     }
     EXPECT_EQ(assets().Find("x"), nullptr);
     EXPECT_EQ(assets().Find("t"), nullptr);
+}
+
+TEST_F(AssetDatabaseTest, AWholeNumberWrittenWithAPointReadsAsThatNumber) {
+    WriteFile("items.json", R"([{"type": "Item", "id": "item.a", "fields": {"Rarity": 3.0}},
+        {"type": "Item", "id": "item.b", "fields": {"Rarity": -2147483648}}])");
+    assets().LoadFolder(assetsFolder());
+    EXPECT_EQ(assets().Get<Item>("item.a").Rarity, 3);
+    EXPECT_EQ(assets().Get<Item>("item.b").Rarity, -2147483648);
 }
 
 TEST_F(AssetDatabaseTest, FailedLoadTakesNothingFromAnyOfItsFiles) {
