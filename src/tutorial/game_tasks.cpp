@@ -69,6 +69,8 @@ template <class TEntity>
 void TargetEntityHasComponent<TEntity>::ReadParameters(graph::Parameters& params) {
     params.Read("Entity", Entity);
     params.Read("ComponentName", ComponentName);
+    Core::Tasks::RefuseUnknownComponent(
+        Core::Tasks::FindComponent(ComponentNamesOf<TEntity>(), ComponentName, _component));
 }
 
 template <class TEntity>

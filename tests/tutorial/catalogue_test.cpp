@@ -137,17 +137,21 @@ TEST_F(CatalogueTest, AComponentCheckHoldsOnceTheBoundEntityHasTheComponent) {
     EXPECT_EQ(check.Summary(), "U Has Guest") << "as the graph editor lists it";
 }
 
-TEST_F(CatalogueTest, AComponentNameTheContextLacksFailsTheInitialisationAndNeverHolds) {
-    owner->SwitchGraph(Graph(R"({"start": "A", "variables": {"U": {"type": "UnitEntity"}},
-        "states": [{"name": "A", "transitions": [{"to": "B", "negate": true, "condition":
-           {"task": "TargetUnitHasComponent",
-            "params": {"Entity": {"bind": "U"}, "ComponentName": "Wings"}}}]},
-          {"name": "B"}]})"));
-    Frames(3);
-    EXPECT_EQ(owner->currentStateName(), "A") << "negated or not, it never fires";
-    const auto errors = LogLines(engine::LogType::Error);
-    ASSERT_FALSE(errors.empty());
-    EXPECT_NE(errors.back().find("No Wings component found"), std::string::npos) << errors.back();
+TEST_F(CatalogueTest, AComponentNameTheContextLacksIsRefusedWithTheGraph) {
+    try {
+        Graph(R"({"start": "A", "variables": {"U": {"type": "UnitEntity"}},
+            "states": [{"name": "A", "transitions": [{"to": "B", "negate": true, "condition":
+               {"task": "TargetUnitHasComponent",
+                "params": {"Entity": {"bind": "U"}, "ComponentName": "Wings"}}}]},
+              {"name": "B"}]})");
+        ADD_FAILURE() << "loaded";
+    } catch (const graph::GraphLoadError& error) {
+        EXPECT_NE(std::string(error.what())
+                      .find("task \"TargetUnitHasComponent\": parameter \"ComponentName\": No "
+                            "Wings component found"),
+                  std::string::npos)
+            << error.what();
+    }
 }
 
 TEST_F(CatalogueTest, TheCameraMovesOverTheUnitAtItsOwnHeightWhilePaused) {

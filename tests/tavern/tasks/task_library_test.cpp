@@ -38,10 +38,13 @@ TEST_F(TaskLibraryTest, EveryTaskLoadsUnderItsClassName) {
                              "AttachToPlacementPoint",
                              "PlacementInteractAction",
                              "PlayActionAnim",
-                             "PlayPlacementAction",
-                             "SetUnitFlagComponentAction",
-                             "RemoveUnitComponentAction"}) {
+                             "PlayPlacementAction"}) {
         actions += std::string(actions.empty() ? "" : ", ") + R"({"task": ")" + name + R"("})";
+    }
+    // The by-name component actions are refused without a component the Unit context has.
+    for (const char* name : {"SetUnitFlagComponentAction", "RemoveUnitComponentAction"}) {
+        actions += std::string(", ") + R"({"task": ")" + name +
+                   R"(", "params": {"ComponentName": "Destroyed"}})";
     }
     EXPECT_NO_THROW(LoadAssets(
         R"({"type": "StateMachineGraph", "id": "graph.all", "fields": {"start": "All",

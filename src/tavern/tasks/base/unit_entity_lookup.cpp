@@ -8,6 +8,7 @@
 #include "frame/entity_link.hpp"
 #include "gen/unit.hpp"
 #include "platform/graph/fsm_owner.hpp"
+#include "platform/graph/parameters.hpp"
 #include "platform/rtti/cached_cast.hpp"
 
 namespace Core::Tasks {
@@ -59,6 +60,12 @@ std::optional<std::string> FindComponent(const std::vector<std::string>& names,
     }
     slot = static_cast<int>(found - names.begin());
     return std::nullopt;
+}
+
+void RefuseUnknownComponent(const std::optional<std::string>& error) {
+    if (error) {
+        throw graph::ParameterError("parameter \"ComponentName\": " + *error);
+    }
 }
 
 }  // namespace Core::Tasks

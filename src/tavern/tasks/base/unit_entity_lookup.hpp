@@ -28,4 +28,9 @@ std::optional<std::string> FindUnitComponent(std::string_view name, int& slot);
 std::optional<std::string> FindComponent(const std::vector<std::string>& names,
                                          std::string_view name, int& slot);
 
+// For a task's ReadParameters, which runs when its graph loads: raises graph::ParameterError
+// for the "ComponentName" parameter when the lookup gave an error, so that a misspelt name is
+// refused with the content instead of failing each unit that runs the task.
+void RefuseUnknownComponent(const std::optional<std::string>& error);
+
 }  // namespace Core::Tasks

@@ -8,6 +8,7 @@ namespace Core::Tasks {
 
 void UnitHasComponent::ReadParameters(graph::Parameters& params) {
     params.Read("ComponentName", ComponentName);
+    RefuseUnknownComponent(FindUnitComponent(ComponentName, _component));
 }
 
 std::optional<std::string> UnitHasComponent::OnInitialise() {

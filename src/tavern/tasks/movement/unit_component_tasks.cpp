@@ -48,6 +48,7 @@ bool SetFlag(UnitEntity& unit, int index) {
 
 void UnitComponentByNameAction::ReadParameters(graph::Parameters& params) {
     params.Read("ComponentName", ComponentName);
+    RefuseUnknownComponent(FindUnitComponent(ComponentName, _component));
 }
 
 std::optional<std::string> UnitComponentByNameAction::OnInitialise() {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "model/assets/inventory_scriptable_entity.hpp"
+#include "platform/graph/graph_asset.hpp"
+#include "platform/graph/graph_load_error.hpp"
 #include "tavern/tasks/base/base_tasks.hpp"
 #include "tavern/tasks/base/check_client.hpp"
 #include "tavern/tasks/base/check_client_service_worker.hpp"
@@ -15,6 +17,7 @@
 #include "tavern/tasks/base/unit_entity_cond.hpp"
 #include "tavern/tasks/base/unit_has_component.hpp"
 #include "tavern/tasks/base/unit_movement_action.hpp"
+#include "tavern/tasks/movement/movement_tasks.hpp"
 #include "tests/tavern/units/units_fixture.hpp"
 
 namespace {
@@ -137,23 +140,40 @@ TEST_F(UnitTasksTest, UnitHasComponentRefusesANameTheUnitContextLacks) {
     EXPECT_EQ(Initialise(unlinked, OwnerObject()), "No entity link!");
 }
 
-TEST_F(UnitTasksTest, AGraphReportsTheRefusalAndNeverTakesTheTransition) {
-    LoadAssets(R"({"type": "StateMachineGraph", "id": "graph.check", "fields": {
-      "start": "Wait", "states": [
-        {"name": "Wait", "transitions": [
-          {"to": "Done", "condition": {"task": "UnitHasComponent", "params": {"ComponentName": "Nope"}},
-           "negate": true}]},
-        {"name": "Done"}]}})");
-    UnitEntity* unit = NewUnit();
-    auto& owner = *UnitObject(*unit).GetComponent<graph::FSMOwner>();
-    owner.SwitchGraph(Asset<graph::StateMachineAsset>("graph.check"));
-
-    Frames(3);
-
-    EXPECT_EQ(owner.currentStateName(), "Wait");
-    EXPECT_TRUE(engine->log().Contains(
-        "Graph \"graph.check\", state \"Wait\", task \"UnitHasComponent\" failed to initialise: "
-        "No Nope component found"));
+TEST_F(UnitTasksTest, AGraphNamingAComponentTheUnitContextLacksIsRefusedAtLoad) {
+    RegisterMovementTasks(registry);
+    struct Case {
+        const char* id;
+        const char* state;  // the one state's tasks, naming "Nope"
+        const char* task;
+    };
+    const Case cases[] = {
+        {"graph.check", R"("transitions": [{"to": "Wait", "condition":
+           {"task": "UnitHasComponent", "params": {"ComponentName": "Nope"}}, "negate": true}])",
+         "UnitHasComponent"},
+        {"graph.flag", R"("actions": [{"task": "SetUnitFlagComponentAction",
+           "params": {"ComponentName": "Nope"}}])",
+         "SetUnitFlagComponentAction"},
+        {"graph.remove", R"("actions": [{"task": "RemoveUnitComponentAction"}])",
+         "RemoveUnitComponentAction"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::string name = std::string(c.task) == "RemoveUnitComponentAction" ? "" : "Nope";
+        try {
+            graph::GraphAsset::FromJson(
+                c.id,
+                nlohmann::json::parse(
+                    std::string(R"({"start": "Wait", "states": [{"name": "Wait", )") + c.state +
+                    "}]}"),
+                registry);
+            ADD_FAILURE() << "loaded";
+        } catch (const graph::GraphLoadError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Graph \"" + std::string(c.id) + "\", state \"Wait\", task \"" + c.task +
+                          "\": parameter \"ComponentName\": No " + name + " component found");
+        }
+    }
 }
 
 TEST_F(UnitTasksTest, CheckEnergyNeedsEnergyAboveZero) {
