@@ -3,6 +3,8 @@
 #include <fstream>
 #include <optional>
 #include <set>
+#include <sstream>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -18,17 +20,18 @@ std::string Quoted(std::string_view text) {
 
 LocalisationTable LocalisationTable::Load(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
-    std::string content;
-    // A read that fails part way (the path is a folder, the disk errs) marks the stream bad;
-    // streaming its buffer into another would only stop early and look like an empty file.
-    char buffer[4096];
-    while (stream.read(buffer, sizeof buffer) || stream.gcount() > 0) {
-        content.append(buffer, static_cast<std::size_t>(stream.gcount()));
+    std::ostringstream content;
+    // A folder under the table's name opens, and streaming it stops at the first read without
+    // a mark on the stream: it would pass for an empty file.
+    std::error_code ec;
+    const bool folder = std::filesystem::is_directory(file, ec);
+    if (stream && !folder) {
+        content << stream.rdbuf();
     }
-    if (!stream.is_open() || stream.bad()) {
+    if (!stream || stream.bad() || folder) {
         throw LocalisationError("Cannot read localisation table " + Quoted(file.string()));
     }
-    return Parse(content, file.string());
+    return Parse(content.str(), file.string());
 }
 
 LocalisationTable LocalisationTable::Parse(std::string_view json, std::string_view sourceName) {
