@@ -27,15 +27,14 @@ glm::vec3 ClosestInBox(const S& box, const glm::vec3& point) {
 /// unit length is left to the exact test.
 template <class S>
 bool ClearlyApart(const S& sphere, const S& box) {
-    const float length = glm::dot(box.rotation, box.rotation);
-    if (!(std::abs(length - 1.0f) <= 1e-3f)) {
+    if (!box.unitRotation) {
         return false;
     }
     const glm::vec3 apart = sphere.center - box.center;
     const glm::vec3 coordinates = glm::max(glm::abs(sphere.center), glm::abs(box.center));
     const float scale = std::max({coordinates.x, coordinates.y, coordinates.z});
     const float reach =
-        1.01f * (glm::length(box.halfExtents) + std::abs(sphere.radius)) + 1e-4f * (1.0f + scale);
+        1.01f * (box.halfDiagonal + std::abs(sphere.radius)) + 1e-4f * (1.0f + scale);
     return glm::dot(apart, apart) > 1.01f * reach * reach;
 }
 
@@ -106,7 +105,16 @@ void Collider::Fields(FieldVisitor& visit) {
 }
 
 bool Collider::Overlaps(const Collider& other) const {
-    return Overlap(WorldShape(), other.WorldShape());
+    return Overlap(Measured(WorldShape()), Measured(other.WorldShape()));
+}
+
+Collider::Shape Collider::Measured(Shape shape) {
+    if (!shape.sphere) {
+        const float length = glm::dot(shape.rotation, shape.rotation);
+        shape.unitRotation = std::abs(length - 1.0f) <= 1e-3f;
+        shape.halfDiagonal = glm::length(shape.halfExtents);
+    }
+    return shape;
 }
 
 bool Collider::Overlap(const Shape& a, const Shape& b) {
@@ -124,21 +132,15 @@ bool Collider::Overlap(const Shape& a, const Shape& b) {
     return BoxBox(a, b);
 }
 
-bool Collider::RefreshShape() {
-    const std::uint64_t placement = transform().worldVersion();
-    const glm::vec3 size = extent();
-    if (shapeKnown_ && placement == shapePlacement_ && SameBits(center, shapeCenter_) &&
-        SameBits(size, shapeExtent_)) {
-        return false;
-    }
-    const Shape shape = WorldShape();
+bool Collider::Rebuild(std::uint64_t placement, const glm::vec3& size) {
+    const Shape shape = Measured(WorldShape());
     // Compared bit for bit: equal volumes give equal answers, whatever set them again.
-    const bool changed =
-        !shapeKnown_ || shape.sphere != shape_.sphere || !SameBits(shape.center, shape_.center) ||
-        !SameBits(shape.radius, shape_.radius) || !SameBits(shape.rotation, shape_.rotation) ||
-        !SameBits(shape.halfExtents, shape_.halfExtents);
+    const bool changed = shapePlacement_ == 0 || shape.sphere != shape_.sphere ||
+                         !SameBits(shape.center, shape_.center) ||
+                         !SameBits(shape.radius, shape_.radius) ||
+                         !SameBits(shape.rotation, shape_.rotation) ||
+                         !SameBits(shape.halfExtents, shape_.halfExtents);
     shape_ = shape;
-    shapeKnown_ = true;
     shapePlacement_ = placement;
     shapeCenter_ = center;
     shapeExtent_ = size;
@@ -164,10 +166,6 @@ Collider::Shape SphereCollider::WorldShape() const {
     shape.center = transform().TransformPoint(center);
     shape.radius = radius * LargestScale(transform());
     return shape;
-}
-
-glm::vec3 SphereCollider::extent() const {
-    return {radius, 0, 0};
 }
 
 std::optional<float> SphereCollider::IntersectRay(const Ray& ray, float maxDistance) const {
@@ -207,10 +205,6 @@ Collider::Shape BoxCollider::WorldShape() const {
     shape.rotation = transform().rotation();
     shape.halfExtents = glm::abs(size * transform().lossyScale()) * 0.5f;
     return shape;
-}
-
-glm::vec3 BoxCollider::extent() const {
-    return size;
 }
 
 std::optional<float> BoxCollider::IntersectRay(const Ray& ray, float maxDistance) const {

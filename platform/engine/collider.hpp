@@ -11,6 +11,8 @@
 #include "platform/engine/bounds.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/ray.hpp"
+#include "platform/engine/same_bits.hpp"
+#include "platform/engine/transform.hpp"
 
 namespace engine {
 
@@ -35,6 +37,9 @@ public:
     void Fields(FieldVisitor& visit) override;
 
 protected:
+    /// `sphere`: the volume is a SphereCollider's, else a BoxCollider's.
+    explicit Collider(bool sphere) : sphereKind_(sphere) {}
+
     /// The volume in world space, as the overlap tests see it.
     struct Shape {
         bool sphere = true;
@@ -42,12 +47,16 @@ protected:
         float radius = 0;
         glm::quat rotation{1, 0, 0, 0};
         glm::vec3 halfExtents{0, 0, 0};
+        // Of a box alone, for the quick test of a sphere against it (Measured): its half
+        // diagonal and whether its rotation is of unit length. Worked out once with the volume
+        // instead of at every pair it is tested in.
+        float halfDiagonal = 0;
+        bool unitRotation = false;
     };
     virtual Shape WorldShape() const = 0;
-    /// The size fields the volume is made from besides `center` (a sphere's radius, a box's
-    /// size), so a kept volume can tell it is still the same.
-    virtual glm::vec3 extent() const = 0;
-    /// Whether two world volumes share any point.
+    /// `shape` with the parts the overlap tests take of it alone worked out.
+    static Shape Measured(Shape shape);
+    /// Whether two world volumes (Measured) share any point.
     static bool Overlap(const Shape& a, const Shape& b);
 
     void OnEnable() override;
@@ -58,8 +67,15 @@ private:
     static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
     /// Brings the kept world volume up to date, working it out again only when the placement
-    /// or the size fields changed; true when the volume differs from the one kept before.
+    /// or the size fields changed; true when the volume differs from the one kept before. Asked
+    /// of every collider at every step, and most are as they were: in line.
     bool RefreshShape();
+    /// RefreshShape's work once the placement (`placement`) or a size field differs.
+    bool Rebuild(std::uint64_t placement, const glm::vec3& size);
+    /// The size fields the volume is made from besides `center` (a sphere's radius, a box's
+    /// size), so a kept volume can tell it is still the same. Read for every collider at every
+    /// step: by the kind of volume rather than through a virtual call.
+    glm::vec3 extent() const;
 
     // Kept by the physics: where the collider sits on its list (kNoSlot while not on it), so
     // enabling twice is found without searching the list, and where its contacts sit on the
@@ -70,9 +86,12 @@ private:
     // was enabled), so a pair whose two sides are as they were keeps its last answer.
     std::uint64_t physicsStep_ = 0;
     bool physicsWasTrigger_ = false;
-    // The world volume kept between steps, with what it was worked out from.
+    // Set by the kind's constructor: a SphereCollider, else a BoxCollider.
+    const bool sphereKind_;
+    // The world volume kept between steps, with what it was worked out from: the placement's
+    // world version (0 until one is kept: a read version is never 0), the centre and the size
+    // fields.
     Shape shape_;
-    bool shapeKnown_ = false;
     std::uint64_t shapePlacement_ = 0;
     glm::vec3 shapeCenter_{0, 0, 0};
     glm::vec3 shapeExtent_{0, 0, 0};
@@ -81,6 +100,8 @@ private:
 /// A sphere of `radius` (times the largest axis of the object's scale).
 class SphereCollider : public Collider {
 public:
+    SphereCollider() : Collider(true) {}
+
     float radius = 0.5f;
 
     std::optional<float> IntersectRay(const Ray& ray, float maxDistance) const override;
@@ -89,12 +110,13 @@ public:
 
 protected:
     Shape WorldShape() const override;
-    glm::vec3 extent() const override;
 };
 
 /// A box of `size` in the object's local axes, turned and scaled with the object.
 class BoxCollider : public Collider {
 public:
+    BoxCollider() : Collider(false) {}
+
     glm::vec3 size{1, 1, 1};
 
     std::optional<float> IntersectRay(const Ray& ray, float maxDistance) const override;
@@ -103,7 +125,23 @@ public:
 
 protected:
     Shape WorldShape() const override;
-    glm::vec3 extent() const override;
 };
+
+inline glm::vec3 Collider::extent() const {
+    if (sphereKind_) {
+        return {static_cast<const SphereCollider&>(*this).radius, 0, 0};
+    }
+    return static_cast<const BoxCollider&>(*this).size;
+}
+
+inline bool Collider::RefreshShape() {
+    const std::uint64_t placement = transform().worldVersion();
+    const glm::vec3 size = extent();
+    if (placement == shapePlacement_ && SameBits(center, shapeCenter_) &&
+        SameBits(size, shapeExtent_)) {
+        return false;
+    }
+    return Rebuild(placement, size);
+}
 
 }  // namespace engine

@@ -147,10 +147,13 @@ void Physics::Step() {
     // Only pairs with a trigger can touch, and triggers are few (doors, zones) while every unit
     // brings a plain collider: a step grows with triggers times the colliders that changed
     // rather than with the square of the colliders. Contacts are kept and announced in the
-    // order of the colliders, each pair from its earlier collider.
+    // order of the colliders, each pair from its earlier collider. Nothing adds or takes
+    // colliders until the notices go out: the list is read in place until then.
+    Collider* const* const list = colliders_.data();
+    const std::size_t count = colliders_.size();
     triggers_.clear();
-    for (std::size_t at = 0; at < colliders_.size(); ++at) {
-        if (colliders_[at]->isTrigger) {
+    for (std::size_t at = 0; at < count; ++at) {
+        if (list[at]->isTrigger) {
             triggers_.push_back(at);
         }
     }
@@ -164,15 +167,17 @@ void Physics::Step() {
     // made from changed. A pair whose two sides took part in the last step in the same roles
     // (their order on the list is kept, a collider enabled again starts afresh) with the same
     // volumes gets the same answer as then: whether it was on the contact list.
-    unchanged_.assign(colliders_.size(), 0);
+    // Every place is written below: nothing to clear first.
+    unchanged_.resize(count);
+    char* const unchanged = unchanged_.data();
     changed_.clear();
-    for (std::size_t at = 0; at < colliders_.size(); ++at) {
-        Collider& collider = *colliders_[at];
+    for (std::size_t at = 0; at < count; ++at) {
+        Collider& collider = *list[at];
         const bool changed = collider.RefreshShape();
         const bool same = !changed && collider.physicsStep_ != 0 &&
                           collider.physicsStep_ + 1 == steps_ &&
                           collider.physicsWasTrigger_ == collider.isTrigger;
-        unchanged_[at] = same ? 1 : 0;
+        unchanged[at] = same ? 1 : 0;
         if (!same) {
             changed_.push_back(at);
         }
@@ -191,17 +196,16 @@ void Physics::Step() {
     // every trigger. Each pair is tested with the earlier collider first when that is a
     // trigger and the trigger first otherwise, as the pairs have always been.
     found_.clear();
-    const auto test = [this](std::size_t first, std::size_t second) {
-        const bool touch =
-            colliders_[first]->isTrigger
-                ? Collider::Overlap(colliders_[first]->shape_, colliders_[second]->shape_)
-                : Collider::Overlap(colliders_[second]->shape_, colliders_[first]->shape_);
+    const auto test = [&](std::size_t first, std::size_t second) {
+        const bool touch = list[first]->isTrigger
+                               ? Collider::Overlap(list[first]->shape_, list[second]->shape_)
+                               : Collider::Overlap(list[second]->shape_, list[first]->shape_);
         if (touch) {
             found_.emplace_back(first, second);
         }
     };
     const auto meet = [&](std::size_t at, std::size_t other) {
-        if (other == at || (unchanged_[other] == 0 && other < at)) {
+        if (other == at || (unchanged[other] == 0 && other < at)) {
             return;
         }
         if (other < at) {
@@ -211,8 +215,8 @@ void Physics::Step() {
         }
     };
     for (const std::size_t at : changed_) {
-        if (colliders_[at]->isTrigger) {
-            for (std::size_t other = 0; other < colliders_.size(); ++other) {
+        if (list[at]->isTrigger) {
+            for (std::size_t other = 0; other < count; ++other) {
                 meet(at, other);
             }
         } else {

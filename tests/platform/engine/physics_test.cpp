@@ -371,6 +371,56 @@ TEST_F(PhysicsTest, ContactsFollowEveryChangeOfAVolumeBetweenFrames) {
     }
 }
 
+// A box's reach is kept with its volume for the quick test of far pairs: a door that grows,
+// by its size or its scale, from clearly apart to touching a unit must be heard at once, and
+// heard to end when it shrinks back.
+TEST_F(PhysicsTest, ABoxGrowingFromFarAwayTouchesInTheNextFrame) {
+    struct Case {
+        const char* label;
+        std::function<void(BoxCollider&)> grow;
+        std::function<void(BoxCollider&)> shrink;
+    };
+    const Case cases[] = {
+        {"by its size",
+         [](BoxCollider& door) {
+             door.size = {7, 1, 1};
+         },
+         [](BoxCollider& door) {
+             door.size = {1, 1, 1};
+         }},
+        {"by its scale",
+         [](BoxCollider& door) {
+             door.transform().SetLocalScale({7, 1, 1});
+         },
+         [](BoxCollider& door) {
+             door.transform().SetLocalScale({1, 1, 1});
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.label);
+        // A unit cube and a ball of radius 0.5 three apart: far beyond their reach.
+        auto& door = Add<BoxCollider>("Door", {0, 0, 0});
+        door.isTrigger = true;
+        door.size = {1, 1, 1};
+        auto& unit = Add<SphereCollider>("Unit", {3.8f, 0, 0});
+        engine().Frame(0.1f);
+        engine().Frame(0.1f);
+        EXPECT_THAT(Journal(), IsEmpty());
+
+        test.grow(door);
+        engine().Frame(0.1f);
+        EXPECT_THAT(Journal(), ElementsAre("Door:enter:Unit", "Unit:enter:Door"));
+        Journal().clear();
+        test.shrink(door);
+        engine().Frame(0.1f);
+        EXPECT_THAT(Journal(), ElementsAre("Door:exit:Unit", "Unit:exit:Door"));
+        Destroy(door.gameObject());
+        Destroy(unit.gameObject());
+        engine().Frame(0.1f);
+        Journal().clear();
+    }
+}
+
 struct OverlapCase {
     const char* label;
     glm::vec3 position;
