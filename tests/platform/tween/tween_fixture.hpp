@@ -9,6 +9,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/tween/tween_manager.hpp"
+#include "tests/support/test_folder.hpp"
 
 namespace tween::testing {
 
@@ -16,9 +17,8 @@ namespace tween::testing {
 class TweenTest : public ::testing::Test {
 protected:
     TweenTest() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         folder_ = std::filesystem::temp_directory_path() /
-                  (std::string("tavern_tween_") + test->test_suite_name() + "_" + test->name());
+                  tavern::testing::TestFolderName("tavern_tween_");
         engine_ = std::make_unique<engine::Engine>(folder_);
         scene_ = &engine_->CreateScene("Test");
         tweens_ = std::make_unique<TweenManager>(*engine_);
