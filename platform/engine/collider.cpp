@@ -105,16 +105,7 @@ void Collider::Fields(FieldVisitor& visit) {
 }
 
 bool Collider::Overlaps(const Collider& other) const {
-    return Overlap(Measured(WorldShape()), Measured(other.WorldShape()));
-}
-
-Collider::Shape Collider::Measured(Shape shape) {
-    if (!shape.sphere) {
-        const float length = glm::dot(shape.rotation, shape.rotation);
-        shape.unitRotation = std::abs(length - 1.0f) <= 1e-3f;
-        shape.halfDiagonal = glm::length(shape.halfExtents);
-    }
-    return shape;
+    return Overlap(WorldShape(), other.WorldShape());
 }
 
 bool Collider::Overlap(const Shape& a, const Shape& b) {
@@ -133,7 +124,7 @@ bool Collider::Overlap(const Shape& a, const Shape& b) {
 }
 
 bool Collider::Rebuild(std::uint64_t placement, const glm::vec3& size) {
-    const Shape shape = Measured(WorldShape());
+    const Shape shape = WorldShape();
     // Compared bit for bit: equal volumes give equal answers, whatever set them again.
     const bool changed = shapePlacement_ == 0 || shape.sphere != shape_.sphere ||
                          !SameBits(shape.center, shape_.center) ||
@@ -204,6 +195,9 @@ Collider::Shape BoxCollider::WorldShape() const {
     shape.center = transform().TransformPoint(center);
     shape.rotation = transform().rotation();
     shape.halfExtents = glm::abs(size * transform().lossyScale()) * 0.5f;
+    const float length = glm::dot(shape.rotation, shape.rotation);
+    shape.unitRotation = std::abs(length - 1.0f) <= 1e-3f;
+    shape.halfDiagonal = glm::length(shape.halfExtents);
     return shape;
 }
 

@@ -47,16 +47,14 @@ protected:
         float radius = 0;
         glm::quat rotation{1, 0, 0, 0};
         glm::vec3 halfExtents{0, 0, 0};
-        // Of a box alone, for the quick test of a sphere against it (Measured): its half
-        // diagonal and whether its rotation is of unit length. Worked out once with the volume
-        // instead of at every pair it is tested in.
+        // Of a box alone, for the quick test of a sphere against it: its half diagonal and
+        // whether its rotation is of unit length. Worked out once with the volume instead of at
+        // every pair it is tested in.
         float halfDiagonal = 0;
         bool unitRotation = false;
     };
     virtual Shape WorldShape() const = 0;
-    /// `shape` with the parts the overlap tests take of it alone worked out.
-    static Shape Measured(Shape shape);
-    /// Whether two world volumes (Measured) share any point.
+    /// Whether two world volumes share any point.
     static bool Overlap(const Shape& a, const Shape& b);
 
     void OnEnable() override;
