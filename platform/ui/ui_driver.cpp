@@ -3,6 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
@@ -32,16 +33,23 @@ std::string_view NextName(std::string_view& rest) {
     return {};
 }
 
-// The first object below `from` at the rest of the path, depth first in child order.
-engine::GameObject* FindBelow(engine::GameObject& from, std::string_view rest) {
-    const std::string_view name = NextName(rest);
-    if (name.empty()) {
+// The first object below `from` at the names from `index` on (`nameAt(i)` the i-th of
+// `count`), depth first in child order.
+template <class NameAt>
+engine::GameObject* FindBelow(engine::GameObject& from, std::size_t index, std::size_t count,
+                              const NameAt& nameAt) {
+    if (index == count) {
         return &from;
     }
+    const std::string_view name = nameAt(index);
+    const bool last = index + 1 == count;
     for (engine::Transform* child : from.transform().children()) {
         engine::GameObject& object = child->gameObject();
         if (object.IsNamed(name) && !object.isDestroyed()) {
-            if (engine::GameObject* found = FindBelow(object, rest)) {
+            if (last) {
+                return &object;
+            }
+            if (engine::GameObject* found = FindBelow(object, index + 1, count, nameAt)) {
                 return found;
             }
         }
@@ -76,25 +84,8 @@ void ObjectAtPath::SplitNames() {
     }
 }
 
-// As FindBelow, from the name at `index` on.
 engine::GameObject* ObjectAtPath::Below(engine::GameObject& from, std::size_t index) const {
-    if (index == names_.size()) {
-        return &from;
-    }
-    const std::string_view name = NameAt(index);
-    const bool last = index + 1 == names_.size();
-    for (engine::Transform* child : from.transform().children()) {
-        engine::GameObject& object = child->gameObject();
-        if (object.IsNamed(name) && !object.isDestroyed()) {
-            if (last) {
-                return &object;
-            }
-            if (engine::GameObject* found = Below(object, index + 1)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
+    return FindBelow(from, index, names_.size(), [this](std::size_t at) { return NameAt(at); });
 }
 
 namespace {
@@ -188,15 +179,18 @@ bool ObjectAtPath::Shown(engine::Engine& engine) const {
 }
 
 engine::GameObject* UiDriver::Search(engine::Engine& engine, std::string_view path) {
-    std::string_view rest = path;
-    const std::string_view first = NextName(rest);
-    if (first.empty()) {
+    std::vector<std::string_view> names;
+    for (std::string_view name = NextName(path); !name.empty(); name = NextName(path)) {
+        names.push_back(name);
+    }
+    if (names.empty()) {
         return nullptr;
     }
+    const auto nameAt = [&names](std::size_t at) { return names[at]; };
     for (engine::Scene* scene : engine.scenes()) {
         for (engine::GameObject* root : scene->rootObjects()) {
-            if (root->IsNamed(first) && !root->isDestroyed()) {
-                if (engine::GameObject* found = FindBelow(*root, rest)) {
+            if (root->IsNamed(names[0]) && !root->isDestroyed()) {
+                if (engine::GameObject* found = FindBelow(*root, 1, names.size(), nameAt)) {
                     return found;
                 }
             }
