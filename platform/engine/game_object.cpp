@@ -70,14 +70,18 @@ void GameObject::StatesChanged() const {
     }
 }
 
+void GameObject::OwnStateOrParentChanged() const {
+    HierarchyChanged();
+    StatesChanged();
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) {
         return;
     }
     const Scene::ActiveStates before = Scene::Snapshot(*this);
     activeSelf_ = active;
-    HierarchyChanged();
-    StatesChanged();
+    OwnStateOrParentChanged();
     scene_->ApplyActivation(before);
 }
 

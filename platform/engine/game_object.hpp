@@ -137,6 +137,9 @@ private:
     /// Called at every change to the object's own active or destroyed state or to its parent:
     /// the states worked out from them go stale for it and everything below it.
     void StatesChanged() const;
+    /// A change to the object's own active or destroyed state or to its parent: what was found
+    /// walking the hierarchies goes stale (HierarchyChanged), and so do the states below it.
+    void OwnStateOrParentChanged() const;
     void WorkOutHierarchyState() const;
 
     template <class T>

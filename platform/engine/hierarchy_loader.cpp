@@ -1,7 +1,6 @@
 #include "platform/engine/hierarchy_loader.hpp"
 
 #include "platform/engine/component_registry.hpp"
-#include "platform/engine/hierarchy_version.hpp"
 #include "platform/engine/rotation.hpp"
 #include "platform/engine/scene.hpp"
 
@@ -46,8 +45,7 @@ GameObject& HierarchyLoader::Build(Scene& scene, const nlohmann::json& descripti
 
     GameObject& object = scene.NewObject(name, parent);
     object.activeSelf_ = active;
-    HierarchyChanged();
-    object.StatesChanged();
+    object.OwnStateOrParentChanged();
     object.layer_ = std::move(layer);
     object.transform().SetLocalPosition(position);
     object.transform().SetLocalRotation(Euler(rotation));

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "platform/engine/hierarchy_version.hpp"
 #include "platform/engine/scene.hpp"
 
 namespace engine {
@@ -64,8 +63,7 @@ void ObjectCopier::CopyObject(const GameObject& original, Scene& scene, Transfor
         root = &copy;
     }
     copy.activeSelf_ = original.activeSelf_;
-    HierarchyChanged();
-    copy.StatesChanged();
+    copy.OwnStateOrParentChanged();
     copy.layer_ = original.layer_;
     const Transform& from = original.transform();
     Transform& to = copy.transform();

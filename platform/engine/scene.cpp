@@ -277,8 +277,7 @@ void Scene::Destroy(GameObject& object) {
         return;
     }
     object.destroyRequested_ = true;
-    HierarchyChanged();
-    object.StatesChanged();
+    object.OwnStateOrParentChanged();
     pendingObjects_.emplace_back(&object);
 }
 

@@ -241,8 +241,7 @@ void Transform::Relink(Transform* parent) {
     parent_ = parent;
     gameObject().parentObject_ = parent != nullptr ? &parent->gameObject() : nullptr;
     ++GameObject::structureVersion_;
-    HierarchyChanged();
-    gameObject().StatesChanged();
+    gameObject().OwnStateOrParentChanged();
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     }
