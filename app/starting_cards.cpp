@@ -3,6 +3,7 @@
 #include <fstream>
 #include <ios>
 #include <string>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,13 @@ namespace tavern::app {
 
 StartingCards StartingCards::Load(const std::filesystem::path& file,
                                   engine::AssetDatabase& assets) {
+    // A named pipe under the file's name would block the open until something writes to it.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+        !std::filesystem::is_directory(status)) {
+        throw AppError(file.string() + ": cannot be read: not a regular file");
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         throw AppError(file.string() + ": cannot be read");

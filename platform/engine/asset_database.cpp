@@ -4,6 +4,7 @@
 #include <deque>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/engine/asset_type_registry.hpp"
 #include "platform/engine/copy_fields.hpp"
@@ -111,6 +112,13 @@ private:
 };
 
 nlohmann::json ParseFile(const std::filesystem::path& file) {
+    // A named pipe would block the open until something writes to it, and a folder opens and
+    // reads as nothing.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        throw AssetError(file.string(), {}, "not a regular file");
+    }
     std::ifstream in(file);
     if (!in) {
         throw AssetError(file.string(), {}, "cannot open the file");
@@ -149,7 +157,11 @@ void AssetDatabase::LoadFolder(const std::filesystem::path& folder) {
     }
     std::vector<std::filesystem::path> files;
     for (const auto& item : std::filesystem::recursive_directory_iterator(folder)) {
-        if (item.is_regular_file() && item.path().extension() == ".json") {
+        // A folder named *.json is walked as a folder; any other entry with the extension is
+        // read, so that a named pipe or a link to nothing is refused by its name rather than
+        // passed over, with its entries missing.
+        std::error_code ec;
+        if (item.path().extension() == ".json" && !item.is_directory(ec)) {
             files.push_back(item.path());
         }
     }

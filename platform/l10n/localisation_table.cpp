@@ -19,16 +19,20 @@ std::string Quoted(std::string_view text) {
 }  // namespace
 
 LocalisationTable LocalisationTable::Load(const std::filesystem::path& file) {
+    // A folder under the table's name opens, and streaming it stops at the first read without
+    // a mark on the stream: it would pass for an empty file. A named pipe would block the open
+    // until something writes to it. Only a regular file (or a link to one) is opened.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        throw LocalisationError("Cannot read localisation table " + Quoted(file.string()));
+    }
     std::ifstream stream(file, std::ios::binary);
     std::ostringstream content;
-    // A folder under the table's name opens, and streaming it stops at the first read without
-    // a mark on the stream: it would pass for an empty file.
-    std::error_code ec;
-    const bool folder = std::filesystem::is_directory(file, ec);
-    if (stream && !folder) {
+    if (stream) {
         content << stream.rdbuf();
     }
-    if (!stream || stream.bad() || folder) {
+    if (!stream || stream.bad()) {
         throw LocalisationError("Cannot read localisation table " + Quoted(file.string()));
     }
     return Parse(content.str(), file.string());

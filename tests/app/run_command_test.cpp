@@ -3,6 +3,7 @@
 #include "fresh_run.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -214,17 +215,26 @@ TEST_F(RunCommandTest, AMistakeAGameWouldMeetLaterIsRefusedAtStart) {
     }
 }
 
-TEST_F(RunCommandTest, ANewGameFileThatIsAFolderIsNamed) {
-    RunOptions options = Options(1, false);
-    options.assets = root_ / "assets";
-    fs::copy(TAVERN_DEFAULT_ASSETS_DIR, options.assets, fs::copy_options::recursive);
-    fs::remove(options.assets / "new_game.json");
-    fs::create_directories(options.assets / "new_game.json");
-    EXPECT_EQ(Run(options), 1);
-    EXPECT_NE(err_.str().find((options.assets / "new_game.json").string() + ": cannot be read"),
-              std::string::npos)
-        << err_.str();
-    EXPECT_FALSE(fs::exists(options.data / "SavedData.dat"));
+// A named pipe would block the start until something writes to it.
+TEST_F(RunCommandTest, ANewGameFileThatIsAFolderOrAPipeIsNamed) {
+    for (const bool pipe : {false, true}) {
+        SCOPED_TRACE(pipe ? "pipe" : "folder");
+        RunOptions options = Options(1, false);
+        options.assets = root_ / "assets";
+        fs::remove_all(options.assets);
+        fs::copy(TAVERN_DEFAULT_ASSETS_DIR, options.assets, fs::copy_options::recursive);
+        const fs::path file = options.assets / "new_game.json";
+        fs::remove(file);
+        if (pipe) {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        } else {
+            fs::create_directories(file);
+        }
+        EXPECT_EQ(Run(options), 1);
+        EXPECT_NE(err_.str().find(file.string() + ": cannot be read"), std::string::npos)
+            << err_.str();
+        EXPECT_FALSE(fs::exists(options.data / "SavedData.dat"));
+    }
 }
 
 TEST_F(RunCommandTest, AnUnknownFieldOfTheNewGameIsNamed) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "test_types.hpp"
@@ -158,6 +160,43 @@ TEST_F(AssetDatabaseTest, FailedLoadTakesNothingFromAnyOfItsFiles) {
     assets().LoadFile(good);
     EXPECT_NE(assets().Find("item.good"), nullptr);
     EXPECT_THROW(assets().LoadFolder(assetsFolder() / "nowhere"), AssetError);
+}
+
+// A named pipe would block the load until something writes to it; a link to nothing would leave
+// its entries out without a word. A folder whose name ends in .json is walked as any folder.
+TEST_F(AssetDatabaseTest, AContentEntryThatIsNoFileIsRefusedByItsName) {
+    struct Case {
+        const char* label;
+        void (*make)(const std::filesystem::path&);
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"named pipe",
+         [](const std::filesystem::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"link to nothing",
+         [](const std::filesystem::path& at) {
+             std::filesystem::create_symlink(at.parent_path() / "gone.json", at);
+         },
+         "cannot open the file"},
+    };
+    WriteFile("folder.json/item.json", R"({"type": "Item", "id": "item.inside"})");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto entry = assetsFolder() / "entry.json";
+        std::filesystem::remove(entry);
+        c.make(entry);
+        try {
+            assets().LoadFolder(assetsFolder());
+            ADD_FAILURE() << "loaded without an error";
+        } catch (const AssetError& error) {
+            EXPECT_EQ(error.file(), entry.string());
+            EXPECT_THAT(error.what(), HasSubstr(c.problem));
+        }
+        std::filesystem::remove(entry);
+    }
+    assets().LoadFolder(assetsFolder());
+    EXPECT_NE(assets().Find("item.inside"), nullptr);
 }
 
 TEST_F(AssetDatabaseTest, AssetCopyIsIndependentAndSharesItsReferences) {

@@ -1,5 +1,7 @@
 #include "platform/l10n/localisation_table.hpp"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -89,6 +91,14 @@ TEST_F(LocalisationFileTest, AFolderUnderTheFilesNameCannotBeRead) {
     std::filesystem::create_directories(folder);
     const std::string error = ErrorOf([&] { LocalisationTable::Load(folder); });
     EXPECT_EQ(error, "Cannot read localisation table '" + folder.string() + "'");
+}
+
+// Opening a named pipe would wait for a writer that never comes.
+TEST_F(LocalisationFileTest, ANamedPipeUnderTheFilesNameCannotBeRead) {
+    const auto pipe = _folder / "en.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string error = ErrorOf([&] { LocalisationTable::Load(pipe); });
+    EXPECT_EQ(error, "Cannot read localisation table '" + pipe.string() + "'");
 }
 
 TEST(LocalisationTableTest, EmptyTableHasNoTexts) {
