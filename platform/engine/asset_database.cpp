@@ -67,6 +67,12 @@ public:
     bool binary(binary_t& value) { return Next(Dom::binary(value)); }
 
 private:
+    // Reading, copying and building a document go down it by recursion, and a document nested
+    // a hundred thousand levels would overflow the stack; the shipped content nests 28. An
+    // error shows the path down to the first levels.
+    static constexpr std::size_t kMaxDepth = 1000;
+    static constexpr std::size_t kShownLevels = 8;
+
     struct Frame {
         bool array = false;
         std::size_t index = 0;
@@ -74,6 +80,10 @@ private:
     };
 
     void Open(bool array) {
+        if (depth_ == kMaxDepth) {
+            throw AssetError(file_, Path(kShownLevels) + "...",
+                             "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        }
         if (depth_ == frames_.size()) {
             frames_.emplace_back();
         }
@@ -93,9 +103,9 @@ private:
         return ok;
     }
 
-    std::string Path() const {
+    std::string Path(std::size_t levels = kMaxDepth) const {
         std::string path;
-        for (std::size_t level = 0; level < depth_; ++level) {
+        for (std::size_t level = 0; level < std::min(depth_, levels); ++level) {
             const Frame& frame = frames_[level];
             if (frame.array) {
                 path += "[" + std::to_string(frame.index) + "]";

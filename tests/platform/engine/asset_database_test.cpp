@@ -65,10 +65,24 @@ struct BrokenCase {
     const char* problem;
 };
 
+// A template whose root has `levels` levels of children below it.
+std::string DeepTemplate(std::size_t levels) {
+    std::string text = R"({"type": "Template", "id": "t", "root": )";
+    for (std::size_t i = 0; i < levels; ++i) {
+        text += R"({"name": "L", "children": [)";
+    }
+    text += R"({"name": "Leaf"})";
+    for (std::size_t i = 0; i < levels; ++i) {
+        text += "]}";
+    }
+    return text + "}";
+}
+
 TEST_F(AssetDatabaseTest, BrokenOrMissingFileGivesAnErrorNamingTheFileAndField) {
     WriteFile("known.json", R"({"type": "Shop", "id": "shop.known"})");
     assets().LoadFile(assetsFolder() / "known.json");
 
+    const std::string deep = DeepTemplate(100000);
     const BrokenCase cases[] = {
         {"missing file", nullptr, "", "cannot open the file"},
         {"invalid JSON", R"({"type": "Item", "id": )", "", "invalid JSON: parse error at line 1"},
@@ -119,6 +133,8 @@ TEST_F(AssetDatabaseTest, BrokenOrMissingFileGivesAnErrorNamingTheFileAndField) 
          R"([{"type": "Item", "id": "x", "fields": {"Prices": [1]}}, {"type": "Shop", "id": "y",
          "fields": {"Prices": [{"Amount": 1}, {"Currency": null, "Amount": 2, "Currency": null}]}}])",
          "[1].fields.Prices[1].Currency", "the key is given twice in one object"},
+        {"objects nested a hundred thousand levels deep", deep.c_str(),
+         "root.children[0].children[0].children[0].children...", "nested deeper than 1000 levels"},
         {"a scene's key given twice", R"({"type": "Scene", "id": "s", "objects": [{"name": "A"},
          {"name": "B", "children": [], "name": "C"}]})",
          "objects[1].name", "the key is given twice in one object"},
