@@ -213,6 +213,19 @@ TEST_F(AdmobAdItemsManagerTest, AnAssetWithAnUnknownUseIsRefused) {
     EXPECT_THROW(manager.Validate(), std::invalid_argument);
 }
 
+TEST_F(AdmobAdItemsManagerTest, AnAssetWithAUseWithoutAnAdUnitIsRefused) {
+    // Either kind of use would otherwise fail only once it is shown.
+    manager._itemsMap.erase("RewardDungeonBonus");
+    manager._rewardItems = {"RewardItem"};
+    manager._interstitialItems = {"RewardDungeonBonus"};
+    EXPECT_THROW(manager.Validate(), std::invalid_argument);
+    manager._interstitialItems = {};
+    manager._rewardItems = {"RewardItem", "RewardDungeonBonus"};
+    EXPECT_THROW(manager.Validate(), std::invalid_argument);
+    manager._rewardItems = {"RewardItem"};
+    EXPECT_NO_THROW(manager.Validate());
+}
+
 TEST_F(AdmobAdItemsManagerTest, InterstitialsPreloadOnceTheNetworkIsReadyAndCloseWithSuccess) {
     manager._interstitialItems = {"RewardAFKBonus"};
     Start();

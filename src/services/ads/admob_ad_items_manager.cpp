@@ -124,7 +124,12 @@ void AdmobAdItemsManager::Validate() const {
                                         "\": interstitial use " + UseName(use) + " has no ad unit");
         }
     }
-    Uses(_rewardItems);
+    for (const ProvideAdType use : Uses(_rewardItems)) {
+        if (!_itemsMap.contains(UseName(use))) {
+            throw std::invalid_argument("AdmobAdItemsManager \"" + SourceId() +
+                                        "\": rewarded use " + UseName(use) + " has no ad unit");
+        }
+    }
     if (!(_loadTimeout > 0)) {
         throw std::invalid_argument("AdmobAdItemsManager \"" + SourceId() +
                                     "\": _loadTimeout must be above zero");
