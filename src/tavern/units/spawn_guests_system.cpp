@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "gen/contexts.hpp"
 #include "gen/player.hpp"
@@ -66,6 +67,22 @@ void SpawnGuestsSystem::Fields(engine::FieldVisitor& visit) {
     visit("_defaultTimerMin", _defaultTimerMin);
     visit("_defaultTimerMax", _defaultTimerMax);
     visit("_variants", _variants);
+    if (!visit.reading() || _variants.empty()) {
+        return;
+    }
+    // An interval that cannot exceed zero lets a guest in every frame while a seat is free, and
+    // a base of zero or below makes it endless or flips its sign with the rank. A spawner
+    // without guests lets nobody in whatever its timer.
+    const std::string asset = "SpawnGuestsSystem \"" + id() + "\": ";
+    if (!(_defaultTimerMin >= 0.0F)) {
+        visit.Fail(visit.Join("_defaultTimerMin"), asset + "the shortest interval is below 0");
+    }
+    if (!(_defaultTimerMax > 0.0F)) {
+        visit.Fail(visit.Join("_defaultTimerMax"), asset + "the longest interval must be above 0");
+    }
+    if (!(_rankTimeExpBase > 0.0F)) {
+        visit.Fail(visit.Join("_rankTimeExpBase"), asset + "must be above 0");
+    }
 }
 
 }  // namespace Core::Systems::Unit

@@ -3,8 +3,11 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "model/assets/placement_scriptable_entity.hpp"
 #include "model/assets/unit_scriptable_entity.hpp"
+#include "platform/engine/asset_error.hpp"
 #include "tavern/units/spawn_guests_system.hpp"
 #include "tests/tavern/units/units_fixture.hpp"
 
@@ -159,6 +162,37 @@ TEST_F(SpawnGuestsSystemTest, WithoutGuestDefinitionsTheTimerStillRuns) {
 
     EXPECT_TRUE(Guests().empty());
     EXPECT_FLOAT_EQ(system.timer(), 4.0F);
+}
+
+TEST_F(SpawnGuestsSystemTest, IntervalsThatCannotExceedZeroAreRefused) {
+    struct Case {
+        const char* field;
+        float value;
+    };
+    int n = 0;
+    for (const Case c : {Case{"_defaultTimerMin", -1.0F}, Case{"_defaultTimerMax", 0.0F},
+                         Case{"_defaultTimerMax", -2.0F}, Case{"_rankTimeExpBase", 0.0F},
+                         Case{"_rankTimeExpBase", -1.25F}}) {
+        SCOPED_TRACE(std::string(c.field) + " " + std::to_string(c.value));
+        nlohmann::json fields = {{"_startTimer", 1.0},
+                                 {"_rankTimeExpBase", 2.0},
+                                 {"_defaultTimerMin", 0.0},
+                                 {"_defaultTimerMax", 16.0},
+                                 {"_variants", nlohmann::json::array({"unit.drinker"})}};
+        fields[c.field] = c.value;
+        const nlohmann::json entries =
+            nlohmann::json::array({{{"type", "SpawnGuestsSystem"},
+                                    {"id", "system.spawn.refused" + std::to_string(n++)},
+                                    {"fields", fields}}});
+        try {
+            LoadAssets(entries.dump());
+            ADD_FAILURE() << "the asset loaded";
+        } catch (const engine::AssetError& error) {
+            EXPECT_NE(std::string(error.what()).find(std::string("fields.") + c.field),
+                      std::string::npos)
+                << error.what();
+        }
+    }
 }
 
 }  // namespace
