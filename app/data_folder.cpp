@@ -34,6 +34,14 @@ void CheckDataFolder(const fs::path& folder) {
             throw AppError(file.string() + " is not a file; move it away to play");
         }
     }
+    // Opening a named pipe under one of these names would wait for ever for its other end,
+    // and a folder would fail the first analytics event in the middle of the run.
+    for (const char* name : {kAnalyticsFile, kRemoteConfigFile}) {
+        const fs::file_status status = fs::status(folder / name, ec);
+        if (fs::exists(status) && !fs::is_regular_file(status)) {
+            throw AppError((folder / name).string() + " is not a file; move it away to play");
+        }
+    }
     // A probe under a name the game never uses tells whether the save can be written, before
     // minutes of play are simulated for nothing.
     const fs::path probe = folder / ".tavern-write-check";

@@ -5,6 +5,7 @@
 
 #include "app_error.hpp"
 #include "combat/combat_asset_types.hpp"
+#include "data_folder.hpp"
 #include "frame/frame_types.hpp"
 #include "frame/game_controller.hpp"
 #include "frame/installer_list.hpp"
@@ -47,8 +48,8 @@ GameHost::GameHost(const HostSettings& settings) {
     Contexts* const before = Contexts::sharedInstance(&contexts_);
     try {
         engine_ = std::make_unique<engine::Engine>(settings.data);
-        attribution_ = sdk::AttributionSdk(settings.data / "analytics.jsonl");
-        analytics_.DefaultRemoteConfig().SetValuesFile(settings.data / "remote_config.json");
+        attribution_ = sdk::AttributionSdk(settings.data / kAnalyticsFile);
+        analytics_.DefaultRemoteConfig().SetValuesFile(settings.data / kRemoteConfigFile);
         engine_->random().Seed(settings.seed);
         tweens_ = std::make_unique<tween::TweenManager>(*engine_);
         RegisterTypes();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -225,6 +226,31 @@ TEST_F(DamagedSaveTest, ASaveFileThatIsAFolderStopsTheRunBeforeItPlays) {
         EXPECT_NE(run.err.find(std::string(name) + " is not a file"), std::string::npos) << run.err;
         EXPECT_EQ(run.out.find("[0:"), std::string::npos) << run.out;
         if (std::string(name) != "SavedData.dat") {
+            EXPECT_EQ(Read(data / "SavedData.dat"), real_);
+        }
+    }
+}
+
+// Opening a named pipe would block the start until something opened its other end, and a
+// folder would fail the first analytics event mid-run.
+TEST_F(DamagedSaveTest, AnAnalyticsOrRemoteValuesFileThatIsNoFileStopsTheRunBeforeItPlays) {
+    for (const char* name : {"analytics.jsonl", "remote_config.json"}) {
+        for (const bool pipe : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (pipe ? " pipe" : " folder"));
+            const fs::path data = Root() / "other";
+            fs::remove_all(data);
+            fs::create_directories(data);
+            Write(data / "SavedData.dat", real_);
+            if (pipe) {
+                ASSERT_EQ(::mkfifo((data / name).c_str(), 0600), 0);
+            } else {
+                fs::create_directories(data / name);
+            }
+            const Result run = Play(data, 0.5);
+            EXPECT_EQ(run.code, 1);
+            EXPECT_NE(run.err.find(std::string(name) + " is not a file"), std::string::npos)
+                << run.err;
+            EXPECT_EQ(run.out.find("[0:"), std::string::npos) << run.out;
             EXPECT_EQ(Read(data / "SavedData.dat"), real_);
         }
     }
