@@ -154,7 +154,7 @@ void GameHost::StartScene(const std::string& scene, bool debugTools) {
     }
     project_.Start();
     try {
-        di::InstallAndStart(container_, installers);
+        Core::Installers::InstallListed(container_, installers, assets);
     } catch (const std::exception& error) {
         throw AppError(std::string("the installers failed: ") + error.what());
     }

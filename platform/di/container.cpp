@@ -84,6 +84,14 @@ Binding& Container::FindOne(TypeId key, std::string_view id) {
     throw ResolveError("No binding for " + Describe(key, id));
 }
 
+std::size_t Container::Count(TypeId key, std::string_view id) const {
+    std::size_t found = 0;
+    for (const Container* container = this; container != nullptr; container = container->parent_) {
+        container->ForEachMatch(key, id, [&](Binding&) { ++found; });
+    }
+    return found;
+}
+
 void* Container::ResolveView(TypeId key, std::string_view id, TypeId view, bool wantMutable) {
     return View(FindOne(key, id), view, wantMutable);
 }

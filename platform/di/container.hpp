@@ -80,6 +80,10 @@ public:
         return static_cast<I*>(ResolveView(key, {}, TypeId::Of<U>(), IsMutable<I>()));
     }
 
+    /// How many bindings answer to `key` (under `id`), here and in the parents; makes nothing,
+    /// so it may be asked before Start.
+    std::size_t Count(TypeId key, std::string_view id = {}) const;
+
     /// A new `T`, constructor- and method-injected from this container; the caller owns it.
     template <class T>
     std::unique_ptr<T> Instantiate() {

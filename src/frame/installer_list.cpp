@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
+#include "frame/base_feature.hpp"
 #include "platform/di/installer.hpp"
 #include "platform/engine/asset_database.hpp"
 
@@ -33,6 +35,36 @@ std::vector<di::Installer*> ListedInstallers(const engine::AssetDatabase& assets
         throw std::invalid_argument("the content lists no installers");
     }
     return listed;
+}
+
+void InstallListed(di::Container& container, std::span<di::Installer* const> installers,
+                   const engine::AssetDatabase& assets) {
+    const di::TypeId featureKey = di::TypeId::Of<BaseFeature>();
+    const std::size_t before = container.Count(featureKey);
+    // The installer of each feature binding, in binding order (the order ResolveAll gives).
+    std::vector<di::Installer*> installerOf;
+    for (di::Installer* installer : installers) {
+        installer->InstallBindings(container);
+        installerOf.resize(container.Count(featureKey) - before, installer);
+    }
+    container.Start();
+
+    const std::vector<BaseFeature*> features = container.ResolveAll<BaseFeature>();
+    for (std::size_t i = 0; i < installerOf.size() && i < features.size(); ++i) {
+        for (const SystemType& system : features[i]->SupportedSystems()) {
+            if (container.Count(system.id) != 0) {
+                continue;
+            }
+            const auto* asset = dynamic_cast<const engine::Asset*>(installerOf[i]);
+            const std::string installer = asset == nullptr
+                                              ? std::string("an installer")
+                                              : "installer \"" + asset->id() + "\" (" +
+                                                    std::string(assets.FileOf(*asset)) + ")";
+            throw std::invalid_argument(
+                installer + " binds " + di::TypeId(typeid(*features[i])).Name() +
+                ", which runs a system nobody bound: No binding for " + system.id.Name());
+        }
+    }
 }
 
 }  // namespace Core::Installers

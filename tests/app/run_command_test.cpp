@@ -194,6 +194,8 @@ TEST_F(RunCommandTest, AMistakeAGameWouldMeetLaterIsRefusedAtStart) {
          R"("HasRarity": true, "RarityValue": null,
     "HasPrice": true, "PriceAmount": 20)",
          "RarityValue"},
+        {"an installer without a system its feature runs", "installers/installers.json",
+         R"("system.generic_reward", )", "", R"(installer "installer.meta")"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
