@@ -4,6 +4,7 @@
 
 #include "platform/di/container.hpp"
 #include "platform/engine/field_visitor.hpp"
+#include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
 
 namespace Core::Installers {
@@ -16,6 +17,14 @@ void CoreSceneInstaller::InstallBindings(di::Container& container) {
     di::Container* project = &container;
     while (project->Parent() != nullptr) {
         project = project->Parent();
+    }
+    // A second installer (two on one object, or another object) would bind the points again,
+    // and every task resolving one would then fail on the two bindings, frame after frame.
+    const di::TypeId point = di::TypeId::Of<engine::Transform>();
+    if (project->Count(point, "OutPoint") != 0 || project->Count(point, "WorkerPoint") != 0) {
+        throw std::invalid_argument("CoreSceneInstaller on " + gameObject().name() +
+                                    ": \"OutPoint\" and \"WorkerPoint\" are bound already; one "
+                                    "scene installer binds them");
     }
     project->Bind<engine::Transform>().WithId("OutPoint").FromInstance(*_outPoint);
     project->Bind<engine::Transform>().WithId("WorkerPoint").FromInstance(*_workerDefaultPoint);

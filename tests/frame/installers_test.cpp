@@ -256,6 +256,14 @@ TEST_F(InstallersTest, CoreSceneInstallerBindsThePointsInTheProjectContainer) {
     EXPECT_EQ(&project.Resolve<engine::Transform>("OutPoint"), installer._outPoint);
     EXPECT_EQ(&project.Resolve<engine::Transform>("WorkerPoint"), installer._workerDefaultPoint);
     EXPECT_THROW(container.Resolve<engine::Transform>(), di::ResolveError);
+
+    // A second one would leave every task that resolves a point with two to choose from.
+    CoreSceneInstaller& second =
+        scene().CreateGameObject("Installer").AddComponent<CoreSceneInstaller>();
+    second._outPoint = installer._outPoint;
+    second._workerDefaultPoint = installer._workerDefaultPoint;
+    EXPECT_THROW(second.InstallBindings(sceneChild), std::invalid_argument);
+    EXPECT_EQ(&project.Resolve<engine::Transform>("OutPoint"), installer._outPoint);
 }
 
 TEST_F(InstallersTest, CommonAndCoreInstallersBuildTheLateLayer) {
