@@ -23,6 +23,7 @@
 #include "save/local_clock.hpp"
 #include "save/storage_types.hpp"
 #include "services/services_types.hpp"
+#include "tavern/placement_play_check.hpp"
 #include "tavern/systems/core_system_asset_types.hpp"
 #include "tavern/tasks/base/base_tasks.hpp"
 #include "tavern/tasks/guest/guest_tasks.hpp"
@@ -133,6 +134,7 @@ void GameHost::LoadContent(const std::filesystem::path& assets) {
     try {
         engine_->assets().LoadFolder(assets / "content");
         graph::BuildStateMachines(engine_->assets(), tasks_);
+        Core::CheckPlacementsForPlay(engine_->assets());
     } catch (const engine::AssetError& error) {
         throw AppError(std::string("bad asset: ") + error.what());
     } catch (const graph::GraphLoadError& error) {

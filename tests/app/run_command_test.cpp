@@ -194,6 +194,10 @@ TEST_F(RunCommandTest, AMistakeAGameWouldMeetLaterIsRefusedAtStart) {
          R"("HasRarity": true, "RarityValue": null,
     "HasPrice": true, "PriceAmount": 20)",
          "RarityValue"},
+        {"a bar with seats and workers and no scene object", "placements/placements.json",
+         R"("HasGameObject": true, "GameObjectTarget": "object.bar",)", "", "HasGameObject"},
+        {"a kitchen whose cook has nothing to make", "placements/placements.json",
+         R"("HasItemMaking": true, "ItemMakingDuration": 6,)", "", "HasItemMaking"},
         {"an installer without a system its feature runs", "installers/installers.json",
          R"("system.generic_reward", )", "", R"(installer "installer.meta")"},
     };

@@ -1,0 +1,55 @@
+#include "tavern/placement_play_check.hpp"
+
+#include <string>
+
+#include "model/assets/placement_scriptable_entity.hpp"
+#include "platform/engine/asset_database.hpp"
+#include "platform/engine/asset_error.hpp"
+#include "platform/graph/state_machine_asset.hpp"
+
+namespace Core {
+
+namespace {
+
+bool RunsTask(const graph::StateMachineAsset* behaviour, const std::string& task) {
+    if (behaviour == nullptr) {
+        return false;
+    }
+    for (const graph::State& state : behaviour->graph().states()) {
+        for (const graph::TaskNode& action : state.actions) {
+            if (action.className == task) {
+                return true;
+            }
+        }
+        for (const graph::Transition& transition : state.transitions) {
+            if (transition.condition && transition.condition->className == task) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void CheckPlacementsForPlay(const engine::AssetDatabase& assets) {
+    for (const PlacementScriptableEntity* placement : assets.FindAll<PlacementScriptableEntity>()) {
+        const std::string file(assets.FileOf(*placement));
+        const std::string asset = "PlacementScriptableEntity \"" + placement->id() + "\": ";
+        if ((placement->HasGuests || placement->HasWorkers) && !placement->HasGameObject) {
+            throw engine::AssetError(
+                file, "fields.HasGameObject",
+                asset +
+                    "seats or workers need HasGameObject: guests and workers walk to the "
+                    "placement's scene object");
+        }
+        if (!placement->HasItemMaking && RunsTask(placement->WorkerBehavior(), "WorkerCooking")) {
+            throw engine::AssetError(file, "fields.HasItemMaking",
+                                     asset + "its workers' graph \"" +
+                                         placement->WorkerBehavior()->id() +
+                                         "\" cooks (WorkerCooking), which needs HasItemMaking");
+        }
+    }
+}
+
+}  // namespace Core
