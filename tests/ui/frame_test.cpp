@@ -434,6 +434,99 @@ TEST_F(FrameTest, ASnappedElementFollowsAChangeAnywhereUpItsTargetsHierarchy) {
     }
 }
 
+// A pass reads its elements from what it kept of the last one while none enters or leaves:
+// an element that leaves during a pass (snapped once, its target gone), whichever its place,
+// or that has a component replaced between frames, leaves every other element following its
+// target, in that frame and the next ones.
+TEST_F(FrameTest, SnappedElementsFollowTheirTargetsWhileOthersLeaveOrChange) {
+    enum class Change { SnapsOnce, TargetGone, RectReplaced, TargetReplaced, Destroyed };
+    struct Case {
+        const char* name;
+        Change change;
+    };
+    const Case cases[] = {{"snaps once", Change::SnapsOnce},
+                          {"its target gone", Change::TargetGone},
+                          {"its rect replaced", Change::RectReplaced},
+                          {"its target replaced", Change::TargetReplaced},
+                          {"destroyed", Change::Destroyed}};
+    ui::RectTransform& parent = Rect("Snap", {1000, 500});
+    Start();
+    Frames(1);
+    for (const Case& c : cases) {
+        for (std::size_t changed = 0; changed < 3; ++changed) {
+            SCOPED_TRACE(testing::Message() << "element " << changed << " " << c.name);
+            std::vector<engine::GameObject*> targets;
+            std::vector<ui::RectTransform*> rects;
+            std::vector<UIEntity*> entities;
+            for (std::size_t i = 0; i < 3; ++i) {
+                targets.push_back(&scene().CreateGameObject("Target"));
+                targets.back()->transform().SetPosition({0, 0, 10});
+                rects.push_back(&Rect("Element", {10, 10}, &parent.gameObject()));
+                entities.push_back(&SnappedTo(*rects.back(), *targets.back()));
+            }
+            Frames(2);
+            UIEntity& entity = *entities[changed];
+            switch (c.change) {
+                case Change::SnapsOnce:
+                    entity.isInstantSnap(true);
+                    break;
+                case Change::TargetGone:
+                    engine::Destroy(*targets[changed]);
+                    targets[changed] = nullptr;
+                    break;
+                case Change::RectReplaced:
+                    rects[changed] = &Rect("Replacement", {10, 10}, &parent.gameObject());
+                    entity.ReplaceRect(engine::WeakRef<ui::RectTransform>(rects[changed]));
+                    break;
+                case Change::TargetReplaced:
+                    targets[changed] = &scene().CreateGameObject("Replacement");
+                    entity.ReplaceSnapTarget(engine::WeakRef<engine::GameObject>(targets[changed]));
+                    break;
+                case Change::Destroyed:
+                    entity.isDestroyed(true);
+                    targets[changed] = nullptr;
+                    break;
+            }
+            for (const glm::vec3 at :
+                 {glm::vec3{2, 1, 10}, glm::vec3{-2, -1, 10}, glm::vec3{1, -1, 10}}) {
+                for (engine::GameObject* target : targets) {
+                    if (target != nullptr) {
+                        target->transform().SetPosition(at);
+                    }
+                }
+                // Snapped once, the element is placed in this frame and then no more.
+                const bool placedOnce =
+                    c.change == Change::SnapsOnce && entities[changed]->hasSnapTarget();
+                Frames(1);
+                const glm::vec3 seen = camera->WorldToScreenPoint(at);
+                const engine::Screen& screen = engine->screen();
+                const glm::vec3 expected{seen.x * 1000 / static_cast<float>(screen.width),
+                                         seen.y * 500 / static_cast<float>(screen.height), 0};
+                for (std::size_t i = 0; i < 3; ++i) {
+                    if (i != changed || c.change == Change::RectReplaced ||
+                        c.change == Change::TargetReplaced || placedOnce) {
+                        SCOPED_TRACE(i);
+                        ExpectAt(*rects[i], expected);
+                    }
+                }
+            }
+            if (c.change != Change::Destroyed) {
+                EXPECT_EQ(entity.hasSnapTarget(),
+                          c.change == Change::RectReplaced || c.change == Change::TargetReplaced);
+            }
+            for (std::size_t i = 0; i < 3; ++i) {
+                if (c.change != Change::Destroyed || i != changed) {
+                    entities[i]->isDestroyed(true);
+                }
+                if (targets[i] != nullptr) {
+                    engine::Destroy(*targets[i]);
+                }
+            }
+            Frames(1);
+        }
+    }
+}
+
 TEST_F(FrameTest, ADestroyedTargetLeavesTheElementInPlaceAndIsNotReadAgain) {
     ui::RectTransform& parent = Rect("Snap", {1000, 500});
     ui::RectTransform& element = Rect("Element", {10, 10}, &parent.gameObject());

@@ -73,6 +73,8 @@ SnapSystemBase::SnapSystemBase(Contexts& contexts, const ecs::Matcher& matcher)
     : _contexts(contexts), _group(contexts.uI().GetGroup(matcher)) {
     _entered = _group.OnEntityAdded.Subscribe(
         [this](ecs::Group<UIEntity>&, UIEntity* entity, int, ecs::IComponent*) {
+            TakeBufferFromRecords();
+            _inOrder = false;
             Forget();
             bool misplaced = false;
             Place(*entity, RecordOf(entity, _placed.size(), misplaced));
@@ -80,6 +82,8 @@ SnapSystemBase::SnapSystemBase(Contexts& contexts, const ecs::Matcher& matcher)
         });
     _left = _group.OnEntityRemoved.Subscribe([this](ecs::Group<UIEntity>&, UIEntity* entity, int,
                                                     ecs::IComponent*) {
+        TakeBufferFromRecords();
+        _inOrder = false;
         ++_removed;
         // Taken out rather than cleared: the others stay in the group's order.
         const auto found = std::find_if(_placed.begin(), _placed.end(), [&](const Placed& placed) {
@@ -91,6 +95,17 @@ SnapSystemBase::SnapSystemBase(Contexts& contexts, const ecs::Matcher& matcher)
     });
 }
 
+void SnapSystemBase::TakeBufferFromRecords() {
+    if (!_readingRecords || _bufferTaken) {
+        return;
+    }
+    _buffer.clear();
+    for (std::size_t i = 0; i < _passCount; ++i) {
+        _buffer.push_back(_placed[i].entity);
+    }
+    _bufferTaken = true;
+}
+
 void SnapSystemBase::Forget() {
     ++_pass;
     _lastParent = nullptr;
@@ -98,7 +113,7 @@ void SnapSystemBase::Forget() {
     _view = nullptr;
 }
 
-SnapSystemBase::Placed& SnapSystemBase::RecordOf(const UIEntity* entity, std::size_t at,
+SnapSystemBase::Placed& SnapSystemBase::RecordOf(UIEntity* entity, std::size_t at,
                                                  bool& misplaced) {
     if (at < _placed.size() && _placed[at].entity == entity) {
         return _placed[at];
@@ -174,7 +189,7 @@ void SnapSystemBase::Reorder() {
     if (rect == nullptr || !_view) {
         return false;
     }
-    const engine::Transform& own = rect->gameObject().transform();
+    const engine::Transform& own = rect->transform();
     const ui::Rect& parentRect = ParentRectOf(*rect, own.parent(), placed.parentAt);
     // Compared where they stand; gathered again only for placing. The words are read only
     // once the element and the view are known to be the same, so that they go straight from
@@ -370,17 +385,37 @@ void SnapSystemBase::PlaceAll(System& system) {
         return;
     }
     Forget();
-    _buffer.clear();
-    for (UIEntity* entity : _group) {
-        _buffer.push_back(entity);
-    }
     // Until an element leaves during the pass, every element taken is still in the group.
     const std::uint64_t removed = _removed;
     bool misplaced = false;
+    std::size_t i = 0;
+    std::size_t count = 0;
+    const bool inOrder = _inOrder;
+    // Cleared by any element entering or leaving from here on.
+    _inOrder = true;
+    if (inOrder) {
+        // The members are the records' elements, each at its own index, until one enters or
+        // leaves: then the members the pass began with are taken into the buffer, before the
+        // records change, and the pass goes on from there as below.
+        count = _placed.size();
+        _passCount = count;
+        _bufferTaken = false;
+        _readingRecords = true;
+        for (; i < count && !_bufferTaken; ++i) {
+            Placed& placed = _placed[i];
+            system.PlaceOne(*placed.entity, placed);
+        }
+        _readingRecords = false;
+    } else {
+        _buffer.clear();
+        for (UIEntity* entity : _group) {
+            _buffer.push_back(entity);
+        }
+        count = _buffer.size();
+    }
     // Placing neither adds to nor takes from the buffer, even as elements enter or leave.
     UIEntity* const* const buffer = _buffer.data();
-    const std::size_t count = _buffer.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (; i < count; ++i) {
         if (_removed == removed || _group.ContainsEntity(buffer[i])) {
             system.PlaceOne(*buffer[i], RecordOf(buffer[i], i, misplaced));
         }
@@ -388,6 +423,7 @@ void SnapSystemBase::PlaceAll(System& system) {
     if (misplaced || _removed != removed ||
         _placed.size() != static_cast<std::size_t>(_group.count())) {
         Reorder();
+        _inOrder = _placed.size() == static_cast<std::size_t>(_group.count());
     }
     // Parents no element is under any more.
     std::erase_if(_parentRects, [&](const ParentRect& kept) { return kept.checkedIn != _pass; });

@@ -53,7 +53,7 @@ protected:
         glm::vec3 localPosition{0, 0, 0};
     };
     struct Placed {
-        const UIEntity* entity = nullptr;
+        UIEntity* entity = nullptr;
         const ui::RectTransform* rect = nullptr;
         std::uint64_t viewStamp = 0;
         Inputs inputs;
@@ -88,11 +88,22 @@ private:
     ecs::Subscription _entered;
     ecs::Subscription _left;
     std::vector<UIEntity*> _buffer;
+    // Whether the records stand in the group's order, one for each member: set by a pass that
+    // found them so (or put them so) and cleared whenever an element enters or leaves. While
+    // it holds, a pass reads the elements from the records themselves, taking the group's
+    // members only when one enters or leaves during it (as they stood when it began).
+    bool _inOrder = false;
+    // During a pass that reads the records: how many it goes through, and whether the members
+    // it began with were taken into the buffer (the records are about to change).
+    bool _readingRecords = false;
+    bool _bufferTaken = false;
+    std::size_t _passCount = 0;
+    void TakeBufferFromRecords();
     // One record per element, kept in the group's order so that a pass finds each at its own
     // index; an element found elsewhere (the group changed) has the records put in order again
     // after the pass. An element that left has its record taken out.
     std::vector<Placed> _placed;
-    Placed& RecordOf(const UIEntity* entity, std::size_t at, bool& misplaced);
+    Placed& RecordOf(UIEntity* entity, std::size_t at, bool& misplaced);
     void Reorder();
     // Elements that left the group so far.
     std::uint64_t _removed = 0;
