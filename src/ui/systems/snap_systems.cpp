@@ -267,12 +267,9 @@ bool SnapSystemBase::Holds(ParentRect& kept, const ui::RectTransform& rect) {
         return true;
     }
     for (const Level& level : kept.levels) {
-        std::array<std::uint32_t, 8> bits;
-        std::uint32_t* at = Put(bits.data(), level.rect->anchorMin);
-        at = Put(at, level.rect->anchorMax);
-        at = Put(at, level.rect->sizeDelta);
-        Put(at, level.rect->pivot);
-        if (!SameBits(bits, level.bits)) {
+        const ui::RectTransform& now = *level.rect;
+        if ((Differ(level.anchorMin, now.anchorMin) | Differ(level.anchorMax, now.anchorMax) |
+             Differ(level.sizeDelta, now.sizeDelta) | Differ(level.pivot, now.pivot)) != 0) {
             return false;
         }
     }
@@ -297,12 +294,8 @@ void SnapSystemBase::Take(ParentRect& kept, const ui::RectTransform& rect) {
     // canvas, or to an element with no rect parent, sized by the screen and its nearest canvas.
     ui::Canvas* canvas = nullptr;
     for (const ui::RectTransform* level = rect.parentRectTransform(); level != nullptr;) {
-        Level& taken = kept.levels.emplace_back();
-        taken.rect = level;
-        std::uint32_t* at = Put(taken.bits.data(), level->anchorMin);
-        at = Put(at, level->anchorMax);
-        at = Put(at, level->sizeDelta);
-        Put(at, level->pivot);
+        kept.levels.push_back(
+            Level{level, level->anchorMin, level->anchorMax, level->sizeDelta, level->pivot});
         if ((canvas = level->rootCanvasHere()) != nullptr) {
             break;
         }
@@ -449,21 +442,17 @@ SnapTargetSystem::SnapTargetSystem(Contexts& contexts)
     const engine::Transform* parent = transform.parent();
     // Read where it is kept, not copied out: most elements only compare it.
     glm::vec3 rootWorld;
-    const glm::vec3* world = &rootWorld;
+    const glm::vec3* world = &placed.sourceWorld;
     if (parent == nullptr) {
         rootWorld = transform.localPosition();
+        world = &rootWorld;
     } else {
         const std::uint64_t version = parent->worldVersion();
-        const glm::vec3 local = transform.localPosition();
         if (!placed.sourced || placed.sourceParent != parent->InstanceId() ||
-            placed.sourceVersion != version || Differ(placed.sourceLocal, local) != 0) {
-            placed.sourced = true;
-            placed.sourceParent = parent->InstanceId();
-            placed.sourceVersion = version;
-            placed.sourceLocal = local;
-            placed.sourceWorld = transform.position();
+            placed.sourceVersion != version ||
+            Differ(placed.sourceLocal, transform.localPosition()) != 0) {
+            Source(placed, transform, *parent, version);
         }
-        world = &placed.sourceWorld;
     }
     if (!PlaceAt(entity, placed, *world)) {
         return;
@@ -472,6 +461,16 @@ SnapTargetSystem::SnapTargetSystem(Contexts& contexts)
         entity.isInstantSnap(false);
         entity.RemoveSnapTarget();
     }
+}
+
+[[gnu::noinline]] void SnapTargetSystem::Source(Placed& placed, const engine::Transform& transform,
+                                                const engine::Transform& parent,
+                                                std::uint64_t version) {
+    placed.sourced = true;
+    placed.sourceParent = parent.InstanceId();
+    placed.sourceVersion = version;
+    placed.sourceLocal = transform.localPosition();
+    placed.sourceWorld = transform.position();
 }
 
 void SnapTargetSystem::Place(UIEntity& entity, Placed& placed) {

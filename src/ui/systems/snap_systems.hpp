@@ -121,8 +121,11 @@ private:
     // themselves change). Checked once a pass: placing elements moves them but resizes nothing.
     struct Level {
         const ui::RectTransform* rect;
-        // Its anchors, size delta and pivot.
-        std::array<std::uint32_t, 8> bits;
+        // Its anchors, size delta and pivot, compared bit for bit.
+        glm::vec2 anchorMin;
+        glm::vec2 anchorMax;
+        glm::vec2 sizeDelta;
+        glm::vec2 pivot;
     };
     struct ParentRect {
         const engine::Transform* parent = nullptr;
@@ -186,6 +189,9 @@ protected:
     void Place(UIEntity& entity, Placed& placed) override;
     // Place's work, in line in a frame's pass.
     void PlaceOne(UIEntity& entity, Placed& placed);
+    // Works out the target's world point again, from `parent` placed as `version`.
+    static void Source(Placed& placed, const engine::Transform& transform,
+                       const engine::Transform& parent, std::uint64_t version);
 };
 
 // Elements over a fixed world point.
