@@ -100,7 +100,10 @@ void SnapSystemBase::TakeBufferFromRecords() {
         return;
     }
     _buffer.clear();
-    for (std::size_t i = 0; i < _passCount; ++i) {
+    // Bounded by the records there are: a pass left by an exception leaves the flag set until
+    // the next pass, which takes the members afresh or reads the records again.
+    const std::size_t count = std::min(_passCount, _placed.size());
+    for (std::size_t i = 0; i < count; ++i) {
         _buffer.push_back(_placed[i].entity);
     }
     _bufferTaken = true;
@@ -400,6 +403,7 @@ void SnapSystemBase::PlaceAll(System& system) {
         }
         _readingRecords = false;
     } else {
+        _readingRecords = false;
         _buffer.clear();
         for (UIEntity* entity : _group) {
             _buffer.push_back(entity);
