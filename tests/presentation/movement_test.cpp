@@ -2,12 +2,15 @@
 // clean-up, and the movement systems inside the systems loop.
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "frame/game_controller.hpp"
 #include "frame/system_registry.hpp"
 #include "model/assets/placement_scriptable_entity.hpp"
 #include "platform/engine/nav_mesh_surface.hpp"
+#include "platform/engine/rotation.hpp"
+#include "platform/engine/same_bits.hpp"
 #include "presentation/battle/cleanup_unit_battle_views_system.hpp"
 #include "presentation/battle/setup_unit_battle_views_system.hpp"
 #include "presentation/movement/calc_movement_path_system.hpp"
@@ -208,6 +211,57 @@ TEST_F(MovementTest, WithoutAPathTheUnitWalksTheStraightLineOfItsRequest) {
     Pass();
     EXPECT_THAT(BodyOf(unit).transform().position(), Near(glm::vec3(1.5f, 0, 2)));
     EXPECT_THAT(Facing(BodyOf(unit)), Near(glm::vec3(0.6f, 0, 0.8f)));
+}
+
+// A walker keeps the facing of its segment from frame to frame; a turn given to its body in
+// between (by an action, a look-at) is undone on the next frame, at a root as under a turned
+// parent, to the bits the rotation setter gives.
+TEST_F(MovementTest, ATurnGivenBetweenFramesIsUndoneByTheNextStepOfTheWalk) {
+    struct Case {
+        const char* name;
+        bool parented;
+    };
+    for (const Case c : {Case{"root", false}, Case{"parented", true}}) {
+        engine::GameObject& holder = Object(std::string("Holder ") + c.name);
+        holder.transform().SetRotation(engine::AngleAxis(30, glm::vec3(0, 1, 0)));
+        holder.transform().SetPosition({1, 0, 1});
+        UnitEntity* unit = Walker(1);
+        engine::Transform& body = BodyOf(unit).transform();
+        if (c.parented) {
+            body.SetParent(&holder.transform());
+        }
+        unit->ReplaceMovementView({0, 0, 0}, {3, 0, 4}, 0);
+        Frames(1, 0.5f);
+        Pass();
+
+        engine::GameObject& reference = Object("Reference");
+        if (c.parented) {
+            reference.transform().SetParent(&holder.transform());
+        }
+        const glm::quat facing =
+            engine::LookRotation(glm::normalize(glm::vec3(3, 0, 4)), glm::vec3(0, 1, 0));
+        const auto expectFacing = [&](const char* when) {
+            reference.transform().SetRotation(facing);
+            EXPECT_TRUE(
+                engine::SameBits(body.localRotation(), reference.transform().localRotation()))
+                << c.name << ", " << when;
+        };
+        Frames(1, 0.5f);
+        Pass();
+        expectFacing("walking");
+
+        body.SetRotation(engine::AngleAxis(90, glm::vec3(0, 1, 0)));
+        Frames(1, 0.5f);
+        Pass();
+        expectFacing("after the turn");
+
+        // The world facing as a local rotation: under the turned parent it faces elsewhere.
+        body.SetLocalRotation(facing);
+        Frames(1, 0.5f);
+        Pass();
+        expectFacing("after the local turn");
+        EXPECT_FALSE(unit->isMovementComplete()) << c.name;
+    }
 }
 
 TEST_F(MovementTest, AnEndOffTheMeshIsMovedOntoItWhileTheRequestStaysAsWritten) {

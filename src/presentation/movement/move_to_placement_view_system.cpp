@@ -4,6 +4,8 @@
 #include <span>
 
 #include "platform/engine/engine.hpp"
+#include "platform/engine/same_bits.hpp"
+#include "platform/engine/transform.hpp"
 #include "presentation/movement/movement_path_math.hpp"
 
 namespace View::Systems {
@@ -53,8 +55,15 @@ void MoveToPlacementViewSystem::Execute() {
             PathFacing& facing = FacingOf(unit, faced++);
             const PathPose pose = PoseOnPath(std::span(path.Path.data(), corners),
                                              std::span(path.LineSizes.data(), corners), t, &facing);
-            object->transform().SetPosition(pose.position);
-            object->transform().SetRotation(pose.rotation);
+            engine::Transform& placed = object->transform();
+            placed.SetPosition(pose.position);
+            // A scene root keeps the rotation it is given normalised: one that holds the
+            // facing's already is left as it is, which the setter would find only after
+            // normalising it again. Under a parent the setter works the local rotation out.
+            if (placed.parent() != nullptr ||
+                !engine::SameBits(placed.localRotation(), facing.normalised)) {
+                placed.SetRotation(pose.rotation);
+            }
         }
         if (t >= 1) {
             unit->isMovementComplete(true);

@@ -74,7 +74,7 @@ PathPose PoseOnPath(std::span<const glm::vec3> corners, std::span<const float> l
         pose.rotation = engine::LookRotation(glm::normalize(direction), glm::vec3(0, 1, 0));
     }
     if (facing != nullptr) {
-        *facing = {pi, pj, pose.rotation, true};
+        *facing = {pi, pj, pose.rotation, glm::normalize(pose.rotation), true};
     }
     return pose;
 }

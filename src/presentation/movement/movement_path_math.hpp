@@ -33,6 +33,10 @@ struct PathFacing {
     glm::vec3 from{0, 0, 0};
     glm::vec3 to{0, 0, 0};
     glm::quat rotation{1, 0, 0, 0};
+    // `rotation` normalised, as a transform keeps a rotation it is given: a walker whose
+    // transform already holds it needs no new rotation, which is found without normalising
+    // again on every frame.
+    glm::quat normalised{1, 0, 0, 0};
     bool known = false;
 };
 
