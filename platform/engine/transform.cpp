@@ -1,6 +1,7 @@
 #include "platform/engine/transform.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
 #include <string>
@@ -46,6 +47,100 @@ glm::mat4 Multiply(const glm::mat4& a, const glm::mat4& b) {
     return a * b;
 #endif
 }
+
+#if defined(__SSE__) || defined(_M_X64)
+/// Column `b` of a product whose left factor has the columns `a`: ((a0 * b.x + a1 * b.y) +
+/// a2 * b.z) + a3 * b.w, lane by lane, as in Multiply.
+__m128 ProductColumn(const __m128 (&a)[4], __m128 b) {
+    __m128 sum = _mm_mul_ps(a[0], _mm_shuffle_ps(b, b, 0x00));
+    sum = _mm_add_ps(sum, _mm_mul_ps(a[1], _mm_shuffle_ps(b, b, 0x55)));
+    sum = _mm_add_ps(sum, _mm_mul_ps(a[2], _mm_shuffle_ps(b, b, 0xaa)));
+    return _mm_add_ps(sum, _mm_mul_ps(a[3], _mm_shuffle_ps(b, b, 0xff)));
+}
+#endif
+
+/// translate(position) * mat4_cast(rotation) * scale(scale), to the bit as glm works each
+/// factor and product out: the factors' columns are made in registers from the identity's
+/// with glm's own operations (translate: ((e0 * x + e1 * y) + e2 * z) + e3; scale: each of
+/// e0, e1, e2 times its scale), not stored and read back; only the number of instructions
+/// differs. `zeros` receives the first three terms of the last column's sum, which
+/// MovedLocalColumn needs.
+glm::mat4 LocalMatrix(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale,
+                      glm::vec4& zeros) {
+#if defined(__SSE__) || defined(_M_X64)
+    const __m128 e0 = _mm_setr_ps(1, 0, 0, 0);
+    const __m128 e1 = _mm_setr_ps(0, 1, 0, 0);
+    const __m128 e2 = _mm_setr_ps(0, 0, 1, 0);
+    const __m128 e3 = _mm_setr_ps(0, 0, 0, 1);
+    const __m128 moved = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(e0, _mm_set1_ps(position.x)),
+                                                          _mm_mul_ps(e1, _mm_set1_ps(position.y))),
+                                               _mm_mul_ps(e2, _mm_set1_ps(position.z))),
+                                    e3);
+    const __m128 translation[4] = {e0, e1, e2, moved};
+    // mat4_cast: the 3x3 rotation in the first three columns, 0 below each, then e3.
+    const glm::mat3 turn = glm::mat3_cast(rotation);
+    const __m128 turned[4] = {
+        ProductColumn(translation, _mm_setr_ps(turn[0][0], turn[0][1], turn[0][2], 0)),
+        ProductColumn(translation, _mm_setr_ps(turn[1][0], turn[1][1], turn[1][2], 0)),
+        ProductColumn(translation, _mm_setr_ps(turn[2][0], turn[2][1], turn[2][2], 0)),
+        ProductColumn(translation, e3),
+    };
+    glm::mat4 result;
+    float* out = &result[0][0];
+    _mm_storeu_ps(out, ProductColumn(turned, _mm_mul_ps(e0, _mm_set1_ps(scale.x))));
+    _mm_storeu_ps(out + 4, ProductColumn(turned, _mm_mul_ps(e1, _mm_set1_ps(scale.y))));
+    _mm_storeu_ps(out + 8, ProductColumn(turned, _mm_mul_ps(e2, _mm_set1_ps(scale.z))));
+    // The last column, ProductColumn(turned, e3), in two steps, keeping the first.
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 sum =
+        _mm_add_ps(_mm_add_ps(_mm_mul_ps(turned[0], zero), _mm_mul_ps(turned[1], zero)),
+                   _mm_mul_ps(turned[2], zero));
+    _mm_storeu_ps(&zeros.x, sum);
+    _mm_storeu_ps(out + 12, _mm_add_ps(sum, _mm_mul_ps(turned[3], _mm_set1_ps(1))));
+    return result;
+#else
+    zeros = glm::vec4(0);
+    return Multiply(Multiply(glm::translate(glm::mat4(1), position), glm::mat4_cast(rotation)),
+                    glm::scale(glm::mat4(1), scale));
+#endif
+}
+
+#if defined(__SSE__) || defined(_M_X64)
+/// Whether LocalMatrix of `to` differs from that of `from` (same rotation and scale) in its
+/// last column only. The position reaches the other columns only through products with a
+/// zero: for finite coordinates those are zeros signed as the coordinate is (a zero
+/// coordinate counting as +0, which glm's translate makes of -0 too), so the columns stay to
+/// the bit while every coordinate stays finite and on its side of zero. Walking units move
+/// so every frame.
+bool MovesOnlyLastColumn(const glm::vec3& from, const glm::vec3& to) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!std::isfinite(from[axis]) || !std::isfinite(to[axis]) ||
+            (from[axis] < 0) != (to[axis] < 0)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The last column of LocalMatrix(position, ...) given the `zeros` it kept for a position on
+/// the same sides (MovesOnlyLastColumn): the same operations on the new position.
+glm::vec4 MovedLocalColumn(const glm::vec4& zeros, const glm::vec3& position) {
+    const __m128 e0 = _mm_setr_ps(1, 0, 0, 0);
+    const __m128 e1 = _mm_setr_ps(0, 1, 0, 0);
+    const __m128 e2 = _mm_setr_ps(0, 0, 1, 0);
+    const __m128 e3 = _mm_setr_ps(0, 0, 0, 1);
+    const __m128 moved = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(e0, _mm_set1_ps(position.x)),
+                                                          _mm_mul_ps(e1, _mm_set1_ps(position.y))),
+                                               _mm_mul_ps(e2, _mm_set1_ps(position.z))),
+                                    e3);
+    const __m128 translation[4] = {e0, e1, e2, moved};
+    const __m128 turned = ProductColumn(translation, e3);
+    glm::vec4 column;
+    _mm_storeu_ps(&column.x,
+                  _mm_add_ps(_mm_loadu_ps(&zeros.x), _mm_mul_ps(turned, _mm_set1_ps(1))));
+    return column;
+}
+#endif
 
 /// `m * v`, to the bit as glm works it out: (m0 * v.x + m1 * v.y) + (m2 * v.z + m3 * v.w),
 /// lane by lane.
@@ -135,9 +230,17 @@ void Transform::Rework() const {
     // initial values make the identity, which `local_` starts as.
     if (!SameBits(localPosition_, localFromPosition_) ||
         !SameBits(localRotation_, localFromRotation_) || !SameBits(localScale_, localFromScale_)) {
-        local_ = Multiply(
-            Multiply(glm::translate(glm::mat4(1), localPosition_), glm::mat4_cast(localRotation_)),
-            glm::scale(glm::mat4(1), localScale_));
+#if defined(__SSE__) || defined(_M_X64)
+        if (SameBits(localRotation_, localFromRotation_) &&
+            SameBits(localScale_, localFromScale_) &&
+            MovesOnlyLastColumn(localFromPosition_, localPosition_)) {
+            local_[3] = MovedLocalColumn(localZeros_, localPosition_);
+        } else {
+            local_ = LocalMatrix(localPosition_, localRotation_, localScale_, localZeros_);
+        }
+#else
+        local_ = LocalMatrix(localPosition_, localRotation_, localScale_, localZeros_);
+#endif
         localFromPosition_ = localPosition_;
         localFromRotation_ = localRotation_;
         localFromScale_ = localScale_;

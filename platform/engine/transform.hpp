@@ -119,6 +119,9 @@ private:
     mutable glm::vec3 localFromPosition_{0, 0, 0};
     mutable glm::quat localFromRotation_{1, 0, 0, 0};
     mutable glm::vec3 localFromScale_{1, 1, 1};
+    // A part of the last column of `local_` that only the rotation and scale and the sides of
+    // zero the position lies on decide: a move that keeps them works out that column alone.
+    mutable glm::vec4 localZeros_{0, 0, 0, 0};
     // The world matrix, kept between reads: hierarchies are read far more often than moved.
     mutable glm::mat4 world_{1};
     mutable bool worldStale_ = true;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 
 #include "engine_fixture.hpp"
 #include "platform/engine/camera.hpp"
@@ -212,6 +213,42 @@ TEST_F(TransformTest, WorldMatricesAreThePlainProductToTheBit) {
             const glm::vec3 point = grandchild.TransformPoint(top.position);
             const glm::vec3 plain(expected * glm::vec4(top.position, 1));
             EXPECT_EQ(std::memcmp(&point, &plain, sizeof(glm::vec3)), 0);
+        }
+    }
+}
+
+// A walker moves its position alone, frame after frame: the matrix stays the plain product
+// to the bit as the position crosses zero (either zero), grows, shrinks, leaves the finite
+// numbers and comes back, under each rotation and scale, finite or not.
+TEST_F(TransformTest, MovingThePositionAloneKeepsTheMatrixThePlainProductToTheBit) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const glm::vec3 path[] = {
+        {1, 2, 3},           {1.5f, 2, 3},      {1.5f, -2, 3},      {-0.0f, -2, 3},
+        {0, -2, 3},          {0, 2e-40f, 3},    {-1e-40f, 2, 3e7f}, {-4, 2, 3e7f},
+        {-4, 2, inf},        {-4, 2, 3},        {-4, -inf, 3},      {-4, -1e38f, 3},
+        {-3.9f, -1e38f, 3},  {-3.9f, 5, -0.0f}, {-3.8f, 5, -0.0f},  {0.1f, 0.2f, 0.3f},
+        {0.1f, 0.2f, 0.31f},
+    };
+    struct Held {
+        glm::quat rotation;
+        glm::vec3 scale;
+    };
+    const Held holds[] = {
+        {glm::quat(1, 0, 0, 0), {1, 1, 1}},
+        {AngleAxis(33, {1, 2, 3}), {-1, 0, 2.5f}},
+        {AngleAxis(-170, {0, 1, 0}), {1e-3f, -0.0f, inf}},
+    };
+    for (const Held& held : holds) {
+        child.SetLocalRotation(held.rotation);
+        child.SetLocalScale(held.scale);
+        for (const glm::vec3& position : path) {
+            child.SetLocalPosition(position);
+            const glm::mat4 expected = glm::translate(glm::mat4(1), child.localPosition()) *
+                                       glm::mat4_cast(child.localRotation()) *
+                                       glm::scale(glm::mat4(1), child.localScale());
+            const glm::mat4 actual = child.localToWorldMatrix();
+            EXPECT_EQ(std::memcmp(&actual, &expected, sizeof(glm::mat4)), 0)
+                << position.x << " " << position.y << " " << position.z;
         }
     }
 }
