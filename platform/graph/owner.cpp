@@ -307,8 +307,12 @@ void Owner::ExitCurrent() {
     }
     const State& state = *current_;
     entered_ = false;
+    // The state's own tasks, taken before any stops: a stop may switch or clear the graph,
+    // which puts another instance's tables (or none) in `tasks_`, and the state's remaining
+    // actions must still stop. The instance stays among `instances_` meanwhile.
+    ActionTask* const* const actions = tasks_.actions + state.firstAction;
     for (std::size_t i = 0; i < state.actionCount; ++i) {
-        ActionTask& action = tasks_.action(state, i);
+        ActionTask& action = *actions[i];
         Guarded(
             state, [&]() -> const TaskNode& { return state.actions[i]; }, nullptr,
             [&] { action.Interrupt(); });

@@ -3,6 +3,8 @@
 
 #include <list>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "probe_tasks.hpp"
 
@@ -350,6 +352,48 @@ TEST_F(OwnerTest, ATaskMayClearItsOwnGraphWhileItRuns) {
     EXPECT_THAT(Events(), ElementsAre("a:init", "a:execute", "a:stop"));
     EXPECT_THAT(recorder.events, ElementsAre("enter A", "exit A"));
     EXPECT_EQ(owner.currentGraph(), nullptr);
+}
+
+// Leaving a state stops each of its actions; one whose stop switches or clears the owner's
+// graph must not leave the others running, nor stop another graph's tasks in their place.
+TEST_F(OwnerTest, AnActionStoppedOnLeavingMaySwitchOrClearTheGraphAndTheRestStillStop) {
+    const graph::GraphAsset& graph = Keep(Load("Guest", R"({"start": "A", "states": [
+        {"name": "A", "actions": [{"task": "Probe", "params": {"Id": "a", "SwitchOnStop": true}},
+                                  {"task": "Probe", "params": {"Id": "b"}},
+                                  {"task": "Probe", "params": {"Id": "c"}}],
+         "transitions": [{"to": "B", "condition": {"task": "FlagSet", "params": {"Flag": "go"}}}]},
+        {"name": "B", "actions": [{"task": "Probe", "params": {"Id": "next"}}]}]})"));
+    const graph::GraphAsset& other = Keep(Load("Other", R"({"start": "X", "states": [
+        {"name": "X", "actions": [{"task": "Probe", "params": {"Id": "x"}}]}]})"));
+    struct Case {
+        const char* name;
+        const graph::GraphAsset* switchTo;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {"cleared", nullptr, {}},
+        {"switched", &other, {"x:init", "x:execute"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        graph::Owner fresh(runtime, agent, blackboard);
+        owner.SetEnabled(false);
+        journal.owner = &fresh;
+        journal.switchTo = c.switchTo;
+        journal.flags["go"] = false;
+        fresh.SwitchGraph(graph);
+        Frame();
+        Events();
+
+        journal.flags["go"] = true;
+        Frame();
+        EXPECT_THAT(Events(), ElementsAre("a:update@0.25", "b:update@0.25", "c:update@0.25",
+                                          "go:init", "go:check", "a:stop", "b:stop", "c:stop"));
+        EXPECT_EQ(fresh.currentGraph(), c.switchTo);
+        Frame();
+        EXPECT_EQ(Events(), c.after);
+        journal.owner = &owner;
+    }
 }
 
 TEST_F(OwnerTest, DestroyingAnOwnerStopsItsRunningActions) {

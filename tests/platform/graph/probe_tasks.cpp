@@ -26,6 +26,7 @@ void Probe::ReadParameters(graph::Parameters& params) {
     params.Read("ThrowIn", ThrowIn,
                 {{"None", Step::None}, {"Execute", Step::Execute}, {"Update", Step::Update}});
     params.Read("ClearOwner", ClearOwner);
+    params.Read("SwitchOnStop", SwitchOnStop);
 }
 
 std::optional<std::string> Probe::OnInitialise() {
@@ -57,7 +58,15 @@ void Probe::OnUpdate() {
 }
 
 void Probe::OnStop() {
-    CurrentJournal().events.push_back(Id + ":stop");
+    Journal& journal = CurrentJournal();
+    journal.events.push_back(Id + ":stop");
+    if (SwitchOnStop) {
+        if (journal.switchTo != nullptr) {
+            journal.owner->SwitchGraph(*journal.switchTo);
+        } else {
+            journal.owner->ClearGraph();
+        }
+    }
 }
 
 void Probe::EndWhenDue() {

@@ -22,6 +22,8 @@ struct Journal {
     std::vector<std::string> events;
     std::map<std::string, bool> flags;
     graph::Owner* owner = nullptr;
+    // The graph a probe with SwitchOnStop switches its owner to; none: it clears the owner.
+    const graph::GraphAsset* switchTo = nullptr;
 };
 Journal& CurrentJournal();
 void SetJournal(Journal* journal);
@@ -31,7 +33,7 @@ enum class Step { None, Execute, Update };
 
 // An action that logs its steps as "<Id>:<step>". It ends with `Outcome` when the elapsed
 // time reaches `EndAfter` (0 ends in execute, negative never ends); it can fail to
-// initialise, throw in a step, or clear its own owner.
+// initialise, throw in a step, clear its own owner, or, when stopped, switch or clear it.
 class Probe : public graph::ActionTask {
 public:
     std::string Id = "probe";
@@ -40,6 +42,7 @@ public:
     std::string InitError;
     Step ThrowIn = Step::None;
     bool ClearOwner = false;
+    bool SwitchOnStop = false;
 
     void ReadParameters(graph::Parameters& params) override;
 
