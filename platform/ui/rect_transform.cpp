@@ -1,6 +1,7 @@
 #include "platform/ui/rect_transform.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
@@ -37,16 +38,23 @@ glm::vec2 ScreenSize(const engine::Component& component) {
     return {static_cast<float>(screen.width), static_cast<float>(screen.height)};
 }
 
-// Stamps of reads: a fresh one per read, or the open scope's.
-std::uint64_t lastStamp = 0;
-std::uint64_t scopeStamp = 0;
-int openScopes = 0;
+// Stamps of reads: a fresh one per read, or the open scope's. A scope is its thread's own: a
+// game stepped in another thread reads its elements afresh meanwhile. Fresh stamps are drawn
+// from one count for the whole process, so that an element read in another thread than
+// before never meets an old stamp of its own again.
+std::atomic<std::uint64_t> lastStamp{0};
+thread_local std::uint64_t scopeStamp = 0;
+thread_local int openScopes = 0;
+
+std::uint64_t FreshStamp() {
+    return lastStamp.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 }  // namespace
 
 RectTransform::SharedReads::SharedReads() {
     if (openScopes++ == 0) {
-        scopeStamp = ++lastStamp;
+        scopeStamp = FreshStamp();
     }
 }
 
@@ -55,7 +63,7 @@ RectTransform::SharedReads::~SharedReads() {
 }
 
 std::uint64_t RectTransform::ReadStamp() {
-    return openScopes > 0 ? scopeStamp : ++lastStamp;
+    return openScopes > 0 ? scopeStamp : FreshStamp();
 }
 
 RectTransform::Placed& RectTransform::PlacedAt(std::uint64_t stamp) const {

@@ -89,7 +89,8 @@ public:
     /// above it (their rectangles and screen matrices), so that reading many elements under
     /// common parents places each parent once. Nothing may change any element's layout,
     /// transform, canvas or the screen meanwhile: for a run of reads such as a hit test over
-    /// every graphic. Scopes nest; outside one, each read works on its own.
+    /// every graphic. Scopes nest, and hold for the reads of their own thread; outside one,
+    /// each read works on its own.
     class SharedReads {
     public:
         SharedReads();

@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <latch>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/camera.hpp"
@@ -295,6 +297,68 @@ TEST_F(DriverTest, AKeptLookUpLetsGoOfAnUnloadedScenesObjectsAndTellsEnginesApar
         EXPECT_EQ(root.Find(second), &canvas);
     }
     std::filesystem::remove_all(folder);
+}
+
+// Two games stepped at once in threads of their own: each finds, places and hit-tests its
+// elements as a fresh look would, whatever the other does meanwhile.
+TEST(DriverThreadsTest, TwoGamesInTwoThreadsEachAnswerAsAFreshLookWould) {
+    constexpr int kRounds = 3000;
+    const auto play = [](int game, std::latch& start, std::vector<std::string>& faults) {
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() /
+            ("tavern_ui_driver_thread_" + std::to_string(::getpid()) + "_" + std::to_string(game));
+        {
+            engine::Engine engine(folder);
+            engine.screen() = {1920, 1080};
+            engine::Scene& scene = engine.CreateScene("Game");
+            engine::GameObject& canvas = scene.CreateGameObject("Canvas");
+            canvas.AddComponent<RectTransform>();
+            canvas.AddComponent<Canvas>();
+            const EventSystem& events =
+                scene.CreateGameObject("EventSystem").AddComponent<EventSystem>();
+            // A menu centred on the screen, and an item filling it.
+            engine::GameObject& menu = scene.CreateGameObject("Menu", &canvas.transform());
+            auto& menuRect = menu.AddComponent<RectTransform>();
+            engine::GameObject& item = scene.CreateGameObject("Item", &menu.transform());
+            auto& itemRect = item.AddComponent<RectTransform>();
+            itemRect.anchorMin = {0, 0};
+            itemRect.anchorMax = {1, 1};
+            itemRect.sizeDelta = {0, 0};
+            item.AddComponent<Image>();
+            const ObjectAtPath kept("Canvas/Menu/Item");
+            const auto fault = [&](int round, const std::string& what) {
+                faults.push_back("round " + std::to_string(round) + ": " + what);
+            };
+            start.arrive_and_wait();
+            for (int round = 0; round < kRounds && faults.size() < 5; ++round) {
+                item.SetName(round % 2 == 0 ? "Other" : "Item");
+                if (kept.Find(engine) != UiDriver::Search(engine, "Canvas/Menu/Item")) {
+                    fault(round, "the kept look-up");
+                }
+                const float width = static_cast<float>(100 + round % 7);
+                menuRect.SetSizeDelta({width, 50});
+                if (itemRect.size().x != width) {
+                    fault(round, "the item's width " + std::to_string(itemRect.size().x));
+                }
+                const std::vector<RaycastResult> inside =
+                    events.RaycastAll({960 + width / 2 - 1, 540});
+                if (inside.empty() || inside.front().gameObject != &item) {
+                    fault(round, "nothing hit inside the item");
+                }
+                if (!events.RaycastAll({960 + width / 2 + 1, 540}).empty()) {
+                    fault(round, "a hit beside the item");
+                }
+            }
+        }
+        std::filesystem::remove_all(folder);
+    };
+    std::latch start(2);
+    std::vector<std::string> faults[2];
+    std::thread other(play, 1, std::ref(start), std::ref(faults[1]));
+    play(0, start, faults[0]);
+    other.join();
+    EXPECT_TRUE(faults[0].empty()) << faults[0].front();
+    EXPECT_TRUE(faults[1].empty()) << faults[1].front();
 }
 
 }  // namespace

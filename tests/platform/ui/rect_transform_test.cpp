@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <functional>
+#include <future>
+#include <thread>
 #include <vector>
 
 #include "ui_fixture.hpp"
@@ -244,6 +246,27 @@ TEST_F(RectTransformTest, AnElementsOwnCanvasIsARootWhileNoCanvasIsAbove) {
 // Reads may keep what they worked out for an element and the elements above it: every change
 // below must reach the next read of a deep element, exactly as a hierarchy built with the
 // change in place reads it.
+// A run of reads in one thread (a hit test of one game) shares its placements; another game
+// stepped meanwhile in another thread reads its own elements afresh, each read seeing the
+// changes made before it.
+TEST_F(RectTransformTest, AnotherThreadsRunOfSharedReadsLeavesThisThreadsReadsFresh) {
+    RectTransform& rect = FillingChild();
+    std::promise<void> opened;
+    std::promise<void> done;
+    std::thread other([&] {
+        const RectTransform::SharedReads scope;
+        opened.set_value();
+        done.get_future().wait();
+    });
+    opened.get_future().wait();
+    ExpectNear(rect.size(), {1000, 500});
+    rect.SetSizeDelta({-200, -100});
+    ExpectNear(rect.size(), {800, 400});
+    ExpectNear(rect.screenRect().min(), {200, 250});
+    done.set_value();
+    other.join();
+}
+
 TEST_F(RectTransformTest, AReadAfterAChangeAboveAnElementSeesIt) {
     struct Tree {
         engine::GameObject* panel;
