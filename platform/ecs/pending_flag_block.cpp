@@ -53,6 +53,10 @@ const bool* PendingFlagBlock::Add(PendingFlag* flag) {
     bool* cell = NewCell();
     if (flag == nullptr || flag->storage_ != nullptr) {
         *cell = true;
+        hasFixedEntries_ = true;
+        if (raises_) {
+            raises_->Raise();
+        }
         if (flag == nullptr) {
             return cell;
         }
@@ -62,6 +66,16 @@ const bool* PendingFlagBlock::Add(PendingFlag* flag) {
     *cell = flag->local_;
     flag->cell_ = cell;
     flag->storage_ = chunks_.back();
+    flag->raises_ = raises_;
+    // The flag of a list: its entries now raise it here, and through it this block's list.
+    if (flag->raisedBy_) {
+        flag->raisedBy_->cell = cell;
+        flag->raisedBy_->storage = flag->storage_;
+        flag->raisedBy_->up = raises_;
+    }
+    if (*cell && raises_) {
+        raises_->Raise();
+    }
     return cell;
 }
 

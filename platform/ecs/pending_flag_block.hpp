@@ -14,6 +14,14 @@ namespace ecs {
 class PendingFlagBlock {
 public:
     PendingFlagBlock() = default;
+    // The block of a list whose own flag is `raised` (nullptr: none): raising the flag of an
+    // entry whose value moved into this block raises it too, as does adding an entry that may
+    // have work.
+    explicit PendingFlagBlock(PendingFlag* raised) {
+        if (raised != nullptr) {
+            raises_ = raised->raisedBy();
+        }
+    }
     // The flags point into the chunks.
     PendingFlagBlock(const PendingFlagBlock&) = delete;
     PendingFlagBlock& operator=(const PendingFlagBlock&) = delete;
@@ -34,6 +42,9 @@ public:
         return ScanFrom(from);
     }
     std::size_t size() const { return size_; }
+    // Whether some entry's cell is always set (it has no flag, or another list holds its
+    // flag): the raised flag then cannot tell when the list is idle.
+    bool hasFixedEntries() const { return hasFixedEntries_; }
 
 private:
     // One cache line of cells per allocation; the unused cells of the last one are clear.
@@ -48,6 +59,8 @@ private:
     std::size_t size_ = 0;
     // Other lists' storage, for flags that were moved before they joined this list.
     std::vector<std::shared_ptr<const void>> shared_;
+    std::shared_ptr<PendingFlag::Raised> raises_;
+    bool hasFixedEntries_ = false;
 };
 
 }  // namespace ecs

@@ -37,9 +37,21 @@ void Systems::Initialize() {
 // By index, the length read again after each call: a system may add systems to the list it
 // runs in.
 void Systems::Execute() {
-    for (std::size_t next = NextPendingExecute(0); next != execute_.size();
-         next = NextPendingExecute(next + 1)) {
-        execute_[next]->Execute();
+    // Cleared before the pass, which reads the entries' flags as it goes: an entry raised from
+    // here on raises the list again. An error leaves the rest of the pass to the next run.
+    if (ownFlag_ && !pendingCells_.hasFixedEntries()) {
+        pending_.Set(false);
+    }
+    try {
+        for (std::size_t next = NextPendingExecute(0); next != execute_.size();
+             next = NextPendingExecute(next + 1)) {
+            execute_[next]->Execute();
+        }
+    } catch (...) {
+        if (ownFlag_) {
+            pending_.Set(true);
+        }
+        throw;
     }
 }
 

@@ -15,6 +15,8 @@ class Systems : public IInitializeSystem,
                 public ICleanupSystem,
                 public ITearDownSystem {
 public:
+    Systems() : Systems(true) {}
+
     // The caller keeps the system alive.
     Systems& Add(ISystem& system);
     // The list keeps the system alive.
@@ -22,10 +24,19 @@ public:
 
     void Initialize() override;
     void Execute() override;
+    // Clear while every execute system of the list is idle by its own flag: an outer list then
+    // passes this one over. Raised by the entries' flags; set for good by an entry without one
+    // (or whose flag another list holds).
+    PendingFlag* pendingFlag() override { return ownFlag_ ? &pending_ : nullptr; }
     void Cleanup() override;
     void TearDown() override;
 
 protected:
+    // Without a flag of its own (`ownFlag` false) the list is called every time, and its
+    // entries raise nothing beyond their own flags.
+    explicit Systems(bool ownFlag)
+        : ownFlag_(ownFlag), pendingCells_(ownFlag ? &pending_ : nullptr) {}
+
     const std::vector<IInitializeSystem*>& initializeSystems() const { return initialize_; }
     const std::vector<IExecuteSystem*>& executeSystems() const { return execute_; }
     const std::vector<ICleanupSystem*>& cleanupSystems() const { return cleanup_; }
@@ -46,6 +57,9 @@ protected:
 private:
     std::vector<IInitializeSystem*> initialize_;
     std::vector<IExecuteSystem*> execute_;
+    // Raised by the entries' flags; before pendingCells_, which links them to it.
+    bool ownFlag_;
+    PendingFlag pending_{false};
     // Beside execute_: a cell each, set while the system may have work, so an idle one costs
     // no call; and where to read its flag, in its cell unless another list holds it.
     PendingFlagBlock pendingCells_;

@@ -10,8 +10,10 @@
 
 namespace Core {
 
+// A layer guards each call (and logs it with debug on): it has no flag of its own and is
+// called every time.
 SystemsContainer::SystemsContainer(bool enableDebug, engine::Log& log)
-    : _enableDebug(enableDebug), _log(log) {}
+    : ecs::Systems(false), _enableDebug(enableDebug), _log(log) {}
 
 void SystemsContainer::Add(ecs::ISystem& system) {
     AddEntry(system, nullptr);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -150,6 +152,126 @@ TEST(SystemsTest, AReactiveSystemInTwoListsIsRunByBothAfterTheFirstIsGone) {
     second.Execute();
     second.Execute();
     EXPECT_EQ(calls, (std::vector<std::string>{"batches:n1", "batches:n2", "batches:n3"}));
+}
+
+// A list counting its runs, to tell when an outer list passes it over.
+class CountedList : public ecs::Systems {
+public:
+    void Execute() override {
+        ++runs;
+        Systems::Execute();
+    }
+    int runs = 0;
+};
+
+// Fails its next run once told to.
+class FailingOnce : public ecs::IExecuteSystem {
+public:
+    void Execute() override {
+        if (fail) {
+            fail = false;
+            throw std::runtime_error("failed");
+        }
+    }
+    ecs::PendingFlag* pendingFlag() override { return &pending; }
+    bool fail = false;
+    ecs::PendingFlag pending{false};
+};
+
+// A list whose systems are all idle is passed over like an idle system, two levels down too;
+// what an entry collects raises it, in time for the same pass when an earlier system of the
+// outer list collected it, else for the next.
+TEST(SystemsTest, AListOfIdleSystemsIsPassedOverUntilAnEntryCollects) {
+    calls.clear();
+    TestContext context;
+    Namer namer;
+    NamedBatches inner(context, "inner");
+    CountedList middle;
+    CountedList nested;
+    nested.Add(inner);
+    middle.Add(nested);
+    ecs::Systems systems;
+    systems.Add(namer).Add(middle);
+
+    systems.Execute();  // the reactive system starts flagged
+    systems.Execute();
+    EXPECT_EQ(nested.runs, 1);
+    EXPECT_EQ(middle.runs, 1);
+
+    namer.next = context.CreateEntity();
+    systems.Execute();
+    systems.Execute();
+    context.CreateEntity()->AddName("outside");
+    systems.Execute();
+    systems.Execute();
+    EXPECT_EQ(calls, (std::vector<std::string>{"inner:n1", "inner:outside"}));
+    EXPECT_EQ(nested.runs, 3);
+    EXPECT_EQ(middle.runs, 3);
+}
+
+// A list cannot tell it is idle while it holds a system without a flag, or one whose flag
+// another list keeps; and a pass cut short by an error leaves the rest to the next run.
+TEST(SystemsTest, AListStaysRaisedForEntriesItCannotTellIdleAndAfterAnError) {
+    calls.clear();
+    TestContext context;
+    ExecuteAndCleanup unflagged("unflagged");
+    NamedBatches elsewhere(context, "elsewhere");
+    ecs::Systems holder;
+    holder.Add(elsewhere);
+    for (ecs::ISystem* entry : std::initializer_list<ecs::ISystem*>{&unflagged, &elsewhere}) {
+        CountedList nested;
+        nested.Add(*entry);
+        ecs::Systems systems;
+        systems.Add(nested);
+        systems.Execute();
+        systems.Execute();
+        EXPECT_EQ(nested.runs, 2);
+    }
+
+    FailingOnce failing;
+    NamedBatches after(context, "after");
+    CountedList nested;
+    nested.Add(failing).Add(after);
+    ecs::Systems systems;
+    systems.Add(nested);
+    systems.Execute();
+    calls.clear();
+    failing.fail = true;
+    failing.pending.Set(true);
+    context.CreateEntity()->AddName("waiting");
+    EXPECT_THROW(systems.Execute(), std::runtime_error);
+    EXPECT_TRUE(calls.empty());
+    systems.Execute();
+    EXPECT_EQ(calls, (std::vector<std::string>{"after:waiting"}));
+}
+
+// A system may outlive the lists holding it, and a list its systems: raising or destroying
+// what is left stays harmless.
+TEST(SystemsTest, SystemsAndTheirListsMayGoInEitherOrder) {
+    calls.clear();
+    TestContext context;
+    NamedBatches survivor(context, "survivor");
+    auto outer = std::make_unique<ecs::Systems>();
+    auto nested = std::make_unique<ecs::Systems>();
+    nested->Add(survivor);
+    outer->Add(*nested);
+    nested.reset();
+    context.CreateEntity()->AddName("a");
+    outer.reset();
+    context.CreateEntity()->AddName("b");
+    survivor.Execute();
+    EXPECT_EQ(calls, (std::vector<std::string>{"survivor:a", "survivor:b"}));
+
+    auto gone = std::make_unique<NamedBatches>(context, "gone");
+    CountedList list;
+    list.Add(*gone);
+    ecs::Systems systems;
+    systems.Add(list);
+    systems.Execute();
+    gone.reset();
+    context.CreateEntity()->AddName("c");
+    systems.Execute();
+    EXPECT_EQ(list.runs, 1);
 }
 
 }  // namespace
