@@ -8,11 +8,11 @@
 
 namespace engine {
 
-std::uint64_t GameObject::structureVersion_ = 0;
-std::uint64_t GameObject::hierarchyVersion_ = 0;
+std::atomic<std::uint64_t> GameObject::structureVersion_{0};
+std::atomic<std::uint64_t> GameObject::hierarchyVersion_{0};
 // Starts apart from the stamp of a new object, whose states are thus worked out when first
 // asked.
-std::uint64_t GameObject::statesVersion_ = 0;
+std::atomic<std::uint64_t> GameObject::statesVersion_{0};
 
 std::uint64_t HierarchyVersion() {
     return GameObject::hierarchyVersion();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -178,9 +179,11 @@ private:
     GameObject* parentObject_ = nullptr;
     // Next to the parent: a state machine's tick reads both.
     std::uint64_t componentsVersion_ = 0;
-    static std::uint64_t structureVersion_;
-    static std::uint64_t hierarchyVersion_;
-    static std::uint64_t statesVersion_;
+    // Shared by every engine in the process, which may run in threads of their own: a lost
+    // increment could bring a count back to a value some cache was filled at.
+    static std::atomic<std::uint64_t> structureVersion_;
+    static std::atomic<std::uint64_t> hierarchyVersion_;
+    static std::atomic<std::uint64_t> statesVersion_;
     Transform* transform_;
     std::vector<std::unique_ptr<Component>> components_;
     Scene* scene_;
