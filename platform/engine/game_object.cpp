@@ -106,7 +106,7 @@ void GameObject::Remove(const Component& component) {
         return;
     }
     scene_->index_.Changed(component);
-    scene_->updatersKnown_ = false;
+    scene_->ForgetUpdaters();
     unstarted_ -= component.started_ ? 0 : 1;
     updating_ -= component.updateIsEmpty_ ? 0 : 1;
     const auto index = static_cast<std::size_t>(found - components_.begin());

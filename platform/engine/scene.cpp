@@ -131,10 +131,12 @@ void Scene::Forget(const AddressSet<GameObject>& gone, std::uint64_t oldest) {
     // components gone already, and is not read). A walk in progress only loses objects made
     // after it began (a copy whose injection failed), which it never lists.
     if (updatersKnown_) {
+        HoldWalkPosition();
         EraseFrom(
             updaters_, oldest,
             [](const Updater& listed) { return listed.component->gameObject_->order_; },
             [&](const Updater& listed) { return doomed(listed.component->gameObject_); });
+        RefindWalkPosition();
     }
     startPass_.Drop(oldest, [&](const GameObject& object) { return doomed(&object); });
     updatePass_.Drop(oldest, [&](const GameObject& object) { return doomed(&object); });
@@ -184,13 +186,18 @@ void Scene::ApplyActivation(const ActiveStates& before) {
     // that work it gets while waking is not lost either.
     std::vector<GameObject*> switchedOn;
     for (const auto& [object, wasActive] : before) {
-        if (object->live_ && !wasActive && object->activeInHierarchy()) {
+        if (!object->live_) {
+            continue;
+        }
+        if (!wasActive && object->activeInHierarchy()) {
             switchedOn.push_back(object);
+        } else if (wasActive && updatersKnown_ && !object->activeInHierarchy()) {
+            NoteSwitchedOff(*object);
         }
     }
     if (!switchedOn.empty()) {
         // Their components may be called again.
-        updatersKnown_ = false;
+        NoteSwitchedOn(switchedOn);
         startPass_.AddAll(switchedOn);
         updatePass_.AddAll(std::move(switchedOn));
     }
@@ -440,7 +447,110 @@ void Scene::NoteStarted(GameObject& object, std::size_t index) {
         [](const std::pair<std::uint64_t, std::size_t>& key, const Updater& listed) {
             return key < std::pair{listed.component->gameObject_->order_, listed.index};
         });
+    HoldWalkPosition();
     updaters_.insert(place, {object.components_[index].get(), index});
+    RefindWalkPosition();
+}
+
+namespace {
+
+// Where an entry stands in the Update walk's list, which is in the engine's order: by object,
+// then by component.
+std::pair<std::uint64_t, std::size_t> ListedAt(const Component& component, std::size_t index) {
+    return {component.gameObject().creationOrder(), index};
+}
+
+}  // namespace
+
+void Scene::NoteSwitchedOn(const std::vector<GameObject*>& objects) {
+    if (!updatersKnown_) {
+        return;
+    }
+    const auto key = [](const Updater& listed) {
+        return ListedAt(*listed.component, listed.index);
+    };
+    std::vector<Updater> added;
+    for (GameObject* object : objects) {
+        const std::size_t count = object->components_.size();
+        for (std::size_t k = object->NextUpdater(0); k < count; k = object->NextUpdater(k + 1)) {
+            Component* component = object->components_[k].get();
+            if (component->started_) {
+                added.push_back({component, k});
+            }
+        }
+    }
+    if (added.empty()) {
+        return;
+    }
+    // A subtree comes in its own order: depth first.
+    std::sort(added.begin(), added.end(),
+              [&](const Updater& a, const Updater& b) { return key(a) < key(b); });
+    std::vector<Updater> merged;
+    merged.reserve(updaters_.size() + added.size());
+    std::size_t i = 0;
+    for (const Updater& next : added) {
+        while (i < updaters_.size() && key(updaters_[i]) < key(next)) {
+            merged.push_back(updaters_[i++]);
+        }
+        // Should it be listed already, it stays listed once.
+        if (i < updaters_.size() && updaters_[i].component == next.component) {
+            continue;
+        }
+        merged.push_back(next);
+    }
+    merged.insert(merged.end(), updaters_.begin() + static_cast<std::ptrdiff_t>(i),
+                  updaters_.end());
+    HoldWalkPosition();
+    updaters_ = std::move(merged);
+    RefindWalkPosition();
+}
+
+void Scene::NoteSwitchedOff(const GameObject& object) {
+    if (object.updaters_ == 0 && object.components_.size() <= 64) {
+        return;
+    }
+    const auto first =
+        std::partition_point(updaters_.begin(), updaters_.end(), [&](const Updater& listed) {
+            return listed.component->gameObject_->order_ < object.order_;
+        });
+    auto last = first;
+    while (last != updaters_.end() && last->component->gameObject_ == &object) {
+        ++last;
+    }
+    if (first == last) {
+        return;
+    }
+    HoldWalkPosition();
+    updaters_.erase(first, last);
+    RefindWalkPosition();
+}
+
+void Scene::ForgetUpdaters() {
+    updatersKnown_ = false;
+    // A walk in progress goes on object by object.
+    walkMoved_ = walking_;
+}
+
+void Scene::HoldWalkPosition() {
+    if (!walking_ || walkMoved_) {
+        return;
+    }
+    // Not changed yet in this call: the entry before the next is the component called.
+    const Updater& at = updaters_[walkNext_ - 1];
+    walkAt_ = ListedAt(*at.component, at.index);
+    walkMoved_ = true;
+}
+
+void Scene::RefindWalkPosition() {
+    if (!walking_) {
+        return;
+    }
+    walkNext_ = static_cast<std::size_t>(
+        std::partition_point(updaters_.begin(), updaters_.end(),
+                             [&](const Updater& listed) {
+                                 return !(walkAt_ < ListedAt(*listed.component, listed.index));
+                             }) -
+        updaters_.begin());
 }
 
 void Scene::ListUpdaters(std::uint64_t limit) {
@@ -483,28 +593,45 @@ void Scene::UpdateComponents() {
         ListUpdaters(limit);
     }
     bool emptied = false;
-    for (std::size_t i = 0; i < updaters_.size(); ++i) {
-        const Updater at = updaters_[i];
+    struct Walking {
+        Scene& scene;
+        ~Walking() {
+            scene.walking_ = false;
+            scene.walkMoved_ = false;
+        }
+    } walking{*this};
+    walking_ = true;
+    walkMoved_ = false;
+    // Read again only after a call changed the list (walkMoved_).
+    const Updater* listed = updaters_.data();
+    std::size_t count = updaters_.size();
+    for (std::size_t i = 0; i < count;) {
+        const Updater at = listed[i++];
         Component& component = *at.component;
-        GameObject& object = *component.gameObject_;
-        // As the pass checks them: the calls before may have switched either off.
-        if (!component.enabled_ || component.destroyRequested_ || !component.started_ ||
-            component.updateIsEmpty_ || !object.live_) {
+        // As the pass checks them: the calls before may have switched either off. What is
+        // listed was started on a live object, which it stays.
+        if (!component.enabled_ || component.destroyRequested_ || component.updateIsEmpty_) {
             continue;
         }
+        GameObject& object = *component.gameObject_;
         object.RefreshHierarchyState();
         if (object.destroyedInHierarchy_ || !object.activeInHierarchy_) {
             continue;
         }
+        walkNext_ = i;
         Call([&] { component.Update(); });
         if (component.updateIsEmpty_) {
             --object.updating_;
             object.SetUpdater(at.index, false);
             emptied = true;
         }
+        if (!walkMoved_) {
+            continue;
+        }
+        walkMoved_ = false;
         if (!updatersKnown_) {
-            // The call switched objects on: the walk goes on object by object, from the next
-            // component of this one.
+            // The call took a component away: the walk goes on object by object, from the
+            // next component of this one.
             UpdateObject(object, at.index + 1);
             updatePass_.Run(
                 limit,
@@ -518,6 +645,9 @@ void Scene::UpdateComponents() {
                 object.order_ + 1);
             return;
         }
+        i = walkNext_;
+        listed = updaters_.data();
+        count = updaters_.size();
     }
     if (emptied) {
         std::erase_if(updaters_,

@@ -103,6 +103,17 @@ private:
     void ListUpdaters(std::uint64_t limit);
     /// Notes a component just started, for the Update walk: it may be called from now on.
     void NoteStarted(GameObject& object, std::size_t index);
+    /// Lists, for the Update walk, the started components of objects just switched on.
+    void NoteSwitchedOn(const std::vector<GameObject*>& objects);
+    /// Drops from the Update walk's list the components of an object just switched off.
+    void NoteSwitchedOff(const GameObject& object);
+    /// Makes the Update walk's list unknown: a component went, and the indices after it moved.
+    void ForgetUpdaters();
+    /// Called before the Update walk's list changes: a walk in progress keeps the place of the
+    /// component it is calling.
+    void HoldWalkPosition();
+    /// Called after: a walk in progress goes on from the first entry after that place.
+    void RefindWalkPosition();
     /// The Update walk of one object, from its component `from` on.
     void UpdateObject(GameObject& object, std::size_t from);
     /// Applies the deferred destroys; false when there were none.
@@ -136,16 +147,26 @@ private:
     // What the Update walk calls, each component with its index on its object, in the walk's
     // order: the started components that may do something, of the objects the update pass
     // found active. Once listed, a frame's walk calls down this list and checks each entry
-    // as the pass would, instead of going object by object. A component that starts is added
-    // in place and an object that goes takes its components along; an object switched on, or
-    // a component that goes, makes the list unknown: a walk in progress then goes on object by
-    // object from where it is, and the next walk lists it again.
+    // as the pass would, instead of going object by object. A component that starts, and the
+    // components of an object switched on, are added in place; an object switched off or gone
+    // takes its components along; a component that goes makes the list unknown: a walk in
+    // progress then goes on object by object from where it is, and the next walk lists it
+    // again.
     struct Updater {
         Component* component;
         std::size_t index;
     };
     std::vector<Updater> updaters_;
     bool updatersKnown_ = false;
+    // The walk in progress: the next entry, set before each call. A call that changes the
+    // list moves it (`walkMoved_`) to the first entry after the place of the component called
+    // (`walkAt_`), so that the walk calls what is listed ahead of that component (as the pass
+    // visits the objects switched on ahead of it), and not what is listed behind; or it makes
+    // the list unknown (also `walkMoved_`).
+    bool walking_ = false;
+    bool walkMoved_ = false;
+    std::size_t walkNext_ = 0;
+    std::pair<std::uint64_t, std::size_t> walkAt_{0, 0};
     // What the type searches found, kept until a component of the type comes or goes.
     mutable ComponentIndex index_;
     std::vector<WeakRef<GameObject>> pendingObjects_;

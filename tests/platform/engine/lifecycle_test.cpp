@@ -380,6 +380,92 @@ TEST_F(LifecycleTest, AfterAnUpdateSwitchesObjectsOnTheRestOfItsObjectStillUpdat
     EXPECT_THAT(Journal(), ElementsAre("behind", "b1", "switch", "b2", "ahead", "last"));
 }
 
+// An Update switches an object off and on again at once: it keeps one place in the walk, and
+// updates in this pass when it is ahead of the component that switched it, once.
+TEST_F(LifecycleTest, AnObjectSwitchedOffAndOnAgainByAnUpdateUpdatesOnceInItsPlace) {
+    class Flicks : public Component {
+    public:
+        GameObject* target = nullptr;
+
+    protected:
+        void Update() override {
+            Journal().push_back("flick");
+            if (GameObject* flicked = std::exchange(target, nullptr)) {
+                flicked->SetActive(false);
+                flicked->SetActive(true);
+            }
+        }
+    };
+    const struct {
+        const char* name;
+        const char* target;
+        std::vector<std::string> frame;
+    } cases[] = {
+        {"its own object", "B", {"behind", "b1", "flick", "b2", "ahead"}},
+        {"an object ahead", "Ahead", {"behind", "b1", "flick", "b2", "ahead"}},
+        {"an object behind", "Behind", {"behind", "b1", "flick", "b2", "ahead"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& behind = scene().CreateGameObject("Behind");
+        GameObject& b = scene().CreateGameObject("B");
+        GameObject& ahead = scene().CreateGameObject("Ahead");
+        behind.AddComponent<Labelled>("behind");
+        b.AddComponent<Labelled>("b1");
+        auto& flicks = b.AddComponent<Flicks>();
+        b.AddComponent<Labelled>("b2");
+        ahead.AddComponent<Labelled>("ahead");
+        engine().Frame(0.1f);
+        for (GameObject* object : {&behind, &b, &ahead}) {
+            if (object->name() == c.target) {
+                flicks.target = object;
+            }
+        }
+        Journal().clear();
+        engine().Frame(0.1f);
+        EXPECT_THAT(Journal(), ::testing::ElementsAreArray(c.frame));
+        Journal().clear();
+        engine().Frame(0.1f);
+        EXPECT_THAT(Journal(), ElementsAre("behind", "b1", "flick", "b2", "ahead"));
+        for (GameObject* object : {&behind, &b, &ahead}) {
+            Destroy(*object);
+        }
+        engine().Frame(0.1f);
+    }
+}
+
+// A subtree switched on between frames, its objects made out of tree order: they update in
+// the order they were made, as often as the others.
+TEST_F(LifecycleTest, ASubtreeSwitchedOnUpdatesInCreationOrderOncePerFrame) {
+    GameObject& first = scene().CreateGameObject("First");
+    GameObject& root = scene().CreateGameObject("Root");
+    GameObject& middle = scene().CreateGameObject("Middle");
+    GameObject& early = scene().CreateGameObject("Early");
+    GameObject& late = scene().CreateGameObject("Late", &root.transform());
+    // Made before Late, placed under it: the tree holds them out of creation order.
+    early.transform().SetParent(&late.transform());
+    first.AddComponent<Labelled>("first");
+    root.AddComponent<Labelled>("root");
+    middle.AddComponent<Labelled>("middle");
+    late.AddComponent<Labelled>("late");
+    early.AddComponent<Labelled>("early");
+    engine().Frame(0.1f);
+    root.SetActive(false);
+    Journal().clear();
+    engine().Frame(0.1f);
+    EXPECT_THAT(Journal(), ElementsAre("first", "middle"));
+    for (int i = 0; i < 2; ++i) {
+        root.SetActive(true);
+        root.SetActive(false);
+    }
+    root.SetActive(true);
+    Journal().clear();
+    engine().Frame(0.1f);
+    engine().Frame(0.1f);
+    EXPECT_THAT(Journal(), ElementsAre("first", "root", "middle", "early", "late", "first", "root",
+                                       "middle", "early", "late"));
+}
+
 TEST_F(LifecycleTest, DestroyedObjectStaysUntilTheFrameEnds) {
     struct Destroyer : Component {
         GameObject* target = nullptr;
