@@ -57,6 +57,18 @@ __m128 ProductColumn(const __m128 (&a)[4], __m128 b) {
     sum = _mm_add_ps(sum, _mm_mul_ps(a[2], _mm_shuffle_ps(b, b, 0xaa)));
     return _mm_add_ps(sum, _mm_mul_ps(a[3], _mm_shuffle_ps(b, b, 0xff)));
 }
+
+/// translate(position)'s columns as glm makes them from the identity's: e0, e1, e2 and
+/// ((e0 * x + e1 * y) + e2 * z) + e3.
+void TranslationColumns(const glm::vec3& position, __m128 (&columns)[4]) {
+    columns[0] = _mm_setr_ps(1, 0, 0, 0);
+    columns[1] = _mm_setr_ps(0, 1, 0, 0);
+    columns[2] = _mm_setr_ps(0, 0, 1, 0);
+    columns[3] = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(columns[0], _mm_set1_ps(position.x)),
+                                                  _mm_mul_ps(columns[1], _mm_set1_ps(position.y))),
+                                       _mm_mul_ps(columns[2], _mm_set1_ps(position.z))),
+                            _mm_setr_ps(0, 0, 0, 1));
+}
 #endif
 
 /// translate(position) * mat4_cast(rotation) * scale(scale), to the bit as glm works each
@@ -68,15 +80,12 @@ __m128 ProductColumn(const __m128 (&a)[4], __m128 b) {
 glm::mat4 LocalMatrix(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale,
                       glm::vec4& zeros) {
 #if defined(__SSE__) || defined(_M_X64)
-    const __m128 e0 = _mm_setr_ps(1, 0, 0, 0);
-    const __m128 e1 = _mm_setr_ps(0, 1, 0, 0);
-    const __m128 e2 = _mm_setr_ps(0, 0, 1, 0);
+    __m128 translation[4];
+    TranslationColumns(position, translation);
+    const __m128 e0 = translation[0];
+    const __m128 e1 = translation[1];
+    const __m128 e2 = translation[2];
     const __m128 e3 = _mm_setr_ps(0, 0, 0, 1);
-    const __m128 moved = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(e0, _mm_set1_ps(position.x)),
-                                                          _mm_mul_ps(e1, _mm_set1_ps(position.y))),
-                                               _mm_mul_ps(e2, _mm_set1_ps(position.z))),
-                                    e3);
-    const __m128 translation[4] = {e0, e1, e2, moved};
     // mat4_cast: the 3x3 rotation in the first three columns, 0 below each, then e3.
     const glm::mat3 turn = glm::mat3_cast(rotation);
     const __m128 turned[4] = {
@@ -125,15 +134,9 @@ bool MovesOnlyLastColumn(const glm::vec3& from, const glm::vec3& to) {
 /// The last column of LocalMatrix(position, ...) given the `zeros` it kept for a position on
 /// the same sides (MovesOnlyLastColumn): the same operations on the new position.
 glm::vec4 MovedLocalColumn(const glm::vec4& zeros, const glm::vec3& position) {
-    const __m128 e0 = _mm_setr_ps(1, 0, 0, 0);
-    const __m128 e1 = _mm_setr_ps(0, 1, 0, 0);
-    const __m128 e2 = _mm_setr_ps(0, 0, 1, 0);
+    __m128 translation[4];
+    TranslationColumns(position, translation);
     const __m128 e3 = _mm_setr_ps(0, 0, 0, 1);
-    const __m128 moved = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(e0, _mm_set1_ps(position.x)),
-                                                          _mm_mul_ps(e1, _mm_set1_ps(position.y))),
-                                               _mm_mul_ps(e2, _mm_set1_ps(position.z))),
-                                    e3);
-    const __m128 translation[4] = {e0, e1, e2, moved};
     const __m128 turned = ProductColumn(translation, e3);
     glm::vec4 column;
     _mm_storeu_ps(&column.x,
