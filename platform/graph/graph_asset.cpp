@@ -241,21 +241,13 @@ GraphAsset GraphAsset::FromJson(std::string name, const nlohmann::json& document
     // Every task is made once here so bad parameters fail the load, not a running game.
     for (const State& state : asset.states_) {
         const Where stateWhere = where.State(state.name);
-        auto check = [&](const TaskNode& node) {
+        state.ForEachTask([&](const TaskNode& node) {
             try {
                 asset.MakeTask(node, nullptr);
             } catch (const ParameterError& error) {
                 stateWhere.Task(node.className).Fail(error.what());
             }
-        };
-        for (const TaskNode& action : state.actions) {
-            check(action);
-        }
-        for (const Transition& transition : state.transitions) {
-            if (transition.condition) {
-                check(*transition.condition);
-            }
-        }
+        });
     }
     return asset;
 }

@@ -61,6 +61,20 @@ struct State {
     /// the vectors' ends for every unit.
     std::size_t actionCount = 0;
     std::size_t transitionCount = 0;
+
+    /// Calls `visit` with every task the state names: its actions, then its transitions'
+    /// conditions.
+    template <typename Visit>
+    void ForEachTask(Visit&& visit) const {
+        for (const TaskNode& action : actions) {
+            visit(action);
+        }
+        for (const Transition& transition : transitions) {
+            if (transition.condition) {
+                visit(*transition.condition);
+            }
+        }
+    }
 };
 
 /// A state-machine graph loaded from its JSON asset (format in README.md). Loading checks

@@ -15,19 +15,11 @@ bool RunsTask(const graph::StateMachineAsset* behaviour, const std::string& task
     if (behaviour == nullptr) {
         return false;
     }
+    bool runs = false;
     for (const graph::State& state : behaviour->graph().states()) {
-        for (const graph::TaskNode& action : state.actions) {
-            if (action.className == task) {
-                return true;
-            }
-        }
-        for (const graph::Transition& transition : state.transitions) {
-            if (transition.condition && transition.condition->className == task) {
-                return true;
-            }
-        }
+        state.ForEachTask([&](const graph::TaskNode& node) { runs |= node.className == task; });
     }
-    return false;
+    return runs;
 }
 
 }  // namespace
