@@ -63,14 +63,14 @@ void Sequence::Add(double at, std::shared_ptr<Tween> tween, std::function<void()
         if (!tween->Finite()) {
             throw std::logic_error("a tween that loops without end cannot join a sequence");
         }
-        for (const Tween* outer = this; outer != nullptr; outer = outer->parent_.lock().get()) {
+        for (const Tween* outer = this; outer != nullptr; outer = outer->parent_) {
             if (outer == tween.get()) {
                 throw std::logic_error("a sequence cannot contain itself");
             }
         }
         tween->nested_ = true;
         tween->paused_ = false;
-        tween->parent_ = weak_from_this();
+        tween->parent_ = this;
         length = tween->FullDuration();
     } else if (!callback) {
         throw std::invalid_argument("a sequence element needs a tween or a callback");

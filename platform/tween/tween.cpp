@@ -151,10 +151,7 @@ void Tween::RequireUnlocked() const {
     }
 }
 
-void Tween::Fire(const std::function<void()>& callback) const {
-    if (!callback) {
-        return;
-    }
+void Tween::FireSet(const std::function<void()>& callback) const {
     // A copy: the callback may replace itself on this tween while it runs.
     const auto run = callback;
     if (runtime_->log != nullptr) {
@@ -168,37 +165,7 @@ void Tween::Fire(const std::function<void()>& callback) const {
     }
 }
 
-bool Tween::Halted() const {
-    if (killed_) {
-        return true;
-    }
-    // Asked several times an advance; most tweens are in no sequence, with nothing to lock.
-    if (parent_.expired()) {
-        return false;
-    }
-    const auto parent = parent_.lock();
-    return parent != nullptr && parent->Halted();
-}
-
-bool Tween::Stopped() const {
-    return Halted() || TargetGone();
-}
-
-bool Tween::TargetGone() const {
-    if (!TargetAlive()) {
-        return true;
-    }
-    if (parent_.expired()) {
-        return false;
-    }
-    const auto parent = parent_.lock();
-    return parent != nullptr && parent->TargetGone();
-}
-
-bool Tween::TargetAlive() const {
-    if (target_ == nullptr) {
-        return true;
-    }
+bool Tween::BoundTargetAlive() const {
     if (targetLife_.expired()) {
         return false;
     }
@@ -208,15 +175,9 @@ bool Tween::TargetAlive() const {
     return targetObject_ == nullptr || !targetObject_->isDestroyed();
 }
 
-double Tween::FullDuration() const {
-    if (!Finite()) {
-        return std::numeric_limits<double>::infinity();
-    }
-    return delay_ + duration_ * loops_;
-}
-
 std::int64_t Tween::LoopAt(double active) const {
-    if (duration_ <= 0) {
+    // A single loop is always loop 0, whatever the time: no division to find it.
+    if (duration_ <= 0 || loops_ == 1) {
         return 0;
     }
     const double loop = std::floor((active + kReachTolerance) / duration_);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "platform/tween/tween_id.hpp"
@@ -94,14 +95,42 @@ protected:
     /// Raises std::logic_error when the timing can no longer change.
     void RequireUnlocked() const;
     /// Runs a game callback; an error goes to the engine's log and play goes on.
-    void Fire(const std::function<void()>& callback) const;
+    void Fire(const std::function<void()>& callback) const {
+        // Most tweens leave most callbacks unset; those cost no call.
+        if (callback) {
+            FireSet(callback);
+        }
+    }
     /// Killed, or inside a sequence that was.
-    bool Halted() const;
+    bool Halted() const {
+        for (const Tween* tween = this; tween != nullptr; tween = tween->parent_) {
+            if (tween->killed_) {
+                return true;
+            }
+        }
+        return false;
+    }
     /// Halted, or its target (or that of a sequence it is in) has been asked to go: what game
     /// code ran meanwhile may have destroyed it.
-    bool Stopped() const;
-    bool TargetGone() const;
-    bool TargetAlive() const;
+    bool Stopped() const {
+        // Halted and TargetGone in one walk up the sequences: neither has effects, and any
+        // level found killed or without its target makes the answer true.
+        for (const Tween* tween = this; tween != nullptr; tween = tween->parent_) {
+            if (tween->killed_ || !tween->TargetAlive()) {
+                return true;
+            }
+        }
+        return false;
+    }
+    bool TargetGone() const {
+        for (const Tween* tween = this; tween != nullptr; tween = tween->parent_) {
+            if (!tween->TargetAlive()) {
+                return true;
+            }
+        }
+        return false;
+    }
+    bool TargetAlive() const { return target_ == nullptr || BoundTargetAlive(); }
 
 private:
     friend class Sequence;
@@ -109,7 +138,15 @@ private:
 
     bool Finite() const { return loops_ > 0; }
     /// Delay plus every loop; infinite for endless loops.
-    double FullDuration() const;
+    double FullDuration() const {
+        if (!Finite()) {
+            return std::numeric_limits<double>::infinity();
+        }
+        return delay_ + duration_ * loops_;
+    }
+    void FireSet(const std::function<void()>& callback) const;
+    /// TargetAlive for a tween bound to a target.
+    bool BoundTargetAlive() const;
     std::int64_t LoopAt(double active) const;
     /// Moves the play head to `time` seconds of the tween's own time (delay included).
     /// `targetAlive`: the caller has just seen the target alive, with nothing run since.
@@ -155,7 +192,10 @@ private:
     // Advancing now: a Complete asked for by its own callbacks waits until the step is done.
     bool busy_ = false;
     bool completeAsked_ = false;
-    std::weak_ptr<Tween> parent_;
+    // The sequence driving this tween, if any. Only asked while that sequence advances it
+    // (from the sequence's own Render or Rewind), so every sequence up the chain is alive on
+    // the stack then: a plain pointer, with no reference count to lock on every question.
+    const Tween* parent_ = nullptr;
 };
 
 }  // namespace tween

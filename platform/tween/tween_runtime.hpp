@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/engine/time.hpp"
+
 namespace engine {
 class Log;
-class Time;
 }  // namespace engine
 
 namespace tween {
@@ -28,8 +29,14 @@ struct Runtime {
     const engine::Time* time = nullptr;
     engine::Log* log = nullptr;
 
-    /// Seconds on the chosen clock; 0 once the manager is gone.
-    double Now(TimeMode mode) const;
+    /// Seconds on the chosen clock; 0 once the manager is gone. Asked by every running tween
+    /// on every advance: inline.
+    double Now(TimeMode mode) const {
+        if (time == nullptr) {
+            return 0;
+        }
+        return mode == TimeMode::Scaled ? time->time() : time->unscaledTime();
+    }
 };
 
 }  // namespace detail
