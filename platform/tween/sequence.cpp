@@ -69,6 +69,7 @@ void Sequence::Add(double at, std::shared_ptr<Tween> tween, std::function<void()
             }
         }
         tween->nested_ = true;
+        tween->SweepDue();
         tween->paused_ = false;
         tween->parent_ = this;
         length = tween->FullDuration();

@@ -69,6 +69,7 @@ Tween& Tween::SetTimeMode(TimeMode mode) {
 
 Tween& Tween::SetId(TweenId id) {
     id_ = std::move(id);
+    SweepDue();
     return *this;
 }
 
@@ -101,6 +102,7 @@ void Tween::Pause() {
     }
     paused_ = true;
     pausedAt_ = runtime_->Now(timeMode_);
+    SweepDue();
 }
 
 void Tween::Play() {
@@ -130,7 +132,7 @@ void Tween::Kill(bool complete) {
         Complete();
         return;
     }
-    killed_ = true;
+    MarkKilled();
 }
 
 float Tween::Duration(bool includeLoops) const {
@@ -237,7 +239,7 @@ void Tween::Goto(double time, bool forward, bool targetAlive) {
     }
     Fire(onUpdate_);
     if (forward && !complete_ && Finite() && time >= full && !Stopped()) {
-        complete_ = true;
+        MarkComplete();
         Fire(onStepComplete_);
         if (!TargetGone()) {
             Fire(onComplete_);
@@ -262,7 +264,7 @@ void Tween::FinishCurrentLoop() {
         return;
     }
     Fire(onUpdate_);
-    complete_ = true;
+    MarkComplete();
     Fire(onStepComplete_);
     if (!TargetGone()) {
         Fire(onComplete_);
@@ -278,7 +280,7 @@ void Tween::Step() {
         return;
     }
     if (!TargetAlive()) {
-        killed_ = true;
+        MarkKilled();
         return;
     }
     if (paused_) {
@@ -296,7 +298,7 @@ void Tween::Step() {
 void Tween::CompleteNow() {
     completeAsked_ = false;
     if (!TargetAlive()) {
-        killed_ = true;
+        MarkKilled();
         return;
     }
     BusyScope busy(busy_);
@@ -307,7 +309,7 @@ void Tween::CompleteNow() {
     }
     // Whatever its callbacks did meanwhile, a completed tween is over.
     if (!killed_) {
-        complete_ = true;
+        MarkComplete();
     }
 }
 

@@ -145,6 +145,16 @@ private:
         return delay_ + duration_ * loops_;
     }
     void FireSet(const std::function<void()>& callback) const;
+    /// Called wherever a tween may stop belonging in its manager's list.
+    void SweepDue() const { runtime_->sweepDue = true; }
+    void MarkKilled() {
+        killed_ = true;
+        SweepDue();
+    }
+    void MarkComplete() {
+        complete_ = true;
+        SweepDue();
+    }
     /// TargetAlive for a tween bound to a target.
     bool BoundTargetAlive() const;
     std::int64_t LoopAt(double active) const;

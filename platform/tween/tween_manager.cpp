@@ -79,7 +79,10 @@ void TweenManager::Update() {
         }
         if (tween->paused_) {
             if (!tween->TargetAlive()) {
-                tween->killed_ = true;
+                tween->MarkKilled();
+            } else if (tween->target_ == nullptr && tween->id_.empty()) {
+                // Its last handle elsewhere may go at any time, with no call here.
+                runtime_->sweepDue = true;
             }
             continue;
         }
@@ -88,12 +91,18 @@ void TweenManager::Update() {
         } catch (const std::exception& error) {
             // A getter or setter that throws would throw every frame: end the tween.
             engine_.log().Exception(error);
-            tween->killed_ = true;
+            tween->MarkKilled();
         } catch (...) {
             engine_.log().Exception("unknown exception");
-            tween->killed_ = true;
+            tween->MarkKilled();
         }
     }
+    // Most frames nothing leaves play: the list stays as it is. Cleared before the walk, so
+    // what the destructors of tweens let go meanwhile asks for the next one.
+    if (!runtime_->sweepDue) {
+        return;
+    }
+    runtime_->sweepDue = false;
     std::erase_if(tweens_, [](const std::shared_ptr<Tween>& tween) {
         return tween->nested_ || !tween->IsActive() || tween->Unreachable(tween.use_count());
     });

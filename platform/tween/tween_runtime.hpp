@@ -28,6 +28,9 @@ inline constexpr double kReachTolerance = 1e-6;
 struct Runtime {
     const engine::Time* time = nullptr;
     engine::Log* log = nullptr;
+    /// Some tween may have left play since the manager last cleared out its list (ended,
+    /// joined a sequence, paused, lost its id): only then does the list need the walk.
+    bool sweepDue = false;
 
     /// Seconds on the chosen clock; 0 once the manager is gone. Asked by every running tween
     /// on every advance: inline.
