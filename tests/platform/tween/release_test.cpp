@@ -20,12 +20,13 @@ struct Probe {
     bool throwing = false;
 };
 
-/// The manager lets go of a tween in the frame it leaves play, and only then: two actions
-/// (after the first and after the second frame), then whether the tween is gone after the
-/// second and after the third frame.
+/// The manager lets go of a tween in the frame it leaves play, and only then: an action after
+/// the first frame (then the test's handle is dropped or kept), another after the second,
+/// then whether the tween is gone after the second and after the third frame.
 struct ReleaseCase {
     const char* name;
     std::function<void(Probe&)> afterFirst;
+    bool drop;
     std::function<void(Probe&)> afterSecond;
     bool goneAfterSecond;
     bool goneAfterThird;
@@ -53,6 +54,9 @@ TEST_P(ReleaseTest, TheManagerLetsGoInTheFrameATweenLeavesPlay) {
     if (GetParam().afterFirst) {
         GetParam().afterFirst(probe);
     }
+    if (GetParam().drop) {
+        probe.handle.reset();
+    }
     engine().Frame(1);
     EXPECT_EQ(watch.expired(), GetParam().goneAfterSecond);
     if (GetParam().afterSecond) {
@@ -60,10 +64,6 @@ TEST_P(ReleaseTest, TheManagerLetsGoInTheFrameATweenLeavesPlay) {
     }
     engine().Frame(1);
     EXPECT_EQ(watch.expired(), GetParam().goneAfterThird);
-}
-
-void Drop(Probe& p) {
-    p.handle.reset();
 }
 
 /// Runs `action` from the first advance of a tween made after the probe's: within the next
@@ -78,70 +78,50 @@ void Later(Probe& p, std::function<void(Probe&)> action) {
     });
 }
 
+void Kill(Probe& p) {
+    p.tween->Kill();
+}
+void Pause(Probe& p) {
+    p.tween->Pause();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ReleaseTest,
-    ::testing::Values(ReleaseCase{"RunningIsKept", Drop, nullptr, false, true},
-                      ReleaseCase{"HeldEndedTweenStaysWithItsHandle", nullptr, nullptr, false,
-                                  false},
-                      ReleaseCase{"KilledBetweenFrames",
-                                  [](Probe& p) {
-                                      p.tween->Kill();
-                                      Drop(p);
-                                  },
-                                  nullptr, true, true},
-                      ReleaseCase{"CompletedBetweenFrames",
-                                  [](Probe& p) {
-                                      p.tween->Complete();
-                                      Drop(p);
-                                  },
-                                  nullptr, true, true},
+    ::testing::Values(ReleaseCase{"RunningIsKept", nullptr, true, nullptr, false, true},
+                      ReleaseCase{"HeldEndedTweenStaysWithItsHandle", nullptr, false, nullptr,
+                                  false, false},
+                      ReleaseCase{"KilledBetweenFrames", Kill, true, nullptr, true, true},
+                      ReleaseCase{"CompletedBetweenFrames", [](Probe& p) { p.tween->Complete(); },
+                                  true, nullptr, true, true},
                       ReleaseCase{"KilledByItsOwnCallback",
-                                  [](Probe& p) {
-                                      Tween* self = p.tween;
-                                      p.tween->OnUpdate([self] { self->Kill(); });
-                                      Drop(p);
-                                  },
+                                  [](Probe& p) { p.tween->OnUpdate([&p] { Kill(p); }); }, true,
                                   nullptr, true, true},
-                      ReleaseCase{"ThrowingSetter",
-                                  [](Probe& p) {
-                                      p.throwing = true;
-                                      Drop(p);
-                                  },
+                      ReleaseCase{"KilledByALaterTween", [](Probe& p) { Later(p, Kill); }, true,
                                   nullptr, true, true},
-                      ReleaseCase{"PausedAndDropped",
-                                  [](Probe& p) {
-                                      p.tween->Pause();
-                                      Drop(p);
-                                  },
+                      ReleaseCase{"ThrowingSetter", [](Probe& p) { p.throwing = true; }, true,
                                   nullptr, true, true},
+                      ReleaseCase{"PausedAndDropped", Pause, true, nullptr, true, true},
                       ReleaseCase{"PausedAndDroppedWithinAFrame",
                                   [](Probe& p) {
                                       Later(p, [](Probe& q) {
-                                          q.tween->Pause();
-                                          Drop(q);
+                                          Pause(q);
+                                          q.handle.reset();
                                       });
                                   },
-                                  nullptr, true, true},
+                                  false, nullptr, true, true},
+                      ReleaseCase{"PausedThenDroppedAFrameLater", Pause, false,
+                                  [](Probe& p) { p.handle.reset(); }, false, true},
+                      ReleaseCase{"PausedNamedUntilItsIdIsCleared",
+                                  [](Probe& p) { p.tween->SetId("glow").Pause(); }, true,
+                                  [](Probe& p) { p.tween->SetId(TweenId()); }, false, true},
                       ReleaseCase{"IdClearedWithinAFrame",
                                   [](Probe& p) {
                                       p.tween->SetId("glow").Pause();
-                                      Drop(p);
                                       Later(p, [](Probe& q) { q.tween->SetId(TweenId()); });
                                   },
-                                  nullptr, true, true},
-                      ReleaseCase{"PausedThenDroppedAFrameLater",
-                                  [](Probe& p) { p.tween->Pause(); }, Drop, false, true},
-                      ReleaseCase{"PausedNamedUntilItsIdIsCleared",
-                                  [](Probe& p) {
-                                      p.tween->SetId("glow").Pause();
-                                      Drop(p);
-                                  },
-                                  [](Probe& p) { p.tween->SetId(TweenId()); }, false, true},
+                                  true, nullptr, true, true},
                       ReleaseCase{"PausedBoundUntilItsTargetGoes",
-                                  [](Probe& p) {
-                                      p.tween->SetTarget(*p.object).Pause();
-                                      Drop(p);
-                                  },
+                                  [](Probe& p) { p.tween->SetTarget(*p.object).Pause(); }, true,
                                   [](Probe& p) { engine::Destroy(*p.object); }, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
