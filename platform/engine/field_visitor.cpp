@@ -1,5 +1,7 @@
 #include "platform/engine/field_visitor.hpp"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -65,9 +67,10 @@ void FieldVisitor::CheckAllRead() const {
         }
         return;
     }
-    for (const auto& item : node_->items()) {
-        if (visited_.find(item.key()) == visited_.end()) {
-            Fail(Join(item.key()), "unknown field");
+    for (auto item = node_->begin(); item != node_->end(); ++item) {
+        const std::string* key = &item.key();
+        if (std::find(visited_.begin(), visited_.end(), key) == visited_.end()) {
+            Fail(Join(*key), "unknown field");
         }
     }
 }

@@ -193,17 +193,20 @@ public:
             return;
         }
         const std::string_view name = field;
-        const std::string path = Join(name);
+        // The field's path is built only for an error.
+        const PathStep step{nullptr, name, 0, false};
         if (mode_ == Mode::Read) {
-            visited_.emplace(name);
-            const auto found = node_->find(name);
-            if (found != node_->end()) {
-                ReadValue(*found, value, path);
+            if (const nlohmann::json* found = FindKey(name)) {
+                ReadValue(*found, value, step);
             }
         } else {
-            (*node_)[std::string(name)] = WriteValue(value, path);
+            (*node_)[std::string(name)] = WriteValue(value, step);
         }
     }
+
+    /// Reading from JSON: the value of field `name` as the file holds it, nullptr when the key
+    /// is absent; it counts as read. For a caller that walks a large subtree without a copy.
+    const nlohmann::json* Find(std::string_view name) { return FindKey(name); }
 
     /// After reading: raises AssetError for a key that no visited field took.
     void CheckAllRead() const;
@@ -215,7 +218,7 @@ public:
     const std::string& file() const { return file_; }
 
 private:
-    /// Where a copied value sits below the top, built into a path only for an error.
+    /// Where a value sits below this node, built into a path only for an error.
     struct PathStep {
         const PathStep* up;
         std::string_view name;
@@ -227,10 +230,20 @@ private:
     FieldVisitor(Mode mode, CopyCodec& copy, std::size_t begin, std::size_t end,
                  const PathStep* at);
 
+    /// The value of key `name` in this node, marked as read; nullptr when absent.
+    const nlohmann::json* FindKey(std::string_view name) {
+        const auto found = node_->find(name);
+        if (found == node_->end()) {
+            return nullptr;
+        }
+        visited_.push_back(&found.key());
+        return &*found;
+    }
+
     template <class T>
-    void ReadValue(const nlohmann::json& json, T& value, const std::string& path);
+    void ReadValue(const nlohmann::json& json, T& value, const PathStep& step);
     template <class T>
-    nlohmann::json WriteValue(const T& value, const std::string& path);
+    nlohmann::json WriteValue(const T& value, const PathStep& step);
 
     /// `at` is the path of the node holding the value; a list item comes with no name and
     /// `at` its own path.
@@ -269,7 +282,9 @@ private:
     ReferenceCodec* codec_;
     std::string file_;
     std::string path_;
-    std::set<std::string, std::less<>> visited_;
+    // The keys of this node that fields took, by address: the node stays unchanged while it
+    // is read, and a few addresses are cheaper to keep than copies of the names.
+    std::vector<const std::string*> visited_;
     // Set for copies: this node's entries are [begin_, end_), and the next one expected is
     // at cursor_, as both sides usually visit the same fields in the same order.
     CopyCodec* copy_ = nullptr;
@@ -283,7 +298,7 @@ private:
 std::string JsonProblem(const nlohmann::json::exception& error);
 
 template <class T>
-void FieldVisitor::ReadValue(const nlohmann::json& json, T& value, const std::string& path) {
+void FieldVisitor::ReadValue(const nlohmann::json& json, T& value, const PathStep& step) {
     if constexpr (std::is_same_v<T, nlohmann::json>) {
         value = json;
     } else if constexpr (detail::ObjectPointer<T>) {
@@ -294,46 +309,48 @@ void FieldVisitor::ReadValue(const nlohmann::json& json, T& value, const std::st
             value = unchanged != nullptr ? static_cast<Target*>(const_cast<void*>(unchanged))
                                          : ObjectCast<Target>(decoded);
         } catch (const std::invalid_argument& error) {
-            Fail(path, error.what());
+            Fail(PathOf(&step), error.what());
         }
     } else if constexpr (detail::IsWeakRef<T>::value) {
         typename T::element_type* target = nullptr;
-        ReadValue(json, target, path);
+        ReadValue(json, target, step);
         value = T(target);
     } else if constexpr (detail::IsVector<T>::value) {
         if (!json.is_array()) {
-            Fail(path, "expected an array");
+            Fail(PathOf(&step), "expected an array");
         }
         T items;
+        items.reserve(json.size());
         for (std::size_t i = 0; i < json.size(); ++i) {
             typename T::value_type item{};
-            ReadValue(json[i], item, path + "[" + std::to_string(i) + "]");
+            ReadValue(json[i], item, PathStep{&step, {}, i, true});
             items.push_back(std::move(item));
         }
         value = std::move(items);
     } else if constexpr (detail::Record<T>) {
         if (!json.is_object()) {
-            Fail(path, "expected an object");
+            Fail(PathOf(&step), "expected an object");
         }
-        FieldVisitor nested(Mode::Read, const_cast<nlohmann::json&>(json), *codec_, file_, path);
+        FieldVisitor nested(Mode::Read, const_cast<nlohmann::json&>(json), *codec_, file_,
+                            PathOf(&step));
         value.Fields(nested);
         nested.CheckAllRead();
     } else {
         if constexpr (detail::WholeNumber<T>) {
             if (const std::string problem = detail::WholeNumberProblem<T>(json); !problem.empty()) {
-                Fail(path, problem);
+                Fail(PathOf(&step), problem);
             }
         }
         try {
             json.get_to(value);
         } catch (const nlohmann::json::exception& error) {
-            Fail(path, JsonProblem(error));
+            Fail(PathOf(&step), JsonProblem(error));
         }
     }
 }
 
 template <class T>
-nlohmann::json FieldVisitor::WriteValue(const T& value, const std::string& path) {
+nlohmann::json FieldVisitor::WriteValue(const T& value, const PathStep& step) {
     if constexpr (std::is_same_v<T, nlohmann::json>) {
         return value;
     } else if constexpr (detail::ObjectPointer<T>) {
@@ -345,12 +362,12 @@ nlohmann::json FieldVisitor::WriteValue(const T& value, const std::string& path)
         std::size_t index = 0;
         for (const auto& item : value) {
             const typename T::value_type& element = item;
-            items.push_back(WriteValue(element, path + "[" + std::to_string(index++) + "]"));
+            items.push_back(WriteValue(element, PathStep{&step, {}, index++, true}));
         }
         return items;
     } else if constexpr (detail::Record<T>) {
         nlohmann::json fields = nlohmann::json::object();
-        FieldVisitor nested(Mode::Write, fields, *codec_, file_, path);
+        FieldVisitor nested(Mode::Write, fields, *codec_, file_, PathOf(&step));
         // Writing only reads the record; Fields takes it non-const so one list serves both ways.
         const_cast<T&>(value).Fields(nested);
         return fields;
@@ -416,6 +433,7 @@ void FieldVisitor::ReplayValue(std::size_t index, T& value, const PathStep& step
         value = std::move(*static_cast<T*>(entry.value));
     } else if constexpr (detail::IsVector<T>::value) {
         T items;
+        items.reserve(entry.items);
         std::size_t item = index + 1;
         for (std::size_t i = 0; i < entry.items; ++i) {
             typename T::value_type element{};

@@ -12,6 +12,19 @@ std::string Indexed(const std::string& path, const char* key, std::size_t index)
     return (path.empty() ? std::string() : path + ".") + key + "[" + std::to_string(index) + "]";
 }
 
+/// The list under `key`, an empty one when the key is absent.
+const nlohmann::json& ListOf(FieldVisitor& keys, const char* key) {
+    static const nlohmann::json none = nlohmann::json::array();
+    const nlohmann::json* found = keys.Find(key);
+    if (found == nullptr) {
+        return none;
+    }
+    if (!found->is_array()) {
+        keys.Fail(keys.Join(key), "expected an array");
+    }
+    return *found;
+}
+
 }  // namespace
 
 HierarchyLoader::HierarchyLoader(const ComponentRegistry& components, std::string file,
@@ -27,8 +40,6 @@ GameObject& HierarchyLoader::Build(Scene& scene, const nlohmann::json& descripti
     glm::vec3 position{0, 0, 0};
     glm::vec3 rotation{0, 0, 0};
     glm::vec3 scale{1, 1, 1};
-    std::vector<nlohmann::json> components;
-    std::vector<nlohmann::json> children;
 
     FieldVisitor keys(FieldVisitor::Mode::Read, const_cast<nlohmann::json&>(description), codec_,
                       file_, path);
@@ -39,8 +50,10 @@ GameObject& HierarchyLoader::Build(Scene& scene, const nlohmann::json& descripti
     keys("position", position);
     keys("rotation", rotation);
     keys("scale", scale);
-    keys("components", components);
-    keys("children", children);
+    // Components and children are walked where they stand: a copy of them would copy the
+    // whole subtree again at every level.
+    const nlohmann::json& components = ListOf(keys, "components");
+    const nlohmann::json& children = ListOf(keys, "children");
     keys.CheckAllRead();
 
     GameObject& object = scene.NewObject(name, parent);
@@ -59,7 +72,8 @@ GameObject& HierarchyLoader::Build(Scene& scene, const nlohmann::json& descripti
         const std::string at = Indexed(path, "components", i);
         std::string type;
         nlohmann::json fields = nlohmann::json::object();
-        FieldVisitor entry(FieldVisitor::Mode::Read, components[i], codec_, file_, at);
+        FieldVisitor entry(FieldVisitor::Mode::Read, const_cast<nlohmann::json&>(components[i]),
+                           codec_, file_, at);
         entry("type", type);
         entry("fields", fields);
         entry.CheckAllRead();
