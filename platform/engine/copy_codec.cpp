@@ -26,11 +26,6 @@ void CopyCodec::Grow() {
     entries_.resize(std::max<std::size_t>(32, entries_.size() * 2));
 }
 
-void CopyCodec::Map(const Object* original, Object* copy) {
-    copies_.emplace_back(original, copy);
-    sorted_ = false;
-}
-
 Object* CopyCodec::CopyOf(const Object* original) {
     // Most copied subtrees hold a handful of objects; a plain scan is cheapest for them.
     constexpr std::size_t kScanned = 16;
@@ -54,11 +49,13 @@ Object* CopyCodec::CopyOf(const Object* original) {
 }
 
 void CopyCodec::Clear() {
-    for (std::size_t i = count_; i-- > 0;) {
+    for (std::size_t i = count_; owning_ != 0 && i-- > 0;) {
         if (entries_[i].destroy != nullptr) {
             entries_[i].destroy(entries_[i].value);
+            --owning_;
         }
     }
+    owning_ = 0;
     count_ = 0;
     large_.clear();
     base_ = inline_;

@@ -62,6 +62,7 @@ public:
         entry.value = ::new (Allocate(sizeof(V), alignof(V))) V(std::forward<Args>(args)...);
         if constexpr (!std::is_trivially_destructible_v<V>) {
             entry.destroy = [](void* kept) { static_cast<V*>(kept)->~V(); };
+            ++owning_;
         }
     }
     /// Starts a record or list; its fields or items are pushed until Close.
@@ -72,7 +73,10 @@ public:
     Entry& operator[](std::size_t index) { return entries_[index]; }
 
     /// Records that references to `original` are to name `copy`.
-    void Map(const Object* original, Object* copy);
+    void Map(const Object* original, Object* copy) {
+        copies_.emplace_back(original, copy);
+        sorted_ = false;
+    }
     /// The copy of `original`, nullptr when it lies outside the copied subtree. Found by
     /// address only: the original may be gone already.
     Object* CopyOf(const Object* original);
@@ -114,6 +118,8 @@ private:
     // The first `count_` entries are this object's; the rest are room kept from earlier ones.
     std::vector<Entry> entries_;
     std::size_t count_ = 0;
+    // How many of them hold a value to destroy: most objects hold only plain numbers.
+    std::size_t owning_ = 0;
     // Values live in blocks kept from object to object, so a copy mostly allocates nothing.
     // The first values of each object go to a buffer of the codec itself.
     alignas(__STDCPP_DEFAULT_NEW_ALIGNMENT__) std::byte inline_[kInlineSize];

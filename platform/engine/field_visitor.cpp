@@ -50,6 +50,9 @@ void FieldVisitor::CheckAllRead() const {
         return;
     }
     if (copy_ != nullptr) {
+        if (!outOfTurn_ && cursor_ == end_) {
+            return;  // every entry was taken in turn
+        }
         const auto takenByName = [&](std::string_view name) {
             for (std::size_t i = begin_; i < end_; i = (*copy_)[i].end) {
                 if ((*copy_)[i].taken && (*copy_)[i].name == name) {
@@ -77,6 +80,7 @@ void FieldVisitor::CheckAllRead() const {
 
 std::size_t FieldVisitor::TakeOutOfTurn(std::string_view name) {
     // The two sides visited in another order, or the original skipped this field.
+    outOfTurn_ = true;
     CopyCodec& copy = *copy_;
     std::size_t found = kNone;
     for (std::size_t i = begin_; i < end_; i = copy[i].end) {

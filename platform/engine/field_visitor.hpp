@@ -292,6 +292,9 @@ private:
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     std::size_t cursor_ = 0;
+    // Set once a field is looked for out of turn; until then the fields taken are exactly
+    // the entries before cursor_.
+    bool outOfTurn_ = false;
 };
 
 /// The problem in a JSON library message, without its "[json.exception...] " prefix.

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -317,6 +318,60 @@ TEST_F(CopyFieldsTest, FailedCopyNamesTheFieldAndLeavesNothingBehind) {
     muddled.AddComponent<Muddled>();
     EXPECT_THROW(scene().Instantiate(muddled), std::logic_error);
     EXPECT_EQ(scene().objects().size(), 3u);
+}
+
+/// The fields a Ledger's record reads back, in this order; it always writes "A" then "B".
+std::vector<std::string> ledgerReads;
+
+struct LedgerEntry {
+    int A = 0;
+    int B = 0;
+    void Fields(FieldVisitor& visit) {
+        if (!visit.reading()) {
+            visit("A", A);
+            visit("B", B);
+            return;
+        }
+        for (const std::string& name : ledgerReads) {
+            visit(name, name == "A" ? A : B);
+        }
+    }
+};
+
+class Ledger : public Component {
+public:
+    LedgerEntry Entry;
+    void Fields(FieldVisitor& visit) override { visit("Entry", Entry); }
+};
+
+TEST_F(CopyFieldsTest, AFieldOfARecordThatReadingLeavesIsAnUnknownField) {
+    struct Case {
+        std::vector<std::string> reads;
+        const char* unread;  // nullptr: the copy succeeds
+    };
+    const Case cases[] = {
+        {{"A", "B"}, nullptr},      {{"B", "A"}, nullptr},   {{"A", "A", "B"}, nullptr},
+        {{"A"}, "Entry.B"},         {{"B"}, "Entry.A"},      {{}, "Entry.A"},
+        {{"B", "B", "A"}, nullptr}, {{"A", "C"}, "Entry.B"},
+    };
+    GameObject& original = scene().CreateGameObject("Ledger");
+    Ledger& ledger = original.AddComponent<Ledger>();
+    ledger.Entry = {3, 4};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.reads));
+        ledgerReads = c.reads;
+        try {
+            const Ledger& copied = *scene().Instantiate(original).GetComponent<Ledger>();
+            EXPECT_EQ(c.unread, nullptr);
+            EXPECT_EQ(copied.Entry.A, 3);
+            EXPECT_EQ(copied.Entry.B, 4);
+        } catch (const AssetError& error) {
+            ASSERT_NE(c.unread, nullptr) << error.what();
+            EXPECT_EQ(error.field(), c.unread);
+            EXPECT_THAT(error.what(), ::testing::HasSubstr("unknown field"));
+        }
+    }
+    ledgerReads.clear();
 }
 
 TEST_F(CopyFieldsTest, EachCopyPointsIntoItselfAfterEarlierCopiesAndFailures) {
