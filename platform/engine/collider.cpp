@@ -20,37 +20,30 @@ glm::vec3 ClosestInBox(const S& box, const glm::vec3& point) {
     return box.center + box.rotation * clamped;
 }
 
-/// Whether the sphere is certainly clear of the box: the centres are farther apart than the
-/// box's half diagonal and the radius together, with room to spare for rounding (a hundredth,
-/// and a ten-thousandth of the coordinates), so the exact test below could only say no. Most
-/// pairs are far apart; this spares them that test. A box turned by a rotation that is not of
-/// unit length is left to the exact test.
-template <class S>
-bool ClearlyApart(const S& sphere, const S& box) {
-    if (!box.unitRotation) {
-        return false;
-    }
-    const glm::vec3 apart = sphere.center - box.center;
-    const glm::vec3 coordinates = glm::max(glm::abs(sphere.center), glm::abs(box.center));
-    const float scale = std::max({coordinates.x, coordinates.y, coordinates.z});
-    const float reach =
-        1.01f * (box.halfDiagonal + std::abs(sphere.radius)) + 1e-4f * (1.0f + scale);
-    return glm::dot(apart, apart) > 1.01f * reach * reach;
+float LargestScale(const Transform& transform) {
+    const glm::vec3 scale = glm::abs(transform.lossyScale());
+    return std::max({scale.x, scale.y, scale.z});
 }
 
-template <class S>
-bool SphereBox(const S& sphere, const S& box) {
-    if (ClearlyApart(sphere, box)) {
-        return false;
-    }
+}  // namespace
+
+void Collider::Fields(FieldVisitor& visit) {
+    visit("isTrigger", isTrigger);
+    visit("center", center);
+}
+
+bool Collider::Overlaps(const Collider& other) const {
+    return Overlap(WorldShape(), other.WorldShape());
+}
+
+bool Collider::SphereTouchesBox(const Shape& sphere, const Shape& box) {
     const glm::vec3 nearest = ClosestInBox(box, sphere.center);
     const glm::vec3 gap = nearest - sphere.center;
     return glm::dot(gap, gap) <= sphere.radius * sphere.radius;
 }
 
 /// Separating-axis test of two oriented boxes: the 3 + 3 face axes and the 9 edge pairs.
-template <class S>
-bool BoxBox(const S& a, const S& b) {
+bool Collider::BoxesTouch(const Shape& a, const Shape& b) {
     const std::array<glm::vec3, 3> axesA{a.rotation * glm::vec3(1, 0, 0),
                                          a.rotation * glm::vec3(0, 1, 0),
                                          a.rotation * glm::vec3(0, 0, 1)};
@@ -92,35 +85,16 @@ bool BoxBox(const S& a, const S& b) {
     return true;
 }
 
-float LargestScale(const Transform& transform) {
-    const glm::vec3 scale = glm::abs(transform.lossyScale());
-    return std::max({scale.x, scale.y, scale.z});
-}
-
-}  // namespace
-
-void Collider::Fields(FieldVisitor& visit) {
-    visit("isTrigger", isTrigger);
-    visit("center", center);
-}
-
-bool Collider::Overlaps(const Collider& other) const {
-    return Overlap(WorldShape(), other.WorldShape());
-}
-
-bool Collider::Overlap(const Shape& a, const Shape& b) {
-    if (a.sphere && b.sphere) {
-        const glm::vec3 gap = b.center - a.center;
-        const float reach = a.radius + b.radius;
-        return glm::dot(gap, gap) <= reach * reach;
+void Collider::Summarise(Shape& shape) {
+    const glm::vec3 coordinates = glm::abs(shape.center);
+    shape.largestCoordinate = std::max({coordinates.x, coordinates.y, coordinates.z});
+    if (shape.sphere) {
+        shape.ballRadius = std::abs(shape.radius);
+    } else {
+        const float length = glm::dot(shape.rotation, shape.rotation);
+        shape.unitRotation = std::abs(length - 1.0f) <= 1e-3f;
+        shape.ballRadius = glm::length(shape.halfExtents);
     }
-    if (a.sphere) {
-        return SphereBox(a, b);
-    }
-    if (b.sphere) {
-        return SphereBox(b, a);
-    }
-    return BoxBox(a, b);
 }
 
 bool Collider::Rebuild(std::uint64_t placement, const glm::vec3& size) {
@@ -156,6 +130,7 @@ Collider::Shape SphereCollider::WorldShape() const {
     shape.sphere = true;
     shape.center = transform().TransformPoint(center);
     shape.radius = radius * LargestScale(transform());
+    Summarise(shape);
     return shape;
 }
 
@@ -195,9 +170,7 @@ Collider::Shape BoxCollider::WorldShape() const {
     shape.center = transform().TransformPoint(center);
     shape.rotation = transform().rotation();
     shape.halfExtents = glm::abs(size * transform().lossyScale()) * 0.5f;
-    const float length = glm::dot(shape.rotation, shape.rotation);
-    shape.unitRotation = std::abs(length - 1.0f) <= 1e-3f;
-    shape.halfDiagonal = glm::length(shape.halfExtents);
+    Summarise(shape);
     return shape;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include <cstddef>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <optional>
@@ -47,15 +49,23 @@ protected:
         float radius = 0;
         glm::quat rotation{1, 0, 0, 0};
         glm::vec3 halfExtents{0, 0, 0};
-        // Of a box alone, for the quick test of a sphere against it: its half diagonal and
-        // whether its rotation is of unit length. Worked out once with the volume instead of at
-        // every pair it is tested in.
-        float halfDiagonal = 0;
+        // For the quick test of a sphere against a box, worked out once with the volume instead
+        // of at every pair it is tested in: the largest size of the centre's coordinates, the
+        // radius of a ball holding the volume (a sphere's own, a box's half diagonal) and, of
+        // a box, whether its rotation is of unit length.
+        float largestCoordinate = 0;
+        float ballRadius = 0;
         bool unitRotation = false;
     };
     virtual Shape WorldShape() const = 0;
-    /// Whether two world volumes share any point.
+    /// Whether two world volumes share any point. Most pairs a step tests are two spheres or
+    /// a sphere clearly apart from a box, settled in line; the rest are worked out of line.
     static bool Overlap(const Shape& a, const Shape& b);
+    /// The exact tests behind Overlap.
+    static bool SphereTouchesBox(const Shape& sphere, const Shape& box);
+    static bool BoxesTouch(const Shape& a, const Shape& b);
+    /// Fills in the fields of the quick test from the others.
+    static void Summarise(Shape& shape);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -132,14 +142,59 @@ inline glm::vec3 Collider::extent() const {
     return static_cast<const BoxCollider&>(*this).size;
 }
 
+inline bool Collider::Overlap(const Shape& a, const Shape& b) {
+    if (a.sphere && b.sphere) {
+        const glm::vec3 gap = b.center - a.center;
+        const float reach = a.radius + b.radius;
+        return glm::dot(gap, gap) <= reach * reach;
+    }
+    if (!a.sphere && !b.sphere) {
+        return BoxesTouch(a, b);
+    }
+    const Shape& sphere = a.sphere ? a : b;
+    const Shape& box = a.sphere ? b : a;
+    // The sphere is certainly clear of the box when the centres are farther apart than the
+    // box's half diagonal and the radius together, with room to spare for rounding (a
+    // hundredth, and a ten-thousandth of the coordinates), so the exact test could only say
+    // no. A box turned by a rotation that is not of unit length is left to the exact test.
+    if (box.unitRotation) {
+        const glm::vec3 apart = sphere.center - box.center;
+        const float scale = std::max(sphere.largestCoordinate, box.largestCoordinate);
+        const float reach = 1.01f * (box.ballRadius + sphere.ballRadius) + 1e-4f * (1.0f + scale);
+        if (glm::dot(apart, apart) > 1.01f * reach * reach) {
+            return false;
+        }
+    }
+    return SphereTouchesBox(sphere, box);
+}
+
+namespace collider_detail {
+
+/// The bits that differ between two floats (0: the same bits), in registers rather than
+/// through copies of whole vectors.
+inline std::uint32_t DifferentBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) ^ std::bit_cast<std::uint32_t>(b);
+}
+
+inline std::uint32_t DifferentBits(const glm::vec3& a, const glm::vec3& b) {
+    return DifferentBits(a.x, b.x) | DifferentBits(a.y, b.y) | DifferentBits(a.z, b.z);
+}
+
+}  // namespace collider_detail
+
 inline bool Collider::RefreshShape() {
+    using collider_detail::DifferentBits;
     const std::uint64_t placement = transform().worldVersion();
-    const glm::vec3 size = extent();
-    if (placement == shapePlacement_ && SameBits(center, shapeCenter_) &&
-        SameBits(size, shapeExtent_)) {
+    // A sphere's kept extent is its radius and two zeros: the radius alone tells.
+    const std::uint32_t differ =
+        DifferentBits(center, shapeCenter_) |
+        (sphereKind_
+             ? DifferentBits(static_cast<const SphereCollider&>(*this).radius, shapeExtent_.x)
+             : DifferentBits(static_cast<const BoxCollider&>(*this).size, shapeExtent_));
+    if (placement == shapePlacement_ && differ == 0) {
         return false;
     }
-    return Rebuild(placement, size);
+    return Rebuild(placement, extent());
 }
 
 }  // namespace engine

@@ -151,38 +151,38 @@ void Physics::Step() {
     // colliders until the notices go out: the list is read in place until then.
     Collider* const* const list = colliders_.data();
     const std::size_t count = colliders_.size();
-    triggers_.clear();
-    for (std::size_t at = 0; at < count; ++at) {
-        if (list[at]->isTrigger) {
-            triggers_.push_back(at);
-        }
-    }
     // Without a trigger nothing can touch, and with no contacts left from before nothing ends:
     // a scene of plain colliders steps without working out a single volume. The colliders keep
     // no record of this step, so the next one with a trigger works their volumes out afresh.
-    if (triggers_.empty() && contacts_.empty()) {
+    if (contacts_.empty() &&
+        std::none_of(list, list + count, [](const Collider* at) { return at->isTrigger; })) {
         return;
     }
     // Each volume is worked out in world space at most once per step, and only when what it is
     // made from changed. A pair whose two sides took part in the last step in the same roles
     // (their order on the list is kept, a collider enabled again starts afresh) with the same
-    // volumes gets the same answer as then: whether it was on the contact list.
-    // Every place is written below: nothing to clear first.
+    // volumes gets the same answer as then: whether it was on the contact list. The triggers
+    // are picked out on the same pass. Every place is written below: nothing to clear first.
+    triggers_.clear();
     unchanged_.resize(count);
     char* const unchanged = unchanged_.data();
     changed_.clear();
     for (std::size_t at = 0; at < count; ++at) {
         Collider& collider = *list[at];
+        const bool trigger = collider.isTrigger;
+        if (trigger) {
+            triggers_.push_back(at);
+        }
         const bool changed = collider.RefreshShape();
         const bool same = !changed && collider.physicsStep_ != 0 &&
                           collider.physicsStep_ + 1 == steps_ &&
-                          collider.physicsWasTrigger_ == collider.isTrigger;
+                          collider.physicsWasTrigger_ == trigger;
         unchanged[at] = same ? 1 : 0;
         if (!same) {
             changed_.push_back(at);
         }
         collider.physicsStep_ = steps_;
-        collider.physicsWasTrigger_ = collider.isTrigger;
+        collider.physicsWasTrigger_ = trigger;
     }
     // Nothing changed and no contact was ended by a collider leaving: every answer is the last
     // one, so the contact list, and each collider's places on it, stand as they are.
