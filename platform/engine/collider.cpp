@@ -86,8 +86,10 @@ bool Collider::BoxesTouch(const Shape& a, const Shape& b) {
 }
 
 void Collider::Summarise(Shape& shape) {
-    const glm::vec3 coordinates = glm::abs(shape.center);
-    shape.largestCoordinate = std::max({coordinates.x, coordinates.y, coordinates.z});
+    // The sign of a zero and the order of the comparisons cannot change the quick test's
+    // answer: std::abs, without a branch, will do.
+    shape.largestCoordinate =
+        std::max({std::abs(shape.center.x), std::abs(shape.center.y), std::abs(shape.center.z)});
     if (shape.sphere) {
         shape.ballRadius = std::abs(shape.radius);
     } else {
@@ -100,11 +102,12 @@ void Collider::Summarise(Shape& shape) {
 bool Collider::Rebuild(std::uint64_t placement, const glm::vec3& size) {
     const Shape shape = WorldShape();
     // Compared bit for bit: equal volumes give equal answers, whatever set them again.
-    const bool changed = shapePlacement_ == 0 || shape.sphere != shape_.sphere ||
-                         !SameBits(shape.center, shape_.center) ||
-                         !SameBits(shape.radius, shape_.radius) ||
-                         !SameBits(shape.rotation, shape_.rotation) ||
-                         !SameBits(shape.halfExtents, shape_.halfExtents);
+    // A collider's volume is always of its own kind, and a sphere's rotation and half extents
+    // stay as made: its centre and radius tell it apart.
+    const bool changed = shapePlacement_ == 0 || !SameBits(shape.center, shape_.center) ||
+                         (sphereKind_ ? !SameBits(shape.radius, shape_.radius)
+                                      : !SameBits(shape.rotation, shape_.rotation) ||
+                                            !SameBits(shape.halfExtents, shape_.halfExtents));
     shape_ = shape;
     shapePlacement_ = placement;
     shapeCenter_ = center;
