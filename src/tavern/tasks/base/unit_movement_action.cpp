@@ -1,6 +1,5 @@
 #include "tavern/tasks/base/unit_movement_action.hpp"
 
-#include <cstdio>
 #include <string>
 
 #include "gen/unit.hpp"
@@ -9,20 +8,9 @@
 #include "platform/engine/scene.hpp"
 #include "platform/graph/fsm_owner.hpp"
 #include "platform/graph/parameters.hpp"
+#include "tavern/tasks/base/position_text.hpp"
 
 namespace Core::Tasks {
-
-namespace {
-
-// "(1.00, 0.00, -2.50)".
-std::string ToText(glm::vec3 v) {
-    char text[96];
-    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", static_cast<double>(v.x),
-                  static_cast<double>(v.y), static_cast<double>(v.z));
-    return text;
-}
-
-}  // namespace
 
 void UnitMovementAction::ReadParameters(graph::Parameters& params) {
     params.Read("StopDistance", StopDistance);
@@ -41,7 +29,7 @@ void UnitMovementAction::MoveTo(glm::vec3 point) {
     if (_unitEntity->hasWorker()) {
         if (engine::Engine* engine = graph::AgentObject(*this).scene().engine();
             engine != nullptr) {
-            engine->log().Info("Move from " + ToText(start) + " to " + ToText(point));
+            engine->log().Info("Move from " + PositionText(start) + " to " + PositionText(point));
         }
     }
     if (CompleteImmediately) {
