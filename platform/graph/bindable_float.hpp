@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace graph {
+#include "platform/graph/bound_variable.hpp"
 
-class Blackboard;
+namespace graph {
 
 /// A float task parameter that is either a constant or bound to a blackboard variable;
 /// a bound one is read at the moment the task asks for it.
@@ -16,13 +16,12 @@ public:
     static BindableFloat Bound(std::string variable, const Blackboard* blackboard);
 
     float Value() const;
-    bool isBound() const { return !variable_.empty(); }
-    const std::string& variable() const { return variable_; }
+    bool isBound() const { return !bound_.name().empty(); }
+    const std::string& variable() const { return bound_.name(); }
 
 private:
     float constant_ = 0.0F;
-    std::string variable_;
-    const Blackboard* blackboard_ = nullptr;
+    BoundVariable bound_;
 };
 
 }  // namespace graph

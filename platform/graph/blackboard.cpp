@@ -50,16 +50,17 @@ bool Blackboard::Declare(std::string_view name, std::shared_ptr<const ValueType>
     return true;
 }
 
-const std::any* Blackboard::Find(std::string_view name) const {
+Blackboard::Place Blackboard::Locate(std::string_view name) const {
     auto it = slots_.find(name);
-    if (it == slots_.end()) {
-        return nullptr;
-    }
-    const Slot& slot = it->second;
+    return it == slots_.end() ? nullptr : &it->second;
+}
+
+const std::any& Blackboard::ValueAt(Place place) {
+    const Slot& slot = *place;
     if (slot.kind != nullptr && slot.kind->stamp && slot.kind->stamp(slot.value) != slot.stamp) {
-        return &slot.kind->empty;
+        return slot.kind->empty;
     }
-    return &slot.value;
+    return slot.value;
 }
 
 void Blackboard::Store(std::string_view name, std::any value) {

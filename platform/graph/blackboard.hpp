@@ -19,7 +19,18 @@ namespace graph {
 /// keeps the kind it was first given; a value that went stale (an entity destroyed since it
 /// was written) reads as the kind's empty value.
 class Blackboard {
+    struct Slot;
+
 public:
+    Blackboard() = default;
+    // Readers keep the places of variables (see `Locate`): a blackboard stays where it is.
+    Blackboard(const Blackboard&) = delete;
+    Blackboard& operator=(const Blackboard&) = delete;
+
+    /// Where a variable lives: it stays valid for the blackboard's life, since variables are
+    /// never removed, so a reader may look a name up once and keep the place.
+    using Place = const Slot*;
+
     bool Has(std::string_view name) const;
     /// The variable's C++ type, or none.
     std::optional<std::type_index> TypeOf(std::string_view name) const;
@@ -44,7 +55,14 @@ public:
         return std::any_cast<const T&>(*value);
     }
     /// The value as stored (stale values read empty); null when the variable is missing.
-    const std::any* Find(std::string_view name) const;
+    const std::any* Find(std::string_view name) const {
+        const Place place = Locate(name);
+        return place != nullptr ? &ValueAt(place) : nullptr;
+    }
+    /// The variable's place, null when it is missing.
+    Place Locate(std::string_view name) const;
+    /// The value at a place `Locate` gave (stale values read empty).
+    static const std::any& ValueAt(Place place);
 
     /// Creates the variable when it is missing; std::logic_error when it holds another type.
     template <class T>

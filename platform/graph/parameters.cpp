@@ -42,9 +42,8 @@ std::string KindName(const ValueTypes& types, std::type_index type) {
 
 }  // namespace
 
-std::function<std::any()> Parameters::BoundReader(std::string_view name,
-                                                  const std::string& variable,
-                                                  std::type_index type) const {
+Parameters::Bound Parameters::Bind(std::string_view name, const std::string& variable,
+                                   std::type_index type) const {
     auto declared = variables_.find(variable);
     if (declared == variables_.end()) {
         Fail(name, "bound to the undeclared variable \"" + variable + "\"");
@@ -58,17 +57,7 @@ std::function<std::any()> Parameters::BoundReader(std::string_view name,
                            "\" holds \"" + declared->second->name + "\"");
         }
     }
-    const Blackboard* blackboard = blackboard_;
-    return [blackboard, variable, convert]() -> std::any {
-        if (blackboard == nullptr) {
-            return {};
-        }
-        const std::any* value = blackboard->Find(variable);
-        if (value == nullptr) {
-            return {};
-        }
-        return convert != nullptr ? (*convert)(*value) : *value;
-    };
+    return {BoundVariable(blackboard_, variable), convert};
 }
 
 std::any Parameters::Constant(std::string_view name, const nlohmann::json& value,

@@ -16,6 +16,7 @@
 
 #include "platform/graph/bindable.hpp"
 #include "platform/graph/bindable_float.hpp"
+#include "platform/graph/bound_variable.hpp"
 #include "platform/graph/value_types.hpp"
 
 namespace graph {
@@ -57,13 +58,19 @@ public:
         }
         if (IsBind(*value)) {
             const std::string variable = (*value)["bind"].get<std::string>();
-            std::function<std::any()> read = BoundReader(name, variable, typeid(T));
-            out = Bindable<T>::Reading(variable, [read] {
-                std::any held = read();
-                if (const T* typed = std::any_cast<T>(&held)) {
-                    return *typed;
+            out = Bindable<T>::Reading(variable, [bound = Bind(name, variable, typeid(T))]() -> T {
+                const std::any* held = bound.variable.Find();
+                if (held == nullptr) {
+                    return T{};
                 }
-                return T{};
+                if (bound.convert == nullptr) {
+                    // Of the parameter's own kind: read in place, with no copy of the value.
+                    const T* typed = std::any_cast<T>(held);
+                    return typed != nullptr ? *typed : T{};
+                }
+                const std::any converted = (*bound.convert)(*held);
+                const T* typed = std::any_cast<T>(&converted);
+                return typed != nullptr ? *typed : T{};
             });
             return;
         }
@@ -129,9 +136,14 @@ private:
     const nlohmann::json* Take(std::string_view name);
     [[noreturn]] static void Fail(std::string_view name, const std::string& problem);
     static bool IsBind(const nlohmann::json& value);
-    /// Checks the bind and returns what reads the variable, converted to `type`.
-    std::function<std::any()> BoundReader(std::string_view name, const std::string& variable,
-                                          std::type_index type) const;
+    /// What a bound parameter reads: the variable, and how its value becomes the parameter's
+    /// kind (null when it is of that kind already).
+    struct Bound {
+        BoundVariable variable;
+        const std::function<std::any(const std::any&)>* convert = nullptr;
+    };
+    /// Checks the bind of a parameter of `type`.
+    Bound Bind(std::string_view name, const std::string& variable, std::type_index type) const;
     /// The constant as its kind reads it (a value of `type`, or a function giving one).
     std::any Constant(std::string_view name, const nlohmann::json& value,
                       std::type_index type) const;

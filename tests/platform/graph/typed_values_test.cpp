@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <any>
+#include <functional>
 #include <list>
 #include <map>
 
@@ -189,6 +191,78 @@ TEST_F(TypedValuesTest, AValueWhoseThingWentAwayOrWasReusedReadsEmpty) {
     blackboard.Set<Thing*>("Found", &thing);
     EXPECT_EQ(blackboard.Get<Thing*>("Found"), &thing) << "written again: current";
     EXPECT_THROW(blackboard.Set<int>("Found", 3), std::logic_error);
+}
+
+// A bound parameter keeps the place of its variable once it found it: every read must still
+// follow what that variable holds now, on the blackboard it was bound to.
+TEST(BoundParametersTest, FollowTheirVariableThroughLateDeclarationsWritesAndStaleness) {
+    graph::TaskRegistry registry = TypedRegistry();
+    const graph::ValueTypes& types = registry.valueTypes();
+    const graph::DeclaredVariables declared{
+        {"Found", types.Find("Thing")}, {"Name", types.Find("text")}, {"R", types.Find("float")}};
+    const auto params = nlohmann::json::parse(R"({"Target": {"bind": "Found"},
+        "View": {"bind": "Found"}, "Text": {"bind": "Name"}, "Ratio": {"bind": "R"}})");
+    graph::Blackboard blackboard;
+    graph::Blackboard other;
+    graph::Bindable<Thing*> target;
+    graph::Bindable<ThingView> view;
+    graph::Bindable<std::string> text;
+    graph::BindableFloat ratio;
+    graph::Parameters read(&params, declared, types, &blackboard);
+    read.Read("Target", target);
+    read.Read("View", view);
+    read.Read("Text", text);
+    read.Read("Ratio", ratio);
+    Thing a;
+    Thing b;
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Thing* thing;
+        const char* text;
+        float ratio;
+    };
+    const Step steps[] = {
+        {"nothing there yet", [] {}, nullptr, "", 0.0F},
+        {"written untyped by the host after the first read",
+         [&] {
+             blackboard.Set<Thing*>("Found", &a);
+             blackboard.Set<std::string>("Name", "hi");
+             blackboard.SetFloat("R", 2.0F);
+         },
+         &a, "hi", 2.0F},
+        {"untyped values never go stale", [&] { ++a.generation; }, &a, "hi", 2.0F},
+        {"declared by a graph: the kind's staleness applies",
+         [&] {
+             blackboard.Declare("Found", types.Find("Thing"), std::any());
+             ++a.generation;
+         },
+         nullptr, "hi", 2.0F},
+        {"rewritten",
+         [&] {
+             blackboard.Set<Thing*>("Found", &b);
+             blackboard.Set<std::string>("Name", "ho");
+             blackboard.SetFloat("R", 3.0F);
+         },
+         &b, "ho", 3.0F},
+        {"its thing went away", [&] { b.alive = false; }, nullptr, "ho", 3.0F},
+        {"written again", [&] { blackboard.Set<Thing*>("Found", &a); }, &a, "ho", 3.0F},
+        {"another blackboard's variables changed",
+         [&] {
+             other.Set<Thing*>("Found", &b);
+             other.Set<std::string>("Name", "elsewhere");
+             other.SetFloat("R", 9.0F);
+         },
+         &a, "ho", 3.0F},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(target.Value(), step.thing) << step.what;
+        EXPECT_EQ(view.Value().thing, step.thing) << step.what;
+        EXPECT_EQ(text.Value(), step.text) << step.what;
+        EXPECT_FLOAT_EQ(ratio.Value(), step.ratio) << step.what;
+    }
 }
 
 struct BadTypedGraph {
