@@ -216,6 +216,11 @@ TEST(BoundParametersTest, FollowTheirVariableThroughLateDeclarationsWritesAndSta
     Thing a;
     Thing b;
 
+    const auto write = [](graph::Blackboard& board, Thing* thing, const char* text, float ratio) {
+        board.Set<Thing*>("Found", thing);
+        board.Set<std::string>("Name", text);
+        board.SetFloat("R", ratio);
+    };
     struct Step {
         const char* what;
         std::function<void()> change;
@@ -226,12 +231,7 @@ TEST(BoundParametersTest, FollowTheirVariableThroughLateDeclarationsWritesAndSta
     const Step steps[] = {
         {"nothing there yet", [] {}, nullptr, "", 0.0F},
         {"written untyped by the host after the first read",
-         [&] {
-             blackboard.Set<Thing*>("Found", &a);
-             blackboard.Set<std::string>("Name", "hi");
-             blackboard.SetFloat("R", 2.0F);
-         },
-         &a, "hi", 2.0F},
+         [&] { write(blackboard, &a, "hi", 2.0F); }, &a, "hi", 2.0F},
         {"untyped values never go stale", [&] { ++a.generation; }, &a, "hi", 2.0F},
         {"declared by a graph: the kind's staleness applies",
          [&] {
@@ -239,22 +239,11 @@ TEST(BoundParametersTest, FollowTheirVariableThroughLateDeclarationsWritesAndSta
              ++a.generation;
          },
          nullptr, "hi", 2.0F},
-        {"rewritten",
-         [&] {
-             blackboard.Set<Thing*>("Found", &b);
-             blackboard.Set<std::string>("Name", "ho");
-             blackboard.SetFloat("R", 3.0F);
-         },
-         &b, "ho", 3.0F},
+        {"rewritten", [&] { write(blackboard, &b, "ho", 3.0F); }, &b, "ho", 3.0F},
         {"its thing went away", [&] { b.alive = false; }, nullptr, "ho", 3.0F},
         {"written again", [&] { blackboard.Set<Thing*>("Found", &a); }, &a, "ho", 3.0F},
-        {"another blackboard's variables changed",
-         [&] {
-             other.Set<Thing*>("Found", &b);
-             other.Set<std::string>("Name", "elsewhere");
-             other.SetFloat("R", 9.0F);
-         },
-         &a, "ho", 3.0F},
+        {"another blackboard's variables changed", [&] { write(other, &b, "elsewhere", 9.0F); }, &a,
+         "ho", 3.0F},
     };
     for (const Step& step : steps) {
         step.change();
