@@ -1,8 +1,6 @@
 #include "autoplay/tavern_autoplay.hpp"
 
 #include <functional>
-#include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +38,6 @@ constexpr int kMaxStrokes = 4;
 // reveal until its prizes are tapped through (a tap fast-forwards the one showing, the next moves
 // on); a meta screen opened by a tap that meant the world (its tabs sit over the tavern), its
 // panels innermost first, each closed by its Close button.
-constexpr std::string_view kStrategy = "Canvas/Strategy";
 struct Cover {
     const char* shown;
     const char* tap;
@@ -66,6 +63,14 @@ constexpr Cover kCovers[] = {
      "Canvas/Strategy/Meta/Fusion/FusePanel/Root/Close"},
     {"Canvas/Strategy/Meta/Fusion/Panel", "Canvas/Strategy/Meta/Fusion/Panel/Close"},
 };
+
+std::vector<std::string_view> CoverPaths() {
+    std::vector<std::string_view> paths;
+    for (const Cover& cover : kCovers) {
+        paths.emplace_back(cover.shown);
+    }
+    return paths;
+}
 
 template <class T>
 T* FindList(engine::Engine& engine) {
@@ -115,28 +120,7 @@ long TavernAutoplay::ClearScreen() {
 }
 
 TavernAutoplay::TavernAutoplay(Contexts& contexts, engine::Engine& engine)
-    : contexts_(contexts), engine_(engine), input_(engine) {
-    // Every cover lies below the strategy canvas, and many share the objects above them (the
-    // meta screens): each object on the way is looked for once between the covers below it.
-    std::map<std::string, std::shared_ptr<const ui::ObjectAtPath>, std::less<>> above;
-    above.emplace(std::string(kStrategy),
-                  std::make_shared<const ui::ObjectAtPath>(std::string(kStrategy)));
-    const auto prefix = [&](auto& self, std::string_view path) {
-        if (const auto kept = above.find(path); kept != above.end()) {
-            return kept->second;
-        }
-        const std::size_t slash = path.rfind('/');
-        auto made = std::make_shared<const ui::ObjectAtPath>(self(self, path.substr(0, slash)),
-                                                             path.substr(slash + 1));
-        above.emplace(std::string(path), made);
-        return made;
-    };
-    for (const Cover& cover : kCovers) {
-        const std::string_view shown(cover.shown);
-        const std::size_t slash = shown.rfind('/');
-        covers_.emplace_back(prefix(prefix, shown.substr(0, slash)), shown.substr(slash + 1));
-    }
-}
+    : contexts_(contexts), engine_(engine), input_(engine), covers_(CoverPaths()) {}
 
 long TavernAutoplay::ClearOne() {
     // Asked every frame: each cover's object is kept between frames, and the covers are not
@@ -148,9 +132,10 @@ long TavernAutoplay::ClearOne() {
     }
     // A cover may itself lie under another one (a lootbox's reveal over the items popup of the
     // same reward): its tap is refused, and the one on top is tapped instead.
+    covers_.Look(engine_);
     bool shown = false;
     for (std::size_t i = 0; i < covers_.size(); ++i) {
-        if (covers_[i].Shown(engine_)) {
+        if (covers_.shown(i)) {
             if (input_.ClickPath(kCovers[i].tap).done) {
                 return 1;
             }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
+#include "autoplay/shown_paths.hpp"
 #include "front_end/screen_input.hpp"
 
 class Contexts;
@@ -47,8 +47,8 @@ private:
     Contexts& contexts_;
     engine::Engine& engine_;
     ScreenInput input_;
-    // What covers the screen, one kept look-up each, in the order ClearOne taps them away.
-    std::vector<ui::ObjectAtPath> covers_;
+    // What covers the screen, in the order ClearOne taps them away.
+    ShownPaths covers_;
     // The scenes' structure and hierarchy versions when ClearOne last found nothing covering
     // the screen: whether each cover is there and shown depends on nothing else, so until
     // either moves on nothing covers it still.
