@@ -190,7 +190,7 @@ bool MetaAutoplay::Shown(const std::string& path) const {
 }
 
 bool MetaAutoplay::ScreenClear() const {
-    if (!Shown("Canvas/Strategy/Tavern")) {
+    if (!tavern_.Shown(engine_)) {
         return false;
     }
     return std::none_of(clear_.begin(), clear_.end(),

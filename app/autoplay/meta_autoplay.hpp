@@ -72,7 +72,8 @@ private:
     Contexts& contexts_;
     engine::Engine& engine_;
     std::unique_ptr<ui::UiDriver> driver_;
-    // What covers the tavern's screen, asked every frame until a visit can begin.
+    // The tavern's screen and what covers it, asked every frame until a visit can begin.
+    ui::ObjectAtPath tavern_{"Canvas/Strategy/Tavern"};
     std::vector<ui::ObjectAtPath> clear_;
     std::deque<Action> script_;
     int wait_ = 0;

@@ -45,9 +45,18 @@ Tutorial::UITutorial* TutorialAutoplay::Overlay() {
     const std::uint64_t structure = engine::GameObject::structureVersion();
     if (!overlayKnown_ || overlayStructure_ != structure) {
         overlay_ = engine_.FindObjectOfType<Tutorial::UITutorial>(true);
-        owner_ = overlay_ != nullptr ? overlay_->GetComponent<graph::FSMOwner>() : nullptr;
         overlayKnown_ = true;
         overlayStructure_ = structure;
+        // Its graph owner depends on nothing but the components of its object: the same overlay
+        // (an id no other object ever has) with the same components has the same owner.
+        const std::int32_t id = overlay_ != nullptr ? overlay_->InstanceId() : 0;
+        const std::uint64_t components =
+            overlay_ != nullptr ? overlay_->gameObject().componentsVersion() : 0;
+        if (overlay_ == nullptr || id != ownerOf_ || components != ownerComponents_) {
+            owner_ = overlay_ != nullptr ? overlay_->GetComponent<graph::FSMOwner>() : nullptr;
+            ownerOf_ = id;
+            ownerComponents_ = components;
+        }
     }
     return overlay_;
 }
@@ -81,11 +90,10 @@ bool TutorialAutoplay::Step() {
     if (now < nextTap_) {
         return runs;
     }
-    ui::UiDriver driver(engine_);
     auto tap = [&](const engine::GameObject& object) {
         const auto* rect = object.GetComponent<ui::RectTransform>();
         if (rect != nullptr) {
-            driver.Tap(rect->screenRect().center());
+            driver_.Tap(rect->screenRect().center());
             nextTap_ = now + kTapInterval;
         }
     };
@@ -117,7 +125,7 @@ bool TutorialAutoplay::Step() {
     // when the game has not answered.
     if (engine::GameObject* object = MarkedEntityObject(marked->gameObject()); object != nullptr) {
         if (pointedAt_ != &marked->gameObject() || now >= nextPointedTap_) {
-            driver.Tap(*object);
+            driver_.Tap(*object);
             pointedAt_ = &marked->gameObject();
             nextTap_ = now + kTapInterval;
             nextPointedTap_ = now + kPointedTapInterval;

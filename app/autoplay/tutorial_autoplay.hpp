@@ -28,7 +28,7 @@ namespace tavern::app {
 // the play waits, so that what the tutorial waits for is what the player was shown.
 class TutorialAutoplay {
 public:
-    explicit TutorialAutoplay(engine::Engine& engine) : engine_(engine) {}
+    explicit TutorialAutoplay(engine::Engine& engine) : engine_(engine), driver_(engine) {}
 
     // Called after each frame; true while the tutorial holds the player.
     bool Step();
@@ -41,6 +41,8 @@ private:
     engine::GameObject* MarkedEntityObject(const engine::GameObject& element) const;
 
     engine::Engine& engine_;
+    // Its taps; kept, as making it was a part of every frame's cost.
+    ui::UiDriver driver_;
     // A tap lands at the next frame's input step; the next one waits until the overlay had
     // time to answer it, so that no tap falls through on what lies below.
     double nextTap_ = 0;
@@ -52,6 +54,10 @@ private:
     const graph::FSMOwner* owner_ = nullptr;
     bool overlayKnown_ = false;
     std::uint64_t overlayStructure_ = 0;
+    // The instance id of the overlay whose owner was found last, and its object's components
+    // version then.
+    std::int32_t ownerOf_ = 0;
+    std::uint64_t ownerComponents_ = 0;
     ui::ObjectAtPath offlinePopup_{kOfflinePopup};
     ui::ObjectAtPath offlineCollect_{kOfflineCollect};
 };

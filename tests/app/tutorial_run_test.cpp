@@ -222,6 +222,34 @@ TEST(TutorialRunTest, AnOverlayThatIsDestroyedIsNoLongerFollowed) {
     fs::remove_all(options.data);
 }
 
+// The overlay's graph owner is kept with the overlay: one that goes from the overlay no longer
+// holds the play (a tap just made, the next step only says whether the tutorial holds).
+TEST(TutorialRunTest, AGraphOwnerRemovedFromTheOverlayNoLongerHoldsThePlay) {
+    RunOptions options = FreshRun("tavern_tutorial_owner_gone", 0, false);
+    GameHost host({options.assets, options.data});
+    RunSession session(host.contexts(), host.startingCards());
+    TutorialAutoplay autoplay(host.engine());
+    bool holds = false;
+    for (int frame = 0; frame < 300 && !holds; ++frame) {
+        host.Frame(kFrameStep);
+        session.AfterFrame();
+        holds = session.begun() && autoplay.Step();
+    }
+    ASSERT_TRUE(holds) << "the main tutorial did not begin";
+    EXPECT_TRUE(autoplay.Step());
+    const auto overlays = host.engine().FindObjectsOfType<Tutorial::UITutorial>(true);
+    ASSERT_EQ(overlays.size(), 1U);
+    auto* owner = overlays.front()->GetComponent<graph::FSMOwner>();
+    ASSERT_NE(owner, nullptr);
+    engine::Destroy(*owner);
+    host.Frame(kFrameStep);
+    session.AfterFrame();
+    ASSERT_EQ(overlays.front()->GetComponent<graph::FSMOwner>(), nullptr);
+    autoplay.Step();
+    EXPECT_FALSE(autoplay.Step());
+    fs::remove_all(options.data);
+}
+
 // A quit at any other save point (the objective's comes in the same frame as the collected
 // revenue's): the next run starts after it, and what the tutorial points at there is what it
 // waits for (after a load the build markers are not in a new game's order), also when a long
