@@ -72,12 +72,10 @@ void ShownPaths::Look(engine::Engine& engine) {
     // paths' names, whichever of several of a name the look-ups find. A path with none there
     // is not shown whatever its look-up finds; the look-ups of the others tell.
     for (const engine::Scene* scene : engine.scenes()) {
+        // Most roots are the world's, of other names: the name is asked first.
         for (const engine::GameObject* root : scene->rootObjects()) {
-            if (!root->activeInHierarchy()) {
-                continue;
-            }
             for (const std::size_t top : nodes_[0].children) {
-                if (root->IsNamed(nodes_[top].name)) {
+                if (root->IsNamed(nodes_[top].name) && root->activeInHierarchy()) {
                     Shown(*root, top);
                 }
             }
