@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -198,56 +199,50 @@ TEST(TutorialRunTest, AGuestThatLeavesUnservedIsFollowedByAnotherOne) {
     fs::remove_all(options.data);
 }
 
-// The overlay followed is looked for again once the scene has changed: one that is gone is no
-// longer followed, and its graph no longer holds the rest of the play.
-TEST(TutorialRunTest, AnOverlayThatIsDestroyedIsNoLongerFollowed) {
-    RunOptions options = FreshRun("tavern_tutorial_overlay_gone", 0, false);
-    GameHost host({options.assets, options.data});
-    RunSession session(host.contexts(), host.startingCards());
-    TutorialAutoplay autoplay(host.engine());
-    bool holds = false;
-    for (int frame = 0; frame < 300 && !holds; ++frame) {
+// The overlay followed and its graph owner are looked for again once the scene has changed:
+// an overlay that is gone, or one whose owner is gone, no longer holds the rest of the play
+// (after a tap, the step in the same frame only says whether the tutorial holds).
+TEST(TutorialRunTest, AnOverlayOrGraphOwnerThatIsDestroyedNoLongerHoldsThePlay) {
+    struct Case {
+        const char* name;
+        std::function<void(Tutorial::UITutorial&)> destroy;
+        // Whether the overlay left may still tap what it shows.
+        bool mayTap;
+    };
+    const Case cases[] = {
+        {"the overlay",
+         [](Tutorial::UITutorial& overlay) { engine::Destroy(overlay.gameObject()); }, false},
+        {"its graph owner",
+         [](Tutorial::UITutorial& overlay) {
+             engine::Destroy(*overlay.GetComponent<graph::FSMOwner>());
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunOptions options = FreshRun("tavern_tutorial_overlay_gone", 0, false);
+        GameHost host({options.assets, options.data});
+        RunSession session(host.contexts(), host.startingCards());
+        TutorialAutoplay autoplay(host.engine());
+        bool holds = false;
+        for (int frame = 0; frame < 300 && !holds; ++frame) {
+            host.Frame(kFrameStep);
+            session.AfterFrame();
+            holds = session.begun() && autoplay.Step();
+        }
+        ASSERT_TRUE(holds) << "the main tutorial did not begin";
+        EXPECT_TRUE(autoplay.Step());
+        const auto overlays = host.engine().FindObjectsOfType<Tutorial::UITutorial>(true);
+        ASSERT_EQ(overlays.size(), 1U);
+        ASSERT_NE(overlays.front()->GetComponent<graph::FSMOwner>(), nullptr);
+        c.destroy(*overlays.front());
         host.Frame(kFrameStep);
         session.AfterFrame();
-        holds = session.begun() && autoplay.Step();
+        const bool tapped = autoplay.Step();
+        EXPECT_TRUE(c.mayTap || !tapped);
+        EXPECT_FALSE(autoplay.Step());
+        fs::remove_all(options.data);
     }
-    ASSERT_TRUE(holds) << "the main tutorial did not begin";
-    const auto overlays = host.engine().FindObjectsOfType<Tutorial::UITutorial>(true);
-    ASSERT_EQ(overlays.size(), 1U);
-    engine::Destroy(overlays.front()->gameObject());
-    host.Frame(kFrameStep);
-    session.AfterFrame();
-    ASSERT_TRUE(host.engine().FindObjectsOfType<Tutorial::UITutorial>(true).empty());
-    EXPECT_FALSE(autoplay.Step());
-    fs::remove_all(options.data);
-}
-
-// The overlay's graph owner is kept with the overlay: one that goes from the overlay no longer
-// holds the play (a tap just made, the next step only says whether the tutorial holds).
-TEST(TutorialRunTest, AGraphOwnerRemovedFromTheOverlayNoLongerHoldsThePlay) {
-    RunOptions options = FreshRun("tavern_tutorial_owner_gone", 0, false);
-    GameHost host({options.assets, options.data});
-    RunSession session(host.contexts(), host.startingCards());
-    TutorialAutoplay autoplay(host.engine());
-    bool holds = false;
-    for (int frame = 0; frame < 300 && !holds; ++frame) {
-        host.Frame(kFrameStep);
-        session.AfterFrame();
-        holds = session.begun() && autoplay.Step();
-    }
-    ASSERT_TRUE(holds) << "the main tutorial did not begin";
-    EXPECT_TRUE(autoplay.Step());
-    const auto overlays = host.engine().FindObjectsOfType<Tutorial::UITutorial>(true);
-    ASSERT_EQ(overlays.size(), 1U);
-    auto* owner = overlays.front()->GetComponent<graph::FSMOwner>();
-    ASSERT_NE(owner, nullptr);
-    engine::Destroy(*owner);
-    host.Frame(kFrameStep);
-    session.AfterFrame();
-    ASSERT_EQ(overlays.front()->GetComponent<graph::FSMOwner>(), nullptr);
-    autoplay.Step();
-    EXPECT_FALSE(autoplay.Step());
-    fs::remove_all(options.data);
 }
 
 // A quit at any other save point (the objective's comes in the same frame as the collected
