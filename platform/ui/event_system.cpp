@@ -24,15 +24,6 @@ namespace ui {
 
 namespace {
 
-bool BlockedByGroup(const engine::GameObject& object) {
-    for (const CanvasGroup* group : object.GetComponentsInParent<CanvasGroup>(true)) {
-        if (!group->blocksRaycasts) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // What decides where a rectangle lies on the screen, besides the rectangles above it: its own
 // layout, scale and turn and, for a root canvas, its scale factor and the screen. Words only:
 // compared bit for bit.
@@ -93,6 +84,10 @@ struct EventSystem::Placement {
     bool flat = false;
     glm::mat3 fromScreen{1.0f};
     Rect rect;
+    // The canvas groups on its object and above, as listed at the structure version
+    // `groupsAt`: only a change of parent or of components makes another list.
+    std::uint64_t groupsAt = ~std::uint64_t{0};
+    std::vector<CanvasGroup*> groups;
 };
 
 struct EventSystem::Placements {
@@ -199,7 +194,7 @@ void EventSystem::UiHits(glm::vec2 position, bool firstOnly,
     for (const Target& target : targets()) {
         engine::GameObject& object = *target.object;
         if (!target.graphic->raycastTarget || object.isDestroyed() || !Holds(target, position) ||
-            BlockedByGroup(object)) {
+            BlockedByGroup(target)) {
             continue;
         }
         results.push_back({&object, nullptr, 0, position, glm::vec3(position, 0)});
@@ -225,6 +220,19 @@ bool EventSystem::Holds(const Target& target, glm::vec2 position) const {
     }
     return !placement.flat &&
            placement.rect.Contains(glm::vec2(placement.fromScreen * glm::vec3(position, 1.0f)));
+}
+
+bool EventSystem::BlockedByGroup(const Target& target) const {
+    // Asked of a target that holds the point, so its placement is at hand. The groups' flags
+    // are read at each test.
+    Placement& placement = *target.placement;
+    const std::uint64_t structure = engine::GameObject::structureVersion();
+    if (placement.groupsAt != structure) {
+        placement.groups = target.object->GetComponentsInParent<CanvasGroup>(true);
+        placement.groupsAt = structure;
+    }
+    return std::any_of(placement.groups.begin(), placement.groups.end(),
+                       [](const CanvasGroup* group) { return !group->blocksRaycasts; });
 }
 
 std::vector<RaycastResult> EventSystem::WorldHits(glm::vec2 position) const {

@@ -111,6 +111,8 @@ private:
     const std::vector<Target>& targets() const;
     // Whether the target's rectangle holds the screen point, from its kept placement.
     bool Holds(const Target& target, glm::vec2 position) const;
+    // Whether a canvas group on a target that holds the point, or above it, lets taps through.
+    bool BlockedByGroup(const Target& target) const;
 
     std::deque<PointerInput> queue_;
     std::map<int, PointerEventData> pointers_;

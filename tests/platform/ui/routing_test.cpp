@@ -497,6 +497,32 @@ TEST_F(RoutingTest, AHitTestAfterAChangeToWhatIsDrawnSeesIt) {
              Element("Newest", s.overlay, {500, 500}, {50, 50});
          },
          "Newest"},
+        {"a group letting taps through put on the overlay",
+         [](Scenery& s) { s.overlay->AddComponent<CanvasGroup>().blocksRaycasts = false; }, "High"},
+        {"the overlay's group turned to let taps through",
+         [&](Scenery& s) {
+             CanvasGroup& group = s.overlay->AddComponent<CanvasGroup>();
+             ASSERT_EQ(EventSystem::current(engine())->Top(point).gameObject->name(), "Top");
+             group.blocksRaycasts = false;
+         },
+         "High"},
+        {"the group letting taps through removed",
+         [&](Scenery& s) {
+             CanvasGroup& group = s.overlay->AddComponent<CanvasGroup>();
+             group.blocksRaycasts = false;
+             ASSERT_EQ(EventSystem::current(engine())->Top(point).gameObject->name(), "High");
+             removeComponent(group);
+         },
+         "Top"},
+        {"the overlay's top graphic moved under a group letting taps through",
+         [&](Scenery& s) {
+             engine::GameObject& veil = scene().CreateGameObject("Veil", &s.overlay->transform());
+             veil.AddComponent<RectTransform>();
+             veil.AddComponent<CanvasGroup>().blocksRaycasts = false;
+             ASSERT_EQ(EventSystem::current(engine())->Top(point).gameObject->name(), "Top");
+             s.overlay->transform().GetChild(0).SetParent(&veil.transform(), false);
+         },
+         "High"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
