@@ -115,8 +115,10 @@ struct EventSystem::Placements {
                 placement.root = root;
                 placement.parentRect = parentRect;
                 placement.seen = false;
+                // Kept placements stay where they are, each under its rectangle's address,
+                // until they are all let go together.
+                placement.parent = parentRect == nullptr ? nullptr : &Of(*parentRect);
             }
-            placement.parent = parentRect == nullptr ? nullptr : &Of(*parentRect);
             placement.keepable = root != nullptr || parentRect != nullptr;
         }
         const Layout layout = LayoutOf(rect, placement.root);
