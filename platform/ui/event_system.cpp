@@ -261,12 +261,15 @@ std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 position) const {
 RaycastResult EventSystem::Top(glm::vec2 position) const {
     // The first of RaycastAll without testing what lies below it: a screen full of panels
     // holds many graphics, and each test places its rectangle on the screen.
-    std::vector<RaycastResult> hits;
+    // The room for the UI's hit is kept: no handler runs while the graphics are tested.
+    thread_local std::vector<RaycastResult> hits;
+    hits.clear();
     UiHits(position, true, hits);
-    if (hits.empty()) {
-        hits = WorldHits(position);
+    if (!hits.empty()) {
+        return hits.front();
     }
-    return hits.empty() ? RaycastResult{} : hits.front();
+    const std::vector<RaycastResult> world = WorldHits(position);
+    return world.empty() ? RaycastResult{} : world.front();
 }
 
 void EventSystem::Deliver() {
