@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Core::Types {
@@ -15,6 +16,21 @@ public:
     static std::string Clock(double seconds);
     // Total hours and minutes: "8h 0m", "1h 30m", "30h 0m".
     static std::string HoursMinutes(double seconds);
+    // The whole seconds the texts above are written from: spans with the same whole seconds
+    // read the same.
+    static std::int64_t WholeSeconds(double seconds);
+};
+
+// TimeText::Clock for a timer shown every frame: its text changes once a second, so it is
+// written again only when the whole seconds change.
+class KeptClockText {
+public:
+    const std::string& For(double seconds);
+
+private:
+    bool kept_ = false;
+    std::int64_t seconds_ = 0;
+    std::string text_;
 };
 
 }  // namespace Core::Types

@@ -32,6 +32,19 @@ TEST(TimeTextTest, ClockCountsTotalHoursUpToADayThenDays) {
     EXPECT_FALSE(TimeText::Clock(std::numeric_limits<double>::infinity()).empty());
 }
 
+// The kept text is the clock's for every span in turn: kept within a second, written again
+// when the whole seconds change either way, across the day's change of form and down to zero.
+TEST(TimeTextTest, AKeptClockTextFollowsEveryChangeOfTheWholeSeconds) {
+    Core::Types::KeptClockText kept;
+    const double spans[] = {290.9, 290.5,   290.0, 289.99,
+                            291,   86400.5, 86401, 86399,
+                            0.5,   0,       -3,    std::numeric_limits<double>::quiet_NaN(),
+                            59,    59.999,  60};
+    for (const double seconds : spans) {
+        EXPECT_EQ(kept.For(seconds), TimeText::Clock(seconds)) << seconds;
+    }
+}
+
 TEST(TimeTextTest, HoursMinutesCountTotalHours) {
     const struct {
         double seconds;

@@ -119,6 +119,40 @@ TEST_F(UIAdRewardLootItemTest, AWatchedAdGrantsTheLootAfterItsReportThenTheButto
     EXPECT_EQ(Shown(), "00:03:20");
 }
 
+// The timer shows every second of the wait as it passes, whether it is read mid-second or at
+// the change, and clears when the button is offered again.
+TEST_F(UIAdRewardLootItemTest, TheTimerShowsEachSecondOfTheWaitThenClears) {
+    using std::chrono::milliseconds;
+    Start();
+    Ads::UIAdRewardLootItem& button = AddButton();
+    Step();
+    button.OnClick();
+    Step(4);
+    const Clock::time_point rewardedAt = player->adsItemsTime()->Map.at(ProvideAdType::RewardItem);
+    const struct {
+        nanoseconds since;
+        const char* shown;
+    } cases[] = {
+        {seconds(10), "00:04:50"},         {milliseconds(10500), "00:04:49"},
+        {milliseconds(10900), "00:04:49"}, {milliseconds(11000) + nanoseconds(1), "00:04:48"},
+        {milliseconds(10000), "00:04:50"}, {seconds(299), "00:00:01"},
+        {seconds(300), "00:00:00"},        {seconds(300) + nanoseconds(1), "available"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        clock.now = rewardedAt + c.since;
+        Step();
+        EXPECT_EQ(Shown(), c.shown);
+    }
+    EXPECT_TRUE(timerText->text.empty());
+    // A text written over by something else is put right in the next frame.
+    clock.now = rewardedAt + seconds(10);
+    Step();
+    timerText->SetText("x");
+    Step();
+    EXPECT_EQ(Shown(), "00:04:50");
+}
+
 // A clock set back after the reward waits one cooldown from the moment it is seen, however far
 // back it went, and the save keeps that moment: never a wait until the clock reaches the reward
 // again (a year, or further than the clock's ticks count).

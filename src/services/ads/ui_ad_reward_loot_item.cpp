@@ -79,9 +79,19 @@ void UIAdRewardLootItem::Refresh() {
         AdCooldown::Remaining(_adItemsManager->GetAdsInterval(_adType), last, now);
     _isAvailable = !remaining.has_value();
     if (ui::Text* text = _timerText.get()) {
-        text->SetText(_isAvailable ? std::string()
-                                   : Core::Types::TimeText::Clock(
-                                         std::chrono::duration<double>(*remaining).count()));
+        // Refreshed every frame, the timer's text changes once a second: it is written again
+        // only then, and set only when it reads otherwise.
+        if (_isAvailable) {
+            if (!text->text.empty()) {
+                text->SetText(std::string());
+            }
+        } else {
+            const std::string& shown =
+                _clockText.For(std::chrono::duration<double>(*remaining).count());
+            if (text->text != shown) {
+                text->SetText(shown);
+            }
+        }
         text->gameObject().SetActive(!_isAvailable);
     }
     if (engine::GameObject* view = _defaultView.get()) {

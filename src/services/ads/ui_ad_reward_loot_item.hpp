@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "frame/time_text.hpp"
 #include "platform/di/deps.hpp"
 #include "platform/ecs/event.hpp"
 #include "platform/engine/component.hpp"
@@ -69,6 +70,7 @@ private:
     ecs::Subscription _rewardSubscription;
     bool _isAvailable = false;
     std::uint64_t _hiddenRefresh = 0;
+    Core::Types::KeptClockText _clockText;
 };
 
 }  // namespace Ads
