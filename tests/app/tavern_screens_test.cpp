@@ -615,6 +615,13 @@ TEST_F(TavernScreensTest, MarkersShowEachChangeOfWhatTheyAreWrittenFromInItsFram
         *terrace->placementPoint()->Value->Variants().front());
     const Core::Types::NumberFormat format = Core::Types::NumberFormat::Current();
     const Core::Types::CurrencyNumber price = variant.PriceAmount;
+    const InventoryScriptableEntity* currency = variant.PriceCurrency;
+    const InventoryScriptableEntity* gems =
+        host_->container().Resolve<Core::Services::ICurrencyProvider>().HardCurrencyAsset();
+    ASSERT_NE(gems, currency);
+    const PlacementPoint* terracePoint = terrace->placementPoint()->Value;
+    const PlacementPoint* backRoomPoint = Site("point.table_3")->placementPoint()->Value;
+    PlacementEntity* built = nullptr;
     // What an element of `list` for `site` shows, worked out afresh.
     const auto check = [&](const UI::UIElementMonoSystem<GameEntity>& list, GameEntity* site,
                            engine::GameObject& element) {
@@ -622,10 +629,13 @@ TEST_F(TavernScreensTest, MarkersShowEachChangeOfWhatTheyAreWrittenFromInItsFram
         const bool locked = site->isLock() || (point.HasRequiresRank() &&
                                                player->rank()->Value < point.RequiresRank());
         EXPECT_EQ(Below(element, "Price").activeSelf(), !locked) << point.Id();
+        const PriceInfo next = Core::Components::Placement::ContextExtensions::GetNextBuildPrice(
+            contexts().placement(), point, *point.Variants().front());
         EXPECT_EQ(Below(element, "Price/Text").GetComponent<ui::Text>()->text,
-                  Core::Components::Placement::ContextExtensions::GetNextBuildPrice(
-                      contexts().placement(), point, *point.Variants().front())
-                      .Amount.ToShortString())
+                  next.Amount.ToShortString())
+            << point.Id();
+        EXPECT_EQ(Below(element, "Price/Icon").GetComponent<ui::Image>()->sprite,
+                  next.Currency->Icon())
             << point.Id();
         if (&list == &markers) {
             EXPECT_EQ(Below(element, "Locker").activeSelf(), locked) << point.Id();
@@ -657,6 +667,15 @@ TEST_F(TavernScreensTest, MarkersShowEachChangeOfWhatTheyAreWrittenFromInItsFram
         {"the site's lock flag set", [&] { terrace->isLock(true); }},
         {"the site's lock flag cleared", [&] { terrace->isLock(false); }},
         {"the rank lowered below the site's", [&] { player->ReplaceRank(1); }},
+        {"the currency of what the site builds", [&] { variant.PriceCurrency = gems; }},
+        {"one more placement of what the site builds",
+         [&] {
+             built = contexts().placement().CreateEntity();
+             built->AddAsset(&variant);
+         }},
+        {"that placement gone", [&] { built->Destroy(); }},
+        {"the site given another point", [&] { terrace->ReplacePlacementPoint(backRoomPoint); }},
+        {"the site given its point back", [&] { terrace->ReplacePlacementPoint(terracePoint); }},
     };
     Frames(1);
     checkAll();
@@ -679,6 +698,7 @@ TEST_F(TavernScreensTest, MarkersShowEachChangeOfWhatTheyAreWrittenFromInItsFram
     check(markers, terrace, element->gameObject());
     Core::Types::NumberFormat::SetCurrent(format);
     variant.PriceAmount = price;
+    variant.PriceCurrency = currency;
 }
 
 TEST_F(TavernScreensTest, TheGaugeAndTheLadderFollowTheRankAndTheRewards) {

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/number_format.hpp"
 #include "gen/placement.hpp"
 #include "gen/player.hpp"
 #include "gen/ui.hpp"
 #include "model/assets/inventory_scriptable_entity.hpp"
+#include "model/assets/placement_scriptable_entity.hpp"
 #include "platform/engine/field_visitor.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/ui/graphic.hpp"
@@ -18,6 +20,41 @@
 
 namespace UI {
 
+void UINextBuildingItem::Construct(Contexts& contexts) {
+    _contexts = &contexts;
+    Watch(contexts.game().GetGroup(GameMatcher::PlacementPoint()));
+    Watch(contexts.game().GetGroup(
+        GameMatcher::AllOf({GameMatcher::PlacementPoint(), GameMatcher::Lock()})));
+    Watch(contexts.player().GetGroup(PlayerMatcher::Local()));
+    Watch(contexts.player().GetGroup(
+        PlayerMatcher::AllOf({PlayerMatcher::Local(), PlayerMatcher::Rank()})));
+}
+
+// Any site's point or lock, or the local player's rank, coming, going or replaced: rare
+// enough that every marker reads its site again rather than sorting out whose it was.
+template <class TEntity>
+void UINextBuildingItem::Watch(ecs::Group<TEntity>& group) {
+    _watched.push_back(
+        group.OnEntityAdded.Subscribe([this](ecs::Group<TEntity>&, TEntity*, int,
+                                             ecs::IComponent*) { _read.entitiesAsRead = false; }));
+    _watched.push_back(group.OnEntityRemoved.Subscribe(
+        [this](ecs::Group<TEntity>&, TEntity*, int, ecs::IComponent*) {
+            _read.entitiesAsRead = false;
+        }));
+    _watched.push_back(group.OnEntityUpdated.Subscribe(
+        [this](ecs::Group<TEntity>&, TEntity*, int, ecs::IComponent*, ecs::IComponent*) {
+            _read.entitiesAsRead = false;
+        }));
+}
+
+void UINextBuildingItem::OnDestroy() {
+    for (ecs::Subscription& watched : _watched) {
+        watched.Unsubscribe();
+    }
+    _watched.clear();
+    UIEntityLinkedElement::OnDestroy();
+}
+
 void UINextBuildingItem::Setup(UIEntity* uiEntity, GameEntity* target) {
     UIEntityLinkedElement::Setup(uiEntity, target);
     if (target->hasPlacementPointView() && target->placementPointView()->Value != nullptr) {
@@ -27,16 +64,41 @@ void UINextBuildingItem::Setup(UIEntity* uiEntity, GameEntity* target) {
     // A marker taken for another site writes everything again, even where the new site's
     // entity sits at the old one's address.
     _shown.reset();
+    _read.entitiesAsRead = false;
     UpdateState();
 }
 
+bool UINextBuildingItem::ReadsAsBefore(const GameEntity* site) const {
+    if (!_read.entitiesAsRead || site != _read.site || _price.get() != _read.price ||
+        _lockerText.get() != _read.lockerText || _locker.get() != _read.locker) {
+        return false;
+    }
+    if (_read.variant == nullptr) {
+        return true;
+    }
+    return std::bit_cast<std::uint64_t>(_read.variant->PriceAmount.Value()) == _read.amountBits &&
+           _read.variant->PriceCurrency == _read.currency && _built->size() == _read.built &&
+           Core::Types::NumberFormat::Version() == _read.formatVersion;
+}
+
 void UINextBuildingItem::UpdateState() {
+    GameEntity* site = TargetEntity();
+    if (ReadsAsBefore(site)) {
+        return;
+    }
+    // Marked as read only once the refresh went through: one that failed is tried again.
+    _read.entitiesAsRead = false;
+    if (Refresh(site)) {
+        _read.entitiesAsRead = true;
+    }
+}
+
+bool UINextBuildingItem::Refresh(GameEntity* site) {
     // The site's components are read in line: the generated accessors are calls, and a marker
     // whose site stands still costs little more than these reads.
-    GameEntity* site = TargetEntity();
     if (site == nullptr || !site->isEnabled() ||
         !site->HasComponent(GameComponentsLookup::PlacementPoint)) {
-        return;
+        return false;
     }
     const PlacementPoint& point = *static_cast<Core::Components::Game::PlacementPointComponent*>(
                                        site->GetComponent(GameComponentsLookup::PlacementPoint))
@@ -50,6 +112,11 @@ void UINextBuildingItem::UpdateState() {
     now.price = price;
     now.lockerText = text;
     now.locker = locker;
+    _read.site = site;
+    _read.price = price;
+    _read.lockerText = text;
+    _read.locker = locker;
+    _read.variant = nullptr;
     PriceInfo info;
     if (price != nullptr && !point.Variants().empty()) {
         const PlacementScriptableEntity& variant = *point.Variants().front();
@@ -57,6 +124,10 @@ void UINextBuildingItem::UpdateState() {
             _built = &GetEntitiesWithAsset(_contexts->placement(), &variant);
             _builtFrom = &variant;
         }
+        _read.variant = &variant;
+        _read.amountBits = std::bit_cast<std::uint64_t>(variant.PriceAmount.Value());
+        _read.currency = variant.PriceCurrency;
+        _read.built = _built->size();
         info = Core::Components::Placement::ContextExtensions::GetNextBuildPrice(point, variant,
                                                                                  _built->size());
         now.priced = true;
@@ -64,6 +135,7 @@ void UINextBuildingItem::UpdateState() {
         now.currency = info.Currency;
         now.icon = info.Currency != nullptr ? info.Currency->Icon() : nullptr;
         now.formatVersion = Core::Types::NumberFormat::Version();
+        _read.formatVersion = now.formatVersion;
     }
     bool locked = site->HasComponent(GameComponentsLookup::Lock);
     if (!locked && point.HasRequiresRank()) {
@@ -75,7 +147,7 @@ void UINextBuildingItem::UpdateState() {
     now.hasRequiresRank = point.HasRequiresRank();
     now.requiresRank = point.RequiresRank();
     if (_shown == now) {
-        return;
+        return true;
     }
     _shown = now;
     if (now.priced) {
@@ -95,6 +167,7 @@ void UINextBuildingItem::UpdateState() {
     if (price != nullptr) {
         price->gameObject().SetActive(!locked);
     }
+    return true;
 }
 
 void UINextBuildingItem::Fields(engine::FieldVisitor& visit) {
