@@ -14,9 +14,9 @@ class UIStepUnitMarker : public UIElementMonoSystem<PlayerEntity> {
 public:
     ecs::Group<PlayerEntity>& Group() override;
     // A step unit whose battle view comes after its step began gets its marker then: the
-    // list is brought up to date every run, not only when it changed.
+    // list is brought up to date every run while the group has members, not only when it
+    // changed.
     void Execute() override;
-    ecs::PendingFlag* pendingFlag() override { return nullptr; }
 
     void Fields(engine::FieldVisitor& visit) override;
 
@@ -26,6 +26,9 @@ public:
 protected:
     bool Filter(PlayerEntity* entity) override;
     void OnSetupItem(UIEntity* uiEntity, PlayerEntity* target) override;
+    // With no side in the group there is no link and no view to wait for: an entering side
+    // raises the list's flag.
+    bool RunsAgain() override { return Group().count() > 0; }
 
 private:
     // Found once for the contexts: the marker asks for it every frame, and a group lives as

@@ -110,7 +110,7 @@ public:
                 }
             });
         }
-        _pending.Set(_updateItems || !_addedOrder.empty() || _isDirty);
+        _pending.Set(_updateItems || !_addedOrder.empty() || _isDirty || RunsAgain());
     }
 
     // A list with nothing added, nothing to sort and no elements to refresh has nothing to
@@ -170,6 +170,8 @@ protected:
     virtual bool Filter(T* /*entity*/) { return true; }
     virtual int SortOrder(T* /*entity*/) { return 0; }
     virtual void OnSetupItem(UIEntity* /*uiEntity*/, T* /*target*/) {}
+    // Whether the next Execute has work of a subclass's own after this one (read at its end).
+    virtual bool RunsAgain() { return false; }
 
     Contexts& contexts() const { return *_contexts; }
 

@@ -32,11 +32,19 @@ void UpdateLifespanStartTimeSystem::Execute(std::vector<UIEntity*>& entities) {
 LifespanSystem::LifespanSystem(Contexts& contexts, engine::Engine& engine)
     : _engine(engine),
       _timed(contexts.uI().GetGroup(
-          UIMatcher::AllOf({UIMatcher::Lifespan(), UIMatcher::LifespanStartTime()}))) {}
+          UIMatcher::AllOf({UIMatcher::Lifespan(), UIMatcher::LifespanStartTime()}))) {
+    _entered = _timed.OnEntityAdded.Subscribe(
+        [this](ecs::Group<UIEntity>&, UIEntity*, int, ecs::IComponent*) { _pending.Set(true); });
+}
+
+LifespanSystem::~LifespanSystem() {
+    _entered.Unsubscribe();
+}
 
 void LifespanSystem::Execute() {
-    // Most frames have no timed element: nothing to copy or walk.
+    // Most frames have no timed element: nothing to copy or walk, and no call until one comes.
     if (_timed.count() == 0) {
+        _pending.Set(false);
         return;
     }
     const float now = Now(_engine);

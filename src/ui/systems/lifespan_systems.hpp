@@ -7,7 +7,9 @@
 #include "gen/contexts.hpp"
 #include "gen/ui.hpp"
 #include "platform/di/deps.hpp"
+#include "platform/ecs/event.hpp"
 #include "platform/ecs/group.hpp"
+#include "platform/ecs/pending_flag.hpp"
 #include "platform/ecs/reactive_system.hpp"
 #include "platform/ecs/system.hpp"
 
@@ -38,13 +40,18 @@ class LifespanSystem : public ecs::IExecuteSystem {
 public:
     using Inject = di::Deps<Contexts, engine::Engine>;
     LifespanSystem(Contexts& contexts, engine::Engine& engine);
+    ~LifespanSystem() override;
 
     void Execute() override;
+    // Clear while no element is timed; one entering raises it.
+    ecs::PendingFlag* pendingFlag() override { return &_pending; }
 
 private:
     engine::Engine& _engine;
     ecs::Group<UIEntity>& _timed;
     std::vector<UIEntity*> _buffer;
+    ecs::PendingFlag _pending{true};
+    ecs::Subscription _entered;
 };
 
 // Destroys the flagged elements with their scene objects, in the Late cleanup.

@@ -73,6 +73,7 @@ SnapSystemBase::SnapSystemBase(Contexts& contexts, const ecs::Matcher& matcher)
     : _contexts(contexts), _group(contexts.uI().GetGroup(matcher)) {
     _entered = _group.OnEntityAdded.Subscribe(
         [this](ecs::Group<UIEntity>&, UIEntity* entity, int, ecs::IComponent*) {
+            _pending.Set(true);
             TakeBufferFromRecords();
             _inOrder = false;
             Forget();
@@ -378,6 +379,7 @@ void SnapSystemBase::PlaceAll(System& system) {
     // A pass over no elements, with no record or rectangle kept from before, would change
     // nothing but the pass count (a list that is empty most frames).
     if (_group.count() == 0 && _placed.empty() && _parentRects.empty()) {
+        _pending.Set(false);
         return;
     }
     Forget();
@@ -427,6 +429,7 @@ void SnapSystemBase::PlaceAll(System& system) {
     // Rectangles and the camera change between frames, and an element placed on entering is
     // placed alone.
     Forget();
+    _pending.Set(_group.count() != 0 || !_placed.empty() || !_parentRects.empty());
 }
 
 SnapTargetSystem::SnapTargetSystem(Contexts& contexts)

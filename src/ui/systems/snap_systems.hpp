@@ -35,6 +35,10 @@ public:
         _left.Unsubscribe();
     }
 
+    // Clear while the group is empty and nothing is kept from before: a pass would do
+    // nothing. An element entering raises it.
+    ecs::PendingFlag* pendingFlag() override { return &_pending; }
+
 protected:
     // What an element was last placed from and what placing it wrote, as bits. Placing is
     // a function of these inputs alone, so an element whose inputs are the same and whose
@@ -85,6 +89,7 @@ protected:
     ecs::Group<UIEntity>& _group;
 
 private:
+    ecs::PendingFlag _pending{true};
     ecs::Subscription _entered;
     ecs::Subscription _left;
     std::vector<UIEntity*> _buffer;
