@@ -292,6 +292,10 @@ void AdmobAdItemsManager::ReloadAdmobAds(ProvideAdType adType) {
 }
 
 void AdmobAdItemsManager::CheckLoadTimeout() {
+    // Nearly every frame: no load to time.
+    if (!_isLoading.load(std::memory_order_acquire)) {
+        return;
+    }
     const double now = _engine->time().unscaledTime();
     std::shared_ptr<sdk::RewardedAd> ad;
     RewardedHandlers ids{};

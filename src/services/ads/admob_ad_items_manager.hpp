@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -123,7 +124,9 @@ private:
     std::map<const sdk::InterstitialAd*, InterstitialHandlers> _interstitialHandlers;
     bool _showAfterLoad = false;
     bool _interstitalShowAfterLoad = false;
-    bool _isLoading = false;
+    // Written under the lock; atomic so that the check for a timed-out load, every frame,
+    // can see that none is loading without taking it.
+    std::atomic<bool> _isLoading = false;
     // A rewarded ad is on screen: another show waits until it is closed.
     bool _isShowing = false;
     // Each rewarded load gets a number; the timeout clock starts when the main thread first
