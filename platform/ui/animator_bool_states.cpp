@@ -32,6 +32,11 @@ engine::AnimatorParameter& AnimatorBoolStates::Rewatch(std::size_t index) {
     } else {
         watched_[index] = std::make_unique<Watched>(parameter);
     }
+    // Kept true to the names of the neighbours on both sides, as only this changes them.
+    watched_[index]->sameAsBefore = index > 0 && watched_[index - 1]->name == parameter;
+    if (index + 1 < watched_.size()) {
+        watched_[index + 1]->sameAsBefore = watched_[index + 1]->name == parameter;
+    }
     return watched_[index]->handle;
 }
 
@@ -40,6 +45,7 @@ void AnimatorBoolStates::Update() {
     if (driven == nullptr) {
         return;
     }
+    bool value = false;
     for (std::size_t i = 0; i < rules.size(); ++i) {
         const Rule& rule = rules[i];
         // The rule names the parameter it named last frame, nearly always: that check is
@@ -47,7 +53,12 @@ void AnimatorBoolStates::Update() {
         engine::AnimatorParameter& parameter =
             i < watched_.size() && watched_[i]->name == rule.parameter ? watched_[i]->handle
                                                                        : Rewatch(i);
-        if (driven->GetBool(parameter) != rule.value) {
+        // Reading a parameter changes nothing, nor does a rule that does not hold: a rule
+        // naming the parameter of the rule before takes the value read for it.
+        if (i == 0 || !watched_[i]->sameAsBefore) {
+            value = driven->GetBool(parameter);
+        }
+        if (value != rule.value) {
             continue;
         }
         if (!driven->IsCurrentState(layer, rule.state)) {

@@ -51,6 +51,9 @@ private:
 
         std::string name;
         engine::AnimatorParameter handle;
+        // The rule before names the same parameter (a panel's "IsOpen" true, then false): its
+        // value is the one just read for that rule.
+        bool sameAsBefore = false;
     };
     std::vector<std::unique_ptr<Watched>> watched_;
     engine::Animator* own_ = nullptr;

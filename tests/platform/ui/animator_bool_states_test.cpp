@@ -78,7 +78,8 @@ TEST_F(AnimatorBoolStatesTest, WithoutAnAnimatorSetItDrivesWhicheverTheObjectHol
 }
 
 // Rules changed between frames are read as they now stand: a parameter renamed in place (same
-// length), rules replaced by fewer or more, the same name on another rule.
+// length), rules replaced by fewer or more, the same name on another rule, and a rule that
+// names the parameter of the rule before it or no longer does.
 TEST_F(AnimatorBoolStatesTest, RulesChangedBetweenFramesAreFollowed) {
     engine::GameObject& panel = scene().CreateGameObject("Panel");
     auto& animator = panel.AddComponent<engine::Animator>();
@@ -102,6 +103,10 @@ TEST_F(AnimatorBoolStatesTest, RulesChangedBetweenFramesAreFollowed) {
          nullptr,
          "Flagged"},
         {{{"Flag", false, "Down"}, {"IsOpen", true, "Again"}}, nullptr, "Again"},
+        {{{"IsShut", true, "Shut"}, {"IsShut", false, "Closed"}}, nullptr, "Closed"},
+        {{{"IsOpen", false, "Shut"}, {"IsShut", false, "Down"}}, nullptr, "Down"},
+        {{{"IsOpen", true, "Open"}, {"IsOpen", true, "Twice"}}, nullptr, "Open"},
+        {{}, "IsShut", "Twice"},
     };
     for (const Step& step : steps) {
         if (step.rename != nullptr) {
