@@ -47,11 +47,15 @@ void UINextBuildingItem::Watch(ecs::Group<TEntity>& group) {
         }));
 }
 
-void UINextBuildingItem::OnDestroy() {
+void UINextBuildingItem::Unwatch() {
     for (ecs::Subscription& watched : _watched) {
         watched.Unsubscribe();
     }
     _watched.clear();
+}
+
+void UINextBuildingItem::OnDestroy() {
+    Unwatch();
     UIEntityLinkedElement::OnDestroy();
 }
 

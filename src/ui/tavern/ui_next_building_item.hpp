@@ -32,6 +32,10 @@ class UIPrice;
 // differently from the last refresh.
 class UINextBuildingItem : public UIEntityLinkedElement<GameEntity> {
 public:
+    // A marker deleted without being destroyed first (its scene torn down) must not be
+    // called by the groups it watches.
+    ~UINextBuildingItem() override { Unwatch(); }
+
     using ConstructDeps = di::Deps<Contexts>;
     void Construct(Contexts& contexts);
 
@@ -55,6 +59,7 @@ private:
     bool ReadsAsBefore(const GameEntity* site) const;
     template <class TEntity>
     void Watch(ecs::Group<TEntity>& group);
+    void Unwatch();
 
     Contexts* _contexts = nullptr;
     std::vector<ecs::Subscription> _watched;
