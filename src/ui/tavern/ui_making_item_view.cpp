@@ -15,6 +15,7 @@
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/sprite.hpp"
 #include "presentation/placement_view.hpp"
+#include "ui/elements/component_read.hpp"
 
 namespace UI {
 
@@ -69,10 +70,14 @@ void UIMakingItemView::OnWorkers(PlacementEntity*, const ecs::OrderedSet<UnitEnt
 
 float UIMakingItemView::Cooldown() const {
     const PlacementEntity* placement = TargetEntity();
-    if (placement == nullptr || !placement->hasItemMaking() || Index < 0) {
+    const auto* making = placement == nullptr
+                             ? nullptr
+                             : ComponentIn<Core::Components::Placement::ItemMakingComponent>(
+                                   *placement, PlacementComponentsLookup::ItemMaking);
+    if (making == nullptr || Index < 0) {
         return 0;
     }
-    const auto& cooldowns = placement->itemMaking()->Cooldowns;
+    const auto& cooldowns = making->Cooldowns;
     return static_cast<std::size_t>(Index) < cooldowns.size()
                ? cooldowns[static_cast<std::size_t>(Index)]
                : 0;
@@ -80,10 +85,14 @@ float UIMakingItemView::Cooldown() const {
 
 const InventoryScriptableEntity* UIMakingItemView::Result() const {
     const PlacementEntity* placement = TargetEntity();
-    if (placement == nullptr || !placement->hasItemMakingResult() || Index < 0) {
+    const auto* made = placement == nullptr
+                           ? nullptr
+                           : ComponentIn<Core::Components::Placement::ItemMakingResultComponent>(
+                                 *placement, PlacementComponentsLookup::ItemMakingResult);
+    if (made == nullptr || Index < 0) {
         return nullptr;
     }
-    const auto& items = placement->itemMakingResult()->Items;
+    const auto& items = made->Items;
     return static_cast<std::size_t>(Index) < items.size() ? items[static_cast<std::size_t>(Index)]
                                                           : nullptr;
 }

@@ -7,6 +7,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/scene.hpp"
 #include "platform/ui/canvas.hpp"
+#include "ui/elements/component_read.hpp"
 #include "ui/elements/element_instantiation.hpp"
 #include "ui/tavern/ui_making_item_view.hpp"
 
@@ -75,9 +76,12 @@ void UIMakingItems::Execute() {
 
 bool UIMakingItems::KeepButton(const Key& key, const Link& link) {
     const PlacementEntity* placement = link.Placement;
-    return placement->isEnabled() && placement->creationIndex() == key.first &&
-           placement->hasItemMaking() &&
-           key.second < static_cast<int>(placement->itemMaking()->Cooldowns.size());
+    if (!placement->isEnabled() || placement->creationIndex() != key.first) {
+        return false;
+    }
+    const auto* making = ComponentIn<Core::Components::Placement::ItemMakingComponent>(
+        *placement, PlacementComponentsLookup::ItemMaking);
+    return making != nullptr && key.second < static_cast<int>(making->Cooldowns.size());
 }
 
 void UIMakingItems::RemoveButton(UIMakingItemView* view) {
