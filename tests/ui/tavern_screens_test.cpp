@@ -351,6 +351,23 @@ TEST_F(MakingSlotsTest, ASlotShowsItsResultFirstThenItsTimerThenThatItIsFree) {
     }
 }
 
+// A slot whose result or making component is taken away reads as having none: the button
+// shows the timer again, then goes with the making.
+TEST_F(MakingSlotsTest, ComponentsTakenAwayReadAsNone) {
+    kitchen->ReplaceItemMaking({0, 3.5F}, 5);
+    kitchen->ReplaceItemMakingResult({nullptr, stew});
+    Frames(1);
+    EXPECT_EQ(Icon(1), &engine->assets().Get<ui::Sprite>("sprite.stew"));
+    kitchen->RemoveItemMakingResult();
+    Frames(1);
+    EXPECT_EQ(Icon(1), &engine->assets().Get<ui::Sprite>("sprite.timer"));
+    EXPECT_EQ(Timer(1).text, "3.5s");
+    kitchen->RemoveItemMaking();
+    Frames(2);
+    EXPECT_EQ(list->Button(kitchen, 0), nullptr);
+    EXPECT_EQ(list->Button(kitchen, 1), nullptr);
+}
+
 // The time left is written anew each frame it counts down: a value just either side of a half
 // tenth, on a half (rounded to even), a change of the number format and a text written over by
 // someone else all show as the value's own text.
