@@ -646,14 +646,6 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     return Info(layers_[static_cast<std::size_t>(layer)].current);
 }
 
-bool Animator::IsCurrentState(int layer, std::string_view state) const {
-    Bind();
-    if (layer < 0 || static_cast<std::size_t>(layer) >= layers_.size()) {
-        return state.empty();
-    }
-    return layers_[static_cast<std::size_t>(layer)].current.name == state;
-}
-
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
     Bind();
     if (!IsInTransition(layer)) {

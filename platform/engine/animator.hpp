@@ -118,7 +118,15 @@ public:
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     /// Whether `state` is the current state on `layer`, as the state info's name would tell,
     /// without copying it (a driver asks every frame).
-    bool IsCurrentState(int layer, std::string_view state) const;
+    bool IsCurrentState(int layer, std::string_view state) const {
+        // Inline: a bool states rule asks this of its animator every frame, and the call was
+        // most of the ask.
+        Bind();
+        if (layer < 0 || static_cast<std::size_t>(layer) >= layers_.size()) {
+            return state.empty();
+        }
+        return layers_[static_cast<std::size_t>(layer)].current.name == state;
+    }
     /// The state being faded to; an empty name when there is no transition.
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
     bool IsInTransition(int layer) const;
