@@ -605,7 +605,7 @@ int Animator::GetInteger(AnimatorParameter& parameter) const {
     return static_cast<int>(GetFloat(parameter));
 }
 
-bool Animator::GetBool(AnimatorParameter& parameter) const {
+bool Animator::ReadBool(AnimatorParameter& parameter) const {
     Bind();
     const std::size_t index = IndexOf(parameter);
     return index != kMissing && parameters_[index].value.flag;

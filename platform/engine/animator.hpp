@@ -109,7 +109,14 @@ public:
     void ResetTrigger(AnimatorParameter& parameter);
     float GetFloat(AnimatorParameter& parameter) const;
     int GetInteger(AnimatorParameter& parameter) const;
-    bool GetBool(AnimatorParameter& parameter) const;
+    bool GetBool(AnimatorParameter& parameter) const {
+        // Inline for a handle found in this binding, as a bool states rule reads one every
+        // frame: its kept index holds while the binding does.
+        if (bindDone_ && bound_ == controller && parameter.binding_ == binding_) {
+            return parameters_[parameter.index_].value.flag;
+        }
+        return ReadBool(parameter);
+    }
     bool HasParameter(std::string_view parameter) const;
 
     int layerCount() const;
@@ -228,6 +235,8 @@ private:
     Parameter* SettleSpelled(std::size_t index, std::string_view parameter, ParameterType type,
                              AnimatorCall::Kind kind, float value, const char* call);
     void WarnType(std::string_view parameter, const char* call) const;
+    /// GetBool through a handle not yet found in this binding.
+    bool ReadBool(AnimatorParameter& parameter) const;
     /// Records a state call; the spelled slot it went to.
     SpelledCall& RecordState(AnimatorCall::Kind kind, std::string_view state, float normalizedTime,
                              int layer);
