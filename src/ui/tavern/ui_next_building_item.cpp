@@ -16,6 +16,7 @@
 #include "presentation/placement_point_view.hpp"
 #include "tavern/formulas/placement_context_extensions.hpp"
 #include "tavern/placement_point.hpp"
+#include "ui/elements/component_read.hpp"
 #include "ui/widgets/ui_price.hpp"
 
 namespace UI {
@@ -100,13 +101,14 @@ void UINextBuildingItem::UpdateState() {
 bool UINextBuildingItem::Refresh(GameEntity* site) {
     // The site's components are read in line: the generated accessors are calls, and a marker
     // whose site stands still costs little more than these reads.
-    if (site == nullptr || !site->isEnabled() ||
-        !site->HasComponent(GameComponentsLookup::PlacementPoint)) {
+    const auto* pointComponent = site != nullptr && site->isEnabled()
+                                     ? ComponentIn<Core::Components::Game::PlacementPointComponent>(
+                                           *site, GameComponentsLookup::PlacementPoint)
+                                     : nullptr;
+    if (pointComponent == nullptr) {
         return false;
     }
-    const PlacementPoint& point = *static_cast<Core::Components::Game::PlacementPointComponent*>(
-                                       site->GetComponent(GameComponentsLookup::PlacementPoint))
-                                       ->Value;
+    const PlacementPoint& point = *pointComponent->Value;
     UIPrice* price = _price.get();
     ui::Text* text = _lockerText.get();
     engine::GameObject* locker = _locker.get();
