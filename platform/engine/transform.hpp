@@ -49,6 +49,10 @@ public:
         World();
         return worldVersion_;
     }
+    /// worldVersion() while the world placement is current, without working it out: 0 while it
+    /// is stale (a current placement's version is never 0). Equal non-zero readings mean the
+    /// placement did not change in between.
+    std::uint64_t currentWorldVersion() const { return worldStale_ ? 0 : worldVersion_; }
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
 

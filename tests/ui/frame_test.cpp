@@ -396,42 +396,90 @@ TEST_F(FrameTest, ASnappedElementFollowsAChangeAnywhereUpItsTargetsHierarchy) {
     ui::RectTransform& parent = Rect("Snap", {1000, 500});
     Start();
     Frames(1);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        // Both parents are made and placed alike, so that they count their placements alike.
-        engine::GameObject& grand = scene().CreateGameObject("Grand");
-        engine::GameObject& mid = scene().CreateGameObject("Mid", &grand.transform());
-        engine::GameObject& otherGrand = scene().CreateGameObject("OtherGrand");
-        engine::GameObject& other = scene().CreateGameObject("Other", &otherGrand.transform());
-        engine::GameObject& target = scene().CreateGameObject("Target", &mid.transform());
-        grand.transform().SetPosition({0, 0, 5});
-        otherGrand.transform().SetPosition({2, 1, 5});
-        target.transform().SetLocalPosition({0.5f, 0.5f, 5});
-        const auto snapped = [&](const char* name) {
-            ui::RectTransform& rect = Rect(name, {10, 10}, &parent.gameObject());
-            UIEntity* entity = contexts.uI().CreateEntity();
-            entity->AddRect(engine::WeakRef<ui::RectTransform>(&rect));
-            entity->AddSnapTarget(engine::WeakRef<engine::GameObject>(&target));
-            return std::make_pair(&rect, entity);
-        };
-        const auto [element, entity] = snapped("Element");
-        Frames(2);
-        const glm::vec3 before = element->localPosition();
-        (void)other.transform().worldVersion();
-        Hierarchy h{grand.transform(), mid.transform(), target.transform(), other.transform()};
-        c.change(h);
-        Frames(1);
-        const auto [fresh, freshEntity] = snapped("Fresh");
-        EXPECT_GT(glm::length(fresh->localPosition() - before), 1.0f) << "the change moves it";
-        ExpectAt(*element, fresh->localPosition());
-        entity->isDestroyed(true);
-        freshEntity->isDestroyed(true);
-        Frames(1);
-        for (engine::GameObject* object : {&target, &grand, &otherGrand}) {
-            engine::Destroy(*object);
+    // With `current`, the target's own world placement is worked out before each frame, as
+    // anything reading it would: then its version says whether it moved.
+    for (const bool current : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (current ? ", kept current" : ""));
+            // Both parents are made and placed alike, so that they count their placements alike.
+            engine::GameObject& grand = scene().CreateGameObject("Grand");
+            engine::GameObject& mid = scene().CreateGameObject("Mid", &grand.transform());
+            engine::GameObject& otherGrand = scene().CreateGameObject("OtherGrand");
+            engine::GameObject& other = scene().CreateGameObject("Other", &otherGrand.transform());
+            engine::GameObject& target = scene().CreateGameObject("Target", &mid.transform());
+            grand.transform().SetPosition({0, 0, 5});
+            otherGrand.transform().SetPosition({2, 1, 5});
+            target.transform().SetLocalPosition({0.5f, 0.5f, 5});
+            const auto snapped = [&](const char* name) {
+                ui::RectTransform& rect = Rect(name, {10, 10}, &parent.gameObject());
+                UIEntity* entity = contexts.uI().CreateEntity();
+                entity->AddRect(engine::WeakRef<ui::RectTransform>(&rect));
+                entity->AddSnapTarget(engine::WeakRef<engine::GameObject>(&target));
+                return std::make_pair(&rect, entity);
+            };
+            const auto [element, entity] = snapped("Element");
+            if (current) {
+                (void)target.transform().worldVersion();
+            }
+            Frames(2);
+            const glm::vec3 before = element->localPosition();
+            (void)other.transform().worldVersion();
+            Hierarchy h{grand.transform(), mid.transform(), target.transform(), other.transform()};
+            c.change(h);
+            if (current) {
+                (void)target.transform().worldVersion();
+            }
+            Frames(1);
+            const auto [fresh, freshEntity] = snapped("Fresh");
+            EXPECT_GT(glm::length(fresh->localPosition() - before), 1.0f) << "the change moves it";
+            ExpectAt(*element, fresh->localPosition());
+            entity->isDestroyed(true);
+            freshEntity->isDestroyed(true);
+            Frames(1);
+            for (engine::GameObject* object : {&target, &grand, &otherGrand}) {
+                engine::Destroy(*object);
+            }
+            Frames(1);
         }
-        Frames(1);
     }
+}
+
+// A target at the root whose placement is worked out before each frame, as anything reading it
+// would: its version then says whether it moved.
+TEST_F(FrameTest, ASnappedElementFollowsATargetAtTheRootWhosePlacementIsKeptCurrent) {
+    ui::RectTransform& parent = Rect("Snap", {1000, 500});
+    engine::GameObject& target = scene().CreateGameObject("Target");
+    // Placed as many times as the target, elsewhere: its version reads the same.
+    engine::GameObject& other = scene().CreateGameObject("Other");
+    for (engine::GameObject* object : {&target, &other}) {
+        (void)object->transform().worldVersion();
+    }
+    Start();
+    Frames(1);
+    ui::RectTransform& element = Rect("Element", {10, 10}, &parent.gameObject());
+    UIEntity& entity = SnappedTo(element, target);
+    const auto expectOver = [&](glm::vec3 at) {
+        const glm::vec3 seen = camera->WorldToScreenPoint(at);
+        const engine::Screen& screen = engine->screen();
+        ExpectAt(element, {seen.x * 1000 / static_cast<float>(screen.width),
+                           seen.y * 500 / static_cast<float>(screen.height), 0});
+    };
+    const glm::vec3 apart{1, 1, 0};
+    for (const glm::vec3 at : {glm::vec3{0, 0, 10}, glm::vec3{2, 1, 10}, glm::vec3{-2, -1, 10}}) {
+        SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
+        target.transform().SetPosition(at);
+        other.transform().SetPosition(at + apart);
+        (void)target.transform().worldVersion();
+        (void)other.transform().worldVersion();
+        Frames(2);
+        expectOver(at);
+    }
+    // Written in place, as a field: the element meets no new record.
+    SCOPED_TRACE("snapped to the other target");
+    ASSERT_EQ(other.transform().worldVersion(), target.transform().worldVersion());
+    entity.snapTarget()->Target = engine::WeakRef<engine::GameObject>(&other);
+    Frames(1);
+    expectOver(glm::vec3{-2, -1, 10} + apart);
 }
 
 // A pass reads its elements from what it kept of the last one while none enters or leaves:

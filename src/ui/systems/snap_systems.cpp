@@ -20,7 +20,7 @@ namespace UI::Systems {
 
 namespace {
 
-std::uint32_t Bits(float value) {
+[[gnu::always_inline]] inline std::uint32_t Bits(float value) {
     return std::bit_cast<std::uint32_t>(value);
 }
 
@@ -38,22 +38,22 @@ using engine::SameBits;
 // An element's components, read in line: the generated accessors are calls, and an element
 // whose inputs stand still costs little more than these reads.
 template <class Component, class Entity>
-Component* Slot(const Entity& entity, int index) {
+[[gnu::always_inline]] inline Component* Slot(const Entity& entity, int index) {
     return static_cast<Component*>(entity.GetComponent(index));
 }
 
 // The bits in which two values differ, ored into one word: zero when they hold the same bits
 // (as SameBits), so that many are compared with one test. Pairs of floats are taken as one
 // 64-bit word.
-std::uint64_t Differ(const glm::vec2& a, const glm::vec2& b) {
+[[gnu::always_inline]] inline std::uint64_t Differ(const glm::vec2& a, const glm::vec2& b) {
     return std::bit_cast<std::uint64_t>(a) ^ std::bit_cast<std::uint64_t>(b);
 }
 
-std::uint64_t Differ(const glm::vec3& a, const glm::vec3& b) {
+[[gnu::always_inline]] inline std::uint64_t Differ(const glm::vec3& a, const glm::vec3& b) {
     return Differ(glm::vec2(a), glm::vec2(b)) | (Bits(a.z) ^ Bits(b.z));
 }
 
-std::uint64_t Differ(const ui::Rect& a, const ui::Rect& b) {
+[[gnu::always_inline]] inline std::uint64_t Differ(const ui::Rect& a, const ui::Rect& b) {
     return Differ(a.min(), b.min()) | Differ(a.size(), b.size());
 }
 
@@ -314,8 +314,8 @@ void SnapSystemBase::Take(ParentRect& kept, const ui::RectTransform& rect) {
     kept.scaling = Scaling(kept.scaler, rect);
 }
 
-const ui::Rect& SnapSystemBase::ParentRectOf(const ui::RectTransform& rect,
-                                             const engine::Transform* parent, std::size_t& at) {
+[[gnu::always_inline]] inline const ui::Rect& SnapSystemBase::ParentRectOf(
+    const ui::RectTransform& rect, const engine::Transform* parent, std::size_t& at) {
     // The elements of one list follow each other under one parent: most are under the parent
     // of the element before.
     if (parent != nullptr && parent == _lastParent) {
@@ -444,24 +444,37 @@ SnapTargetSystem::SnapTargetSystem(Contexts& contexts)
         return;
     }
     // The target's world point is its parent's world placement applied to its local position:
-    // while neither changed, it is the point worked out last time.
+    // while neither changed, it is the point worked out last time. While the target's own
+    // placement is current with the version it had then, neither did.
     const engine::Transform& transform = target->transform();
-    const engine::Transform* parent = transform.parent();
-    // Read where it is kept, not copied out: most elements only compare it.
-    glm::vec3 rootWorld;
-    const glm::vec3* world = &placed.sourceWorld;
-    if (parent == nullptr) {
-        rootWorld = transform.localPosition();
-        world = &rootWorld;
-    } else {
-        const std::uint64_t version = parent->worldVersion();
-        if (!placed.sourced || placed.sourceParent != parent->InstanceId() ||
-            placed.sourceVersion != version ||
-            Differ(placed.sourceLocal, transform.localPosition()) != 0) {
-            Source(placed, transform, *parent, version);
+    const std::uint64_t current = transform.currentWorldVersion();
+    if (current == 0 || placed.targetVersion != current ||
+        placed.targetId != transform.InstanceId()) {
+        const engine::Transform* parent = transform.parent();
+        bool moved = false;
+        if (parent == nullptr) {
+            // Kept as the point, but not as worked out from a parent.
+            const glm::vec3 local = transform.localPosition();
+            moved = placed.sourced || Differ(placed.sourceWorld, local) != 0;
+            placed.sourced = false;
+            placed.sourceWorld = local;
+        } else {
+            const std::uint64_t version = parent->worldVersion();
+            moved = !placed.sourced || placed.sourceParent != parent->InstanceId() ||
+                    placed.sourceVersion != version ||
+                    Differ(placed.sourceLocal, transform.localPosition()) != 0;
+            if (moved) {
+                Source(placed, transform, *parent, version);
+            }
         }
+        // A target that stands still has its placement worked out now (once, if stale), so
+        // that from the next pass its version alone says it still stands; one that moves is
+        // left as it is (0 while stale, which matches nothing).
+        placed.targetId = transform.InstanceId();
+        placed.targetVersion = moved ? transform.currentWorldVersion() : transform.worldVersion();
     }
-    if (!PlaceAt(entity, placed, *world)) {
+    // Read where it is kept, not copied out: most elements only compare it.
+    if (!PlaceAt(entity, placed, placed.sourceWorld)) {
         return;
     }
     if (entity.HasComponent(UIComponentsLookup::InstantSnap)) {

@@ -72,6 +72,11 @@ protected:
         // Compared bit for bit.
         glm::vec3 sourceLocal{0, 0, 0};
         glm::vec3 sourceWorld{0, 0, 0};
+        // The target's own world placement (its transform by instance id, its version) when
+        // the point was last worked out or found the same: while it is current with that
+        // version nothing above or in it moved, and the point is `sourceWorld`.
+        std::int32_t targetId = 0;
+        std::uint64_t targetVersion = 0;
     };
 
     SnapSystemBase(Contexts& contexts, const ecs::Matcher& matcher);
