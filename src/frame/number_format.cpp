@@ -19,22 +19,15 @@ NumberFormat& SharedFormat() {
     return format;
 }
 
-// Raised under the mutex after each change: a thread whose copy is of the latest version
-// reads it without taking the lock (amounts are formatted many times a frame).
-std::atomic<std::uint64_t>& SharedVersion() {
-    static std::atomic<std::uint64_t> version{0};
-    return version;
-}
-
 }  // namespace
 
 NumberFormat NumberFormat::Current() {
     thread_local NumberFormat copy;
     thread_local std::uint64_t copied = ~std::uint64_t{0};
-    if (SharedVersion().load(std::memory_order_acquire) != copied) {
+    if (version_.load(std::memory_order_acquire) != copied) {
         std::lock_guard lock(FormatMutex());
         copy = SharedFormat();
-        copied = SharedVersion().load(std::memory_order_relaxed);
+        copied = version_.load(std::memory_order_relaxed);
     }
     return copy;
 }
@@ -42,11 +35,7 @@ NumberFormat NumberFormat::Current() {
 void NumberFormat::SetCurrent(NumberFormat format) {
     std::lock_guard lock(FormatMutex());
     SharedFormat() = std::move(format);
-    SharedVersion().fetch_add(1, std::memory_order_release);
-}
-
-std::uint64_t NumberFormat::Version() {
-    return SharedVersion().load(std::memory_order_acquire);
+    version_.fetch_add(1, std::memory_order_release);
 }
 
 }  // namespace Core::Types

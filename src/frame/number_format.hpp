@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -15,8 +16,13 @@ struct NumberFormat {
     static NumberFormat Current();
     static void SetCurrent(NumberFormat format);
     // Changes with every SetCurrent, so that a text written in the current format can be kept
-    // until then.
-    static std::uint64_t Version();
+    // until then. In line: texts kept this way ask it every frame.
+    static std::uint64_t Version() { return version_.load(std::memory_order_acquire); }
+
+private:
+    // Raised under the format's lock after each change: a thread whose copy is of the latest
+    // version reads it without taking the lock (amounts are formatted many times a frame).
+    static inline std::atomic<std::uint64_t> version_{0};
 };
 
 }  // namespace Core::Types
