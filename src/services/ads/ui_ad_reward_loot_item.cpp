@@ -61,22 +61,22 @@ void UIAdRewardLootItem::Refresh() {
     if (player == nullptr || !player->hasAdsItemsTime()) {
         return;
     }
-    const auto now = _clock->Now();
-    std::optional<std::chrono::system_clock::time_point> last;
+    // A use never rewarded is available whatever the time and its cooldown: neither is asked.
+    std::optional<std::chrono::nanoseconds> remaining;
     const auto& saved = player->adsItemsTime()->Map;
     if (auto found = saved.find(_adType); found != saved.end()) {
-        last = found->second;
+        const auto now = _clock->Now();
+        auto last = found->second;
+        if (last > now) {
+            // Rewarded after now: the clock was set back since. The wait counts from now, not
+            // from a moment the clock may take a year to reach again.
+            last = now;
+            auto map = saved;
+            map[_adType] = now;
+            player->ReplaceAdsItemsTime(std::move(map));
+        }
+        remaining = AdCooldown::Remaining(_adItemsManager->GetAdsInterval(_adType), last, now);
     }
-    if (last.has_value() && *last > now) {
-        // Rewarded after now: the clock was set back since. The wait counts from now, not
-        // from a moment the clock may take a year to reach again.
-        last = now;
-        auto map = saved;
-        map[_adType] = now;
-        player->ReplaceAdsItemsTime(std::move(map));
-    }
-    const auto remaining =
-        AdCooldown::Remaining(_adItemsManager->GetAdsInterval(_adType), last, now);
     _isAvailable = !remaining.has_value();
     if (ui::Text* text = _timerText.get()) {
         // Refreshed every frame, the timer's text changes once a second: it is written again
