@@ -32,6 +32,7 @@
 #include "platform/engine/asset_database.hpp"
 #include "platform/engine/audio_mixer.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/scene.hpp"
 #include "platform/l10n/localisation_table.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -699,6 +700,48 @@ TEST_F(TavernScreensTest, MarkersShowEachChangeOfWhatTheyAreWrittenFromInItsFram
     Core::Types::NumberFormat::SetCurrent(format);
     variant.PriceAmount = price;
     variant.PriceCurrency = currency;
+}
+
+// A marker's widget taken away leaves its other widgets following the site: none of them is
+// written from another.
+TEST_F(TavernScreensTest, AMarkerWithoutItsPriceStillShowsTheLockOfItsSite) {
+    Start();
+    GameEntity* terrace = Site("point.terrace");  // needs player rank 2
+    PlayerEntity* player = contexts().player().localEntity();
+    auto& markers = Get<UI::UINextBuilding>("Lists/BuildMarkers");
+    auto& variant = const_cast<PlacementScriptableEntity&>(
+        *terrace->placementPoint()->Value->Variants().front());
+    const Core::Types::CurrencyNumber price = variant.PriceAmount;
+    terrace->isLock(false);
+    player->ReplaceRank(1);
+    Frames(1);
+    const auto* link = markers.FindLink(terrace);
+    ASSERT_NE(link, nullptr);
+    engine::GameObject& marker = link->Element.get()->gameObject();
+    engine::Destroy(Below(marker, "Price"));
+    Frames(1);
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool locked;
+    };
+    const Case cases[] = {
+        {"the rank raised to the site's", [&] { player->ReplaceRank(2); }, false},
+        {"the price of what the site builds",
+         [&] { variant.PriceAmount = Core::Types::CurrencyNumber(1500); }, false},
+        {"the site's lock flag set", [&] { terrace->isLock(true); }, true},
+        {"the site's lock flag cleared", [&] { terrace->isLock(false); }, false},
+        {"the rank lowered below the site's", [&] { player->ReplaceRank(1); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        Frames(1);
+        ASSERT_EQ(markers.FindLink(terrace), link);
+        EXPECT_EQ(Below(marker, "Locker").activeSelf(), c.locked);
+        EXPECT_EQ(Below(marker, "Locker/Rank").activeSelf(), c.locked);
+    }
+    variant.PriceAmount = price;
 }
 
 TEST_F(TavernScreensTest, TheGaugeAndTheLadderFollowTheRankAndTheRewards) {

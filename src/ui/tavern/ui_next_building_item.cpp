@@ -74,8 +74,7 @@ void UINextBuildingItem::Setup(UIEntity* uiEntity, GameEntity* target) {
 }
 
 bool UINextBuildingItem::ReadsAsBefore(const GameEntity* site) const {
-    if (!_read.entitiesAsRead || site != _read.site || _price.get() != _read.price ||
-        _lockerText.get() != _read.lockerText || _locker.get() != _read.locker) {
+    if (!_read.entitiesAsRead || site != _read.site) {
         return false;
     }
     if (_read.variant == nullptr) {
@@ -119,9 +118,6 @@ bool UINextBuildingItem::Refresh(GameEntity* site) {
     now.lockerText = text;
     now.locker = locker;
     _read.site = site;
-    _read.price = price;
-    _read.lockerText = text;
-    _read.locker = locker;
     _read.variant = nullptr;
     PriceInfo info;
     if (price != nullptr && !point.Variants().empty()) {
@@ -177,6 +173,8 @@ bool UINextBuildingItem::Refresh(GameEntity* site) {
 }
 
 void UINextBuildingItem::Fields(engine::FieldVisitor& visit) {
+    // The widgets may be set anew: the next refresh reads them again.
+    _read.entitiesAsRead = false;
     visit("_locker", _locker);
     visit("_price", _price);
     visit("_lockerText", _lockerText);

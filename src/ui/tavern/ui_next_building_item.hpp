@@ -44,14 +44,15 @@ public:
 
     void Fields(engine::FieldVisitor& visit) override;
 
-    engine::WeakRef<engine::GameObject> _locker;
-    engine::WeakRef<UIPrice> _price;
-    engine::WeakRef<ui::Text> _lockerText;
-
 protected:
     void OnDestroy() override;
 
 private:
+    // The widgets, set only through Fields: see _read.
+    engine::WeakRef<engine::GameObject> _locker;
+    engine::WeakRef<UIPrice> _price;
+    engine::WeakRef<ui::Text> _lockerText;
+
     // Works the marker out from its site and writes what changed; false when the site is gone
     // or has no point, and nothing was read.
     bool Refresh(GameEntity* site);
@@ -67,13 +68,12 @@ private:
     // entities (the site's point and lock, the local player and its rank) changes only
     // through the groups watched, which clear `entitiesAsRead`; the sites' points and the
     // placements' definitions are assets, fixed once loaded but for a definition's public
-    // price fields, which are read again with the other inputs below.
+    // price fields, which are read again with the other inputs below. The widgets are not
+    // inputs: each is written from the site alone, so one gone changes nothing the others
+    // show, and they are set only through Fields, which clears `entitiesAsRead`.
     struct Read {
         bool entitiesAsRead = false;
         const GameEntity* site = nullptr;
-        const UIPrice* price = nullptr;
-        const ui::Text* lockerText = nullptr;
-        const engine::GameObject* locker = nullptr;
         // The first variant when priced, else nullptr, with its price fields as read.
         const PlacementScriptableEntity* variant = nullptr;
         std::uint64_t amountBits = 0;
