@@ -49,7 +49,7 @@ Parameters::Bound Parameters::Bind(std::string_view name, const std::string& var
         Fail(name, "bound to the undeclared variable \"" + variable + "\"");
     }
     const std::type_index held = declared->second->type;
-    const std::function<std::any(const std::any&)>* convert = nullptr;
+    const std::any* convert = nullptr;
     if (held != type) {
         convert = types_.FindConversion(held, type);
         if (convert == nullptr) {

@@ -58,20 +58,24 @@ public:
         }
         if (IsBind(*value)) {
             const std::string variable = (*value)["bind"].get<std::string>();
-            out = Bindable<T>::Reading(variable, [bound = Bind(name, variable, typeid(T))]() -> T {
-                const std::any* held = bound.variable.Find();
-                if (held == nullptr) {
-                    return T{};
-                }
-                if (bound.convert == nullptr) {
-                    // Of the parameter's own kind: read in place, with no copy of the value.
-                    const T* typed = std::any_cast<T>(held);
-                    return typed != nullptr ? *typed : T{};
-                }
-                const std::any converted = (*bound.convert)(*held);
-                const T* typed = std::any_cast<T>(&converted);
-                return typed != nullptr ? *typed : T{};
-            });
+            Bound bound = Bind(name, variable, typeid(T));
+            const bool converts = bound.convert != nullptr;
+            // Found for the parameter's type, the conversion makes a T.
+            const ValueTypes::Conversion<T>* convert =
+                converts ? std::any_cast<ValueTypes::Conversion<T>>(bound.convert) : nullptr;
+            out = Bindable<T>::Reading(
+                variable, [found = std::move(bound.variable), converts, convert]() -> T {
+                    const std::any* held = found.Find();
+                    if (held == nullptr) {
+                        return T{};
+                    }
+                    if (!converts) {
+                        // Of the parameter's own kind: read in place, with no copy of the value.
+                        const T* typed = std::any_cast<T>(held);
+                        return typed != nullptr ? *typed : T{};
+                    }
+                    return convert != nullptr ? (*convert)(*held) : T{};
+                });
             return;
         }
         std::any constant = Constant(name, *value, typeid(T));
@@ -140,7 +144,7 @@ private:
     /// kind (null when it is of that kind already).
     struct Bound {
         BoundVariable variable;
-        const std::function<std::any(const std::any&)>* convert = nullptr;
+        const std::any* convert = nullptr;  // holds a ValueTypes::Conversion
     };
     /// Checks the bind of a parameter of `type`.
     Bound Bind(std::string_view name, const std::string& variable, std::type_index type) const;

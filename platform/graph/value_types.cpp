@@ -72,8 +72,7 @@ std::shared_ptr<const ValueType> ValueTypes::Find(std::type_index type) const {
     return it == byType_.end() ? nullptr : it->second;
 }
 
-const std::function<std::any(const std::any&)>* ValueTypes::FindConversion(
-    std::type_index from, std::type_index to) const {
+const std::any* ValueTypes::FindConversion(std::type_index from, std::type_index to) const {
     auto it = conversions_.find({from, to});
     return it == conversions_.end() ? nullptr : &it->second;
 }

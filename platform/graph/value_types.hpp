@@ -71,28 +71,34 @@ public:
         Add(std::move(kind));
     }
 
+    /// How a variable's value, held as its own kind, reads as a `To`: made as a `To` directly
+    /// rather than wrapped in a std::any, as a bound parameter reads it at every tick.
+    template <class To>
+    using Conversion = std::function<To(const std::any&)>;
+
     /// Lets a parameter of type `To` be bound to a variable of type `From`.
     template <class From, class To>
     void RegisterConversion(std::function<To(const From&)> convert) {
-        conversions_[{typeid(From), typeid(To)}] = [convert](const std::any& value) -> std::any {
-            return convert(std::any_cast<const From&>(value));
-        };
+        conversions_[{typeid(From), typeid(To)}] =
+            Conversion<To>([convert](const std::any& value) -> To {
+                return convert(std::any_cast<const From&>(value));
+            });
     }
 
     /// Null when unknown.
     std::shared_ptr<const ValueType> Find(std::string_view name) const;
     std::shared_ptr<const ValueType> Find(std::type_index type) const;
-    /// Null when a `from` variable cannot be read as `to`; the identity is not listed.
-    const std::function<std::any(const std::any&)>* FindConversion(std::type_index from,
-                                                                   std::type_index to) const;
+    /// The Conversion<to> of a `from` variable, null when there is none; the identity is not
+    /// listed.
+    const std::any* FindConversion(std::type_index from, std::type_index to) const;
 
 private:
     void Add(ValueType kind);
 
     std::map<std::string, std::shared_ptr<const ValueType>, std::less<>> byName_;
     std::map<std::type_index, std::shared_ptr<const ValueType>> byType_;
-    std::map<std::pair<std::type_index, std::type_index>, std::function<std::any(const std::any&)>>
-        conversions_;
+    // Each holds the Conversion to the second type.
+    std::map<std::pair<std::type_index, std::type_index>, std::any> conversions_;
 };
 
 }  // namespace graph
