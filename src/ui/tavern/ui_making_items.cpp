@@ -1,5 +1,6 @@
 #include "ui/tavern/ui_making_items.hpp"
 
+#include <utility>
 #include <vector>
 
 #include "gen/ui.hpp"
@@ -36,8 +37,9 @@ void UIMakingItems::Execute(std::vector<PlacementEntity*>& entities) {
         const int slots = static_cast<int>(placement->itemMaking()->Cooldowns.size());
         for (int index = 0; index < slots; ++index) {
             const Key key{placement->creationIndex(), index};
-            if (auto found = _itemsMap.find(key);
-                found != _itemsMap.end() && found->second.View.get() != nullptr) {
+            if (auto found = LowerBound(_items, key); found != _items.end() &&
+                                                      found->first == key &&
+                                                      found->second.View.get() != nullptr) {
                 continue;
             }
             engine::Transform* parent = _parent.get();
@@ -52,7 +54,12 @@ void UIMakingItems::Execute(std::vector<PlacementEntity*>& entities) {
             view->SetOwner(&gameObject());
             view->Index = index;
             view->Setup(uiEntity, placement);
-            _itemsMap[key] = Link{placement, engine::WeakRef<UIMakingItemView>(view)};
+            Link link{placement, engine::WeakRef<UIMakingItemView>(view)};
+            if (auto at = LowerBound(_items, key); at != _items.end() && at->first == key) {
+                at->second = std::move(link);
+            } else {
+                _items.insert(at, Entry{key, std::move(link)});
+            }
             copy.SetActive(true);
         }
     }
@@ -60,13 +67,13 @@ void UIMakingItems::Execute(std::vector<PlacementEntity*>& entities) {
 
 void UIMakingItems::Execute() {
     MonoReactiveSystem::Execute();
-    for (auto it = _itemsMap.begin(); it != _itemsMap.end();) {
+    for (auto it = _items.begin(); it != _items.end();) {
         UIMakingItemView* view = it->second.View.get();
         if (view == nullptr) {
-            it = _itemsMap.erase(it);
+            it = _items.erase(it);
         } else if (!KeepButton(it->first, it->second)) {
             RemoveButton(view);
-            it = _itemsMap.erase(it);
+            it = _items.erase(it);
         } else {
             view->UpdateState();
             ++it;
@@ -95,20 +102,21 @@ void UIMakingItems::RemoveButton(UIMakingItemView* view) {
 }
 
 UIMakingItemView* UIMakingItems::Button(PlacementEntity* placement, int index) const {
-    auto found = _itemsMap.find({placement->creationIndex(), index});
-    return found != _itemsMap.end() && found->second.Placement == placement
+    const Key key{placement->creationIndex(), index};
+    auto found = LowerBound(_items, key);
+    return found != _items.end() && found->first == key && found->second.Placement == placement
                ? found->second.View.get()
                : nullptr;
 }
 
 void UIMakingItems::OnDestroy() {
     MonoReactiveSystem::OnDestroy();
-    for (auto& [key, link] : _itemsMap) {
+    for (auto& [key, link] : _items) {
         if (UIMakingItemView* view = link.View.get()) {
             RemoveButton(view);
         }
     }
-    _itemsMap.clear();
+    _items.clear();
 }
 
 void UIMakingItems::Fields(engine::FieldVisitor& visit) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -64,14 +64,24 @@ private:
         engine::WeakRef<UIMakingItemView> View;
     };
 
+    using Entry = std::pair<Key, Link>;
+
     // Whether the button's placement and slot are still there.
     static bool KeepButton(const Key& key, const Link& link);
     void RemoveButton(UIMakingItemView* view);
+    // The first entry whose key is not below `key`.
+    template <class Entries>
+    static auto LowerBound(Entries& entries, const Key& key) {
+        return std::lower_bound(entries.begin(), entries.end(), key,
+                                [](const Entry& entry, const Key& k) { return entry.first < k; });
+    }
 
     Contexts* _contexts = nullptr;
     di::Container* _container = nullptr;
     engine::WeakRef<ui::Canvas> _rootCanvas;
-    std::map<Key, Link> _itemsMap;
+    // In key order. Every button is refreshed every frame: a sorted vector is walked without
+    // a tree's steps from node to node.
+    std::vector<Entry> _items;
 };
 
 TAVERN_REGISTER_SYSTEM(UIMakingItems);
