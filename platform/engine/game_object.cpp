@@ -13,6 +13,7 @@ std::atomic<std::uint64_t> GameObject::hierarchyVersion_{0};
 // Starts apart from the stamp of a new object, whose states are thus worked out when first
 // asked.
 std::atomic<std::uint64_t> GameObject::statesVersion_{0};
+std::atomic<std::uint64_t> GameObject::subtreeEpoch_{0};
 
 std::uint64_t HierarchyVersion() {
     return GameObject::hierarchyVersion();
@@ -23,7 +24,10 @@ void HierarchyChanged() {
 }
 
 GameObject::GameObject(Scene& scene, std::string name, std::size_t components)
-    : transform_(new Transform()), scene_(&scene), name_(std::move(name)) {
+    : subtreeStamp_(subtreeEpoch_.load(std::memory_order_relaxed)),
+      transform_(new Transform()),
+      scene_(&scene),
+      name_(std::move(name)) {
     transform_->gameObject_ = this;
     transform_->Component::transform_ = transform_;
     components_.reserve(components);
@@ -72,6 +76,7 @@ void GameObject::StatesChanged() const {
 
 void GameObject::OwnStateOrParentChanged() const {
     HierarchyChanged();
+    SubtreeChanged();
     StatesChanged();
 }
 
@@ -93,6 +98,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     ++componentsVersion_;
     ++structureVersion_;
     HierarchyChanged();
+    SubtreeChanged();
     ++unstarted_;
     ++updating_;
     SetUpdater(components_.size() - 1, true);
@@ -114,6 +120,7 @@ void GameObject::Remove(const Component& component) {
     ++componentsVersion_;
     ++structureVersion_;
     HierarchyChanged();
+    SubtreeChanged();
     // The bits above the removed one move down with their components.
     if (index < 64) {
         const std::uint64_t below = (std::uint64_t{1} << index) - 1;

@@ -98,6 +98,16 @@ public:
     static std::uint64_t structureVersion() { return structureVersion_; }
     /// Changes at every change HierarchyVersion() reports (see hierarchy_version.hpp).
     static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
+    /// A mark of the object and everything below it, for what a walk of its subtree found:
+    /// once anything there changes as HierarchyVersion() reports (a parent, the place among
+    /// siblings, an own active or destroyed state, a component), the object's mark differs from
+    /// every mark read before. A new object's mark differs from every mark read before it was
+    /// made, so a mark read of an object now gone is never taken for its successor's.
+    std::uint64_t subtreeVersion() const {
+        // Changes from now on are marked past what is read here.
+        ++subtreeEpoch_;
+        return subtreeStamp_;
+    }
 
 private:
     friend class HierarchyLoader;
@@ -141,6 +151,15 @@ private:
     /// A change to the object's own active or destroyed state or to its parent: what was found
     /// walking the hierarchies goes stale (HierarchyChanged), and so do the states below it.
     void OwnStateOrParentChanged() const;
+    /// A change to the object's subtree: its mark and those above it move on. The marks up to
+    /// the first one already moved on since the last reading: those above it moved with it.
+    void SubtreeChanged() const {
+        const std::uint64_t epoch = subtreeEpoch_.load(std::memory_order_relaxed);
+        for (const GameObject* at = this; at != nullptr && at->subtreeStamp_ != epoch;
+             at = at->parentObject_) {
+            at->subtreeStamp_ = epoch;
+        }
+    }
     void WorkOutHierarchyState() const;
 
     template <class T>
@@ -179,11 +198,15 @@ private:
     GameObject* parentObject_ = nullptr;
     // Next to the parent: a state machine's tick reads both.
     std::uint64_t componentsVersion_ = 0;
+    // See subtreeVersion(): the epoch moves on at every reading, and a change marks the object
+    // and its ancestors with the epoch of the change.
+    mutable std::uint64_t subtreeStamp_ = 0;
     // Shared by every engine in the process, which may run in threads of their own: a lost
     // increment could bring a count back to a value some cache was filled at.
     static std::atomic<std::uint64_t> structureVersion_;
     static std::atomic<std::uint64_t> hierarchyVersion_;
     static std::atomic<std::uint64_t> statesVersion_;
+    static std::atomic<std::uint64_t> subtreeEpoch_;
     Transform* transform_;
     std::vector<std::unique_ptr<Component>> components_;
     Scene* scene_;

@@ -339,6 +339,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 void Transform::Relink(Transform* parent) {
     if (parent_ != nullptr) {
+        parent_->gameObject().SubtreeChanged();
         std::erase(parent_->children_, this);
     }
     if ((parent_ == nullptr) != (parent == nullptr)) {
@@ -349,6 +350,8 @@ void Transform::Relink(Transform* parent) {
     ++GameObject::structureVersion_;
     gameObject().OwnStateOrParentChanged();
     if (parent_ != nullptr) {
+        // Its own mark may have moved on already, with those of its old parents only.
+        parent_->gameObject().SubtreeChanged();
         parent_->children_.push_back(this);
     }
     Moved();
@@ -388,6 +391,7 @@ void Transform::SetSiblingIndex(int index) {
         ++GameObject::structureVersion_;
     }
     HierarchyChanged();
+    gameObject().SubtreeChanged();
 }
 
 void Transform::SetAsLastSibling() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -449,6 +450,115 @@ TEST_F(GameObjectTest, TypeSearchesFollowEveryChangeOfComponentsAndObjects) {
     EXPECT_EQ(scene().FindObjectsOfType<Transform>(true).size(), scene().objects().size());
     scene().CreateGameObject("F");
     EXPECT_EQ(scene().FindObjectsOfType<Transform>(true).size(), scene().objects().size());
+}
+
+// A subtree's mark is what a walk of it is kept by: every change below an object must move its
+// mark, and no change elsewhere may.
+TEST_F(GameObjectTest, ASubtreeMarkMovesAtEveryChangeBelowTheObjectAndAtNoOther) {
+    struct Scenery {
+        GameObject* top;
+        GameObject* middle;
+        GameObject* leaf;
+        GameObject* sibling;  // the leaf's, made after it
+        GameObject* other;    // a second root
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Scenery&)> change;
+        // Which of top, middle, leaf and other have moved.
+        std::vector<bool> moved;
+        // Done before the marks are read.
+        std::function<void(Scenery&)> prepare = [](Scenery&) {};
+    };
+    Marker* removed = nullptr;
+    const Case cases[] = {
+        {"the leaf moved in the world only",
+         [](Scenery& s) {
+             s.leaf->transform().SetPosition({1, 2, 3});
+         },
+         {false, false, false, false}},
+        {"the other root gained a component",
+         [](Scenery& s) { s.other->AddComponent<Marker>(); },
+         {false, false, false, true}},
+        {"the leaf gained a component",
+         [](Scenery& s) { s.leaf->AddComponent<Marker>(); },
+         {true, true, true, false}},
+        {"the leaf lost a component",
+         [&](Scenery&) {
+             scene().Destroy(*removed);
+             engine().Frame(0.1f);
+         },
+         {true, true, true, false},
+         [&](Scenery& s) {
+             removed = &s.leaf->AddComponent<Marker>();
+             engine().Frame(0.1f);
+         }},
+        {"the middle switched off",
+         [](Scenery& s) { s.middle->SetActive(false); },
+         {true, true, false, false}},
+        {"the leaf asked to go",
+         [this](Scenery& s) { scene().Destroy(*s.leaf); },
+         {true, true, true, false}},
+        {"the leaf put after its sibling",
+         [](Scenery& s) { s.leaf->transform().SetAsLastSibling(); },
+         {true, true, true, false}},
+        {"a child made under the middle",
+         [this](Scenery& s) { scene().CreateGameObject("New", &s.middle->transform()); },
+         {true, true, false, false}},
+        {"the leaf moved under the other root",
+         [](Scenery& s) { s.leaf->transform().SetParent(&s.other->transform()); },
+         {true, true, true, true}},
+        // The leaf's mark and its old parents' moved with the first change: the move must
+        // still reach its new parent.
+        {"the leaf gained a component, then moved under the other root",
+         [](Scenery& s) {
+             s.leaf->AddComponent<Marker>();
+             s.leaf->transform().SetParent(&s.other->transform());
+         },
+         {true, true, true, true}},
+        {"the other root moved under the leaf",
+         [](Scenery& s) { s.other->transform().SetParent(&s.leaf->transform()); },
+         {true, true, true, true}},
+        {"the top moved under the other root",
+         [](Scenery& s) { s.top->transform().SetParent(&s.other->transform()); },
+         {true, false, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scenery s;
+        s.top = &scene().CreateGameObject("Top");
+        s.middle = &scene().CreateGameObject("Middle", &s.top->transform());
+        s.leaf = &scene().CreateGameObject("Leaf", &s.middle->transform());
+        s.sibling = &scene().CreateGameObject("Sibling", &s.middle->transform());
+        s.other = &scene().CreateGameObject("Other");
+        c.prepare(s);
+        const std::vector<GameObject*> marked{s.top, s.middle, s.leaf, s.other};
+        std::vector<std::uint64_t> before;
+        for (const GameObject* object : marked) {
+            before.push_back(object->subtreeVersion());
+        }
+        c.change(s);
+        std::vector<bool> moved;
+        for (std::size_t i = 0; i < marked.size(); ++i) {
+            moved.push_back(marked[i]->subtreeVersion() != before[i]);
+        }
+        EXPECT_EQ(moved, c.moved);
+        // A change after the marks were read again moves them again.
+        const std::uint64_t read = s.middle->subtreeVersion();
+        s.sibling->SetActive(!s.sibling->activeSelf());
+        EXPECT_NE(s.middle->subtreeVersion(), read);
+        for (GameObject* root : scene().rootObjects()) {
+            scene().Destroy(*root);
+        }
+        engine().Frame(0.1f);
+    }
+
+    // A new object's mark is none read before, even where an object gone lay.
+    GameObject& gone = scene().CreateGameObject("Gone");
+    const std::uint64_t read = gone.subtreeVersion();
+    scene().Destroy(gone);
+    engine().Frame(0.1f);
+    EXPECT_NE(scene().CreateGameObject("Made").subtreeVersion(), read);
 }
 
 TEST_F(GameObjectTest, InstanceIdsAreDistinct) {
