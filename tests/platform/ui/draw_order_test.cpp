@@ -125,5 +125,89 @@ TEST_F(DrawOrderTest, EachObjectsComponentsFollowItsChanges) {
     }
 }
 
+// A walk copies from the last one every subtree without a canvas that did not change since:
+// each change below must show in the very next order, with the components then on each object.
+TEST_F(DrawOrderTest, AChangeDeepInACanvasShowsInTheNextOrder) {
+    struct Scenery {
+        engine::GameObject* panel;
+        engine::GameObject* list;  // with a canvas that draws with its root
+        engine::GameObject* item1;
+        engine::GameObject* item2;  // without a graphic
+        engine::GameObject* label;  // on the second item
+        engine::GameObject* other;  // on the second root canvas
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Scenery&)> change;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {"nothing changed",
+         [](Scenery&) {},
+         {"Canvas@0", "Panel@1", "List@2", "Item1@3", "Item2@3", "Label@4", "Second@0", "Other@1"}},
+        {"the label switched off",
+         [](Scenery& s) { s.label->SetActive(false); },
+         {"Canvas@0", "Panel@1", "List@2", "Item1@3", "Item2@3", "Second@0", "Other@1"}},
+        {"the second item put first",
+         [](Scenery& s) { s.item2->transform().SetAsFirstSibling(); },
+         {"Canvas@0", "Panel@1", "List@2", "Item2@3", "Label@4", "Item1@3", "Second@0", "Other@1"}},
+        {"the label moved under the first item",
+         [](Scenery& s) { s.label->transform().SetParent(&s.item1->transform(), false); },
+         {"Canvas@0", "Panel@1", "List@2", "Item1@3", "Label@4", "Item2@3", "Second@0", "Other@1"}},
+        {"the second item gained a graphic",
+         [](Scenery& s) { s.item2->AddComponent<Image>(); },
+         {"Canvas@0", "Panel@1", "List@2", "Item1@3", "Item2@3", "Label@4", "Second@0", "Other@1"}},
+        {"the label lifted by a canvas of its own",
+         [](Scenery& s) {
+             Canvas& lifted = s.label->AddComponent<Canvas>();
+             lifted.overrideSorting = true;
+             lifted.sortingOrder = 5;
+         },
+         {"Canvas@0", "Panel@1", "List@2", "Item1@3", "Item2@3", "Second@0", "Other@1", "Label@4"}},
+        {"the list's canvas turned to draw by its own order",
+         [](Scenery& s) {
+             Canvas& canvas = *s.list->GetComponent<Canvas>();
+             canvas.overrideSorting = true;
+             canvas.sortingOrder = 5;
+         },
+         {"Canvas@0", "Panel@1", "Second@0", "Other@1", "List@2", "Item1@3", "Item2@3", "Label@4"}},
+        {"the panel moved onto the second canvas",
+         [](Scenery& s) { s.panel->transform().SetParent(&s.other->transform(), false); },
+         {"Canvas@0", "Second@0", "Other@1", "Panel@2", "List@3", "Item1@4", "Item2@4", "Label@5"}},
+    };
+    engine::GameObject& second = scene().CreateGameObject("Second");
+    second.AddComponent<RectTransform>();
+    second.AddComponent<Canvas>().sortingOrder = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (engine::GameObject* root : {&canvasObject(), &second}) {
+            for (engine::Transform* child : root->transform().children()) {
+                engine::Destroy(child->gameObject());
+            }
+        }
+        Frame();
+        Scenery s;
+        s.panel = &Element("Panel", nullptr, {100, 100}, {50, 50});
+        s.list = &Element("List", s.panel, {10, 10}, {40, 40});
+        s.list->AddComponent<Canvas>();
+        s.item1 = &Element("Item1", s.list, {5, 5}, {5, 5});
+        s.item2 = &Element("Item2", s.list, {5, 15}, {5, 5}, false);
+        s.label = &Element("Label", s.item2, {1, 1}, {2, 2});
+        s.other = &Element("Other", &second, {300, 300}, {50, 50});
+        // The second walk copies what the first found.
+        DrawOrder(engine());
+        DrawOrder(engine());
+
+        c.change(s);
+        const std::vector<DrawnObject> order = DrawOrder(engine());
+        EXPECT_EQ(Names(order), c.order);
+        for (const DrawnObject& drawn : order) {
+            EXPECT_EQ(drawn.graphic, drawn.object->GetComponent<Graphic>()) << drawn.object->name();
+            EXPECT_EQ(drawn.rect, drawn.object->GetComponent<RectTransform>())
+                << drawn.object->name();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ui::testing

@@ -435,7 +435,8 @@ TEST_F(RoutingTest, AHitTestAfterAChangeToWhatIsDrawnSeesIt) {
     struct Scenery {
         engine::GameObject* low;
         engine::GameObject* high;
-        engine::GameObject* overlay;  // a second root canvas drawn above, holding "Top"
+        engine::GameObject* overlay;          // a second root canvas drawn above, holding "Top"
+        engine::GameObject* extra = nullptr;  // a root a case made, to be destroyed after it
     };
     struct Case {
         const char* name;
@@ -523,6 +524,56 @@ TEST_F(RoutingTest, AHitTestAfterAChangeToWhatIsDrawnSeesIt) {
              s.overlay->transform().GetChild(0).SetParent(&veil.transform(), false);
          },
          "High"},
+        // Changes to the hierarchy outside every canvas's subtree leave the drawn graphics as
+        // they are, unless they change which canvases are drawn, or how.
+        {"an object outside every canvas made as the overlay's order dropped",
+         [&](Scenery& s) {
+             s.extra = &scene().CreateGameObject("World");
+             s.overlay->GetComponent<Canvas>()->sortingOrder = -1;
+         },
+         "High"},
+        {"an object above the overlay switched off",
+         [&](Scenery& s) {
+             s.extra = &scene().CreateGameObject("Holder");
+             s.overlay->transform().SetParent(&s.extra->transform(), false);
+             ASSERT_EQ(EventSystem::current(engine())->Top(point).gameObject->name(), "Top");
+             s.extra->SetActive(false);
+         },
+         "High"},
+        {"a canvas put above the overlay, drawing it below the others",
+         [&](Scenery& s) {
+             s.extra = &scene().CreateGameObject("Holder");
+             s.extra->AddComponent<RectTransform>();
+             auto& overlayRect = *s.overlay->GetComponent<RectTransform>();
+             overlayRect.anchorMin = {0, 0};
+             overlayRect.anchorMax = {1, 1};
+             overlayRect.sizeDelta = {0, 0};
+             s.overlay->transform().SetParent(&s.extra->transform(), false);
+             ASSERT_EQ(EventSystem::current(engine())->Top(point).gameObject->name(), "Top");
+             s.extra->AddComponent<Canvas>().sortingOrder = -1;
+             // Still under the point, below the others.
+             const std::vector<RaycastResult> all =
+                 EventSystem::current(engine())->RaycastAll(point);
+             ASSERT_EQ(all.size(), 3u);
+             EXPECT_EQ(all.back().gameObject->name(), "Top");
+         },
+         "High"},
+        {"the overlay's graphic taken out of every canvas",
+         [&](Scenery& s) {
+             engine::GameObject& loose = Element("Loose", s.overlay, {500, 500}, {300, 300});
+             ASSERT_EQ(EventSystem::current(engine())->Top(point).gameObject, &loose);
+             loose.transform().SetParent(nullptr, false);
+             s.extra = &loose;
+         },
+         "Top"},
+        {"a graphic outside every canvas put on the overlay",
+         [&](Scenery& s) {
+             engine::GameObject& loose = Element("Loose", s.overlay, {500, 500}, {300, 300});
+             loose.transform().SetParent(nullptr, false);
+             ASSERT_EQ(EventSystem::current(engine())->Top(point).gameObject->name(), "Top");
+             loose.transform().SetParent(&s.overlay->transform(), false);
+         },
+         "Loose"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -542,8 +593,10 @@ TEST_F(RoutingTest, AHitTestAfterAChangeToWhatIsDrawnSeesIt) {
         EXPECT_EQ(top.gameObject->name(), c.top);
         EXPECT_EQ(system.RaycastAll(point).front().gameObject, top.gameObject);
 
-        for (engine::GameObject* made : {s.low, s.high, s.overlay}) {
-            engine::Destroy(*made);
+        for (engine::GameObject* made : {s.low, s.high, s.overlay, s.extra}) {
+            if (made != nullptr) {
+                engine::Destroy(*made);
+            }
         }
         Frame();
     }
