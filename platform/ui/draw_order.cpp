@@ -170,7 +170,8 @@ struct Walks {
 
 }  // namespace
 
-void DrawOrder(const engine::Engine& engine, std::vector<DrawnObject>& order) {
+void DrawOrder(const engine::Engine& engine, std::vector<DrawnObject>& order,
+               std::vector<Canvas*>* canvases) {
     // Kept between calls: hit tests ask for the order several times a frame, and mostly little
     // has changed since the last.
     thread_local Walks walks;
@@ -178,7 +179,8 @@ void DrawOrder(const engine::Engine& engine, std::vector<DrawnObject>& order) {
     walks.Begin();
     std::size_t cursor = 0;
     const std::size_t roots = walks.lastRecords.size();
-    for (Canvas* canvas : engine.FindObjectsOfType<Canvas>()) {
+    std::vector<Canvas*> active = engine.FindObjectsOfType<Canvas>();
+    for (Canvas* canvas : active) {
         engine::GameObject& object = canvas->gameObject();
         if (!canvas->isRootCanvas() || object.isDestroyed()) {
             continue;
@@ -186,6 +188,9 @@ void DrawOrder(const engine::Engine& engine, std::vector<DrawnObject>& order) {
         walks.batches.push_back({canvas->sortingOrder});
         const Record* last = walks.Find(object, cursor, 0, roots);
         walks.Walk(object, 0, walks.batches.size() - 1, last);
+    }
+    if (canvases != nullptr) {
+        canvases->swap(active);
     }
     std::vector<Batch>& batches = walks.batches;
     sorted.resize(batches.size());

@@ -9,6 +9,7 @@ class GameObject;
 
 namespace ui {
 
+class Canvas;
 class Graphic;
 class RectTransform;
 
@@ -26,7 +27,10 @@ struct DrawnObject {
 /// subtree depth first in child order, a nested canvas that overrides sorting drawn among the
 /// roots by its own order. Inactive objects and their subtrees are left out.
 std::vector<DrawnObject> DrawOrder(const engine::Engine& engine);
-/// The same, into `order` (its room kept from call to call).
-void DrawOrder(const engine::Engine& engine, std::vector<DrawnObject>& order);
+/// The same, into `order` (its room kept from call to call), and into `canvases` when given the
+/// canvases it looked at: every canvas active in the hierarchy, in the engine's order. Only
+/// their fields decided the order; another canvas counts once it is made active.
+void DrawOrder(const engine::Engine& engine, std::vector<DrawnObject>& order,
+               std::vector<Canvas*>* canvases = nullptr);
 
 }  // namespace ui

@@ -169,17 +169,19 @@ const std::vector<EventSystem::Target>& EventSystem::targets() const {
         return targets_.list;
     }
     targets_.version = engine::HierarchyVersion();
-    targets_.canvases.clear();
-    for (const Canvas* canvas : engine().FindObjectsOfType<Canvas>(true)) {
-        targets_.canvases.push_back({canvas, canvas->sortingOrder, canvas->overrideSorting});
-    }
     targets_.list.clear();
     // Placements of rectangles gone or hidden for good would otherwise stay kept for ever.
     if (placements_->kept.size() > 4 * targets_.list.capacity() + 256) {
         placements_->kept.clear();
     }
     thread_local std::vector<DrawnObject> order;
-    DrawOrder(engine(), order);
+    thread_local std::vector<Canvas*> canvases;
+    DrawOrder(engine(), order, &canvases);
+    // A canvas inactive now is made active before it draws, which moves the hierarchy's version.
+    targets_.canvases.clear();
+    for (const Canvas* canvas : canvases) {
+        targets_.canvases.push_back({canvas, canvas->sortingOrder, canvas->overrideSorting});
+    }
     for (auto at = order.rbegin(); at != order.rend(); ++at) {
         if (at->graphic != nullptr && at->rect != nullptr) {
             targets_.list.push_back({at->object, at->graphic, at->rect, nullptr});

@@ -574,6 +574,19 @@ TEST_F(RoutingTest, AHitTestAfterAChangeToWhatIsDrawnSeesIt) {
              loose.transform().SetParent(&s.overlay->transform(), false);
          },
          "Loose"},
+        {"a hidden canvas raised while hidden, then shown",
+         [&](Scenery& s) {
+             s.extra = &scene().CreateGameObject("Hidden");
+             s.extra->AddComponent<RectTransform>();
+             Canvas& hidden = s.extra->AddComponent<Canvas>();
+             Element("Peek", s.extra, {500, 500}, {100, 100});
+             s.extra->SetActive(false);
+             ASSERT_EQ(EventSystem::current(engine())->Top(point).gameObject->name(), "Top");
+             hidden.sortingOrder = 5;
+             ASSERT_EQ(EventSystem::current(engine())->Top(point).gameObject->name(), "Top");
+             s.extra->SetActive(true);
+         },
+         "Peek"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
