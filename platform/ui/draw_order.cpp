@@ -21,48 +21,36 @@ struct Batch {
     std::size_t next = 0;
 };
 
-struct Walked {
-    DrawnObject drawn;
-    std::size_t batch;
-};
-
-// One object's part in a walk: what identifies the object, its subtree's mark and the list of
-// components it was found with, its own components, and where its entries (its own first) and
-// the records of the objects below it lie in the walk's lists.
+// One object shown in a walk, in walk order: what identifies the object, its subtree's mark and
+// the list of components it was found with, what it is drawn as and in which batch, and where
+// the records of the objects below it end (they follow it).
 struct Record {
-    const engine::GameObject* object = nullptr;
+    DrawnObject drawn;
     std::int32_t instanceId = 0;
     std::uint64_t subtree = 0;
     std::uint64_t componentsVersion = 0;
     Canvas* canvas = nullptr;
-    Graphic* graphic = nullptr;
-    RectTransform* rect = nullptr;
-    std::size_t firstEntry = 0;
-    std::size_t endEntry = 0;
-    std::size_t endRecord = 0;
-    // No canvas on it or below it: its entries are drawn in its parent's batch, and no
-    // canvas's fields decide them.
+    std::size_t batch = 0;
+    std::size_t end = 0;
+    // No canvas on it or below it: its subtree is drawn in its parent's batch, and no canvas's
+    // fields decide it.
     bool canvasFree = true;
 
     // The same object (instance ids are never reused; the object it names is not read).
     bool Of(const engine::GameObject& object) const {
-        return this->object == &object && instanceId == object.InstanceId();
+        return drawn.object == &object && instanceId == object.InstanceId();
     }
 };
 
 // The last walk, kept so that the next copies every subtree that did not change since (by its
 // mark) instead of walking it: most changes to what canvases show are to one list or one panel.
 struct Walks {
-    std::vector<Walked> walked;
     std::vector<Record> records;
-    std::vector<Walked> lastWalked;
-    std::vector<Record> lastRecords;
+    std::vector<Record> last;
     std::vector<Batch> batches;
 
     void Begin() {
-        lastWalked.swap(walked);
-        lastRecords.swap(records);
-        walked.clear();
+        last.swap(records);
         records.clear();
         batches.clear();
     }
@@ -72,98 +60,87 @@ struct Walks {
     // moves past what is found.
     const Record* Find(const engine::GameObject& object, std::size_t& cursor, std::size_t first,
                        std::size_t end) const {
-        if (cursor < end && lastRecords[cursor].Of(object)) {
-            const Record& found = lastRecords[cursor];
-            cursor = found.endRecord;
+        if (cursor < end && last[cursor].Of(object)) {
+            const Record& found = last[cursor];
+            cursor = found.end;
             return &found;
         }
-        for (std::size_t at = first; at < end; at = lastRecords[at].endRecord) {
-            if (lastRecords[at].Of(object)) {
-                cursor = lastRecords[at].endRecord;
-                return &lastRecords[at];
+        for (std::size_t at = first; at < end; at = last[at].end) {
+            if (last[at].Of(object)) {
+                cursor = last[at].end;
+                return &last[at];
             }
         }
         return nullptr;
     }
-    std::size_t IndexOf(const Record& last) const {
-        return static_cast<std::size_t>(&last - lastRecords.data());
+    std::size_t IndexOf(const Record& kept) const {
+        return static_cast<std::size_t>(&kept - last.data());
     }
 
-    // Copies an unchanged canvas-free subtree's entries and records from the last walk, at
-    // `depth` in `batch`.
-    void Copy(const Record& last, int depth, std::size_t batch) {
-        const std::size_t entryShift = walked.size() - last.firstEntry;
-        const std::size_t first = IndexOf(last);
-        const std::size_t recordShift = records.size() - first;
-        const int depthShift = depth - lastWalked[last.firstEntry].drawn.depth;
-        const std::size_t entries = walked.size();
-        walked.insert(walked.end(),
-                      lastWalked.begin() + static_cast<std::ptrdiff_t>(last.firstEntry),
-                      lastWalked.begin() + static_cast<std::ptrdiff_t>(last.endEntry));
-        for (auto at = walked.begin() + static_cast<std::ptrdiff_t>(entries); at != walked.end();
-             ++at) {
-            at->drawn.depth += depthShift;
-            at->batch = batch;
-        }
-        const std::size_t kept = records.size();
-        records.insert(records.end(), lastRecords.begin() + static_cast<std::ptrdiff_t>(first),
-                       lastRecords.begin() + static_cast<std::ptrdiff_t>(last.endRecord));
-        for (auto at = records.begin() + static_cast<std::ptrdiff_t>(kept); at != records.end();
-             ++at) {
-            at->firstEntry += entryShift;
-            at->endEntry += entryShift;
-            at->endRecord += recordShift;
+    // Copies an unchanged canvas-free subtree's records from the last walk, at `depth` in
+    // `batch`.
+    void Copy(const Record& kept, int depth, std::size_t batch) {
+        const std::size_t first = IndexOf(kept);
+        const std::size_t shift = records.size() - first;
+        const int depthShift = depth - kept.drawn.depth;
+        const std::size_t at = records.size();
+        records.insert(records.end(), last.begin() + static_cast<std::ptrdiff_t>(first),
+                       last.begin() + static_cast<std::ptrdiff_t>(kept.end));
+        for (auto record = records.begin() + static_cast<std::ptrdiff_t>(at);
+             record != records.end(); ++record) {
+            record->drawn.depth += depthShift;
+            record->batch = batch;
+            record->end += shift;
         }
     }
 
     // Walks an object shown, in walk order with its batch, and returns whether it and what is
     // below it are canvas-free: the batches are put in order afterwards, each keeping its
-    // objects in walk order. `last` is its record in the last walk, or nullptr.
-    bool Walk(engine::GameObject& object, int depth, std::size_t batch, const Record* last) {
+    // objects in walk order. `kept` is its record in the last walk, or nullptr.
+    bool Walk(engine::GameObject& object, int depth, std::size_t batch, const Record* kept) {
         // Read before the subtree is walked: a change after it moves the mark.
         const std::uint64_t subtree = object.subtreeVersion();
-        if (last != nullptr && last->subtree == subtree && last->canvasFree) {
-            Copy(*last, depth, batch);
+        if (kept != nullptr && kept->subtree == subtree && kept->canvasFree) {
+            Copy(*kept, depth, batch);
             return true;
         }
         const std::size_t index = records.size();
-        records.emplace_back();
-        Record record;
-        record.object = &object;
+        Record& record = records.emplace_back();
+        record.drawn.object = &object;
+        record.drawn.depth = depth;
         record.instanceId = object.InstanceId();
         record.subtree = subtree;
         record.componentsVersion = object.componentsVersion();
-        if (last != nullptr && last->componentsVersion == record.componentsVersion) {
-            record.canvas = last->canvas;
-            record.graphic = last->graphic;
-            record.rect = last->rect;
+        if (kept != nullptr && kept->componentsVersion == record.componentsVersion) {
+            record.canvas = kept->canvas;
+            record.drawn.graphic = kept->drawn.graphic;
+            record.drawn.rect = kept->drawn.rect;
         } else {
             record.canvas = object.GetComponent<Canvas>();
-            record.graphic = object.GetComponent<Graphic>();
-            record.rect = object.GetComponent<RectTransform>();
+            record.drawn.graphic = object.GetComponent<Graphic>();
+            record.drawn.rect = object.GetComponent<RectTransform>();
         }
-        record.firstEntry = walked.size();
-        bool canvasFree = record.canvas == nullptr;
-        if (depth > 0 && record.canvas != nullptr && record.canvas->overrideSorting) {
-            batches.push_back({record.canvas->sortingOrder});
+        const Canvas* canvas = record.canvas;
+        bool canvasFree = canvas == nullptr;
+        if (depth > 0 && canvas != nullptr && canvas->overrideSorting) {
+            batches.push_back({canvas->sortingOrder});
             batch = batches.size() - 1;
         }
-        walked.push_back({{&object, depth, record.graphic, record.rect}, batch});
-        const std::size_t first = last == nullptr ? 0 : IndexOf(*last) + 1;
-        const std::size_t end = last == nullptr ? 0 : last->endRecord;
+        record.batch = batch;
+        // The records below are added after it: `record` is not used past here.
+        const std::size_t first = kept == nullptr ? 0 : IndexOf(*kept) + 1;
+        const std::size_t end = kept == nullptr ? 0 : kept->end;
         std::size_t cursor = first;
         for (engine::Transform* child : object.transform().children()) {
             engine::GameObject& below = child->gameObject();
             if (!below.activeSelf()) {
                 continue;
             }
-            const Record* lastBelow = Find(below, cursor, first, end);
-            canvasFree = Walk(below, depth + 1, batch, lastBelow) && canvasFree;
+            const Record* keptBelow = Find(below, cursor, first, end);
+            canvasFree = Walk(below, depth + 1, batch, keptBelow) && canvasFree;
         }
-        record.endEntry = walked.size();
-        record.endRecord = records.size();
-        record.canvasFree = canvasFree;
-        records[index] = record;
+        records[index].end = records.size();
+        records[index].canvasFree = canvasFree;
         return canvasFree;
     }
 };
@@ -178,7 +155,7 @@ void DrawOrder(const engine::Engine& engine, std::vector<DrawnObject>& order,
     thread_local std::vector<std::size_t> sorted;
     walks.Begin();
     std::size_t cursor = 0;
-    const std::size_t roots = walks.lastRecords.size();
+    const std::size_t roots = walks.last.size();
     std::vector<Canvas*> active = engine.FindObjectsOfType<Canvas>();
     for (Canvas* canvas : active) {
         engine::GameObject& object = canvas->gameObject();
@@ -200,17 +177,17 @@ void DrawOrder(const engine::Engine& engine, std::vector<DrawnObject>& order,
     std::stable_sort(sorted.begin(), sorted.end(), [&](std::size_t a, std::size_t b) {
         return batches[a].sortingOrder < batches[b].sortingOrder;
     });
-    for (const Walked& entry : walks.walked) {
-        ++batches[entry.batch].size;
+    for (const Record& record : walks.records) {
+        ++batches[record.batch].size;
     }
     std::size_t next = 0;
     for (const std::size_t index : sorted) {
         batches[index].next = next;
         next += batches[index].size;
     }
-    order.resize(walks.walked.size());
-    for (const Walked& entry : walks.walked) {
-        order[batches[entry.batch].next++] = entry.drawn;
+    order.resize(walks.records.size());
+    for (const Record& record : walks.records) {
+        order[batches[record.batch].next++] = record.drawn;
     }
 }
 
