@@ -38,13 +38,17 @@ const char* KindName(AnimatorCall::Kind kind) {
 
 /// The child of `from` reached by names joined with '/'; nullptr when a name is missing.
 /// `unique` tells whether no step had a sibling of the same name, so that the children's order
-/// could not change what is found.
-GameObject* FindPath(GameObject& from, std::string_view path, bool& unique) {
+/// could not change what is found. `walked` gets each object whose children were searched, with
+/// their version then.
+GameObject* FindPath(GameObject& from, std::string_view path, bool& unique,
+                     std::vector<std::pair<const GameObject*, std::uint64_t>>& walked) {
     unique = true;
+    walked.clear();
     GameObject* at = &from;
     while (!path.empty()) {
         const auto slash = path.find('/');
         const std::string_view name = path.substr(0, slash);
+        walked.emplace_back(at, at->childrenVersion());
         GameObject* child = nullptr;
         for (Transform* candidate : at->transform().children()) {
             if (candidate->gameObject().IsNamed(name)) {
@@ -275,25 +279,37 @@ void Animator::ApplyActivations(const Playing& playing, std::size_t layer, bool 
     }
 }
 
+bool Animator::PathFound::Holds(const std::string& wanted) const {
+    if (target == nullptr || path != wanted) {
+        return false;
+    }
+    // From the animator's own object down: an object whose parent kept its children is still
+    // there to be asked.
+    for (const auto& [object, children] : walked) {
+        if (object->childrenVersion() != children) {
+            return false;
+        }
+    }
+    return true;
+}
+
 GameObject* Animator::PathTarget(const std::string& path, std::size_t layer) {
     if (layer >= pathsFound_.size()) {
         pathsFound_.resize(layer + 1);
     }
     PathFound& found = pathsFound_[layer];
-    const std::uint64_t structure = GameObject::structureVersion();
-    if (found.target != nullptr && found.structure == structure && found.path == path) {
+    if (found.Holds(path)) {
         return found.target;
     }
     bool unique = false;
-    GameObject* target = FindPath(gameObject(), path, unique);
-    // Kept only where the children's order cannot matter: a change of order (among siblings of
-    // one name) leaves the structure version as it is.
+    GameObject* target = FindPath(gameObject(), path, unique, found.walked);
+    // Kept only for a path without namesakes on the way, the usual case: which of them comes
+    // first is left to a fresh walk.
     if (target != nullptr && unique) {
         // Assigned in place: the path is most often the one kept, and its copy keeps its room.
         if (found.path != path) {
             found.path = path;
         }
-        found.structure = structure;
         found.target = target;
     } else {
         found.target = nullptr;

@@ -276,12 +276,17 @@ private:
     Engine* running_ = nullptr;
     // By layer, the object an activation's path led to last: a clip holding its pose looks it
     // up every frame, and the walk down the children comparing names is the frame's work. It
-    // holds while no object changed parent, name or components, nor was made or destroyed (the
-    // structure version), for that same path.
+    // holds for that same path while none of the objects walked through had a child added,
+    // taken away, moved or renamed (their children's versions): changes elsewhere in the scene
+    // leave it.
     struct PathFound {
         std::string path;
-        std::uint64_t structure = 0;
         GameObject* target = nullptr;
+        // The animator's own object first, the target's parent last.
+        std::vector<std::pair<const GameObject*, std::uint64_t>> walked;
+
+        /// Whether `target` is what the walk for `wanted` would find now.
+        bool Holds(const std::string& wanted) const;
     };
     std::vector<PathFound> pathsFound_;
 };

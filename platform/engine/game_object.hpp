@@ -31,10 +31,14 @@ public:
     std::string name() const override { return name_; }
     /// Whether the object has this name, without copying it (path searches ask it of many).
     bool IsNamed(std::string_view name) const { return name_ == name; }
-    /// Renaming changes what a search by path finds, so it counts as a change of structure.
+    /// Renaming changes what a search by path finds, so it counts as a change of structure,
+    /// and of the parent's children.
     void SetName(std::string name) {
         name_ = std::move(name);
         ++structureVersion_;
+        if (parentObject_ != nullptr) {
+            ++parentObject_->childrenVersion_;
+        }
     }
     Scene& scene() const { return *scene_; }
     /// The named layer the object is on ("Default" unless set); ray-cast users sort by it.
@@ -108,6 +112,11 @@ public:
         ++subtreeEpoch_;
         return subtreeStamp_;
     }
+    /// Changes whenever a child of this object is added, taken away, moved among the others or
+    /// renamed, so that what a caller found walking down by child names (an animator's path)
+    /// can be kept until one of the objects it walked through changes so. It stays as it is
+    /// when objects elsewhere change, or gain or lose components.
+    std::uint64_t childrenVersion() const { return childrenVersion_; }
 
 private:
     friend class HierarchyLoader;
@@ -201,6 +210,8 @@ private:
     // See subtreeVersion(): the epoch moves on at every reading, and a change marks the object
     // and its ancestors with the epoch of the change.
     mutable std::uint64_t subtreeStamp_ = 0;
+    // Only this object's own: a single frame's thread changes it.
+    std::uint64_t childrenVersion_ = 0;
     // Shared by every engine in the process, which may run in threads of their own: a lost
     // increment could bring a count back to a value some cache was filled at.
     static std::atomic<std::uint64_t> structureVersion_;

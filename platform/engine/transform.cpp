@@ -341,6 +341,7 @@ void Transform::Relink(Transform* parent) {
     if (parent_ != nullptr) {
         parent_->gameObject().SubtreeChanged();
         std::erase(parent_->children_, this);
+        ++parent_->gameObject().childrenVersion_;
     }
     if ((parent_ == nullptr) != (parent == nullptr)) {
         gameObject().scene().SetRoot(gameObject(), parent == nullptr);
@@ -353,6 +354,7 @@ void Transform::Relink(Transform* parent) {
         // Its own mark may have moved on already, with those of its old parents only.
         parent_->gameObject().SubtreeChanged();
         parent_->children_.push_back(this);
+        ++parent_->gameObject().childrenVersion_;
     }
     Moved();
 }
@@ -389,6 +391,7 @@ void Transform::SetSiblingIndex(int index) {
     // Which of same-named siblings comes first decides what a search by path finds.
     if (at != from) {
         ++GameObject::structureVersion_;
+        ++parent_->gameObject().childrenVersion_;
     }
     HierarchyChanged();
     gameObject().SubtreeChanged();

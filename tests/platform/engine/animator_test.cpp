@@ -44,6 +44,22 @@ protected:
     float CurrentTime(int layer = 0) {
         return animator_->GetCurrentAnimatorStateInfo(layer).normalizedTime;
     }
+    /// Switches `objects` back on, runs a frame and tells which of them a held pose switched
+    /// off again (none: nullptr).
+    GameObject* SwitchedOff(const std::vector<GameObject*>& objects) {
+        for (GameObject* object : objects) {
+            object->SetActive(true);
+        }
+        engine().Frame(0.1f);
+        GameObject* off = nullptr;
+        for (GameObject* object : objects) {
+            if (!object->activeSelf()) {
+                EXPECT_EQ(off, nullptr) << "one object at most is switched";
+                off = object;
+            }
+        }
+        return off;
+    }
 
     AnimatorController* controller_ = nullptr;
     Animator* animator_ = nullptr;
@@ -373,22 +389,8 @@ TEST_F(AnimatorTest, AHeldPoseFollowsItsPathAsObjectsAreRenamedAddedReorderedAnd
     GameObject& first = scene().CreateGameObject("Box", &root.transform());
     animator().Play("Close", 0, 1);
     ASSERT_FALSE(first.activeSelf());
-    // Each step switches everything back on, changes the objects, runs a frame and tells which
-    // object the held pose switched off again (none: nullptr).
-    auto step = [&](const std::vector<GameObject*>& objects) {
-        for (GameObject* object : objects) {
-            object->SetActive(true);
-        }
-        engine().Frame(0.1f);
-        GameObject* off = nullptr;
-        for (GameObject* object : objects) {
-            if (!object->activeSelf()) {
-                EXPECT_EQ(off, nullptr) << "one object at most is switched";
-                off = object;
-            }
-        }
-        return off;
-    };
+    // Each step changes the objects and tells which one the held pose switched off.
+    auto step = [&](const std::vector<GameObject*>& objects) { return SwitchedOff(objects); };
 
     EXPECT_EQ(step({&first}), &first) << "the pose holds every frame";
     first.SetName("Crate");
@@ -407,6 +409,48 @@ TEST_F(AnimatorTest, AHeldPoseFollowsItsPathAsObjectsAreRenamedAddedReorderedAnd
     EXPECT_EQ(step({&second, &third}), &third) << "a new object where a destroyed one was";
     controller_->layers[0].states.back().activations[0].path = "Root";
     EXPECT_EQ(step({&root, &second, &third}), &root) << "the clip's path edited in place";
+}
+
+TEST_F(AnimatorTest, AHeldPoseFollowsChangesToEveryObjectOnItsPath) {
+    controller_->layers[0].states.push_back(
+        {"Close", 0.5f, false, {{1.0f, "Root/Middle/Box", false}}});
+    GameObject& root = scene().CreateGameObject("Root", &animator().transform());
+    GameObject& middle = scene().CreateGameObject("Middle", &root.transform());
+    GameObject& box = scene().CreateGameObject("Box", &middle.transform());
+    animator().Play("Close", 0, 1);
+    ASSERT_FALSE(box.activeSelf());
+    auto step = [&](const std::vector<GameObject*>& boxes) { return SwitchedOff(boxes); };
+
+    EXPECT_EQ(step({&box}), &box);
+    // A change unrelated to the path's objects leaves what it finds.
+    scene().CreateGameObject("Box", &animator().transform());
+    box.AddComponent<Animator>();
+    EXPECT_EQ(step({&box}), &box);
+    for (GameObject* above : {&root, &middle}) {
+        const std::string name = above->name();
+        above->SetName("Elsewhere");
+        EXPECT_EQ(step({&box}), nullptr) << name << " renamed away from the path";
+        above->SetName(name);
+        EXPECT_EQ(step({&box}), &box) << name << " renamed back onto it";
+    }
+    // A namesake of the middle object with a box of its own, put first, then moved away.
+    GameObject& otherMiddle = scene().CreateGameObject("Middle", &root.transform());
+    GameObject& otherBox = scene().CreateGameObject("Box", &otherMiddle.transform());
+    EXPECT_EQ(step({&box, &otherBox}), &box) << "the first of two namesakes";
+    otherMiddle.transform().SetSiblingIndex(0);
+    EXPECT_EQ(step({&box, &otherBox}), &otherBox) << "namesakes reordered above the box";
+    otherMiddle.transform().SetParent(&animator().transform());
+    EXPECT_EQ(step({&box, &otherBox}), &box) << "the namesake moved off the path";
+    // The middle object goes with the box below it; a new one takes its place.
+    Destroy(middle);
+    engine().Frame(0);
+    EXPECT_EQ(step({&otherBox}), nullptr) << "the middle object destroyed";
+    GameObject& newMiddle = scene().CreateGameObject("Middle", &root.transform());
+    GameObject& newBox = scene().CreateGameObject("Box", &newMiddle.transform());
+    EXPECT_EQ(step({&otherBox, &newBox}), &newBox) << "a new middle object with a box";
+    Destroy(root);
+    engine().Frame(0);
+    EXPECT_EQ(step({&otherBox}), nullptr) << "the top of the path destroyed";
 }
 
 TEST_F(AnimatorTest, ControllerFromAnAssetFile) {
