@@ -250,6 +250,64 @@ void Animator::Advance(Playing& playing, float dt) const {
     }
 }
 
+inline bool Animator::PathFound::Holds(const std::string& wanted) const {
+    if (target == nullptr || path != wanted) {
+        return false;
+    }
+    // From the animator's own object down: an object whose parent kept its children is still
+    // there to be asked.
+    for (const auto& [object, children] : walked) {
+        if (object->childrenVersion() != children) {
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+/// The warning for a state whose pose names an object that is not there. Out of line, as the
+/// frames' held poses never need it.
+[[gnu::noinline]] std::string MissingTarget(const std::string& state, const std::string& path) {
+    return "state \"" + state + "\" animates \"" + path + "\", which does not exist";
+}
+
+/// Walks `path` from `from` again and keeps in `found[layer]` what it led to. Out of line: the
+/// frame's usual ask is settled by what was kept, in line where it is asked.
+template <class Found>
+[[gnu::noinline]] GameObject* Refind(std::vector<Found>& found, std::size_t layer, GameObject& from,
+                                     const std::string& path) {
+    if (layer >= found.size()) {
+        found.resize(layer + 1);
+    }
+    Found& kept = found[layer];
+    bool unique = false;
+    GameObject* target = FindPath(from, path, unique, kept.walked);
+    // Kept only for a path without namesakes on the way, the usual case: which of them comes
+    // first is left to a fresh walk.
+    if (target != nullptr && unique) {
+        // Assigned in place: the path is most often the one kept, and its copy keeps its room.
+        if (kept.path != path) {
+            kept.path = path;
+        }
+        kept.target = target;
+    } else {
+        kept.target = nullptr;
+    }
+    return target;
+}
+
+}  // namespace
+
+inline GameObject* Animator::PathTarget(const std::string& path, std::size_t layer) {
+    if (layer < pathsFound_.size()) {
+        if (const PathFound& found = pathsFound_[layer]; found.Holds(path)) {
+            return found.target;
+        }
+    }
+    return Refind(pathsFound_, layer, gameObject(), path);
+}
+
 void Animator::ApplyActivations(const Playing& playing, std::size_t layer, bool report) {
     if (playing.definition == nullptr || playing.definition->activations.empty()) {
         return;
@@ -269,52 +327,13 @@ void Animator::ApplyActivations(const Playing& playing, std::size_t layer, bool 
     GameObject* target = PathTarget(holding->path, layer);
     if (target == nullptr) {
         if (report) {
-            Warn("state \"" + playing.name + "\" animates \"" + holding->path +
-                 "\", which does not exist");
+            Warn(MissingTarget(playing.name, holding->path));
         }
         return;
     }
     if (target->activeSelf() != holding->active) {
         target->SetActive(holding->active);
     }
-}
-
-bool Animator::PathFound::Holds(const std::string& wanted) const {
-    if (target == nullptr || path != wanted) {
-        return false;
-    }
-    // From the animator's own object down: an object whose parent kept its children is still
-    // there to be asked.
-    for (const auto& [object, children] : walked) {
-        if (object->childrenVersion() != children) {
-            return false;
-        }
-    }
-    return true;
-}
-
-GameObject* Animator::PathTarget(const std::string& path, std::size_t layer) {
-    if (layer >= pathsFound_.size()) {
-        pathsFound_.resize(layer + 1);
-    }
-    PathFound& found = pathsFound_[layer];
-    if (found.Holds(path)) {
-        return found.target;
-    }
-    bool unique = false;
-    GameObject* target = FindPath(gameObject(), path, unique, found.walked);
-    // Kept only for a path without namesakes on the way, the usual case: which of them comes
-    // first is left to a fresh walk.
-    if (target != nullptr && unique) {
-        // Assigned in place: the path is most often the one kept, and its copy keeps its room.
-        if (found.path != path) {
-            found.path = path;
-        }
-        found.target = target;
-    } else {
-        found.target = nullptr;
-    }
-    return target;
 }
 
 void Animator::Update() {
