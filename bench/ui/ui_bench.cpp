@@ -65,15 +65,18 @@ fs::path Assets(bool withInterface) {
 }
 
 // The save of the shipped tavern after ten autoplayed game minutes. The autoplay acts through
-// the screens, so it plays with the interface once; both arms then load this one save and
-// measure the same tavern.
+// the screens (the tutorial's included, whose dialogs hold the game's time until tapped), so it
+// plays with the interface once; both arms then load this one save and measure the same tavern.
+// The dungeon is left alone, so the save is of the tavern with its main screen. Empty when the
+// ten minutes did not pass in the game.
 const fs::path& TenMinuteSave() {
-    static const fs::path data = [] {
+    static const fs::path data = []() -> fs::path {
+        constexpr double kMinutes = 10;
         const fs::path folder = bench::OwnFolder("tavern_ui_bench_save");
         tavern::app::GameHost host({Assets(true), folder, 1, "Main"});
         tavern::app::RunSession session(host.contexts(), host.startingCards());
-        tavern::app::Autoplayer autoplayer(host.contexts());
-        for (int i = 0; i < static_cast<int>(600 / tavern::app::kFrameStep); ++i) {
+        tavern::app::Autoplayer autoplayer(host.contexts(), nullptr, &host.engine());
+        for (int i = 0; i < static_cast<int>(kMinutes * 60 / tavern::app::kFrameStep); ++i) {
             host.Frame(tavern::app::kFrameStep);
             host.engine().log().Clear();
             session.AfterFrame();
@@ -81,8 +84,9 @@ const fs::path& TenMinuteSave() {
                 autoplayer.Step(host.engine().time().time());
             }
         }
+        const bool played = host.engine().time().time() > kMinutes * 60 - 1;
         host.Quit();
-        return folder;
+        return played ? folder : fs::path();
     }();
     return data;
 }
@@ -92,6 +96,10 @@ const fs::path& TenMinuteSave() {
 // is the game's own simulation with or without its interface.
 void BM_TavernFrame(benchmark::State& state) {
     const bool withInterface = state.range(0) != 0;
+    if (TenMinuteSave().empty()) {
+        state.SkipWithError("the autoplay stood still: no ten-minute save");
+        return;
+    }
     const fs::path data = bench::OwnFolder("tavern_ui_bench_data");
     fs::copy(TenMinuteSave(), data, fs::copy_options::recursive);
     tavern::app::GameHost host({Assets(withInterface), data, 1, "Main"});
@@ -109,8 +117,14 @@ void BM_TavernFrame(benchmark::State& state) {
         state.SkipWithError("the ten-minute save did not load");
         return;
     }
+    const double settling = host.engine().time().time();
     for (int i = 0; i < static_cast<int>(5 / tavern::app::kFrameStep); ++i) {
         frame();
+    }
+    // A frame of a game whose time is held (a dialog waiting for a tap) simulates nothing.
+    if (host.engine().time().time() - settling < 4) {
+        state.SkipWithError("the loaded game's time stands still");
+        return;
     }
     TAVERN_TOGGLE_FRAME_COUNTING();
     for (auto _ : state) {
