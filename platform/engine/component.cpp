@@ -20,10 +20,6 @@ Engine& Component::engine() const {
     return *running;
 }
 
-bool Component::isDestroyed() const {
-    return destroyRequested_ || gameObject_->isDestroyed();
-}
-
 void Component::Fields(FieldVisitor&) {}
 
 void Component::Update() {

@@ -32,8 +32,10 @@ public:
     /// The engine running this component's scene; raises std::logic_error for a component of
     /// a template or of a scene no engine runs.
     Engine& engine() const;
-    /// Whether Destroy was asked for this component or its object.
-    bool isDestroyed() const;
+    /// Whether Destroy was asked for this component or its object. Asked every frame by every
+    /// state machine and tween of a live target, so in line (defined in game_object.hpp, which
+    /// callers include).
+    inline bool isDestroyed() const;
     bool isStarted() const { return started_; }
 
     /// The first component of type T on the same object (defined in game_object.hpp).

@@ -350,4 +350,8 @@ T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();
 }
 
+inline bool Component::isDestroyed() const {
+    return destroyRequested_ || gameObject_->isDestroyed();
+}
+
 }  // namespace engine

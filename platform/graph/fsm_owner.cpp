@@ -22,6 +22,10 @@ void FSMOwner::Fields(engine::FieldVisitor& visit) {
     visit("UnscaledTime", unscaledTime_);
 }
 
+bool FSMOwner::isAlive() const {
+    return !isDestroyed();
+}
+
 void FSMOwner::SetUnscaledTime(bool unscaled) {
     unscaledTime_ = unscaled;
     if (owner_.has_value()) {

@@ -64,7 +64,7 @@ public:
     /// game is paused).
     void SetUnscaledTime(bool unscaled);
 
-    bool isAlive() const override { return !isDestroyed(); }
+    bool isAlive() const override;
 
 protected:
     void OnEnable() override;
