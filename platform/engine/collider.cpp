@@ -25,6 +25,13 @@ float LargestScale(const Transform& transform) {
     return std::max({scale.x, scale.y, scale.z});
 }
 
+/// Puts a sphere of `radius` about the local point `center` of `transform` into world space.
+template <class S>
+void PlaceSphere(S& shape, const Transform& transform, const glm::vec3& center, float radius) {
+    shape.center = transform.TransformPoint(center);
+    shape.radius = radius * LargestScale(transform);
+}
+
 }  // namespace
 
 void Collider::Fields(FieldVisitor& visit) {
@@ -100,15 +107,25 @@ void Collider::Summarise(Shape& shape) {
 }
 
 bool Collider::Rebuild(std::uint64_t placement, const glm::vec3& size) {
-    const Shape shape = WorldShape();
     // Compared bit for bit: equal volumes give equal answers, whatever set them again.
     // A collider's volume is always of its own kind, and a sphere's rotation and half extents
-    // stay as made: its centre and radius tell it apart.
-    const bool changed = shapePlacement_ == 0 || !SameBits(shape.center, shape_.center) ||
-                         (sphereKind_ ? !SameBits(shape.radius, shape_.radius)
-                                      : !SameBits(shape.rotation, shape_.rotation) ||
-                                            !SameBits(shape.halfExtents, shape_.halfExtents));
-    shape_ = shape;
+    // stay as made: its centre and radius tell it apart, and are all a moving sphere (most
+    // of what is rebuilt) works out again, in place.
+    bool changed = false;
+    if (sphereKind_) {
+        const glm::vec3 wasCenter = shape_.center;
+        const float wasRadius = shape_.radius;
+        PlaceSphere(shape_, transform(), center, static_cast<const SphereCollider&>(*this).radius);
+        Summarise(shape_);
+        changed = shapePlacement_ == 0 || !SameBits(shape_.center, wasCenter) ||
+                  !SameBits(shape_.radius, wasRadius);
+    } else {
+        const Shape shape = WorldShape();
+        changed = shapePlacement_ == 0 || !SameBits(shape.center, shape_.center) ||
+                  !SameBits(shape.rotation, shape_.rotation) ||
+                  !SameBits(shape.halfExtents, shape_.halfExtents);
+        shape_ = shape;
+    }
     shapePlacement_ = placement;
     shapeCenter_ = center;
     shapeExtent_ = size;
@@ -131,8 +148,7 @@ void SphereCollider::Fields(FieldVisitor& visit) {
 Collider::Shape SphereCollider::WorldShape() const {
     Shape shape;
     shape.sphere = true;
-    shape.center = transform().TransformPoint(center);
-    shape.radius = radius * LargestScale(transform());
+    PlaceSphere(shape, transform(), center, radius);
     Summarise(shape);
     return shape;
 }
