@@ -27,6 +27,14 @@ std::size_t CallbackQueue::pendingCount() const {
 }
 
 std::size_t CallbackQueue::Pump() {
+    // The host pumps every frame and most frames nothing was posted: then no batch is made
+    // (making one allocates) and no worker thread is started.
+    {
+        std::lock_guard lock(mutex_);
+        if (queue_.empty()) {
+            return 0;
+        }
+    }
     std::deque<std::function<void()>> batch;
     DeliveryMode mode;
     {
@@ -34,7 +42,7 @@ std::size_t CallbackQueue::Pump() {
         batch.swap(queue_);
         mode = mode_;
     }
-    // Nothing to deliver: no worker thread is started (the host pumps every frame).
+    // Another thread's pump may have taken them meanwhile.
     if (batch.empty()) {
         return 0;
     }

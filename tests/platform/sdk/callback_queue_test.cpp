@@ -31,6 +31,11 @@ TEST(CallbackQueueTest, DeliversOnlyWhenPumpedInPostingOrder) {
     EXPECT_EQ(queue.Pump(), 1u);
     EXPECT_EQ(trace.back(), "posted by first");
     EXPECT_EQ(queue.Pump(), 0u);
+    // A pump that found nothing leaves the queue taking posts as before.
+    queue.Post([&] { trace.push_back("after an empty pump"); });
+    EXPECT_EQ(queue.pendingCount(), 1u);
+    EXPECT_EQ(queue.Pump(), 1u);
+    EXPECT_EQ(trace.back(), "after an empty pump");
 }
 
 TEST(CallbackQueueTest, WorkerModeRunsOnAnotherThreadAndJoinsBeforeReturning) {
