@@ -605,34 +605,41 @@ void Scene::UpdateComponents() {
     // Read again only after a call changed the list (walkMoved_).
     const Updater* listed = updaters_.data();
     std::size_t count = updaters_.size();
+    // The scene's engine stays for its whole life. Taken once, as is what each entry needs
+    // after its call (its component, and its index on the object only when the call made the
+    // component's updates empty): the loop then keeps what it reads across the call in
+    // registers.
+    Log& log = engine_->log();
     for (std::size_t i = 0; i < count;) {
-        const Updater at = listed[i++];
-        Component& component = *at.component;
+        Component& component = *listed[i++].component;
         // As the pass checks them: the calls before may have switched either off. What is
         // listed was started on a live object, which it stays.
         if (!component.enabled_ || component.destroyRequested_ || component.updateIsEmpty_) {
             continue;
         }
-        GameObject& object = *component.gameObject_;
-        object.RefreshHierarchyState();
-        if (object.destroyedInHierarchy_ || !object.activeInHierarchy_) {
+        const GameObject& owner = *component.gameObject_;
+        owner.RefreshHierarchyState();
+        if (owner.destroyedInHierarchy_ || !owner.activeInHierarchy_) {
             continue;
         }
+        const std::size_t index = listed[i - 1].index;
         walkNext_ = i;
-        Call([&] { component.Update(); });
-        if (component.updateIsEmpty_) {
+        log.Guarded([&] { component.Update(); });
+        if (component.updateIsEmpty_) [[unlikely]] {
+            GameObject& object = *component.gameObject_;
             --object.updating_;
-            object.SetUpdater(at.index, false);
+            object.SetUpdater(index, false);
             emptied = true;
         }
-        if (!walkMoved_) {
+        if (!walkMoved_) [[likely]] {
             continue;
         }
         walkMoved_ = false;
+        GameObject& object = *component.gameObject_;
         if (!updatersKnown_) {
             // The call took a component away: the walk goes on object by object, from the
             // next component of this one.
-            UpdateObject(object, at.index + 1);
+            UpdateObject(object, index + 1);
             updatePass_.Run(
                 limit,
                 [&](GameObject& next) {
