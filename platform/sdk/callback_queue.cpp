@@ -19,6 +19,7 @@ void CallbackQueue::SetMode(DeliveryMode mode) {
 void CallbackQueue::Post(std::function<void()> callback) {
     std::lock_guard lock(mutex_);
     queue_.push_back(std::move(callback));
+    posted_.store(true, std::memory_order_release);
 }
 
 std::size_t CallbackQueue::pendingCount() const {
@@ -28,18 +29,17 @@ std::size_t CallbackQueue::pendingCount() const {
 
 std::size_t CallbackQueue::Pump() {
     // The host pumps every frame and most frames nothing was posted: then no batch is made
-    // (making one allocates) and no worker thread is started.
-    {
-        std::lock_guard lock(mutex_);
-        if (queue_.empty()) {
-            return 0;
-        }
+    // (making one allocates) and no worker thread is started. A post this does not see yet
+    // waits for the next pump, as one made just after it would.
+    if (!posted_.load(std::memory_order_acquire)) {
+        return 0;
     }
     std::deque<std::function<void()>> batch;
     DeliveryMode mode;
     {
         std::lock_guard lock(mutex_);
         batch.swap(queue_);
+        posted_.store(false, std::memory_order_relaxed);
         mode = mode_;
     }
     // Another thread's pump may have taken them meanwhile.
@@ -71,6 +71,7 @@ std::size_t CallbackQueue::Pump() {
         std::lock_guard lock(mutex_);
         queue_.insert(queue_.begin(), std::make_move_iterator(batch.begin()),
                       std::make_move_iterator(batch.end()));
+        posted_.store(!queue_.empty(), std::memory_order_release);
         std::rethrow_exception(failure);
     }
     return ran;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -41,6 +42,9 @@ private:
     mutable std::mutex mutex_;
     DeliveryMode mode_;
     std::deque<std::function<void()>> queue_;
+    // Whether `queue_` may hold callbacks, written with it under the lock: the host pumps
+    // every frame, and a pump that finds it clear returns without taking the lock.
+    std::atomic<bool> posted_{false};
 };
 
 }  // namespace sdk
