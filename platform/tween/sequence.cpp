@@ -84,39 +84,50 @@ void Sequence::Add(double at, std::shared_ptr<Tween> tween, std::function<void()
 }
 
 void Sequence::Render(double position, bool forward) {
+    // True when the element ran something (a callback, a tween's advance), which may have
+    // killed the sequence or sent its target away; one left as it was ran nothing, so what was
+    // found before it still holds, without another walk up the sequences.
     const auto visit = [&](Element& e) {
         if (e.callback) {
             if (forward && !e.fired && position + detail::kReachTolerance >= e.at) {
                 e.fired = true;
                 Fire(e.callback);
-            } else if (!forward && e.fired && position < e.at) {
+                return true;
+            }
+            if (!forward && e.fired && position < e.at) {
                 e.fired = false;
             }
-            return;
+            return false;
         }
         const double local = position - e.at;
         const double span = e.tween->FullDuration();
         if (forward) {
             if (local + detail::kReachTolerance < 0) {
-                return;
+                return false;
             }
         } else if (e.shown < 0) {
-            return;
+            return false;
         }
         const double time = std::clamp(local, 0.0, span);
         if (time == e.shown) {
-            return;
+            return false;
         }
         e.shown = time;
         e.tween->Goto(time, forward);
+        return true;
     };
+    bool stopped = Stopped();
     if (forward) {
-        for (std::size_t i = 0; i < elements_.size() && !Stopped(); ++i) {
-            visit(elements_[i]);
+        for (std::size_t i = 0; i < elements_.size() && !stopped; ++i) {
+            if (visit(elements_[i])) {
+                stopped = Stopped();
+            }
         }
     } else {
-        for (std::size_t i = elements_.size(); i > 0 && !Stopped(); --i) {
-            visit(elements_[i - 1]);
+        for (std::size_t i = elements_.size(); i > 0 && !stopped; --i) {
+            if (visit(elements_[i - 1])) {
+                stopped = Stopped();
+            }
         }
     }
 }
