@@ -25,6 +25,9 @@ ShownPaths::ShownPaths(const std::vector<std::string_view>& paths) {
         nodeOf_.push_back(node);
     }
     shown_.resize(nodeOf_.size());
+    for (const std::size_t top : nodes_[0].children) {
+        tops_.emplace_back(nodes_[top].name);
+    }
 }
 
 std::size_t ShownPaths::NodeBelow(std::size_t parent, std::string_view name) {
@@ -71,13 +74,10 @@ void ShownPaths::Look(engine::Engine& engine) {
     // An object is shown only below shown ones: the walk passes every shown object at the
     // paths' names, whichever of several of a name the look-ups find. A path with none there
     // is not shown whatever its look-up finds; the look-ups of the others tell.
-    for (const engine::Scene* scene : engine.scenes()) {
-        // Most roots are the world's, of other names: the name is asked first.
-        for (const engine::GameObject* root : scene->rootObjects()) {
-            for (const std::size_t top : nodes_[0].children) {
-                if (root->IsNamed(nodes_[top].name) && root->activeInHierarchy()) {
-                    Shown(*root, top);
-                }
+    for (std::size_t i = 0; i < tops_.size(); ++i) {
+        for (const engine::GameObject* root : tops_[i].Of(engine)) {
+            if (root->activeInHierarchy()) {
+                Shown(*root, nodes_[0].children[i]);
             }
         }
     }

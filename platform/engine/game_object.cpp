@@ -14,6 +14,7 @@ std::atomic<std::uint64_t> GameObject::hierarchyVersion_{0};
 // asked.
 std::atomic<std::uint64_t> GameObject::statesVersion_{0};
 std::atomic<std::uint64_t> GameObject::subtreeEpoch_{0};
+std::atomic<std::uint64_t> GameObject::rootsVersion_{0};
 
 std::uint64_t HierarchyVersion() {
     return GameObject::hierarchyVersion();

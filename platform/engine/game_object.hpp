@@ -38,6 +38,8 @@ public:
         ++structureVersion_;
         if (parentObject_ != nullptr) {
             ++parentObject_->childrenVersion_;
+        } else {
+            ++rootsVersion_;
         }
     }
     Scene& scene() const { return *scene_; }
@@ -117,6 +119,11 @@ public:
     /// can be kept until one of the objects it walked through changes so. It stays as it is
     /// when objects elsewhere change, or gain or lose components.
     std::uint64_t childrenVersion() const { return childrenVersion_; }
+    /// Changes whenever an object that was made before becomes a root (moved out of its parent,
+    /// or on its way to be freed), a root is renamed, or a scene is made or goes. Roots made
+    /// since come last in their scenes: with them, it tells which roots a search by name finds,
+    /// and that roots kept from the last search are still there.
+    static std::uint64_t rootsVersion() { return rootsVersion_; }
 
 private:
     friend class HierarchyLoader;
@@ -218,6 +225,7 @@ private:
     static std::atomic<std::uint64_t> hierarchyVersion_;
     static std::atomic<std::uint64_t> statesVersion_;
     static std::atomic<std::uint64_t> subtreeEpoch_;
+    static std::atomic<std::uint64_t> rootsVersion_;
     Transform* transform_;
     std::vector<std::unique_ptr<Component>> components_;
     Scene* scene_;

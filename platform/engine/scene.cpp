@@ -12,9 +12,14 @@
 
 namespace engine {
 
-Scene::Scene(std::string name) : name_(std::move(name)) {}
+// A new scene's roots precede those of the scenes loaded after it.
+Scene::Scene(std::string name) : name_(std::move(name)) {
+    ++GameObject::rootsVersion_;
+}
 
-Scene::Scene(std::string name, Engine& engine) : name_(std::move(name)), engine_(&engine) {}
+Scene::Scene(std::string name, Engine& engine) : name_(std::move(name)), engine_(&engine) {
+    ++GameObject::rootsVersion_;
+}
 
 Scene::~Scene() {
     // Its objects go with it, none of them relinked or destroyed one by one: what was found
@@ -22,6 +27,7 @@ Scene::~Scene() {
     ++GameObject::structureVersion_;
     HierarchyChanged();
     ++GameObject::statesVersion_;
+    ++GameObject::rootsVersion_;
 }
 
 template <class F>

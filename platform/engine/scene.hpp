@@ -54,6 +54,8 @@ public:
 
     /// The objects without a parent, in the engine's order.
     std::vector<GameObject*> rootObjects() const { return roots_; }
+    /// The same without a copy, for a caller that only reads it before the roots change again.
+    const std::vector<GameObject*>& roots() const { return roots_; }
     /// Every object, in the engine's order.
     std::vector<GameObject*> objects() const;
 

@@ -343,6 +343,9 @@ void Transform::Relink(Transform* parent) {
         std::erase(parent_->children_, this);
         ++parent_->gameObject().childrenVersion_;
     }
+    if (parent == nullptr) {
+        ++GameObject::rootsVersion_;
+    }
     if ((parent_ == nullptr) != (parent == nullptr)) {
         gameObject().scene().SetRoot(gameObject(), parent == nullptr);
     }

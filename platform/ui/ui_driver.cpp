@@ -82,6 +82,9 @@ void ObjectAtPath::SplitNames() {
         names_.push_back({static_cast<std::uint32_t>(name.data() - path_.data()),
                           static_cast<std::uint32_t>(name.size())});
     }
+    if (!names_.empty()) {
+        roots_ = RootsNamed(std::string(NameAt(0)));
+    }
 }
 
 engine::GameObject* ObjectAtPath::Below(engine::GameObject& from, std::size_t index) const {
@@ -128,18 +131,13 @@ engine::GameObject* ObjectAtPath::Search(engine::Engine& engine) const {
     }
     engine::GameObject* firstOfName = nullptr;
     engine::GameObject* found = nullptr;
-    for (engine::Scene* scene : engine.scenes()) {
-        for (engine::GameObject* root : scene->rootObjects()) {
-            if (root->IsNamed(first) && !root->isDestroyed()) {
-                firstOfName = firstOfName != nullptr ? firstOfName : root;
-                found = Below(*root, 1);
-                if (found != nullptr) {
-                    break;
-                }
+    for (engine::GameObject* root : roots_.Of(engine)) {
+        if (!root->isDestroyed()) {
+            firstOfName = firstOfName != nullptr ? firstOfName : root;
+            found = Below(*root, 1);
+            if (found != nullptr) {
+                break;
             }
-        }
-        if (found != nullptr) {
-            break;
         }
     }
     kept.engine = &engine;
