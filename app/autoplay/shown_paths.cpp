@@ -7,6 +7,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/scene.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/ui/roots_named.hpp"
 
 namespace tavern::app {
 
@@ -25,9 +26,6 @@ ShownPaths::ShownPaths(const std::vector<std::string_view>& paths) {
         nodeOf_.push_back(node);
     }
     shown_.resize(nodeOf_.size());
-    for (const std::size_t top : nodes_[0].children) {
-        tops_.emplace_back(nodes_[top].name);
-    }
 }
 
 std::size_t ShownPaths::NodeBelow(std::size_t parent, std::string_view name) {
@@ -74,10 +72,11 @@ void ShownPaths::Look(engine::Engine& engine) {
     // An object is shown only below shown ones: the walk passes every shown object at the
     // paths' names, whichever of several of a name the look-ups find. A path with none there
     // is not shown whatever its look-up finds; the look-ups of the others tell.
-    for (std::size_t i = 0; i < tops_.size(); ++i) {
-        for (const engine::GameObject* root : tops_[i].Of(engine)) {
+    // Most roots are the world's, of other names: those of each name are kept between looks.
+    for (const std::size_t top : nodes_[0].children) {
+        for (const engine::GameObject* root : ui::RootsNamed::Of(engine, nodes_[top].name)) {
             if (root->activeInHierarchy()) {
-                Shown(*root, nodes_[0].children[i]);
+                Shown(*root, top);
             }
         }
     }

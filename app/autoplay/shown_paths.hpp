@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/roots_named.hpp"
 #include "platform/ui/ui_driver.hpp"
 
 namespace engine {
@@ -49,9 +48,6 @@ private:
     void Shown(const engine::GameObject& object, std::size_t node);
 
     std::vector<Node> nodes_;
-    // The roots of each name of the paths' first ones (node 0's children, in their order):
-    // most roots are the world's, of other names.
-    std::vector<ui::RootsNamed> tops_;
     std::vector<std::size_t> nodeOf_;
     std::vector<bool> shown_;
 };

@@ -1,5 +1,7 @@
 #include "platform/ui/roots_named.hpp"
 
+#include <deque>
+
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/scene.hpp"
@@ -22,6 +24,19 @@ const std::vector<engine::GameObject*>& RootsNamed::Of(const engine::Engine& eng
         Look(engine);
     }
     return roots_;
+}
+
+const std::vector<engine::GameObject*>& RootsNamed::Of(const engine::Engine& engine,
+                                                       std::string_view name) {
+    // A few names at most: the first names of the paths asked. Kept where they stay while more
+    // come, as callers walk what they were given.
+    thread_local std::deque<RootsNamed> kept;
+    for (RootsNamed& roots : kept) {
+        if (roots.name_ == name) {
+            return roots.Of(engine);
+        }
+    }
+    return kept.emplace_back(std::string(name)).Of(engine);
 }
 
 bool RootsNamed::Same(const engine::Engine& engine) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,10 @@ public:
     const std::string& name() const { return name_; }
     /// Destroyed ones included; valid until the scenes change.
     const std::vector<engine::GameObject*>& Of(const engine::Engine& engine);
+    /// The same, kept once for every caller of the thread that asks for the name: the path
+    /// look-ups from one root name look for its roots once between them.
+    static const std::vector<engine::GameObject*>& Of(const engine::Engine& engine,
+                                                      std::string_view name);
 
 private:
     // A scene's roots as last looked at: those made since (of larger creation orders) come

@@ -13,6 +13,7 @@
 #include "platform/ui/execute_events.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/roots_named.hpp"
 #include "platform/ui/selectable.hpp"
 #include "platform/ui/sprite.hpp"
 
@@ -82,9 +83,6 @@ void ObjectAtPath::SplitNames() {
         names_.push_back({static_cast<std::uint32_t>(name.data() - path_.data()),
                           static_cast<std::uint32_t>(name.size())});
     }
-    if (!names_.empty()) {
-        roots_ = RootsNamed(std::string(NameAt(0)));
-    }
 }
 
 engine::GameObject* ObjectAtPath::Below(engine::GameObject& from, std::size_t index) const {
@@ -131,7 +129,7 @@ engine::GameObject* ObjectAtPath::Search(engine::Engine& engine) const {
     }
     engine::GameObject* firstOfName = nullptr;
     engine::GameObject* found = nullptr;
-    for (engine::GameObject* root : roots_.Of(engine)) {
+    for (engine::GameObject* root : RootsNamed::Of(engine, first)) {
         if (!root->isDestroyed()) {
             firstOfName = firstOfName != nullptr ? firstOfName : root;
             found = Below(*root, 1);

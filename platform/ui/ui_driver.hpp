@@ -11,8 +11,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/ui/roots_named.hpp"
-
 namespace engine {
 class Camera;
 class Engine;
@@ -60,8 +58,6 @@ private:
 
     std::string path_;
     std::vector<Name> names_;
-    // The roots of the first name, which the search looks below.
-    mutable RootsNamed roots_{""};
     std::shared_ptr<const ObjectAtPath> prefix_;
     // The first of the names below the prefix.
     std::size_t restFrom_ = 0;

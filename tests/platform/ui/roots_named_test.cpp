@@ -64,6 +64,9 @@ TEST_F(RootsNamedTest, AreTheRootsAFreshWalkFindsWhateverChanges) {
         c.change();
         EXPECT_EQ(kept.Of(engine()), Walked(engine(), "Canvas")) << c.name;
         EXPECT_EQ(kept.Of(engine()), Walked(engine(), "Canvas")) << c.name << ", asked again";
+        // Kept for every caller of the thread, by name.
+        EXPECT_EQ(RootsNamed::Of(engine(), "Canvas"), Walked(engine(), "Canvas")) << c.name;
+        EXPECT_EQ(RootsNamed::Of(engine(), "World"), Walked(engine(), "World")) << c.name;
     }
     // Asked of another engine, it answers for that one.
     engine::Engine elsewhere(std::filesystem::temp_directory_path() / "tavern_roots_named");
