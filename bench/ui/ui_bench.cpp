@@ -139,7 +139,19 @@ void BM_TavernFrame(benchmark::State& state) {
     }
     state.SetLabel(withInterface ? "with the interface" : "without UIInstaller and canvas");
 }
-BENCHMARK(BM_TavernFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// Under valgrind both arms count the same frames: a frame's cost grows as the loaded game plays
+// on, and a timed run's count of frames follows the machine, so counts over spans of their own
+// would compare neither the arms nor two machines.
+constexpr int kCountedFrames = 3000;
+BENCHMARK(BM_TavernFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        if (TAVERN_UNDER_VALGRIND()) {
+            b->Iterations(kCountedFrames);
+        }
+    });
 
 // Inventory entities with a Count, one element each.
 class CountList : public UI::UIElementMonoSystem<InventoryEntity> {
