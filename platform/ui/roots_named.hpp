@@ -24,7 +24,6 @@ class RootsNamed {
 public:
     explicit RootsNamed(std::string name) : name_(std::move(name)) {}
 
-    const std::string& name() const { return name_; }
     /// Destroyed ones included; valid until the scenes change.
     const std::vector<engine::GameObject*>& Of(const engine::Engine& engine);
     /// The same, kept once for every caller of the thread that asks for the name: the path
