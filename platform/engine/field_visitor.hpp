@@ -345,7 +345,7 @@ void FieldVisitor::ReadValue(const nlohmann::json& json, T& value, const PathSte
             }
         }
         try {
-            json.get_to(value);
+            detail::ReadInRange(json, value);
         } catch (const nlohmann::json::exception& error) {
             Fail(PathOf(&step), JsonProblem(error));
         }

@@ -1,13 +1,31 @@
 #pragma once
 
+#include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 // JSON forms of the math types in asset files: vectors as arrays of their components,
 // quaternions as [x, y, z, w].
 
 namespace engine::detail {
+
+// A value read as the library reads it, but a number beyond the range of a float, which would
+// read as infinity, is refused.
+template <class T>
+void ReadInRange(const nlohmann::json& json, T& value) {
+    if constexpr (std::is_same_v<T, float>) {
+        if (json.is_number_float()) {
+            const double number = json.get<double>();
+            if (std::isfinite(number) && std::isinf(static_cast<float>(number))) {
+                throw nlohmann::json::out_of_range::create(
+                    406, json.dump() + " is beyond the range of a float", &json);
+            }
+        }
+    }
+    json.get_to(value);
+}
 
 template <class Vector, int Size>
 void ReadComponents(const nlohmann::json& json, Vector& value) {
@@ -16,7 +34,7 @@ void ReadComponents(const nlohmann::json& json, Vector& value) {
             302, "expected an array of " + std::to_string(Size) + " numbers", &json);
     }
     for (int i = 0; i < Size; ++i) {
-        json.at(static_cast<std::size_t>(i)).get_to(value[i]);
+        ReadInRange(json.at(static_cast<std::size_t>(i)), value[i]);
     }
 }
 

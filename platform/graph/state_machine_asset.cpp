@@ -1,10 +1,13 @@
 #include "platform/graph/state_machine_asset.hpp"
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/engine/asset_database.hpp"
 #include "platform/engine/field_visitor.hpp"
+#include "platform/graph/graph_load_error.hpp"
 
 namespace graph {
 
@@ -36,7 +39,16 @@ const GraphAsset& StateMachineAsset::graph() const {
 
 void BuildStateMachines(const engine::AssetDatabase& assets, const TaskRegistry& registry) {
     for (StateMachineAsset* asset : assets.FindAll<StateMachineAsset>()) {
-        asset->Build(registry);
+        try {
+            asset->Build(registry);
+        } catch (const GraphLoadError& error) {
+            // The graph is named by its identifier; the file it came from says where to look.
+            const std::string_view file = assets.FileOf(*asset);
+            if (file.empty()) {
+                throw;
+            }
+            throw GraphLoadError(std::string(file) + ": " + error.what());
+        }
     }
 }
 

@@ -10,6 +10,18 @@
 
 namespace Core::Installers {
 
+namespace {
+
+// An installer as errors name it: its identifier and file when it is an asset.
+std::string InstallerName(const di::Installer* installer, const engine::AssetDatabase& assets) {
+    const auto* asset = dynamic_cast<const engine::Asset*>(installer);
+    return asset == nullptr
+               ? std::string("an installer")
+               : "installer \"" + asset->id() + "\" (" + std::string(assets.FileOf(*asset)) + ")";
+}
+
+}  // namespace
+
 std::vector<di::Installer*> ListedInstallers(const engine::AssetDatabase& assets) {
     const std::vector<engine::Asset*> all = assets.FindAll<engine::Asset>();
     std::vector<di::Installer*> listed;
@@ -44,7 +56,13 @@ void InstallListed(di::Container& container, std::span<di::Installer* const> ins
     // The installer of each feature binding, in binding order (the order ResolveAll gives).
     std::vector<di::Installer*> installerOf;
     for (di::Installer* installer : installers) {
-        installer->InstallBindings(container);
+        try {
+            installer->InstallBindings(container);
+        } catch (const std::invalid_argument& error) {
+            // An installer refusing its settings names itself and the asset at fault; the file
+            // it came from says where to look.
+            throw std::invalid_argument(InstallerName(installer, assets) + ": " + error.what());
+        }
         installerOf.resize(container.Count(featureKey) - before, installer);
     }
     container.Start();
@@ -55,14 +73,10 @@ void InstallListed(di::Container& container, std::span<di::Installer* const> ins
             if (container.Count(system.id) != 0) {
                 continue;
             }
-            const auto* asset = dynamic_cast<const engine::Asset*>(installerOf[i]);
-            const std::string installer = asset == nullptr
-                                              ? std::string("an installer")
-                                              : "installer \"" + asset->id() + "\" (" +
-                                                    std::string(assets.FileOf(*asset)) + ")";
-            throw std::invalid_argument(
-                installer + " binds " + di::TypeId(typeid(*features[i])).Name() +
-                ", which runs a system nobody bound: No binding for " + system.id.Name());
+            throw std::invalid_argument(InstallerName(installerOf[i], assets) + " binds " +
+                                        di::TypeId(typeid(*features[i])).Name() +
+                                        ", which runs a system nobody bound: No binding for " +
+                                        system.id.Name());
         }
     }
 }

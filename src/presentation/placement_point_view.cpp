@@ -1,12 +1,17 @@
 #include "presentation/placement_point_view.hpp"
 
+#include <stdexcept>
+#include <string>
+
 #include "frame/entity_link.hpp"
 #include "gen/contexts.hpp"
 #include "gen/game.hpp"
+#include "gen/game/game_entity_indices.hpp"
 #include "gen/placement.hpp"
 #include "platform/engine/field_visitor.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/renderer.hpp"
+#include "platform/ui/ui_driver.hpp"
 #include "tavern/placement_point.hpp"
 #include "tavern/systems/i_entity_game_object_listener.hpp"
 #include "ui/selection/selection_handler.hpp"
@@ -22,6 +27,17 @@ void PlacementPointView::Construct(Contexts& contexts) {
             OnPlacementEntered(placement);
         });
 
+    // A site is found by its point's name: two views of one point would leave one of them
+    // without its site.
+    const std::string id = _pointConfig != nullptr ? _pointConfig->name() : std::string();
+    if (const GameEntity* other = GetEntityWithId(contexts.game(), id); other != nullptr) {
+        const engine::GameObject* view =
+            other->hasGameObject() ? other->gameObject()->Target : nullptr;
+        throw std::invalid_argument(
+            "placement point view " + ui::UiDriver::PathOf(gameObject()) + ": the point \"" + id +
+            "\" already has " +
+            (view != nullptr ? "the view " + ui::UiDriver::PathOf(*view) : std::string("a site")));
+    }
     GameEntity& site = *contexts.game().CreateEntity();
     site.AddPlacementPoint(_pointConfig);
     site.AddPlacementPointView(this);

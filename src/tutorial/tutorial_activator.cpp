@@ -7,6 +7,7 @@
 #include "platform/engine/field_visitor.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/graph/fsm_owner.hpp"
+#include "tutorial/tutorial_graph_owner.hpp"
 #include "tutorial/tutorial_storage.hpp"
 
 namespace Tutorial {
@@ -17,7 +18,7 @@ TutorialActivator::TutorialActivator() {
 
 void TutorialActivator::Construct(Contexts& contexts) {
     _contexts = &contexts;
-    if (auto* owner = gameObject().GetComponent<graph::FSMOwner>()) {
+    if (auto* owner = TutorialGraphOwner(gameObject())) {
         owner->DeferStart();
     }
     // Bound to this object: once it is gone, a later load must not reach its graph owner.

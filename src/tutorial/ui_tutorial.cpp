@@ -20,6 +20,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui_tweens.hpp"
 #include "tutorial/marker_orientation_rule.hpp"
+#include "tutorial/tutorial_graph_owner.hpp"
 
 namespace Tutorial {
 
@@ -77,7 +78,7 @@ void UITutorial::Construct(Contexts& contexts, tween::TweenManager& tweens) {
     for (const TutorialDialogItem& item : _dialogItems) {
         _items.emplace(item.ViewType, item);
     }
-    if (auto* owner = gameObject().GetComponent<graph::FSMOwner>()) {
+    if (auto* owner = TutorialGraphOwner(gameObject())) {
         // The editor's graph waits for the load, which tells it where to resume; it never
         // starts on its own, not even once an overlay switched off here is switched on.
         owner->DeferStart();

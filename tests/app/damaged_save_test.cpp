@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "fresh_run.hpp"
 #include "run_command.hpp"
 #include "tests/app/follow_tutorial.hpp"
 
@@ -18,11 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
-
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void Write(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
@@ -56,7 +52,7 @@ protected:
         fs::remove_all(data);
         const Result first = Play(data, 1, true);
         ASSERT_EQ(first.code, 0) << first.err;
-        real_ = Read(data / "SavedData.dat");
+        real_ = ReadFile(data / "SavedData.dat");
     }
     static void TearDownTestSuite() {
         std::error_code ignored;
@@ -173,14 +169,14 @@ TEST_F(DamagedSaveTest, EachDamageIsReportedTheFileKeptAndTheGamePlaysOn) {
                 EXPECT_NE(run.out.find("SavedData.dat could not be loaded; a new game runs"),
                           std::string::npos)
                     << run.out;
-                EXPECT_TRUE(Read(data / "SavedData.dat.bad") == damaged);
+                EXPECT_TRUE(ReadFile(data / "SavedData.dat.bad") == damaged);
                 break;
             case Outcome::Held:
                 EXPECT_NE(run.out.find("tavern: loaded SavedData.dat"), std::string::npos);
                 break;
             case Outcome::Dropped:
                 EXPECT_NE(run.out.find("tavern: loaded SavedData.dat"), std::string::npos);
-                EXPECT_TRUE(Read(data / "SavedData.dat.skipped") == damaged);
+                EXPECT_TRUE(ReadFile(data / "SavedData.dat.skipped") == damaged);
                 break;
         }
 
@@ -207,7 +203,7 @@ TEST_F(DamagedSaveTest, ABadSaveWithAGoodBackupLoadsTheBackupAndSaysThePlaySince
     EXPECT_NE(run.err.find("the play since the backup SavedData.dat.bak was written is lost"),
               std::string::npos)
         << run.err;
-    EXPECT_EQ(Read(data / "SavedData.dat.bad"), "{\"Version\":1,\"Contexts\":{}}");
+    EXPECT_EQ(ReadFile(data / "SavedData.dat.bad"), "{\"Version\":1,\"Contexts\":{}}");
 }
 
 // A folder under a name the save is written through would fail the save after the play.
@@ -226,7 +222,7 @@ TEST_F(DamagedSaveTest, ASaveFileThatIsAFolderStopsTheRunBeforeItPlays) {
         EXPECT_NE(run.err.find(std::string(name) + " is not a file"), std::string::npos) << run.err;
         EXPECT_EQ(run.out.find("[0:"), std::string::npos) << run.out;
         if (std::string(name) != "SavedData.dat") {
-            EXPECT_EQ(Read(data / "SavedData.dat"), real_);
+            EXPECT_EQ(ReadFile(data / "SavedData.dat"), real_);
         }
     }
 }
@@ -251,7 +247,7 @@ TEST_F(DamagedSaveTest, AnAnalyticsOrRemoteValuesFileThatIsNoFileStopsTheRunBefo
             EXPECT_NE(run.err.find(std::string(name) + " is not a file"), std::string::npos)
                 << run.err;
             EXPECT_EQ(run.out.find("[0:"), std::string::npos) << run.out;
-            EXPECT_EQ(Read(data / "SavedData.dat"), real_);
+            EXPECT_EQ(ReadFile(data / "SavedData.dat"), real_);
         }
     }
 }

@@ -38,6 +38,12 @@ inline std::filesystem::path TestFolder(const std::string& prefix) {
     return folder;
 }
 
+// The whole of a file, byte for byte; empty when it cannot be read.
+inline std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // Moves the time the save says the player left far into the past; the game counts at most its
 // longest absence.
 inline void LeftLongAgo(const std::filesystem::path& save) {

@@ -33,11 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The first line where `actual` differs from `expected`, with its number; "" when they are
 // the same (a whole save does not fit a failure message).
 std::string FirstDifference(const std::string& actual, const std::string& expected) {
@@ -104,8 +99,8 @@ public:
             out << static_cast<int>(entry.type) << " " << entry.text << "\n";
         }
         out << "save:\n"
-            << Read(data_ / kSaveFile) << "\nanalytics:\n"
-            << Read(data_ / "analytics.jsonl");
+            << ReadFile(data_ / kSaveFile) << "\nanalytics:\n"
+            << ReadFile(data_ / "analytics.jsonl");
         return out.str();
     }
 

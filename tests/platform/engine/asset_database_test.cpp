@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "test_types.hpp"
@@ -99,6 +100,12 @@ TEST_F(AssetDatabaseTest, BrokenOrMissingFileGivesAnErrorNamingTheFileAndField) 
         {"huge number for a whole number",
          R"({"type": "Item", "id": "x", "fields": {"Rarity": -1e30}})", "fields.Rarity",
          "is out of range: from -2147483648"},
+        {"number beyond a float's range",
+         R"({"type": "Shop", "id": "x", "fields": {"Prices": [{"Amount": 1e39}]}})",
+         "fields.Prices[0].Amount", "1e+39 is beyond the range of a float"},
+        {"vector component beyond a float's range",
+         R"({"type": "Template", "id": "t", "root": {"position": [1, -4e38, 2]}})", "root.position",
+         "-4e+38 is beyond the range of a float"},
         {"unknown field", R"({"type": "Item", "id": "x", "fields": {"Rarty": 2}})", "fields.Rarty",
          "unknown field"},
         {"unknown reference", R"({"type": "Item", "id": "x", "fields": {"Upgrade": "item.none"}})",
@@ -175,6 +182,20 @@ TEST_F(AssetDatabaseTest, AWholeNumberWrittenWithAPointReadsAsThatNumber) {
     assets().LoadFolder(assetsFolder());
     EXPECT_EQ(assets().Get<Item>("item.a").Rarity, 3);
     EXPECT_EQ(assets().Get<Item>("item.b").Rarity, -2147483648);
+}
+
+TEST_F(AssetDatabaseTest, FloatsAtTheEdgesOfTheirRangeReadAsWritten) {
+    // The largest float, written as its shortest decimal, and a number too small for a float,
+    // which reads as zero.
+    WriteFile("shop.json", R"({"type": "Shop", "id": "shop.edge", "fields": {
+        "Prices": [{"Amount": 3.4028234663852886e38}, {"Amount": -3.4028234663852886e38},
+                   {"Amount": 1e-50}]}})");
+    assets().LoadFolder(assetsFolder());
+    const Shop& shop = assets().Get<Shop>("shop.edge");
+    ASSERT_EQ(shop.Prices.size(), 3u);
+    EXPECT_EQ(shop.Prices[0].Amount, std::numeric_limits<float>::max());
+    EXPECT_EQ(shop.Prices[1].Amount, -std::numeric_limits<float>::max());
+    EXPECT_EQ(shop.Prices[2].Amount, 0.0f);
 }
 
 TEST_F(AssetDatabaseTest, FailedLoadTakesNothingFromAnyOfItsFiles) {

@@ -296,7 +296,7 @@ TEST_F(FSMOwnerTest, StartsTheGraphItsSceneNamesAndTasksReachTheirObject) {
               &engine_->assets().Get<graph::StateMachineAsset>("graph.guest").graph());
 }
 
-TEST_F(FSMOwnerTest, ABadGraphAssetFailsTheBuildNamingIt) {
+TEST_F(FSMOwnerTest, ABadGraphAssetFailsTheBuildNamingItAndItsFile) {
     graph::RegisterGraphTypes(engine_->assetTypes(), engine_->componentTypes());
     std::ofstream(folder_ / "assets.json") << R"(
         {"type": "StateMachineGraph", "id": "graph.worker", "fields": {
@@ -307,7 +307,8 @@ TEST_F(FSMOwnerTest, ABadGraphAssetFailsTheBuildNamingIt) {
         FAIL() << "built";
     } catch (const graph::GraphLoadError& error) {
         EXPECT_EQ(std::string(error.what()),
-                  "Graph \"graph.worker\", state \"Go\": unknown task \"Juggle\"");
+                  (folder_ / "assets.json").string() +
+                      ": Graph \"graph.worker\", state \"Go\": unknown task \"Juggle\"");
     }
     EXPECT_THROW(engine_->assets().Get<graph::StateMachineAsset>("graph.worker").graph(),
                  std::logic_error);
