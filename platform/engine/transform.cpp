@@ -377,7 +377,7 @@ int Transform::GetSiblingIndex() const {
         return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) -
                                 siblings.begin());
     }
-    const auto roots = gameObject().scene().rootObjects();
+    const auto& roots = gameObject().scene().roots();
     return static_cast<int>(std::find(roots.begin(), roots.end(), &gameObject()) - roots.begin());
 }
 

@@ -59,22 +59,23 @@ public:
         if (IsBind(*value)) {
             const std::string variable = (*value)["bind"].get<std::string>();
             Bound bound = Bind(name, variable, typeid(T));
-            const bool converts = bound.convert != nullptr;
-            // Found for the parameter's type, the conversion makes a T.
+            // Found for the parameter's type, the conversion makes a T; none for a variable of
+            // the parameter's own kind.
             const ValueTypes::Conversion<T>* convert =
-                converts ? std::any_cast<ValueTypes::Conversion<T>>(bound.convert) : nullptr;
-            out = Bindable<T>::Reading(
-                variable, [found = std::move(bound.variable), converts, convert]() -> T {
+                bound.convert != nullptr ? std::any_cast<ValueTypes::Conversion<T>>(bound.convert)
+                                         : nullptr;
+            out =
+                Bindable<T>::Reading(variable, [found = std::move(bound.variable), convert]() -> T {
                     const std::any* held = found.Find();
                     if (held == nullptr) {
                         return T{};
                     }
-                    if (!converts) {
-                        // Of the parameter's own kind: read in place, with no copy of the value.
-                        const T* typed = std::any_cast<T>(held);
-                        return typed != nullptr ? *typed : T{};
+                    if (convert != nullptr) {
+                        return (*convert)(*held);
                     }
-                    return convert != nullptr ? (*convert)(*held) : T{};
+                    // Of the parameter's own kind: read in place, with no copy of the value.
+                    const T* typed = std::any_cast<T>(held);
+                    return typed != nullptr ? *typed : T{};
                 });
             return;
         }

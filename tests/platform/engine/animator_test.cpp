@@ -389,26 +389,24 @@ TEST_F(AnimatorTest, AHeldPoseFollowsItsPathAsObjectsAreRenamedAddedReorderedAnd
     GameObject& first = scene().CreateGameObject("Box", &root.transform());
     animator().Play("Close", 0, 1);
     ASSERT_FALSE(first.activeSelf());
-    // Each step changes the objects and tells which one the held pose switched off.
-    auto step = [&](const std::vector<GameObject*>& objects) { return SwitchedOff(objects); };
-
-    EXPECT_EQ(step({&first}), &first) << "the pose holds every frame";
+    // Each change is followed by a frame that tells which object the held pose switched off.
+    EXPECT_EQ(SwitchedOff({&first}), &first) << "the pose holds every frame";
     first.SetName("Crate");
-    EXPECT_EQ(step({&first}), nullptr) << "renamed away from the path";
+    EXPECT_EQ(SwitchedOff({&first}), nullptr) << "renamed away from the path";
     first.SetName("Box");
-    EXPECT_EQ(step({&first}), &first) << "renamed back onto it";
+    EXPECT_EQ(SwitchedOff({&first}), &first) << "renamed back onto it";
     GameObject& second = scene().CreateGameObject("Box", &root.transform());
-    EXPECT_EQ(step({&first, &second}), &first) << "the first of two namesakes";
+    EXPECT_EQ(SwitchedOff({&first, &second}), &first) << "the first of two namesakes";
     second.transform().SetSiblingIndex(0);
-    EXPECT_EQ(step({&first, &second}), &second) << "namesakes reordered";
+    EXPECT_EQ(SwitchedOff({&first, &second}), &second) << "namesakes reordered";
     second.transform().SetParent(&animator().transform());
-    EXPECT_EQ(step({&first, &second}), &first) << "the namesake moved off the path";
+    EXPECT_EQ(SwitchedOff({&first, &second}), &first) << "the namesake moved off the path";
     Destroy(first);
     engine().Frame(0);
     GameObject& third = scene().CreateGameObject("Box", &root.transform());
-    EXPECT_EQ(step({&second, &third}), &third) << "a new object where a destroyed one was";
+    EXPECT_EQ(SwitchedOff({&second, &third}), &third) << "a new object where a destroyed one was";
     controller_->layers[0].states.back().activations[0].path = "Root";
-    EXPECT_EQ(step({&root, &second, &third}), &root) << "the clip's path edited in place";
+    EXPECT_EQ(SwitchedOff({&root, &second, &third}), &root) << "the clip's path edited in place";
 }
 
 TEST_F(AnimatorTest, AHeldPoseFollowsChangesToEveryObjectOnItsPath) {
@@ -419,38 +417,37 @@ TEST_F(AnimatorTest, AHeldPoseFollowsChangesToEveryObjectOnItsPath) {
     GameObject& box = scene().CreateGameObject("Box", &middle.transform());
     animator().Play("Close", 0, 1);
     ASSERT_FALSE(box.activeSelf());
-    auto step = [&](const std::vector<GameObject*>& boxes) { return SwitchedOff(boxes); };
 
-    EXPECT_EQ(step({&box}), &box);
+    EXPECT_EQ(SwitchedOff({&box}), &box);
     // A change unrelated to the path's objects leaves what it finds.
     scene().CreateGameObject("Box", &animator().transform());
     box.AddComponent<Animator>();
-    EXPECT_EQ(step({&box}), &box);
+    EXPECT_EQ(SwitchedOff({&box}), &box);
     for (GameObject* above : {&root, &middle}) {
         const std::string name = above->name();
         above->SetName("Elsewhere");
-        EXPECT_EQ(step({&box}), nullptr) << name << " renamed away from the path";
+        EXPECT_EQ(SwitchedOff({&box}), nullptr) << name << " renamed away from the path";
         above->SetName(name);
-        EXPECT_EQ(step({&box}), &box) << name << " renamed back onto it";
+        EXPECT_EQ(SwitchedOff({&box}), &box) << name << " renamed back onto it";
     }
     // A namesake of the middle object with a box of its own, put first, then moved away.
     GameObject& otherMiddle = scene().CreateGameObject("Middle", &root.transform());
     GameObject& otherBox = scene().CreateGameObject("Box", &otherMiddle.transform());
-    EXPECT_EQ(step({&box, &otherBox}), &box) << "the first of two namesakes";
+    EXPECT_EQ(SwitchedOff({&box, &otherBox}), &box) << "the first of two namesakes";
     otherMiddle.transform().SetSiblingIndex(0);
-    EXPECT_EQ(step({&box, &otherBox}), &otherBox) << "namesakes reordered above the box";
+    EXPECT_EQ(SwitchedOff({&box, &otherBox}), &otherBox) << "namesakes reordered above the box";
     otherMiddle.transform().SetParent(&animator().transform());
-    EXPECT_EQ(step({&box, &otherBox}), &box) << "the namesake moved off the path";
+    EXPECT_EQ(SwitchedOff({&box, &otherBox}), &box) << "the namesake moved off the path";
     // The middle object goes with the box below it; a new one takes its place.
     Destroy(middle);
     engine().Frame(0);
-    EXPECT_EQ(step({&otherBox}), nullptr) << "the middle object destroyed";
+    EXPECT_EQ(SwitchedOff({&otherBox}), nullptr) << "the middle object destroyed";
     GameObject& newMiddle = scene().CreateGameObject("Middle", &root.transform());
     GameObject& newBox = scene().CreateGameObject("Box", &newMiddle.transform());
-    EXPECT_EQ(step({&otherBox, &newBox}), &newBox) << "a new middle object with a box";
+    EXPECT_EQ(SwitchedOff({&otherBox, &newBox}), &newBox) << "a new middle object with a box";
     Destroy(root);
     engine().Frame(0);
-    EXPECT_EQ(step({&otherBox}), nullptr) << "the top of the path destroyed";
+    EXPECT_EQ(SwitchedOff({&otherBox}), nullptr) << "the top of the path destroyed";
 }
 
 TEST_F(AnimatorTest, ControllerFromAnAssetFile) {
